@@ -1,0 +1,50 @@
+include(GoogleTest)
+
+set(DAVO_COMMON_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span> <string>
+    <string_view> <unordered_map> <variant> <vector>)
+
+function(davo_sources target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    target_sources(${target} PRIVATE ${sources})
+endfunction()
+
+# davo_library(FOLDER [PUBLIC library...] [PRIVATE library...])
+#
+# Its users write #include "FOLDER/Header.h". They get an include root that holds a link to this one folder,
+# and never src/ itself, so including a library that one does not link fails to compile.
+function(davo_library folder)
+    set(include_root ${PROJECT_BINARY_DIR}/include/${folder})
+    file(MAKE_DIRECTORY ${include_root})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${include_root}/${folder} SYMBOLIC)
+
+    add_library(${folder} STATIC)
+    davo_sources(${folder} ${folder})
+    target_include_directories(${folder} PUBLIC ${include_root})
+    target_link_libraries(${folder} ${ARGN})
+    target_precompile_headers(${folder} PRIVATE ${DAVO_COMMON_HEADERS})
+endfunction()
+
+# davo_tests(NAME FOLDER library...): the program NAME-tests, whose tests carry the label NAME.
+function(davo_tests name folder)
+    add_executable(${name}-tests)
+    davo_sources(${name}-tests ${folder})
+    target_link_libraries(${name}-tests PRIVATE test-support GTest::gmock_main ${ARGN})
+    target_precompile_headers(${name}-tests PRIVATE ${DAVO_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+    gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${name})
+endfunction()
+
+# davo_fuzzer(NAME library...): the program fuzz-NAME, from fuzz/NAMEFuzzer.cpp. The other builds only compile it.
+add_custom_target(fuzzers)
+function(davo_fuzzer name)
+    if(DAVO_FUZZERS)
+        add_executable(fuzz-${name} fuzz/${name}Fuzzer.cpp fuzz/Fuzzer.cpp)
+        target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+        add_dependencies(fuzzers fuzz-${name})
+    else()
+        add_library(fuzz-${name} OBJECT fuzz/${name}Fuzzer.cpp)
+    endif()
+    target_include_directories(fuzz-${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(fuzz-${name} PRIVATE ${ARGN})
+endfunction()

@@ -1,0 +1,43 @@
+# Shared by the project's commands. Source it from the project's root.
+
+step() { printf '\n\033[1m== %s\033[0m\n' "$*"; }
+
+# fail WHAT ADVICE
+fail() {
+    printf '\n\033[1;31m%s\033[0m\n%s\n' "$1" "$2" >&2
+    exit 1
+}
+
+# install_packages SECTION...: installs whatever those sections of packages.txt name and this machine lacks.
+install_packages() {
+    command -v dpkg-query >/dev/null ||
+        fail "This is not a Debian system." "Install the equivalents of packages.txt and use the CMake presets."
+
+    local missing=() package
+    for package in $(awk -v wanted=" $* " '/^\[/ { on = index(wanted, " " substr($1, 2, length($1) - 2) " "); next }
+                                           on && /^[a-z]/ { print $1 }' packages.txt); do
+        dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    step "Installing ${missing[*]}"
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+    ((EUID == 0)) || apt=(sudo "${apt[@]}")
+    "${apt[@]}" update -q && "${apt[@]}" install -q -y --no-install-recommends "${missing[@]}" ||
+        fail "The packages could not be installed." "Check the network, or run as root: apt-get install ${missing[*]}"
+}
+
+# configure PRESET
+configure() {
+    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING ||
+        fail "CMake could not configure the '$1' build." "Mend what it reports above, remove build/$1 and try again."
+}
+
+# build PRESET
+build() {
+    step "Building ($1)"
+    configure "$1"
+    cmake --build --preset "$1" || fail "The '$1' build failed." "The first error above is the one to mend."
+}
+
+sources() { find src tests bench -name '*.cpp' -o -name '*.h'; }

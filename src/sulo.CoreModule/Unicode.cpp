@@ -1,0 +1,111 @@
+#include "sulo.CoreModule/Unicode.h"
+
+#include <cstdint>
+
+namespace sulo {
+namespace {
+
+constexpr char32_t kFirstHighSurrogate = 0xD800;
+constexpr char32_t kFirstLowSurrogate = 0xDC00;
+constexpr char32_t kLastSurrogate = 0xDFFF;
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+bool IsHighSurrogate(char32_t unit) {
+    return unit >= kFirstHighSurrogate && unit < kFirstLowSurrogate;
+}
+
+bool IsLowSurrogate(char32_t unit) {
+    return unit >= kFirstLowSurrogate && unit <= kLastSurrogate;
+}
+
+}  // namespace
+
+char32_t NextCodePoint(std::string_view utf8, std::size_t& position) {
+    const auto lead = static_cast<std::uint8_t>(utf8[position++]);
+    if (lead < 0x80) return lead;
+    if (lead < 0xC2 || lead > 0xF4) return kReplacementCharacter;
+
+    // Narrowing the second byte rules out overlong forms, surrogates and values past the last code point.
+    std::uint8_t lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    std::uint8_t highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    const int following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t codePoint = lead & (0x3F >> following);
+    for (int i = 0; i < following; ++i, ++position) {
+        if (position == utf8.size()) return kReplacementCharacter;
+        const auto next = static_cast<std::uint8_t>(utf8[position]);
+        if (next < lowest || next > highest) return kReplacementCharacter;
+        codePoint = codePoint << 6 | (next & 0x3F);
+        lowest = 0x80;
+        highest = 0xBF;
+    }
+    return codePoint;
+}
+
+void AppendUtf8(std::string& utf8, char32_t codePoint) {
+    if (codePoint > kLastCodePoint || IsHighSurrogate(codePoint) || IsLowSurrogate(codePoint)) {
+        codePoint = kReplacementCharacter;
+    }
+    constexpr std::uint8_t kLeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
+    int following = codePoint < 0x80 ? 0 : codePoint < 0x800 ? 1 : codePoint < kFirstSupplementary ? 2 : 3;
+    utf8 += static_cast<char>(kLeadMarks[following] | codePoint >> 6 * following);
+    while (following-- > 0) utf8 += static_cast<char>(0x80 | (codePoint >> 6 * following & 0x3F));
+}
+
+std::u16string ToUtf16(std::string_view utf8) {
+    std::u16string utf16;
+    utf16.reserve(utf8.size());
+    for (std::size_t position = 0; position < utf8.size();) {
+        const char32_t codePoint = NextCodePoint(utf8, position);
+        if (codePoint < kFirstSupplementary) {
+            utf16 += static_cast<char16_t>(codePoint);
+        } else {
+            utf16 += static_cast<char16_t>(kFirstHighSurrogate + ((codePoint - kFirstSupplementary) >> 10));
+            utf16 += static_cast<char16_t>(kFirstLowSurrogate + (codePoint & 0x3FF));
+        }
+    }
+    return utf16;
+}
+
+std::u32string ToUtf32(std::string_view utf8) {
+    std::u32string utf32;
+    utf32.reserve(utf8.size());
+    for (std::size_t position = 0; position < utf8.size();) utf32 += NextCodePoint(utf8, position);
+    return utf32;
+}
+
+std::string ToUtf8(std::u16string_view utf16) {
+    std::string utf8;
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t codePoint = utf16[i];
+        if (IsHighSurrogate(codePoint) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1])) {
+            const char32_t low = utf16[++i];
+            codePoint = kFirstSupplementary + ((codePoint - kFirstHighSurrogate) << 10) + (low - kFirstLowSurrogate);
+        }
+        AppendUtf8(utf8, codePoint);
+    }
+    return utf8;
+}
+
+std::string ToUtf8(std::u32string_view utf32) {
+    std::string utf8;
+    for (const char32_t codePoint : utf32) AppendUtf8(utf8, codePoint);
+    return utf8;
+}
+
+std::string ToValidUtf8(std::string_view bytes) {
+    std::string utf8;
+    utf8.reserve(bytes.size());
+    for (std::size_t position = 0; position < bytes.size();) AppendUtf8(utf8, NextCodePoint(bytes, position));
+    return utf8;
+}
+
+std::size_t Utf16Length(std::string_view utf8) {
+    std::size_t length = 0;
+    for (std::size_t position = 0; position < utf8.size();) {
+        length += NextCodePoint(utf8, position) < kFirstSupplementary ? 1 : 2;
+    }
+    return length;
+}
+
+}  // namespace sulo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Conversions between the encodings. Whatever is malformed becomes U+FFFD.
+namespace sulo {
+
+inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
+
+/// Decodes the character at `position`, which must lie inside the text, and moves past it.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& position);
+void AppendUtf8(std::string& utf8, char32_t codePoint);
+
+std::u16string ToUtf16(std::string_view utf8);
+std::u32string ToUtf32(std::string_view utf8);
+std::string ToUtf8(std::u16string_view utf16);
+std::string ToUtf8(std::u32string_view utf32);
+std::string ToValidUtf8(std::string_view bytes);
+
+/// The length that the game's limits on names and chat lines count.
+std::size_t Utf16Length(std::string_view utf8);
+
+}  // namespace sulo
