@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -19,10 +20,16 @@
     }                                                        \
     static_assert(std::is_aggregate_v<Type>)
 
+/// Keeps a field's value out of the debug text, and so out of every log. It stands after DAVO_MESSAGE.
+#define DAVO_SECRET(Type, field) void DataObjectSecret(const Type*, sulo::FieldTag<&Type::field>)
+
 namespace sulo {
 
 class IReadableBuffer;
 class IWritableBuffer;
+
+template <auto Member>
+struct FieldTag {};
 
 /// Fixed text fields; CodingHelper fills and reads them.
 template <std::size_t N>
@@ -43,7 +50,7 @@ template <DataObject T>
 inline constexpr std::int32_t kTypeCode = CRC32::GetCRC32ASCII(kShortName<T>);
 
 /// The operations of one type, made from its field list. They are defined in DataCodecImpl.h, which is slow to compile:
-/// one source file includes it and instantiates them, and everybody else links to that.
+/// one source file includes it and says DAVO_INSTANTIATE_CODEC, and everybody else links to that.
 template <DataObject T>
 struct DataCodec {
     static void Encode(const T& object, IWritableBuffer& bw);
@@ -52,12 +59,14 @@ struct DataCodec {
     static std::string ToFormatString(const T& object, std::string_view newLineIndent);
 };
 
+/// Raises an Error, and writes nothing, when a variable array has more than 32,767 elements.
 template <DataObject T>
 void Encode(const T& object, IWritableBuffer& bw) {
     DataCodec<T>::Encode(object, bw);
 }
 
-/// Raises an Error when the bytes run out or a count is negative. Surplus bytes stay unread.
+/// Raises an Error when the bytes run out or a count is negative; `br` has not moved then, but the object may be partly
+/// overwritten. Surplus bytes stay unread.
 template <DataObject T>
 void Decode(T& object, IReadableBuffer& br) {
     DataCodec<T>::Decode(object, br);
