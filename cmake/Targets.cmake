@@ -25,6 +25,11 @@ function(davo_library folder)
     target_precompile_headers(${folder} PRIVATE ${DAVO_COMMON_HEADERS})
 endfunction()
 
+# Components register themselves, and nothing names some of them but content: keep the linker from dropping them.
+function(davo_link_whole library)
+    target_link_options(${library} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${library}>,--no-whole-archive")
+endfunction()
+
 # davo_tests(NAME FOLDER library...): the program NAME-tests, whose tests carry the label NAME.
 function(davo_tests name folder)
     add_executable(${name}-tests)
