@@ -18,6 +18,10 @@ constexpr std::uint32_t kSignBit = 0x8000'0000;
 
 std::vector<Camera*> sActive;
 
+std::uint32_t LowFirst(int number) {
+    return static_cast<std::uint32_t>(number) ^ kSignBit;
+}
+
 /// A number that is the lower the farther the depth is. Unlike floats these can be sorted when one is NaN.
 std::uint32_t FarFirst(float depth) {
     // The addition turns -0 into 0.
@@ -127,9 +131,8 @@ void Camera::FindSightings() {
         if (view && bounds && !view->Overlaps(*bounds)) return;
         // Not measured from the camera: its distance would round away the small offsets between a figure's layers.
         const float depth = glm::dot(renderer.GetNode().WorldPosition(), forward);
-        const std::uint32_t order = static_cast<std::uint32_t>(renderer.mOrderInLayer) ^ kSignBit;
-        mSightings.push_back(
-            {Pack(renderer.mFoundLayer.Rank(), order), Pack(FarFirst(depth), renderer.mSerial), &renderer});
+        mSightings.push_back({Pack(LowFirst(renderer.mSortingLayer.Rank()), LowFirst(renderer.mOrderInLayer)),
+                              Pack(FarFirst(depth), renderer.mSerial), &renderer});
     };
 
     mSightings.clear();

@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 
@@ -16,11 +15,6 @@ DAVO_COMPONENT(Renderer, Component);
 
 std::span<Renderer* const> Renderer::AllActive() {
     return sActive;
-}
-
-void Renderer::SetSortingLayer(std::string name) {
-    mSortingLayer = std::move(name);
-    FindSortingLayer();
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
@@ -46,7 +40,6 @@ void Renderer::OnEnabled() {
     mSerial = ++sLastSerial;
     mActiveIndex = sActive.size();
     sActive.push_back(this);
-    FindSortingLayer();
 }
 
 void Renderer::OnDisabled() {
@@ -55,14 +48,6 @@ void Renderer::OnDisabled() {
     sActive.back()->mActiveIndex = mActiveIndex;
     sActive[mActiveIndex] = sActive.back();
     sActive.pop_back();
-}
-
-void Renderer::FindSortingLayer() {
-    if (mFoundLayer.Name() == mSortingLayer) return;
-    const auto found = SortingLayer::Find(mSortingLayer);
-    if (!found) Log::Error("There is no sorting layer \"{0}\"", mSortingLayer);
-    mFoundLayer = found.value_or(SortingLayer());
-    mSortingLayer = mFoundLayer.Name();
 }
 
 }  // namespace engine

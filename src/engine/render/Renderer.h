@@ -12,12 +12,11 @@ class Camera;
 /// A component that cameras draw while it is active. They go by sorting layer, then by order in the layer, then from
 /// far to near by the node's position; among equals, the one enabled last lies on top.
 ///
-/// A subclass that overrides OnEnabled, OnDisabled or OnFieldsChanged calls this class's too.
+/// A subclass that overrides OnEnabled or OnDisabled calls this class's too.
 class Renderer : public Component {
 public:
-    const std::string& SortingLayerName() const { return mSortingLayer; }
-    /// A name that SortingLayer does not know logs an error and counts as the default layer.
-    void SetSortingLayer(std::string name);
+    SortingLayer GetSortingLayer() const { return mSortingLayer; }
+    void SetSortingLayer(SortingLayer layer) { mSortingLayer = layer; }
     int OrderInLayer() const { return mOrderInLayer; }
     void SetOrderInLayer(int order) { mOrderInLayer = order; }
 
@@ -37,8 +36,6 @@ public:
     /// Called once for each camera that sees it, and not at all in a frame that is not drawn.
     virtual void Draw(DrawList& list, const Camera& camera) = 0;
 
-    void OnFieldsChanged() override { FindSortingLayer(); }
-
 protected:
     /// The world x and y that a box in the node's space covers.
     Rect WorldBoundsOf(Vec3 min, Vec3 max) const;
@@ -55,14 +52,11 @@ private:
     /// In no order.
     static std::span<Renderer* const> AllActive();
 
-    void FindSortingLayer();
-
-    std::string mSortingLayer{SortingLayer::kDefaultName};
+    SortingLayer mSortingLayer;
     int mOrderInLayer = 0;
     std::shared_ptr<Material> mMaterial;
     bool mCastsShadow = false;
 
-    SortingLayer mFoundLayer;
     /// Counts up with every enabling of any renderer.
     std::uint32_t mSerial = 0;
     std::size_t mActiveIndex = 0;

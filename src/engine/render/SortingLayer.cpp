@@ -9,23 +9,21 @@ namespace {
 
 struct Definition {
     std::string name;
-    std::uint32_t rank = 0;
+    int rank = 0;
 };
 
 std::deque<Definition>& Definitions() {
-    static std::deque<Definition> definitions{{std::string(SortingLayer::kDefaultName)}};
+    static std::deque<Definition> definitions{{"Default"}};
     return definitions;
 }
 
 }  // namespace
 
-void SortingLayer::Define(std::initializer_list<std::string_view> names) {
-    for (Definition& definition : Definitions()) definition.rank = 0;
-    std::uint32_t rank = 0;
-    for (const std::string_view name : names) {
-        if (!Find(name)) Definitions().push_back({std::string(name)});
-        Definitions()[Find(name)->mIndex].rank = ++rank;
-    }
+SortingLayer SortingLayer::Define(std::string_view name, int rank) {
+    const SortingLayer layer = Find(name).value_or(SortingLayer(Definitions().size()));
+    if (layer.mIndex == Definitions().size()) Definitions().push_back({std::string(name)});
+    Definitions()[layer.mIndex].rank = rank;
+    return layer;
 }
 
 std::optional<SortingLayer> SortingLayer::Find(std::string_view name) {
@@ -38,7 +36,7 @@ std::string_view SortingLayer::Name() const {
     return Definitions()[mIndex].name;
 }
 
-std::uint32_t SortingLayer::Rank() const {
+int SortingLayer::Rank() const {
     return Definitions()[mIndex].rank;
 }
 
