@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kVertexMark = "#vertex";
+
 bool IsWordUnit(unsigned char unit) {
     return std::isalnum(unit) || unit == '_';
 }
@@ -19,6 +21,13 @@ std::size_t TokenLength(std::string_view text) {
     if (text.starts_with("//")) return through("\n");
     if (text.starts_with("/*")) return through("*/");
     return std::max<std::size_t>(std::ranges::find_if_not(text, IsWordUnit) - text.begin(), 1);
+}
+
+std::size_t FindVertexMark(std::string_view source) {
+    for (std::size_t at = 0; at < source.size(); at += TokenLength(source.substr(at))) {
+        if (source.substr(at).starts_with(kVertexMark)) return at;
+    }
+    return std::string_view::npos;
 }
 
 std::vector<NameHash> FindUniforms(std::string_view source) {
@@ -39,12 +48,20 @@ std::vector<NameHash> FindUniforms(std::string_view source) {
 }  // namespace
 
 Shader::Shader(std::string name, std::string source)
-    : Asset(kKind, std::move(name)), mSource(std::move(source)), mParameters(FindUniforms(mSource)) {}
+    : Asset(kKind, std::move(name)),
+      mSource(std::move(source)),
+      mVertexMark(FindVertexMark(mSource)),
+      mParameters(FindUniforms(mSource)) {}
 
 const std::shared_ptr<Shader>& Shader::Default() {
     static const auto shader =
         std::make_shared<Shader>("default", "vec4 Shade() { return texture(mainTexture, uv) * color; }");
     return shader;
+}
+
+std::string_view Shader::VertexSection() const {
+    if (mVertexMark == std::string_view::npos) return "void Place() {}";
+    return std::string_view(mSource).substr(mVertexMark + kVertexMark.size());
 }
 
 bool Shader::HasParameter(NameHash name) const {

@@ -57,7 +57,11 @@ public:
 private:
     friend class GlPrograms;
 
+    std::string_view FragmentSection() const { return std::string_view(mSource).substr(0, mVertexMark); }
+    std::string_view VertexSection() const;
+
     std::string mSource;
+    std::size_t mVertexMark;
     std::vector<NameHash> mParameters;
     GpuKey mGpuKey;
 };

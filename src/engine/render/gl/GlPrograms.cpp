@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 constexpr double kTimePeriod = 3600;
-constexpr std::string_view kVertexMark = "\n#vertex";
 
 constexpr std::string_view kCommonHead = R"(#version 300 es
 precision highp float;
@@ -73,14 +72,10 @@ void AddStage(GLuint program, GLenum stage, std::string_view frame, std::string_
     glAttachShader(program, shader);
 }
 
-GlName Link(std::string_view source) {
-    const std::string_view shade = source.substr(0, source.find(kVertexMark));
-    const std::string_view place =
-        shade.size() < source.size() ? source.substr(shade.size() + kVertexMark.size()) : "void Place() {}";
-
+GlName Link(std::string_view shade, std::string_view place) {
     GlName program = GlName::Program();
     AddStage(program, GL_FRAGMENT_SHADER, kFragmentFrame, shade, 1);
-    AddStage(program, GL_VERTEX_SHADER, kVertexFrame, place, std::ranges::count(shade, '\n') + 2);
+    AddStage(program, GL_VERTEX_SHADER, kVertexFrame, place, std::ranges::count(shade, '\n') + 1);
     glLinkProgram(program);
 
     GLint isLinked = GL_FALSE;
@@ -122,7 +117,7 @@ void GlPrograms::Use(const Material& material, const Mat4& worldToView, GlTextur
 GlPrograms::Program GlPrograms::Compile(const Shader& shader) {
     Program program;
     try {
-        program.name = Link(shader.Source());
+        program.name = Link(shader.FragmentSection(), shader.VertexSection());
     } catch (const sulo::Error& error) {
         Log::Error("The shader {0} does not compile: {1}", shader.Name(), error.what());
         return program;

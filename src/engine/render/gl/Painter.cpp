@@ -2,10 +2,20 @@
 
 #include <cstddef>
 
+#include <malloc.h>
+
 #include "engine/platform/Screen.h"
 
 namespace engine {
 namespace {
+
+/// A software renderer takes kilobytes for every change of texture and frees them after the frame. If the C library
+/// hands that memory back to the system each time, a crowd of many textures takes five times as long to draw.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+}
 
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -50,6 +60,7 @@ void DrawTriangles(const DrawList::Batch& batch) {
 }  // namespace
 
 Painter::Painter() {
+    KeepFreedMemory();
     glDisable(GL_DITHER);
     glBindVertexArray(mVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
@@ -89,6 +100,8 @@ void Painter::Copy(const Surface& from, const Surface& to) {
 void Painter::PaintFrame(const Surface& display) {
     mTextures.DropOrphans();
     mPrograms.DropOrphans();
+    glBindVertexArray(mVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
 
     const IVec2 screenSize = Screen::Instance().Size();
     const bool isStretched = screenSize != display.size;
