@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "sulo.CoreModule/DataCore/DataCodecImpl.h"
+#include "gameProtocal/world/Movement.h"
 #include "sulo.CoreModule/Network/INetEventHandler.h"
 #include "sulo.CoreModule/Network/NetClientIOCP.h"
 #include "support/Allocations.h"
@@ -9,25 +9,10 @@
 #include "support/WaitUntil.h"
 
 namespace bench {
-
-/// About the size of the movement messages that make up most of the traffic.
-struct Step {
-    std::int32_t unit{};
-    std::array<float, 3> from{};
-    std::array<float, 3> to{};
-    std::array<float, 2> facing{};
-    float seconds{};
-};
-DAVO_MESSAGE(Step, unit, from, to, facing, seconds);
-
-}  // namespace bench
-
-DAVO_INSTANTIATE_CODEC(bench::Step)
-
-namespace bench {
 namespace {
 
 using namespace sulo;
+using nolt::NET_SIS_synchronize_stand;
 
 constexpr int kBurstSize = 4096;
 
@@ -35,7 +20,7 @@ constexpr int kBurstSize = 4096;
 Bytes MakeBurst() {
     Bytes burst;
     for (int unit = 0; unit < kBurstSize; ++unit) {
-        const auto packet = Packet::Creat(Step{.unit = unit}, false);
+        const auto packet = Packet::Creat(NET_SIS_synchronize_stand{.dw_role_id = unit}, false);
         ByteBuffer frame;
         frame.WriteInt32(static_cast<std::int32_t>(packet->CalculateFullSize()));
         frame.WriteInt32(static_cast<std::int32_t>(packet->CalculateFullSize()));
@@ -78,8 +63,8 @@ private:
     bool OnNetDisconnect(NetClient::ErrorCode) override { return true; }
 
     bool Dispatch(const Packet& p) override {
-        const auto step = p.TryGet<Step>();
-        if (step && std::cmp_equal(step->unit, mDispatched % kBurstSize)) ++mInOrder;
+        const auto stand = p.TryGet<NET_SIS_synchronize_stand>();
+        if (stand && std::cmp_equal(stand->dw_role_id, mDispatched % kBurstSize)) ++mInOrder;
         ++mDispatched;
         return true;
     }
