@@ -234,9 +234,10 @@ class Description<Event<Args...>> final : public EventType {
 public:
     std::vector<const FieldType*> ValueTypes() const override { return {&Pass<Args>::Type()...}; }
 
-    void Add(void* event, Handler handler) const override {
-        const Ref<Object> owner = handler.target;
-        static_cast<Event<Args...>*>(event)->Add(Bind(owner, Listener{std::move(handler)}));
+    void Add(void* event, std::span<const Handler> handlers) const override {
+        for (auto handler = handlers.rbegin(); handler != handlers.rend(); ++handler) {
+            static_cast<Event<Args...>*>(event)->Add(Bind(handler->target, Listener{*handler}));
+        }
     }
 
     std::vector<Handler> Handlers(void* event) const override {
