@@ -11,6 +11,21 @@ namespace sulo {
 /// The checksum behind type codes and server ids. The servers compute the same one, and it matches no standard CRC:
 /// inputs of up to four bytes bypass the table, and no zero bytes are appended.
 class CRC32 {
+    // Ahead of its callers, or Clang 16 cannot run it at compile time.
+    template <class ByteRange>
+    static constexpr std::uint32_t Compute(const ByteRange& bytes) {
+        constexpr std::size_t kHeadSize = 4;
+        std::uint32_t crc = 0;
+        for (std::size_t i = 0; i < kHeadSize; ++i) {
+            crc = crc << 8 | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0U);
+        }
+        crc = ~crc;
+        for (std::size_t i = kHeadSize; i < bytes.size(); ++i) {
+            crc = (crc << 8 | static_cast<std::uint8_t>(bytes[i])) ^ crcTable[crc >> 24];
+        }
+        return ~crc;
+    }
+
 public:
     static constexpr std::uint32_t GetCRC32(ByteView bytes) { return Compute(bytes); }
 
@@ -27,20 +42,6 @@ public:
 
 private:
     static std::int32_t GetCRC32OfNonAscii(std::string_view text);
-
-    template <class ByteRange>
-    static constexpr std::uint32_t Compute(const ByteRange& bytes) {
-        constexpr std::size_t kHeadSize = 4;
-        std::uint32_t crc = 0;
-        for (std::size_t i = 0; i < kHeadSize; ++i) {
-            crc = crc << 8 | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0U);
-        }
-        crc = ~crc;
-        for (std::size_t i = kHeadSize; i < bytes.size(); ++i) {
-            crc = (crc << 8 | static_cast<std::uint8_t>(bytes[i])) ^ crcTable[crc >> 24];
-        }
-        return ~crc;
-    }
 
     static constexpr std::array<std::uint32_t, 256> crcTable = [] {
         constexpr std::uint32_t kPolynomial = 0x04C11DB7;

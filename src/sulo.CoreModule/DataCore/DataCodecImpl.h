@@ -223,14 +223,17 @@ struct Kind<std::vector<Element>> : Elements<Element> {
     static void Clear(std::vector<Element>& vector) { vector.clear(); }
 };
 
-/// Stands for any field where an aggregate's fields are counted.
-template <class>
+/// Initialises any one field of a T. It cannot stand for a base, so that the base's fields are counted one by one.
+template <class T, class>
 struct AnyField {
-    template <class T>
-    operator T() const;
+    template <class Value, class = std::enable_if_t<!std::is_base_of_v<Value, T>>>
+    operator Value() const;
 };
 
-template <class T, class FieldList = boost::describe::describe_members<T, boost::describe::mod_public>>
+template <class T>
+using FieldsOf = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+
+template <class T, class FieldList = FieldsOf<T>>
 struct Record;
 
 template <class T, template <class...> class List, class... Fields>
@@ -241,7 +244,7 @@ struct Record<T, List<Fields...>> {
     static constexpr std::size_t kLeastSize = (KindOf<Fields>::kLeastSize + ... + 0);
     static constexpr bool kIsVerbatim = (KindOf<Fields>::kIsVerbatim && ...) && kLeastSize == sizeof(T);
 
-    static constexpr bool kListsEveryField = !requires { T{AnyField<Fields>()..., AnyField<void>()}; };
+    static constexpr bool kListsEveryField = !requires { T{AnyField<T, Fields>()..., AnyField<T, void>()}; };
 
     static constexpr bool ListsFieldsInOrder() {
         [[maybe_unused]] const T record{};

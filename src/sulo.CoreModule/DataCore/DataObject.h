@@ -13,8 +13,11 @@
 #include "sulo.CoreModule/DataCore/CRC32.h"
 
 /// Makes a plain struct a message or record. It stands after the struct and lists the fields in wire order.
-#define DAVO_MESSAGE(Type, ...)                              \
-    BOOST_DESCRIBE_STRUCT(Type, (), (__VA_ARGS__))           \
+#define DAVO_MESSAGE(Type, ...) DAVO_LONG_MESSAGE(Type, (), __VA_ARGS__)
+
+/// A list takes 52 fields. A longer struct inherits its leading ones from bases that have a BOOST_DESCRIBE_STRUCT each.
+#define DAVO_LONG_MESSAGE(Type, Bases, ...)                  \
+    BOOST_DESCRIBE_STRUCT(Type, Bases, (__VA_ARGS__))        \
     constexpr std::string_view DataObjectName(const Type*) { \
         return #Type;                                        \
     }                                                        \

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "gameProtocal/equip/Decompose.h"
+#include "gameProtocal/item/BagContents.h"
+#include "gameProtocal/item/Deals.h"
+#include "gameProtocal/item/Equipment.h"
+#include "gameProtocal/item/GroundItems.h"
+#include "gameProtocal/item/ItemMoves.h"
+#include "gameProtocal/item/ItemRecords.h"
+#include "gameProtocal/item/ItemUse.h"
+#include "gameProtocal/item/OtherRoleEquipment.h"
+#include "gameProtocal/item/SafeCircle.h"
+
+/// Every message and record in item/ and equip/.
+#define DAVO_ITEM_CLASSES(X)                                  \
+    X(nolt::tagItem)                                          \
+    X(nolt::tagRoleAttEffect)                                 \
+    X(nolt::sBestAttInfo)                                     \
+    X(nolt::SChangeBestAttInfo)                               \
+    X(nolt::tagEquipSpec)                                     \
+    X(nolt::tagEquip)                                         \
+    X(nolt::tagEquipViewInfo)                                 \
+    X(nolt::SItemInfoSync)                                    \
+    X(nolt::NET_SIS_get_role_init_state_item)                 \
+    X(nolt::NET_SIS_item_add)                                 \
+    X(nolt::NET_SIS_item_remove)                              \
+    X(nolt::NET_SIS_new_item_add)                             \
+    X(nolt::NET_SIS_new_equip_add)                            \
+    X(nolt::NET_S2C_update_item_info)                         \
+    X(nolt::NET_SIS_bag_extend)                               \
+    X(nolt::NET_SIS_bag_weight)                               \
+    X(nolt::NET_SIC_item_position_change)                     \
+    X(nolt::NET_SIS_item_position_change)                     \
+    X(nolt::NET_SIC_item_position_change_extend)              \
+    X(nolt::NET_SIS_item_position_change_extend)              \
+    X(nolt::NET_SIC_stack_item)                               \
+    X(nolt::NET_SIS_stack_item)                               \
+    X(nolt::NET_SIC_item_reorder)                             \
+    X(nolt::NET_SIS_item_reorder)                             \
+    X(nolt::tagItemOrder)                                     \
+    X(nolt::NET_SIC_item_reorder_extend)                      \
+    X(nolt::NET_SIS_item_reorder_extend)                      \
+    X(nolt::NET_SIC_equip)                                    \
+    X(nolt::NET_SIS_equip)                                    \
+    X(nolt::NET_SIC_unequip)                                  \
+    X(nolt::NET_SIS_unequip)                                  \
+    X(nolt::NET_SIS_equip_change)                             \
+    X(nolt::NET_SIC_equip_repair)                             \
+    X(nolt::NET_SIS_equip_repair)                             \
+    X(nolt::NET_SIC_use_item)                                 \
+    X(nolt::NET_SIS_use_item)                                 \
+    X(nolt::NET_SIC_use_luck_you)                             \
+    X(nolt::NET_SIS_use_luck_you)                             \
+    X(nolt::NET_SIC_get_remote_role_equip_info)               \
+    X(nolt::NET_SIS_get_remote_role_equip_info)               \
+    X(nolt::item::NET_SIS_get_remote_role_equip_info_offline) \
+    X(nolt::NET_SIS_synchronize_item)                         \
+    X(nolt::NET_SIS_role_ground_item_disappear)               \
+    X(nolt::NET_SIC_role_pickup_item)                         \
+    X(nolt::NET_SIS_role_pickup_item)                         \
+    X(nolt::item::NET_SIC_role_putdown_item)                  \
+    X(nolt::item::NET_SIS_role_putdown_item)                  \
+    X(nolt::item::NET_SIS_role_die_Penalty)                   \
+    X(nolt::item::NET_SIC_sell_to_shop)                       \
+    X(nolt::item::NET_SIS_feedback_from_shop)                 \
+    X(nolt::item::NET_SIS_add_exchange_to_dest)               \
+    X(nolt::item::NET_S2C_tvt_map_center_pos)                 \
+    X(nolt::equip::NET_SIC_Decompose_begin)                   \
+    X(nolt::equip::NET_SIS_Decompose_result)

@@ -1,0 +1,5 @@
+#include "gameProtocal/registry/LoginClasses.h"
+
+#include "sulo.CoreModule/DataCore/DataCodecImpl.h"
+
+DAVO_LOGIN_CLASSES(DAVO_INSTANTIATE_CODEC)

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "gameProtocal/pet/Pets.h"
+#include "gameProtocal/quest/Quests.h"
+#include "gameProtocal/role/Attributes.h"
+#include "gameProtocal/role/Avatar.h"
+#include "gameProtocal/role/InitState.h"
+#include "gameProtocal/role/Money.h"
+#include "gameProtocal/skill/Buffs.h"
+#include "gameProtocal/skill/Skills.h"
+#include "gameProtocal/title/Titles.h"
+
+/// Every message and record in role/, skill/, title/, quest/ and pet/.
+#define DAVO_ROLE_CLASSES(X)                                     \
+    X(nolt::tagAvatarAtt)                                        \
+    X(nolt::tagEquipDisplay)                                     \
+    X(nolt::tagAvatarEquipBase)                                  \
+    X(nolt::tagAvatarGodArtifact)                                \
+    X(nolt::tagAvatarEquip)                                      \
+    X(nolt::tagAvatarFashion)                                    \
+    X(nolt::tagDisplaySet)                                       \
+    X(nolt::NET_SIC_get_role_init_state)                         \
+    X(nolt::NET_SIS_get_role_init_state_att)                     \
+    X(nolt::NET_SIS_get_world_level)                             \
+    X(nolt::NET_SIS_single_role_att_change)                      \
+    X(nolt::tagRoleAttValue)                                     \
+    X(nolt::NET_SIS_mutiple_role_att_change)                     \
+    X(nolt::NET_SIS_change_role_exp)                             \
+    X(nolt::NET_SIS_change_role_level)                           \
+    X(nolt::NET_SIS_set_role_state)                              \
+    X(nolt::NET_SIS_set_state)                                   \
+    X(nolt::NET_SIS_get_role_init_state_money)                   \
+    X(nolt::NET_SIS_bag_silver)                                  \
+    X(nolt::NET_SIS_bag_yuanbao)                                 \
+    X(nolt::NET_SIS_baibao_yuanbao)                              \
+    X(nolt::NET_SIS_present_point)                               \
+    X(nolt::NET_SIS_exploits)                                    \
+    X(nolt::tagSkillMsgInfo)                                     \
+    X(nolt::NET_SIS_get_role_init_state_skill)                   \
+    X(nolt::NET_SIC_learn_skill)                                 \
+    X(nolt::NET_SIS_learn_skill)                                 \
+    X(nolt::NET_SIC_level_up_skill)                              \
+    X(nolt::NET_SIS_level_up_skill)                              \
+    X(nolt::NET_SIS_add_skill)                                   \
+    X(nolt::NET_SIS_update_skill)                                \
+    X(nolt::NET_SIS_remove_skill)                                \
+    X(nolt::NET_SIS_update_skill_cool_down)                      \
+    X(nolt::NET_C2S_skill_auto_use)                              \
+    X(nolt::NET_S2C_skill_auto_use)                              \
+    X(nolt::NET_C2S_Reset_Skill)                                 \
+    X(nolt::NET_S2C_Reset_Skill_Result)                          \
+    X(nolt::tagBuffMsgInfo)                                      \
+    X(nolt::NET_SIS_add_role_buffer)                             \
+    X(nolt::NET_SIS_update_role_buffer)                          \
+    X(nolt::NET_SIS_remove_role_buffer)                          \
+    X(nolt::NET_SIS_role_title_change_broad)                     \
+    X(nolt::title::tagTitleData)                                 \
+    X(nolt::title::NET_SIC_get_role_titles)                      \
+    X(nolt::title::NET_SIS_get_role_titles)                      \
+    X(nolt::title::NET_SIS_net_titles)                           \
+    X(nolt::title::NET_SIS_delete_title)                         \
+    X(nolt::title::NET_SIC_use_role_title)                       \
+    X(nolt::quest::tagIncompleteQuestMsgInfo)                    \
+    X(nolt::quest::NET_SIS_get_role_init_state_complete_quest)   \
+    X(nolt::quest::NET_SIS_get_role_init_state_incomplete_quest) \
+    X(nolt::quest::NET_SIC_npc_accept_quest)                     \
+    X(nolt::quest::NET_SIS_accept_quest)                         \
+    X(nolt::quest::NET_SIC_complete_quest)                       \
+    X(nolt::quest::NET_SIS_complete_quest)                       \
+    X(nolt::quest::NET_SIS_delete_quest)                         \
+    X(nolt::quest::NET_SIS_quest_update_kill_creature)           \
+    X(nolt::pet::tagPetInfo)                                     \
+    X(nolt::pet::NET_SIS_init_all_pet_info)                      \
+    X(nolt::pet::NET_SIS_add_pet)                                \
+    X(nolt::pet::NET_SIS_delete_pet)                             \
+    X(nolt::pet::NET_SIC_pet_start_fighting)                     \
+    X(nolt::pet::NET_SIS_pet_start_fighting)

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "gameProtocal/combat/Casts.h"
+#include "gameProtocal/combat/Death.h"
+#include "gameProtocal/combat/PKMode.h"
+#include "gameProtocal/map/Triggers.h"
+#include "gameProtocal/world/MapChange.h"
+#include "gameProtocal/world/MaterialCopy.h"
+#include "gameProtocal/world/Movement.h"
+#include "gameProtocal/world/Names.h"
+#include "gameProtocal/world/RemoteChanges.h"
+#include "gameProtocal/world/RemoteUnits.h"
+
+/// Every message and record in world/, map/ and combat/.
+#define DAVO_WORLD_CLASSES(X)                      \
+    X(nolt::NET_SIS_goto_new_map)                  \
+    X(nolt::NET_C2S_load_complete)                 \
+    X(nolt::NET_S2C_load_complete)                 \
+    X(nolt::NET_SIC_get_all_map_npc)               \
+    X(nolt::NET_SIC_posthouse)                     \
+    X(nolt::NET_SIS_posthouse)                     \
+    X(nolt::MaterialCopyLimit)                     \
+    X(nolt::NET_S2C_UpdateMaterialCopy_Info)       \
+    X(nolt::NET_SIC_mouse_walk)                    \
+    X(nolt::NET_SIC_stop_walk)                     \
+    X(nolt::NET_SIS_move_failed)                   \
+    X(nolt::NET_SIS_synchronize_walk)              \
+    X(nolt::NET_SIS_synchronize_stand)             \
+    X(nolt::NET_SIS_special_move)                  \
+    X(nolt::SJXPosInfo)                            \
+    X(nolt::tagRemoteRoleData)                     \
+    X(nolt::tagRemoteCreatureData)                 \
+    X(nolt::NET_SIS_get_remote_role_state)         \
+    X(nolt::NET_SIS_get_remote_creature_state)     \
+    X(nolt::NET_SIS_remove_remote)                 \
+    X(nolt::NET_SIS_single_remote_att_change)      \
+    X(nolt::tagRemoteAttValue)                     \
+    X(nolt::NET_SIS_mutiple_remote_att_change)     \
+    X(nolt::NET_SIS_remote_role_guild_info_change) \
+    X(nolt::NET_SIS_avatar_equip)                  \
+    X(nolt::NET_SIS_avatar_equip_change)           \
+    X(nolt::NET_SIS_change_creuture_adscription)   \
+    X(nolt::tagRoleIDName)                         \
+    X(nolt::NET_SIC_role_set_some_name)            \
+    X(nolt::NET_SIS_role_get_some_name)            \
+    X(nolt::tagGuildIDName)                        \
+    X(nolt::NET_SIC_get_guild_name)                \
+    X(nolt::NET_SIS_get_guild_name)                \
+    X(nolt::map::tag_map_trigger_info)             \
+    X(nolt::map::NET_S2C_sync_map_trigger)         \
+    X(nolt::map::NET_SIC_role_map_trigger)         \
+    X(nolt::map::NET_SIS_role_map_trigger)         \
+    X(nolt::NET_SIC_skill)                         \
+    X(nolt::NET_SIS_skill)                         \
+    X(nolt::NET_SIS_role_hp_change)                \
+    X(nolt::NET_SIC_start_hang)                    \
+    X(nolt::SDeadLootItem)                         \
+    X(nolt::NET_SIS_role_dead)                     \
+    X(nolt::NET_SIC_role_revive)                   \
+    X(nolt::NET_SIS_role_revive)                   \
+    X(nolt::NET_SIC_change_pk_value)               \
+    X(nolt::NET_SIS_change_pk_state)               \
+    X(nolt::NET_SIS_change_pk_value)
