@@ -143,6 +143,7 @@ void ScrollView::OnUpdate() {
         return;
     }
 
+    FollowResize();
     for (const int axis : {0, 1}) {
         if (Scrolls(axis)) Coast(axis, seconds);
     }
@@ -150,13 +151,17 @@ void ScrollView::OnUpdate() {
 }
 
 void ScrollView::OnLaidOut() {
+    FollowResize();
+    Report();
+}
+
+void ScrollView::FollowResize() {
     for (const int axis : {0, 1}) {
         // Content that has shrunk is put right at once; only what the player has pulled springs back.
         const Track track = TrackOf(axis);
         const bool isResized = std::exchange(mKnownSlack[axis], track.Slack()) != track.Slack();
         if (isResized && Scrolls(axis) && !mDragging) ScrollTo(axis, track.scrolled - track.Overshoot());
     }
-    Report();
 }
 
 ScrollView::Track ScrollView::TrackOf(int axis) const {

@@ -71,6 +71,7 @@ private:
 
     bool Scrolls(int axis) const { return axis == 0 ? mScrollsHorizontally : mScrollsVertically; }
     Track TrackOf(int axis) const;
+    void FollowResize();
     void ScrollTo(int axis, float scrolled);
     void Pull(int axis, float distance);
     void Coast(int axis, float seconds);
