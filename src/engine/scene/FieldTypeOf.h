@@ -40,6 +40,9 @@ concept NamedValue = requires(const T& value, std::string_view name) {
 template <class T>
 const FieldType& BuiltInType();
 
+/// Not inline: GCC would guess the wrong override of Get, and warn about what that one reads.
+Value ValueAt(const FieldType& type, const void* address);
+
 template <class Description>
 inline constexpr Description kOnly{};
 
@@ -195,7 +198,7 @@ struct Passing {
 template <class T>
 struct PassingAs {
     static const FieldType& Type() { return FieldTypeOf<T>(); }
-    static Value Wrap(const T& argument) { return Type().template As<ValueType>().Get(&argument); }
+    static Value Wrap(const T& argument) { return ValueAt(Type(), &argument); }
     static T Unwrap(const Value& value) {
         T argument{};
         Type().template As<ValueType>().Set(&argument, value);
