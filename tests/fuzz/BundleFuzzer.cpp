@@ -3,6 +3,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Clone.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 #include "engine/support/SampleComponents.h"
 #include "fuzz/Fuzzer.h"
@@ -44,10 +45,37 @@ sulo::Bytes GoodBundle() {
         .Add(AssetKind::Sound, "sound", std::string_view(kWav, sizeof(kWav) - 1))
         .Add(AssetKind::Shader, "shader", "uniform float a; vec4 Shade() { return color; }\n#vertex\nvoid Place() {}")
         .Add(AssetKind::Material, "material", R"({"shader": "good:shader", "parameters": [["a", 1]]})")
-        .Add(AssetKind::AnimationController, "controller", kController)
+        .Add(AssetKind::AnimationController, "animation controller", kController)
         .Add(AssetKind::Text, "text", "text")
         .AddManifest(Manifest({{"a", Manifest::HashOf({}), {"b"}}, {"b", Manifest::HashOf({})}}))
         .Write();
+}
+
+std::string SampleOf(const FieldType& type) {
+    switch (type.Kind()) {
+        case FieldKind::Bool: return "true";
+        case FieldKind::Integer: return "2";
+        case FieldKind::Float: return "1.5e1";
+        case FieldKind::Text: return R"("text")";
+        case FieldKind::Enum: return sulo::Format(R"("{0}")", type.As<EnumType>().Enumerators().back().name);
+        case FieldKind::Asset: return sulo::Format(R"("good:{0}")", type.As<AssetType>().Target());
+        case FieldKind::Record: return "[" + SampleOf(*type.As<RecordType>().Fields().front().type) + "]";
+        case FieldKind::List: return "[]";
+        default: return "null";
+    }
+}
+
+/// The search could not guess the names of a component and its fields.
+std::string TemplateWith(const ComponentType& type) {
+    std::string fields;
+    for (const ComponentType* level = &type; level; level = level->Base()) {
+        for (const Field& field : level->Members().Fields()) {
+            sulo::AppendFormat(fields, R"({0}"{1}": {2})", fields.empty() ? "" : ", ", field.name,
+                               SampleOf(*field.type));
+        }
+    }
+    return R"({"rect": {}, "components": [{"component": ")" + std::string(type.Name()) + R"(", "fields": {)" + fields +
+           "}}]}";
 }
 
 sulo::Bytes Input(int firstByte, sulo::ByteView rest) {
@@ -88,6 +116,9 @@ std::vector<sulo::Bytes> Seeds() {
     for (int kind = 0; kind < kKinds; ++kind) {
         for (const auto& entry : file.Entries(static_cast<AssetKind>(kind)))
             seeds.push_back(Input(kind, entry.content));
+    }
+    for (const ComponentType* type : ComponentType::All()) {
+        seeds.push_back(Input(static_cast<int>(AssetKind::Template), sulo::AsBytes(TemplateWith(*type))));
     }
     return seeds;
 }
