@@ -104,11 +104,7 @@ void WindowInput::Translate(const SDL_Event& event) {
             mInput.Push(TextComposed{sulo::ToValidUtf8(text.get()), event.editExt.start});
             break;
         }
-        case SDL_WINDOWEVENT:
-            if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
-            mContacts.clear();
-            mInput.Push(ReleaseAll{});
-            break;
+        case SDL_WINDOWEVENT: TranslateWindow(event); break;
         default: break;
     }
 }
@@ -139,6 +135,16 @@ void WindowInput::TranslateFinger(const SDL_Event& event) {
         case SDL_FINGERDOWN: PressFinger(contact, position); break;
         case SDL_FINGERUP: LiftFinger(contact, position); break;
         default: MoveFinger(contact, position); break;
+    }
+}
+
+void WindowInput::TranslateWindow(const SDL_Event& event) {
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        mContacts.clear();
+        mInput.Push(ReleaseAll{});
+    } else if (event.window.event == SDL_WINDOWEVENT_LEAVE && SDL_GetMouseState(nullptr, nullptr) == 0) {
+        // Off the screen, so that nothing at the window's edge stays hovered.
+        MoveMouse(-1, -1);
     }
 }
 

@@ -34,6 +34,7 @@ private:
     void Translate(const SDL_Event& event);
     void TranslateMouseButton(const SDL_Event& event);
     void TranslateFinger(const SDL_Event& event);
+    void TranslateWindow(const SDL_Event& event);
     void MoveMouse(int x, int y);
 
     void PressFinger(Contact contact, Vec2 position);

@@ -34,6 +34,7 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material) {
 const Mesh& Graphic::GetMesh() {
     if (!mIsMeshDirty && mBuiltRect == GetRect()) return mMesh;
     mIsMeshDirty = false;
+    ++mBuildCount;
     mBuiltRect = GetRect();
     mBuiltScale = CanvasScale();
     mBuiltAdjustedSize.reset();

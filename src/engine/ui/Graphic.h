@@ -37,6 +37,8 @@ public:
     void MarkMeshDirty() { mIsMeshDirty = true; }
     /// Builds it first if it is dirty. That works on hidden nodes and without a screen.
     const Mesh& GetMesh();
+    /// How often its mesh was built, for tests and benchmarks.
+    virtual std::size_t BuildCount() const { return mBuildCount; }
 
     /// Its rectangle, sized so that all four edges are drawn on whole pixels. A mesh that was built from it is rebuilt
     /// when that size changes.
@@ -76,6 +78,7 @@ private:
     Mesh mMesh;
     Rect mDrawnArea;
     bool mIsMeshDirty = true;
+    std::size_t mBuildCount = 0;
     // What the mesh was built for.
     Rect mBuiltRect;
     float mBuiltScale = 1;

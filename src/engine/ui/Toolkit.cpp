@@ -19,6 +19,11 @@ void FitCanvases() {
     for (std::size_t i = 0; i < Canvas::AllActive().size(); ++i) Canvas::AllActive()[i]->Fit();
 }
 
+bool IsUnseen(const Canvas& canvas) {
+    const Camera* camera = canvas.GetCamera();
+    return camera && !(camera->IsActive() && camera->Layers().Contains(canvas.GetNode().GetLayer()));
+}
+
 /// Greater for a canvas that is drawn later.
 auto Height(const Canvas& canvas) {
     const auto cameras = Camera::AllActive();
@@ -39,8 +44,7 @@ Node* Toolkit::HitAt(Vec2 screenPoint) {
     const Canvas* top = nullptr;
     Node* topHit = nullptr;
     for (const Canvas* canvas : Canvas::AllActive()) {
-        const Camera* camera = canvas->GetCamera();
-        if ((camera && !camera->IsActive()) || (top && Height(*canvas) < Height(*top))) continue;
+        if (IsUnseen(*canvas) || (top && Height(*canvas) < Height(*top))) continue;
         if (Node* hit = canvas->HitAt(screenPoint)) {
             top = canvas;
             topHit = hit;

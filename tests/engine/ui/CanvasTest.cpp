@@ -18,15 +18,6 @@ MATCHER_P(IsAbout, expected, "") {
     return glm::distance(Vec2(arg), expected) < 0.01F;
 }
 
-struct CountingGraphic : Graphic {
-    void BuildMesh(Mesh& mesh) override {
-        ++builds;
-        Graphic::BuildMesh(mesh);
-    }
-
-    int builds = 0;
-};
-
 class CanvasTest : public test::UiTest {
 protected:
     static Node& AddBox(Node& parent, std::string name, const Rect& area, Color color = kWhite) {
@@ -177,13 +168,13 @@ TEST_F(CanvasTest, OpacitiesMultiplyAlsoAcrossAnInnerCanvas) {
 }
 
 TEST_F(CanvasTest, AMeshIsRebuiltOnlyWhenItWouldDiffer) {
-    auto& graphic = Add<CountingGraphic>(root, "graphic", {0, 0, 101, 33});
+    auto& graphic = Add<Graphic>(root, "graphic", {0, 0, 101, 33});
     const auto buildsAfter = [&](const std::function<void()>& change) {
-        graphic.builds = 0;
+        const std::size_t before = graphic.BuildCount();
         change();
         CollectQuads();
         CollectQuads();
-        return graphic.builds;
+        return graphic.BuildCount() - before;
     };
 
     EXPECT_EQ(buildsAfter([] {}), 1);
