@@ -15,6 +15,7 @@ find_package(nlohmann_json REQUIRED)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(unibreak REQUIRED IMPORTED_TARGET libunibreak)
+pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(GTest REQUIRED)
