@@ -110,7 +110,7 @@ void Use(const Template& made) {
 std::vector<sulo::Bytes> Seeds() {
     const sulo::Bytes bytes = GoodBundle();
     const auto body = sulo::ByteView(bytes).first(bytes.size() - BundleFile::kChecksumSize);
-    std::vector seeds{Input(kKinds, body.subspan(BundleFile::kSignature.size()))};
+    std::vector<sulo::Bytes> seeds{Input(kKinds, body.subspan(BundleFile::kSignature.size()))};
 
     const BundleFile file(bytes);
     for (int kind = 0; kind < kKinds; ++kind) {
