@@ -114,8 +114,9 @@ std::vector<sulo::Bytes> Seeds() {
 
     const BundleFile file(bytes);
     for (int kind = 0; kind < kKinds; ++kind) {
-        for (const auto& entry : file.Entries(static_cast<AssetKind>(kind)))
+        for (const auto& entry : file.Entries(static_cast<AssetKind>(kind))) {
             seeds.push_back(Input(kind, entry.content));
+        }
     }
     for (const ComponentType* type : ComponentType::All()) {
         seeds.push_back(Input(static_cast<int>(AssetKind::Template), sulo::AsBytes(TemplateWith(*type))));
