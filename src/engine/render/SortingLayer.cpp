@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,9 @@ struct Definition {
     int rank = 0;
 };
 
+/// The loading thread finds names while the main thread defines them.
+std::mutex gNamesMutex;
+
 std::deque<Definition>& Definitions() {
     static std::deque<Definition> definitions{{"Default"}};
     return definitions;
@@ -21,12 +25,14 @@ std::deque<Definition>& Definitions() {
 
 SortingLayer SortingLayer::Define(std::string_view name, int rank) {
     const SortingLayer layer = Find(name).value_or(SortingLayer(Definitions().size()));
+    const std::lock_guard lock(gNamesMutex);
     if (layer.mIndex == Definitions().size()) Definitions().push_back({std::string(name)});
     Definitions()[layer.mIndex].rank = rank;
     return layer;
 }
 
 std::optional<SortingLayer> SortingLayer::Find(std::string_view name) {
+    const std::lock_guard lock(gNamesMutex);
     const auto found = std::ranges::find(Definitions(), name, &Definition::name);
     if (found == Definitions().end()) return std::nullopt;
     return SortingLayer(found - Definitions().begin());

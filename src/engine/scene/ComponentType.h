@@ -20,6 +20,7 @@ public:
     static const ComponentType* Of(const Component& component) { return Find(typeid(component)); }
 
     std::string_view Name() const { return mName; }
+    const std::type_info& Type() const { return mType; }
     /// Null directly below Component.
     const ComponentType* Base() const { return Find(mBase); }
     /// Whether it is that class or derives from it.

@@ -89,6 +89,10 @@ bool Fits(const FieldType& parameter, const Value& argument) {
 
 }  // namespace
 
+Value detail::ValueAt(const FieldType& type, const void* address) {
+    return type.As<ValueType>().Get(address);
+}
+
 template <class T>
 const FieldType& detail::BuiltInType() {
     if constexpr (std::same_as<T, bool>) {

@@ -200,7 +200,8 @@ public:
 
     /// Of the values that it is raised with.
     virtual std::vector<const FieldType*> ValueTypes() const = 0;
-    virtual void Add(void* event, Handler handler) const = 0;
+    /// They will be called in this order.
+    virtual void Add(void* event, std::span<const Handler> handlers) const = 0;
     /// In the order in which they are called, and without the listeners that code has added.
     virtual std::vector<Handler> Handlers(void* event) const = 0;
 

@@ -40,6 +40,9 @@ concept NamedValue = requires(const T& value, std::string_view name) {
 template <class T>
 const FieldType& BuiltInType();
 
+/// Not inline: GCC would guess the wrong override of Get, and warn about what that one reads.
+Value ValueAt(const FieldType& type, const void* address);
+
 template <class Description>
 inline constexpr Description kOnly{};
 
@@ -195,7 +198,7 @@ struct Passing {
 template <class T>
 struct PassingAs {
     static const FieldType& Type() { return FieldTypeOf<T>(); }
-    static Value Wrap(const T& argument) { return Type().template As<ValueType>().Get(&argument); }
+    static Value Wrap(const T& argument) { return ValueAt(Type(), &argument); }
     static T Unwrap(const Value& value) {
         T argument{};
         Type().template As<ValueType>().Set(&argument, value);
@@ -234,9 +237,10 @@ class Description<Event<Args...>> final : public EventType {
 public:
     std::vector<const FieldType*> ValueTypes() const override { return {&Pass<Args>::Type()...}; }
 
-    void Add(void* event, Handler handler) const override {
-        const Ref<Object> owner = handler.target;
-        static_cast<Event<Args...>*>(event)->Add(Bind(owner, Listener{std::move(handler)}));
+    void Add(void* event, std::span<const Handler> handlers) const override {
+        for (std::size_t i = handlers.size(); i-- > 0;) {
+            static_cast<Event<Args...>*>(event)->Add(Bind(handlers[i].target, Listener{handlers[i]}));
+        }
     }
 
     std::vector<Handler> Handlers(void* event) const override {

@@ -13,8 +13,8 @@
 /// component, a shared_ptr to an asset, an Event, a struct with a list of its own, or a std::optional, std::array or
 /// std::vector (but not of bool) of these.
 ///
-/// Any other value takes part, as Layer does, by being a name in data: it needs a `static std::optional<T>
-/// Find(std::string_view)` and a `Name()`.
+/// Any other value takes part, as Layer does, by being a name in data: it needs a `Name()` and a
+/// `static std::optional<T> Find(std::string_view)` that is safe on any thread.
 ///
 /// What a field points at may be declared only, in the header. The source file with DAVO_COMPONENT needs all of it.
 #define DAVO_FIELDS(Type, ...) BOOST_DESCRIBE_CLASS(Type, (), (), (), (__VA_ARGS__))
