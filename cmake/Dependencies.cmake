@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 
 find_package(Boost 1.81 REQUIRED)
 find_package(fmt REQUIRED)
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto SSL)
 pkg_check_modules(lz4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(lzma REQUIRED IMPORTED_TARGET liblzma>=5.4)
 
@@ -18,6 +18,7 @@ pkg_check_modules(unibreak REQUIRED IMPORTED_TARGET libunibreak)
 pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(vorbisenc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 find_package(GTest REQUIRED)
 if(DAVO_BENCHMARKS)
     find_package(benchmark REQUIRED)

@@ -110,12 +110,13 @@ void Use(const Template& made) {
 std::vector<sulo::Bytes> Seeds() {
     const sulo::Bytes bytes = GoodBundle();
     const auto body = sulo::ByteView(bytes).first(bytes.size() - BundleFile::kChecksumSize);
-    std::vector seeds{Input(kKinds, body.subspan(BundleFile::kSignature.size()))};
+    std::vector<sulo::Bytes> seeds{Input(kKinds, body.subspan(BundleFile::kSignature.size()))};
 
     const BundleFile file(bytes);
     for (int kind = 0; kind < kKinds; ++kind) {
-        for (const auto& entry : file.Entries(static_cast<AssetKind>(kind)))
+        for (const auto& entry : file.Entries(static_cast<AssetKind>(kind))) {
             seeds.push_back(Input(kind, entry.content));
+        }
     }
     for (const ComponentType* type : ComponentType::All()) {
         seeds.push_back(Input(static_cast<int>(AssetKind::Template), sulo::AsBytes(TemplateWith(*type))));

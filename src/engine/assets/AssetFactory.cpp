@@ -59,8 +59,9 @@ Record ReadRecord(DocumentReader& reader) {
 
 std::shared_ptr<Asset> MakeSprite(std::string name, DocumentReader& reader) {
     const auto record = ReadRecord<SpriteRecord>(reader);
-    if (reader.Root().value("texture", Json()).is_null())
+    if (reader.Root().value("texture", Json()).is_null()) {
         throw sulo::Error(sulo::ErrorKind::Data, "it names no texture");
+    }
     return record.texture ? std::make_shared<Sprite>(std::move(name), record.texture, record) : nullptr;
 }
 

@@ -119,8 +119,9 @@ private:
         const auto& type = FieldTypeOf<Record>().template As<RecordType>();
         Setting::Members members;
         for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
-            if (std::ranges::count(keysReadElsewhere, key) == 0)
+            if (std::ranges::count(keysReadElsewhere, key) == 0) {
                 mReader.ReadMember(members, type.FindField(key), key, value);
+            }
         }
         Record record;
         Setting{std::move(members)}.Write(type, &record);
@@ -301,8 +302,9 @@ private:
                          std::span<const FieldType* const> values) {
         for (const Method* method : overloads) {
             const std::size_t count = method->parameters.size();
-            if (count > values.size() || !std::ranges::equal(values.first(count), method->parameters, CanPass))
+            if (count > values.size() || !std::ranges::equal(values.first(count), method->parameters, CanPass)) {
                 continue;
+            }
             if (!binding.method || count > binding.method->parameters.size()) binding.method = method;
         }
         if (!binding.method) mReader.Complain("{0} takes something that this event does not give", overloads[0]->name);

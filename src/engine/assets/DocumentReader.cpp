@@ -186,8 +186,9 @@ Setting DocumentReader::ReadRecord(const RecordType& type, const Json& json, Wir
     } else if (fields.size() == 1 && fields[0].type->Kind() == FieldKind::List) {
         members.push_back({fields.data(), Read(*fields[0].type, json, wiring)});
     } else if (json.is_array() && json.size() <= fields.size()) {
-        for (std::size_t i = 0; i < json.size(); ++i)
+        for (std::size_t i = 0; i < json.size(); ++i) {
             ReadMember(members, &fields[i], std::to_string(i), json[i], wiring);
+        }
     } else {
         Complain("expected a record, or a list of up to {0} values", fields.size());
     }

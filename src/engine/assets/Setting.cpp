@@ -26,8 +26,9 @@ void Setting::Write(const FieldType& type, void* field, std::span<Object* const>
     } else if (const auto* elements = std::get_if<Elements>(&content)) {
         const auto& list = type.As<ListType>();
         list.Reset(field, elements->size());
-        for (std::size_t i = 0; i < elements->size(); ++i)
+        for (std::size_t i = 0; i < elements->size(); ++i) {
             (*elements)[i].Write(list.Element(), list.At(field, i), objects);
+        }
     } else if (const auto* bindings = std::get_if<Bindings>(&content)) {
         type.As<EventType>().Add(field, MakeHandlers(*bindings, objects));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -93,25 +94,24 @@ Recording Read(sulo::ByteView file) {
     throw std::runtime_error("it is neither Ogg Vorbis nor WAV");
 }
 
-std::vector<std::int16_t> ToMixerFormat(const Recording& recording) {
-    if (recording.samples.empty()) throw std::runtime_error("it is empty");
+std::vector<std::int16_t> ToMixerFormat(Recording recording) {
+    // Not an SDL_AudioStream, which loses the end of what it resamples.
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, recording.format, static_cast<Uint8>(recording.channels), recording.rate,
+                          AUDIO_S16SYS, Sound::kChannels, Sound::kSampleRate) < 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    const std::size_t room = recording.samples.size() * conversion.len_mult;
+    if (room > INT_MAX) throw std::runtime_error("it is too long");
+    conversion.len = static_cast<int>(recording.samples.size());
+    recording.samples.resize(room);
+    conversion.buf = recording.samples.data();
+    if (room == 0 || SDL_ConvertAudio(&conversion) < 0 || conversion.len_cvt <= 0) {
+        throw std::runtime_error("it holds no samples");
+    }
 
-    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(
-        SDL_NewAudioStream(recording.format, static_cast<Uint8>(recording.channels), recording.rate, AUDIO_S16SYS,
-                           Sound::kChannels, Sound::kSampleRate),
-        SDL_FreeAudioStream);
-    const auto check = [](int result) {
-        if (result < 0) throw std::runtime_error(SDL_GetError());
-        return result;
-    };
-    check(converter ? 0 : -1);
-    check(SDL_AudioStreamPut(converter.get(), recording.samples.data(), static_cast<int>(recording.samples.size())));
-    check(SDL_AudioStreamFlush(converter.get()));
-
-    const int size = SDL_AudioStreamAvailable(converter.get());
-    if (size <= 0) throw std::runtime_error("it is empty");
-    std::vector<std::int16_t> samples(size / sizeof(std::int16_t));
-    check(SDL_AudioStreamGet(converter.get(), samples.data(), size));
+    std::vector<std::int16_t> samples(conversion.len_cvt / sizeof(std::int16_t));
+    std::memcpy(samples.data(), conversion.buf, std::span(samples).size_bytes());
     return samples;
 }
 

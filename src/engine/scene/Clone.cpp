@@ -74,8 +74,9 @@ private:
         } else {
             const auto& list = type.As<ListType>();
             list.Reset(to, list.Size(from));
-            for (std::size_t i = 0; i < list.Size(from); ++i)
+            for (std::size_t i = 0; i < list.Size(from); ++i) {
                 CopyField(list.Element(), list.At(to, i), list.At(from, i));
+            }
         }
     }
 

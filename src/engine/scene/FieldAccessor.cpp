@@ -50,8 +50,9 @@ FieldAccessor::FieldAccessor(const FieldType& type, void* address) : mType(&type
     const auto fields = type.As<RecordType>().Fields();
     const auto isNumber = [](const Field& field) { return IsNumber(*field.type); };
     if (fields.size() > mChannels.size() || !std::ranges::all_of(fields, isNumber)) return;
-    for (const Field& field : fields)
+    for (const Field& field : fields) {
         mChannels[mChannelCount++] = {&field.type->As<ValueType>(), field.address(address)};
+    }
 }
 
 bool FieldAccessor::IsDiscrete() const {
@@ -77,8 +78,9 @@ bool FieldAccessor::HoldsAsset(AssetKind kind) const {
 }
 
 void FieldAccessor::SetAsset(std::shared_ptr<Asset> asset) const {
-    if (mType->Kind() != FieldKind::Asset)
+    if (mType->Kind() != FieldKind::Asset) {
         throw sulo::Error(sulo::ErrorKind::InvalidArgument, "The field holds no asset");
+    }
     mType->As<AssetType>().Set(mAddress, std::move(asset));
 }
 

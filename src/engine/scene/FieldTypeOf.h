@@ -238,8 +238,8 @@ public:
     std::vector<const FieldType*> ValueTypes() const override { return {&Pass<Args>::Type()...}; }
 
     void Add(void* event, std::span<const Handler> handlers) const override {
-        for (auto handler = handlers.rbegin(); handler != handlers.rend(); ++handler) {
-            static_cast<Event<Args...>*>(event)->Add(Bind(handler->target, Listener{*handler}));
+        for (std::size_t i = handlers.size(); i-- > 0;) {
+            static_cast<Event<Args...>*>(event)->Add(Bind(handlers[i].target, Listener{handlers[i]}));
         }
     }
 

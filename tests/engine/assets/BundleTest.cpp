@@ -257,8 +257,9 @@ TEST_F(BundleTest, CirclesAndEndlessChainsOfReferencesAreCut) {
     BundleWriter writer("b");
     writer.Add(AssetKind::Template, "hen", Holding("egg")).Add(AssetKind::Template, "egg", Holding("hen"));
     writer.Add(AssetKind::Template, "1000", R"({"components": [{"component": "TemplateHolder"}]})");
-    for (int i = 1001; i <= 1100; ++i)
+    for (int i = 1001; i <= 1100; ++i) {
         writer.Add(AssetKind::Template, std::to_string(i), Holding(std::to_string(i - 1)));
+    }
     const auto bundle = Bundle::Open(writer.Write());
 
     EXPECT_EQ(lengthOf(bundle->Load<Template>("hen")), 2);

@@ -17,8 +17,9 @@ TEST_F(EveryComponent, HasRegisteredBasesAndHidesNoField) {
 
         std::set<std::string> names;
         for (const ComponentType* level = type; level; level = level->Base()) {
-            for (const Field& field : level->Members().Fields())
+            for (const Field& field : level->Members().Fields()) {
                 EXPECT_TRUE(names.insert(field.name).second) << field.name;
+            }
         }
     }
 }
