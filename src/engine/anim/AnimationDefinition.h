@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// Pictures that are shown in turn, spread evenly over the state's length. A gap in the list shows nothing.
+/// Pictures that are shown in turn, spread evenly over the state's length. A gap in the list clears the sprite.
 struct SpriteTrack {
     /// Below the animator's node; empty for that node itself. Its first component with a "sprite" field is driven.
     std::string path;

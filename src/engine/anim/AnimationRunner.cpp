@@ -16,7 +16,7 @@ void AnimationRunner::Add(Animator& animator) {
 void AnimationRunner::Run() {
     const float seconds = Clock::DeltaTime();
     // By index, since an animation may show further animators; their clocks start with the next frame.
-    for (std::size_t i = 0, count = mAnimators.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = mAnimators.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Animator* animator = mAnimators[i].Get();
         if (animator && animator->IsActive()) Log::Guard([&] { animator->Advance(seconds); });
     }

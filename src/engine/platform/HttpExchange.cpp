@@ -52,7 +52,7 @@ HttpExchange::HttpExchange(std::shared_ptr<HttpTransfer> transfer, Url url, std:
     Set(CURLOPT_WRITEFUNCTION, OnReceive);
     Set(CURLOPT_WRITEDATA, this);
 
-    for (const auto& [name, value] : options.headers) AddHeader(name + ": " + value);
+    for (const auto& header : options.headers) AddHeader(header.name + ": " + header.value);
     if (mBody) SetUpUpload();
     Set(CURLOPT_HTTPHEADER, mHeaders.get());
 }

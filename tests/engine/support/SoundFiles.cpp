@@ -1,5 +1,7 @@
 #include "engine/support/SoundFiles.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
