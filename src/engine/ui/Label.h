@@ -10,6 +10,8 @@ namespace engine {
 /// colours, and its alpha fades the whole text.
 class Label : public Graphic, public Measurable {
 public:
+    explicit Label(TextStyle style = {}) : mStyle(std::move(style)) {}
+
     const std::string& Text() const { return mText; }
     /// Put what a player has written through LiteralMarkup, unless its tags are meant to work.
     void SetText(std::string_view text);
