@@ -15,6 +15,7 @@ public:
     void SetColor(Color color) { mColor = color; }
 
     const TextStyle& Style() const { return mStyle; }
+    /// Replaces all of it, the alignment and the wrapping too: start from Style() to keep them.
     void SetStyle(TextStyle style);
     void SetFontSize(float size);
 

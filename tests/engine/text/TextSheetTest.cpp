@@ -74,7 +74,7 @@ protected:
                 "<size=12>small</size> plain <size=150%>large 大</size> <size=+20>huge</size>\n"
                 "<b>unknown</b> " +
                     LiteralMarkup("<color=red>literal") + " <color=red>never closed",
-                {.lineSpacing = 1.25F});
+                {.lineSpacing = 1.1F});
         std::string sizes;
         for (const char* size : {"11", "12", "13", "14", "16", "18", "24", "32"}) {
             sizes += std::string("<size=") + size + ">" + size + " Healing potion 屠龙刀 魔法盾\n";
