@@ -55,6 +55,8 @@ Window::Video::Video(Mode mode) {
         // Otherwise an interrupt would become a close request, which a test never looks at.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Through GLX a missing driver would end the process with an X error, and not with our advice.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const char* wish = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool isDriverChosen = wish && *wish;
     const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

@@ -67,7 +67,7 @@ TEST_F(Cameras, OnlyWhatReachesIntoTheViewIsCollected) {
     AddMarked(0, {651, 0, 0});
     AddMarked(2, {0, -372, 0}).GetNode().SetLocalRotation(EulerRotation({0, 0, 45}));
     AddMarked(3, {-700, 0, 0}).GetNode().SetLocalScale({-7, 1, 0});
-    AddMarked(0, {0, 0, NAN});
+    AddMarked(0, {NAN, 0, 0});
     EXPECT_THAT(CollectMarks(), ElementsAre(1, 2, 3));
 }
 

@@ -8,8 +8,15 @@ namespace {
 using sulo::ErrorKind;
 using test::Raises;
 
-/// 8x8 pixels of (200, 100, 50).
-constexpr std::string_view kJpeg = ;
+/// One block of 8x8 pixels in the gray 200.
+sulo::Bytes MakeJpeg() {
+    const std::string quantization = "FFDB0043 00" + std::string(128, '1');
+    const std::string frame = "FFC0000B 08 0008 0008 01 011100";
+    const std::string dcCodes = "FFC40014 00 01" + std::string(30, '0') + "06";
+    const std::string acCodes = "FFC40014 10 01" + std::string(30, '0') + "00";
+    const std::string scan = "FFDA0008 01 0100 003F00 44";
+    return test::Hex("FFD8" + quantization + frame + dcCodes + acCodes + scan + "FFD9");
+}
 
 Picture MakeRamp() {
     Picture picture({5, 3});
@@ -28,12 +35,12 @@ TEST(Pictures, PngKeepsEveryByteAndJpegIsOpaque) {
     EXPECT_EQ(decoded.Size(), ramp.Size());
     EXPECT_TRUE(std::ranges::equal(decoded.Pixels(), ramp.Pixels()));
 
-    EXPECT_THAT(Picture::Decode(test::Hex(kJpeg)).At(7, 7), test::IsColor({200, 100, 50, 255}));
+    EXPECT_THAT(Picture::Decode(MakeJpeg()).At(7, 7), test::IsColor({200, 200, 200, 255}));
 }
 
 TEST(Pictures, DamagedFileSaysWhatIsWrong) {
     const sulo::Bytes png = MakeRamp().EncodePng();
-    const sulo::Bytes jpeg = test::Hex(kJpeg);
+    const sulo::Bytes jpeg = MakeJpeg();
     const std::size_t jpegSize = sulo::AsText(jpeg).find("\xFF\xC0") + 5;
     const std::pair<sulo::Bytes, const char*> cases[] = {
         {{}, "neither PNG nor JPEG"},
