@@ -35,6 +35,7 @@ public:
 
     float MeasureWidth() override { return PreferredWidth(); }
     float MeasureHeight(float width) override { return Layout().PreferredHeight(width); }
+    std::size_t BuildCount() const override { return Graphic::BuildCount() + mGlyphs.BuildCount(); }
     void OnFieldsChanged() override;
 
 protected:
