@@ -64,6 +64,12 @@ public:
     /// Nothing when the function is unowned.
     const std::optional<Ref<const Object>>& Owner() const { return mOwner; }
 
+    /// The stored function, if it is of that type.
+    template <class Function>
+    const Function* Target() const {
+        return mFunction.template target<Function>();
+    }
+
 private:
     std::optional<Ref<const Object>> mOwner;
     std::function<R(Args...)> mFunction;

@@ -41,7 +41,7 @@ constexpr float Clamp01(float value) {
 /// Whether a product or sum has kept a usable value.
 template <glm::length_t N>
 bool IsFinite(const glm::vec<N, float>& vector) {
-    return vector - vector == glm::vec<N, float>(0);
+    return vector * 0.0F == glm::vec<N, float>(0);
 }
 
 inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {

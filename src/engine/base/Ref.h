@@ -39,6 +39,13 @@ public:
     }
     T* operator->() const { return &**this; }
 
+    /// The same handle to the object as a U; null when it is none.
+    template <class U>
+    Ref<U> As() const {
+        U* view = dynamic_cast<U*>(Get());
+        return view ? Ref<U>(view, *mEpoch) : nullptr;
+    }
+
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
 
 private:

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/base/Object.h"
+#include "sulo.CoreModule/TypeUtil.h"
 
 namespace engine {
 
@@ -15,13 +16,13 @@ public:
     static T* TryInstance() { return static_cast<T*>(sInstance); }
 
     static T& Instance() {
-        if (!sInstance) throw std::logic_error(std::string("This service is not running: ") + typeid(T).name());
+        if (!sInstance) throw std::logic_error(sulo::TypeUtil::ShortName(typeid(T)) + " is not running");
         return *TryInstance();
     }
 
 protected:
     Service() {
-        if (sInstance) throw std::logic_error(std::string("This service is running already: ") + typeid(T).name());
+        if (sInstance) throw std::logic_error(sulo::TypeUtil::ShortName(typeid(T)) + " is running already");
         sInstance = this;
     }
     ~Service() override { sInstance = nullptr; }

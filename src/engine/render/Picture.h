@@ -16,6 +16,9 @@ class Picture {
 public:
     static constexpr int kLongestSide = 8192;
 
+    /// Raises an Error unless both sides are from 1 to kLongestSide.
+    static void CheckSize(IVec2 size);
+
     Picture() = default;
     /// Fully transparent. Raises an Error for a size out of range.
     explicit Picture(IVec2 size, PixelFormat format = PixelFormat::Rgba);
@@ -28,12 +31,16 @@ public:
     PixelFormat Format() const { return mFormat; }
     sulo::ByteView Pixels() const { return mPixels; }
     sulo::ByteSpan Row(int y);
+    sulo::ByteView Row(int y) const;
+    int BytesPerPixel() const { return mFormat == PixelFormat::Rgba ? 4 : 1; }
 
-    /// y counts from the top.
+    /// y counts from the top. A place outside raises an Error.
     Color32 At(int x, int y) const;
     void Set(int x, int y, Color32 color);
 
 private:
+    std::size_t Offset(int x, int y) const;
+
     IVec2 mSize{0};
     PixelFormat mFormat = PixelFormat::Rgba;
     sulo::Bytes mPixels;

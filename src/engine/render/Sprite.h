@@ -23,21 +23,32 @@ public:
         float pixelsPerUnit = 100;
     };
 
+    /// Raises a data Error for a shape that makes no sense or does not fit the texture.
     Sprite(std::string name, std::shared_ptr<Texture> texture, const Shape& shape);
 
-    const std::shared_ptr<Texture>& GetTexture() const;
+    const std::shared_ptr<Texture>& GetTexture() const { return mTexture; }
     /// In pixels, padding included.
-    Vec2 Size() const;
-    Vec2 Pivot() const;
-    Vec4 Border() const;
-    Vec4 Padding() const;
-    float PixelsPerUnit() const;
+    Vec2 Size() const { return mSize; }
+    Vec2 Pivot() const { return mPivot; }
+    Vec4 Border() const { return mBorder; }
+    Vec4 Padding() const { return mPadding; }
+    float PixelsPerUnit() const { return mPixelsPerUnit; }
 
-    const Rect& OuterUv() const;
+    const Rect& OuterUv() const { return mOuterUv; }
     /// Inside the border.
     Rect InnerUv() const;
     /// What OuterUv covers, in pixels from the pivot.
-    const Rect& DrawnArea() const;
+    const Rect& DrawnArea() const { return mDrawnArea; }
+
+private:
+    std::shared_ptr<Texture> mTexture;
+    Rect mOuterUv;
+    Rect mDrawnArea;
+    float mPixelsPerUnit;
+    Vec2 mSize{0};
+    Vec2 mPivot{0};
+    Vec4 mBorder;
+    Vec4 mPadding;
 };
 
 }  // namespace engine

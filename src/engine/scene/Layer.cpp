@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMostLayers = 32;
+
+/// The loading thread finds names while the main thread defines them.
+std::mutex gNamesMutex;
 
 std::deque<std::string>& Names() {
     static std::deque<std::string> names{"Default", "TransparentFX", "UI"};
@@ -20,11 +24,13 @@ std::deque<std::string>& Names() {
 Layer Layer::Define(std::string_view name) {
     if (const auto known = Find(name)) return *known;
     if (Names().size() == kMostLayers) throw std::length_error("No layer is left for " + std::string(name));
+    const std::lock_guard lock(gNamesMutex);
     Names().emplace_back(name);
     return Layer(Names().size() - 1);
 }
 
 std::optional<Layer> Layer::Find(std::string_view name) {
+    const std::lock_guard lock(gNamesMutex);
     const auto found = std::ranges::find(Names(), name);
     if (found == Names().end()) return std::nullopt;
     return Layer(found - Names().begin());

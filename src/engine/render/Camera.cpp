@@ -1,0 +1,155 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kSignBit = 0x8000'0000;
+
+std::vector<Camera*> sActive;
+
+std::uint32_t LowFirst(int number) {
+    return static_cast<std::uint32_t>(number) ^ kSignBit;
+}
+
+/// A number that is the lower the farther the depth is. Unlike floats these can be sorted when one is NaN.
+std::uint32_t FarFirst(float depth) {
+    // The addition turns -0 into 0.
+    const auto bits = std::bit_cast<std::uint32_t>(depth + 0.0F);
+    return bits & kSignBit ? bits : ~bits ^ kSignBit;
+}
+
+std::uint64_t Pack(std::uint64_t high, std::uint32_t low) {
+    return high << 32 | low;
+}
+
+}  // namespace
+
+DAVO_COMPONENT(Camera, Component);
+
+Camera* Camera::Main() {
+    const auto isMain = [](const Camera* camera) { return camera->GetNode().Tag() == kMainTag; };
+    const auto cameras = AllActive();
+    const auto found = std::ranges::find_if(cameras, isMain);
+    return found == cameras.end() ? nullptr : *found;
+}
+
+std::span<Camera* const> Camera::AllActive() {
+    if (!std::ranges::is_sorted(sActive, {}, &Camera::mOrder)) std::ranges::stable_sort(sActive, {}, &Camera::mOrder);
+    return sActive;
+}
+
+float Camera::Size() const {
+    constexpr float kSmallest = 1e-4F;
+    return mSize > kSmallest ? mSize : kSmallest;
+}
+
+IVec2 Camera::PixelSize() const {
+    if (mTarget) return mTarget->Size();
+    const Screen* screen = Screen::TryInstance();
+    return screen ? screen->Size() : Screen::kDefaultSize;
+}
+
+float Camera::Aspect() const {
+    const Vec2 pixels = PixelSize();
+    return pixels.x / pixels.y;
+}
+
+void Camera::SetClearColor(std::optional<Color> color) {
+    mClears = color.has_value();
+    mClearColor = color.value_or(mClearColor);
+}
+
+Vec2 Camera::WorldToScreen(Vec3 point) const {
+    const Vec2 offset = glm::conjugate(GetNode().WorldRotation()) * (point - GetNode().WorldPosition());
+    const Vec2 middle = Vec2(PixelSize()) * 0.5F;
+    return middle + offset * (middle.y / Size());
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 point) const {
+    const Vec2 middle = Vec2(PixelSize()) * 0.5F;
+    return GetNode().WorldPosition() + GetNode().WorldRotation() * Vec3((point - middle) * (Size() / middle.y), 0);
+}
+
+Vec3 Camera::Forward() const {
+    return GetNode().WorldRotation() * Vec3(0, 0, 1);
+}
+
+Mat4 Camera::WorldToView() const {
+    Mat4 toCamera = glm::mat4_cast(glm::conjugate(GetNode().WorldRotation()));
+    toCamera[3] = toCamera * Vec4(-GetNode().WorldPosition(), 1);
+    const Vec4 scale(1.0F / HalfExtent(), 0, 1);
+    return {toCamera[0] * scale, toCamera[1] * scale, toCamera[2] * scale, toCamera[3] * scale};
+}
+
+std::optional<Rect> Camera::VisibleArea() const {
+    constexpr float kLeastTilt = 1e-5F;
+    const glm::mat3 axes = glm::mat3_cast(GetNode().WorldRotation());
+    if (glm::length(Vec2(axes[2])) > kLeastTilt) return std::nullopt;
+
+    const Vec2 center = GetNode().WorldPosition();
+    const Vec2 half = HalfExtent();
+    const Vec2 reach = glm::abs(Vec2(axes[0])) * half.x + glm::abs(Vec2(axes[1])) * half.y;
+    return Rect::FromCorners(center - reach, center + reach);
+}
+
+void Camera::Collect(DrawList& list) {
+    FindSightings();
+    std::ranges::sort(mSightings, [](const Sighting& a, const Sighting& b) {
+        return a.layerAndOrder != b.layerAndOrder ? a.layerAndOrder < b.layerAndOrder
+                                                  : a.depthAndSerial < b.depthAndSerial;
+    });
+
+    list.Clear(mReplacementMaterial.get());
+    const Renderer* previous = nullptr;
+    for (const Sighting& sighting : mSightings) {
+        // One that was chosen may have been sighted twice.
+        if (std::exchange(previous, sighting.renderer) == sighting.renderer) continue;
+        try {
+            sighting.renderer->Draw(list, *this);
+        } catch (const std::exception& error) {
+            Log::Error("{0}: {1}", sighting.renderer->GetNode().Path(), error.what());
+        }
+    }
+}
+
+void Camera::FindSightings() {
+    const std::optional<Rect> view = VisibleArea();
+    const Vec3 forward = Forward();
+    const auto lookAt = [&](Renderer& renderer) {
+        const std::optional<Rect> bounds = renderer.WorldBounds();
+        if (view && bounds && !view->Overlaps(*bounds)) return;
+        // Not measured from the camera: its distance would round away the small offsets between a figure's layers.
+        const float depth = glm::dot(renderer.GetNode().WorldPosition(), forward);
+        mSightings.push_back({Pack(LowFirst(renderer.mSortingLayer.Rank()), LowFirst(renderer.mOrderInLayer)),
+                              Pack(FarFirst(depth), renderer.mSerial), &renderer});
+    };
+
+    mSightings.clear();
+    for (Renderer* renderer : Renderer::AllActive()) {
+        if (mLayers.Contains(renderer->GetNode().GetLayer())) lookAt(*renderer);
+    }
+    for (const Ref<Renderer>& renderer : mChosen) {
+        if (renderer && renderer->IsActive()) lookAt(*renderer);
+    }
+}
+
+void Camera::OnEnabled() {
+    sActive.push_back(this);
+}
+
+void Camera::OnDisabled() {
+    std::erase(sActive, this);
+}
+
+}  // namespace engine
