@@ -10,6 +10,7 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include "sulo.CoreModule/ByteReader.h"
 #include "sulo.CoreModule/Error.h"
 #include "sulo.CoreModule/Format.h"
 
@@ -73,7 +74,21 @@ Recording ReadOgg(sulo::ByteView file) {
     return recording;
 }
 
+/// The decoder sets aside as much memory as a chunk claims, before it finds out that the file is shorter.
+void CheckWavChunks(sulo::ByteView file) {
+    constexpr std::size_t kFileHeadSize = 12;
+    constexpr std::size_t kChunkHeadSize = 8;
+    for (std::size_t at = kFileHeadSize; at + kChunkHeadSize <= file.size();) {
+        sulo::ByteReader chunk(file.subspan(at));
+        const std::string_view name = sulo::AsText(chunk.ReadBytes(4));
+        const std::size_t size = static_cast<std::uint32_t>(chunk.ReadInt32());
+        if (size > chunk.Available() && (name == "fmt " || name == "data")) throw std::runtime_error("it is cut off");
+        at += kChunkHeadSize + size + size % 2;
+    }
+}
+
 Recording ReadWav(sulo::ByteView file) {
+    CheckWavChunks(file);
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 size = 0;

@@ -37,6 +37,7 @@ TEST(Sound, DamagedFilesRaiseAnErrorThatNamesTheSound) {
         {"no bytes", {}},
         {"no sound", {'M', 'Z', 0, 1}},
         {"cut WAV header", FirstBytes(test::WavFile(samples, 1, 8000), 30)},
+        {"cut WAV data", FirstBytes(test::WavFile(samples, 1, 8000), 100)},
         {"no samples", test::WavFile({}, 1, 8000)},
         {"no channels", test::WavFile(samples, 0, 8000)},
         {"nine channels", test::WavFile(samples, 9, 8000)},
