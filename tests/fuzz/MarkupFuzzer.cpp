@@ -59,7 +59,7 @@ std::vector<sulo::Bytes> Seeds() {
     for (const std::string_view text :
          {"<color=#00FFFF>行会<color=green>(会长)\n<color=\"red\">Ayla</color><sprite=0>",
           " <link=pos:12-30,45><color=green><u>[前往 town]</u></color></link> ",
-          "<size=150%>big <size=-4>small</size><size=30>,</size><space=80><lt>words, and more<gt>"}) {
+          "<size=150%>big <size=-4>small</size><size=30>,</size><space=80><lt>words, 😀🇫🇷 and more<gt>"}) {
         seeds.emplace_back(text.begin(), text.end());
     }
     return seeds;

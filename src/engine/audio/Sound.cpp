@@ -20,6 +20,7 @@ namespace {
 constexpr int kLowestRate = 4000;
 constexpr int kHighestRate = 192000;
 constexpr int kMostChannels = 8;
+constexpr int kMixerFrameSize = Sound::kChannels * sizeof(std::int16_t);
 constexpr std::size_t kLongestSeconds = 600;
 constexpr std::size_t kMostBytes = 256 << 20;
 
@@ -121,7 +122,7 @@ std::vector<std::int16_t> ToMixerFormat(Recording recording) {
     conversion.len = static_cast<int>(recording.samples.size());
     recording.samples.resize(room);
     conversion.buf = recording.samples.data();
-    if (room == 0 || SDL_ConvertAudio(&conversion) < 0 || conversion.len_cvt <= 0) {
+    if (room == 0 || SDL_ConvertAudio(&conversion) < 0 || conversion.len_cvt < kMixerFrameSize) {
         throw std::runtime_error("it holds no samples");
     }
 

@@ -37,7 +37,11 @@ bool IsInvisible(char32_t character) {
 
 /// The character that a cell counts as when lines are broken.
 utf32_t BreaksLike(const Cell& cell) {
-    return cell.kind == Kind::Sprite ? U'一' : cell.kind == Kind::Space ? U' ' : cell.code;
+    // The library ends the process on U+FFFF and on the halves of a flag, and any player can type those.
+    // Nearly all that lies beyond is an emoji or an ideograph.
+    constexpr char32_t kLastSafe = 0xFFFE;
+    if (cell.kind == Kind::Space) return U' ';
+    return cell.kind == Kind::Sprite || cell.code > kLastSafe ? U'一' : cell.code;
 }
 
 float ShareBefore(TextAlign align) {

@@ -42,6 +42,12 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
     EXPECT_EQ(LinesOf(Lay("一二三\n四", {30, 500}, {.wrap = false})), (Lines{"一二三\n", "四"}));
 }
 
+TEST(TextLayout, SurvivesEveryCharacter) {
+    std::string text;
+    for (char32_t character = 0; character < 0x20000; ++character) sulo::AppendUtf8(text, character);
+    EXPECT_GT(Lay(text).PreferredHeight(1000), 0);
+}
+
 TEST(TextLayout, PreferredSizeFollowsTagsSpritesAndSpacing) {
     const auto texture = std::make_shared<Texture>("wide", Picture({32, 16}));
     const TextStyle withSprite{.sprites = {std::make_shared<Sprite>("wide", texture, Sprite::Shape{}), nullptr}};
