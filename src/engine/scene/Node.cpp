@@ -162,6 +162,7 @@ void Node::Settle(Keep keep) {
 }
 
 void Node::Notify(void (Component::*hook)()) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
     for (std::size_t i = 0, count = mComponents.size(); i < count; ++i) {
         if (mComponents[i]->IsActive()) mComponents[i]->Run(hook);
     }

@@ -132,6 +132,7 @@ void World::Roster::Add(Component& component) {
 }
 
 void World::Roster::Run() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may bring in components, which wait for the next pass.
     for (std::size_t i = 0, count = mComponents.size(); i < count; ++i) {
         Component* component = mComponents[i].Get();
         if (component && component->IsActive()) component->Run(mHook);
