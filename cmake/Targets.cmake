@@ -30,10 +30,13 @@ function(davo_link_whole library)
     target_link_options(${library} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${library}>,--no-whole-archive")
 endfunction()
 
-# davo_tests(NAME FOLDER library...): the program NAME-tests, whose tests carry the label NAME.
+# davo_tests(NAME FOLDER library...): the program NAME-tests, whose tests carry the label NAME. Its folder's support/
+# is left to a library of its own, which other tests may share.
 function(davo_tests name folder)
     add_executable(${name}-tests)
-    davo_sources(${name}-tests ${folder})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/${folder}/support/")
+    target_sources(${name}-tests PRIVATE ${sources})
     target_link_libraries(${name}-tests PRIVATE test-support GTest::gmock_main ${ARGN})
     target_precompile_headers(${name}-tests PRIVATE ${DAVO_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
     gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES

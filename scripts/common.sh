@@ -27,6 +27,25 @@ install_packages() {
         fail "The packages could not be installed." "Check the network, or run as root: apt-get install ${missing[*]}"
 }
 
+# fetch_art: unpacks the pictures and sounds of the art package into build/art/fantasycore, once. Only its files are
+# taken; its program is not installed.
+fetch_art() {
+    local target=build/art
+    [[ -d $target/fantasycore ]] && return 0
+    step "Fetching the art package"
+    rm -rf "$target" && mkdir -p "$target/unpack"
+    local update=(apt-get update -q)
+    ((EUID == 0)) || update=(sudo "${update[@]}")
+    (cd "$target" && apt-get download flare-game >/dev/null 2>&1) ||
+        ("${update[@]}" >/dev/null && cd "$target" && apt-get download flare-game >/dev/null) ||
+        fail "The art package could not be fetched." "Check the network, then run: apt-get update"
+    dpkg-deb -x "$target"/flare-game_*.deb "$target/unpack" &&
+        mv "$target/unpack/usr/share/games/flare/mods/fantasycore" "$target/fantasycore" &&
+        mv "$target/unpack/usr/share/doc/flare-game/copyright" "$target/copyright" &&
+        rm -rf "$target/unpack" "$target"/flare-game_*.deb ||
+        fail "The art package could not be unpacked." "Remove build/art and try again."
+}
+
 # configure PRESET
 configure() {
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING ||

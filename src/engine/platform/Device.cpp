@@ -118,6 +118,14 @@ bool Device::OpenAddress(std::string_view url) const {
     }
 }
 
+fs::path Device::OpenablePath(const fs::path& path) {
+    static constexpr std::string_view kInPackage = "!assets/";
+    const std::string text = path.string();
+    const auto mark = text.find(kInPackage);
+    if (mark == std::string::npos) return path;
+    return fs::path(text.substr(0, mark)) / text.substr(mark + 1);
+}
+
 void Device::RequestRestart(const fs::path& program) {
     mRestart = Command{program.empty() ? ProgramFile() : fs::absolute(program), mSettings.arguments};
     RequestQuit();

@@ -42,6 +42,12 @@ public:
     /// Where it was at the start, even after an update has moved it away.
     const std::filesystem::path& ProgramFile() const { return mSettings.programFile; }
     std::filesystem::path ProgramFolder() const { return mSettings.programFile.parent_path(); }
+    /// The application's package, beside the program. On Android the files in it are named "PACKAGE!assets/…".
+    std::filesystem::path PackagePath() const { return ProgramFolder() / "package"; }
+    /// The read-only files shipped with the application, on the platforms that name them directly.
+    std::filesystem::path ShippedFolder() const { return PackagePath() / "assets"; }
+    /// A path that names a file inside the package ("PACKAGE!assets/…") as one that can be opened; others unchanged.
+    static std::filesystem::path OpenablePath(const std::filesystem::path& path);
 
     /// 32 hex digits, drawn at the first start with this data folder. They tell nothing about the machine.
     const std::string& Id() const { return mId; }
