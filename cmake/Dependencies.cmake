@@ -27,3 +27,7 @@ find_package(GTest REQUIRED)
 if(DAVO_BENCHMARKS)
     find_package(benchmark REQUIRED)
 endif()
+
+# The packer's own.
+find_package(yaml-cpp REQUIRED)
+find_package(CLI11 REQUIRED)
