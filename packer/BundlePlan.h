@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/BundleWriter.h"
+#include "engine/assets/ContentCheck.h"
 
 namespace packer {
 
@@ -36,6 +37,10 @@ struct BundlePlan {
     std::string recipe;
     /// Adds the assets. It raises a SourceError for a fault in an input.
     std::function<void(engine::BundleWriter&)> build;
+    /// Where a problem that the packer finds in one of the finished assets lies in the inputs. `asset` is the asset's
+    /// name and `problem.place` a JSON pointer into it. May be left out: the problem is then told at the first input.
+    std::function<SourceError(engine::AssetKind kind, const std::string& asset, const engine::ContentProblem& problem)>
+        locate;
 };
 
 }  // namespace packer

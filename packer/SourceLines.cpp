@@ -1,0 +1,69 @@
+#include "packer/SourceLines.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace packer {
+namespace {
+
+/// A step of a JSON pointer, with "~1" and "~0" undone.
+std::string Unescape(std::string_view token) {
+    std::string key;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        if (token[i] == '~' && i + 1 < token.size() && (token[i + 1] == '0' || token[i + 1] == '1')) {
+            key += token[i + 1] == '0' ? '~' : '/';
+            ++i;
+        } else {
+            key += token[i];
+        }
+    }
+    return key;
+}
+
+int LineOf(const YAML::Node& node) {
+    return node.Mark().is_null() ? 0 : node.Mark().line + 1;
+}
+
+}  // namespace
+
+int LineOfOffset(std::string_view text, std::size_t offset) {
+    const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size()));
+    return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
+}
+
+int LineOfPointer(std::string_view document, std::string_view pointer) {
+    YAML::Node node;
+    try {
+        node.reset(YAML::Load(std::string(document)));
+    } catch (const YAML::Exception&) {
+        return 0;
+    }
+    int line = LineOf(node);
+    while (!pointer.empty() && pointer.front() == '/') {
+        pointer.remove_prefix(1);
+        const std::size_t slash = pointer.find('/');
+        const std::string key = Unescape(pointer.substr(0, slash));
+        pointer = slash == pointer.npos ? std::string_view() : pointer.substr(slash);
+
+        const YAML::Node& reached = node;
+        YAML::Node next;
+        if (node.IsMap()) {
+            next.reset(reached[key]);
+        } else if (node.IsSequence()) {
+            std::size_t index = 0;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
+            if (error != std::errc() || end != key.data() + key.size() || index >= node.size()) break;
+            next.reset(reached[index]);
+        }
+        if (!next.IsDefined()) break;
+        // Assigning one node to another would copy the value into the document.
+        node.reset(next);
+        line = LineOf(node);
+    }
+    return line;
+}
+
+}  // namespace packer
