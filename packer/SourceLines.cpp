@@ -27,6 +27,19 @@ int LineOf(const YAML::Node& node) {
     return node.Mark().is_null() ? 0 : node.Mark().line + 1;
 }
 
+/// The node's value under a step of a pointer; one that is not defined when there is none. Copying a node that is
+/// not there is safe, assigning one is not.
+YAML::Node Child(const YAML::Node& node, const std::string& key) {
+    if (node.IsMap()) return node[key];
+    if (!node.IsSequence()) return YAML::Node(YAML::NodeType::Undefined);
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
+    if (error != std::errc() || end != key.data() + key.size() || index >= node.size()) {
+        return YAML::Node(YAML::NodeType::Undefined);
+    }
+    return node[index];
+}
+
 }  // namespace
 
 int LineOfOffset(std::string_view text, std::size_t offset) {
@@ -48,16 +61,7 @@ int LineOfPointer(std::string_view document, std::string_view pointer) {
         const std::string key = Unescape(pointer.substr(0, slash));
         pointer = slash == pointer.npos ? std::string_view() : pointer.substr(slash);
 
-        const YAML::Node& reached = node;
-        YAML::Node next;
-        if (node.IsMap()) {
-            next.reset(reached[key]);
-        } else if (node.IsSequence()) {
-            std::size_t index = 0;
-            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
-            if (error != std::errc() || end != key.data() + key.size() || index >= node.size()) break;
-            next.reset(reached[index]);
-        }
+        const YAML::Node next = Child(node, key);
         if (!next.IsDefined()) break;
         // Assigning one node to another would copy the value into the document.
         node.reset(next);
