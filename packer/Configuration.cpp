@@ -1,8 +1,8 @@
 #include "packer/Configuration.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Manifest.h"
 #include "packer/SourceLines.h"
@@ -81,8 +81,8 @@ std::vector<ArchiveEntry> ConfigEntries(const fs::path& content) {
     for (ArchiveEntry& entry : FlatEntries(content / kHotCodeFolder)) {
         const auto same = std::ranges::find(entries, entry.name, &ArchiveEntry::name);
         if (same != entries.end()) {
-            throw SourceError(entry.source, 0, "the archive already has an entry of this name, from " +
-                                                   same->source.string());
+            throw SourceError(entry.source, 0,
+                              "the archive already has an entry of this name, from " + same->source.string());
         }
         entries.push_back(std::move(entry));
     }
@@ -99,8 +99,8 @@ BundlePlan PlanBuiltIn(const fs::path& content) {
     plan.build = [content](engine::BundleWriter& writer) {
         const std::vector<ArchiveEntry> entries = ConfigEntries(content);
         for (const ArchiveEntry& entry : entries) {
-            const std::string_view folder = entry.source.parent_path().filename() == kConfigFolder ? kConfigFolder
-                                                                                                   : kHotCodeFolder;
+            const std::string_view folder =
+                entry.source.parent_path().filename() == kConfigFolder ? kConfigFolder : kHotCodeFolder;
             writer.Add(engine::AssetKind::Text, ResourceName(folder, entry.source), entry.content);
         }
         const sulo::Bytes archive = MakeArchive(entries);

@@ -19,8 +19,8 @@ nlohmann::json ToJson(const PackCache::Record& record) {
     for (const auto& [kind, name] : record.assets) assets.push_back({static_cast<int>(kind), name});
     auto references = nlohmann::json::array();
     for (const auto& [kind, asset, target] : record.references) {
-        references.push_back({static_cast<int>(kind), asset, target.place, static_cast<int>(target.kind),
-                              target.bundle, target.name});
+        references.push_back(
+            {static_cast<int>(kind), asset, target.place, static_cast<int>(target.kind), target.bundle, target.name});
     }
     return {{"fingerprint", record.fingerprint},
             {"hash", record.hash},
@@ -42,10 +42,10 @@ PackCache::Record FromJson(const nlohmann::json& json) {
     record.size = json.at("size").get<std::uint64_t>();
     for (const auto& asset : json.at("assets")) record.assets.emplace_back(KindOf(asset.at(0)), asset.at(1));
     for (const auto& item : json.at("references")) {
-        record.references.push_back({KindOf(item.at(0)), item.at(1).get<std::string>(),
-                                     engine::AssetReference{item.at(2).get<std::string>(), KindOf(item.at(3)),
-                                                            item.at(4).get<std::string>(),
-                                                            item.at(5).get<std::string>()}});
+        record.references.push_back(
+            {KindOf(item.at(0)), item.at(1).get<std::string>(),
+             engine::AssetReference{item.at(2).get<std::string>(), KindOf(item.at(3)), item.at(4).get<std::string>(),
+                                    item.at(5).get<std::string>()}});
     }
     if (!engine::Manifest::IsHash(record.hash)) throw std::invalid_argument("hash");
     return record;

@@ -10,6 +10,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/Manifest.h"
+#include "engine/scene/ComponentType.h"
 #include "gameBase/ABFileSetting.h"
 #include "packer/Configuration.h"
 #include "packer/PackCache.h"
@@ -26,22 +27,55 @@ using engine::AssetKind;
 /// Part of every fingerprint: a change to what the packer writes must make every bundle again.
 constexpr std::string_view kFormatVersion = "davo-pack 1";
 constexpr std::string_view kShippedList = "shipped.txt";
-constexpr AssetKind kDocumentKinds[] = {AssetKind::Template, AssetKind::Scene, AssetKind::Sprite,
-                                        AssetKind::Material, AssetKind::AnimationController, AssetKind::Manifest};
-constexpr AssetKind kAllKinds[] = {AssetKind::Template, AssetKind::Scene,  AssetKind::Texture,
-                                   AssetKind::Sprite,   AssetKind::Sound,  AssetKind::Shader,
-                                   AssetKind::Material, AssetKind::AnimationController, AssetKind::Text,
-                                   AssetKind::Manifest};
+constexpr AssetKind kDocumentKinds[] = {
+    AssetKind::Template, AssetKind::Scene, AssetKind::Sprite, AssetKind::Material, AssetKind::AnimationController,
+    AssetKind::Manifest};
+constexpr AssetKind kAllKinds[] = {
+    AssetKind::Template, AssetKind::Scene,   AssetKind::Texture,  AssetKind::Sprite,
+    AssetKind::Sound,    AssetKind::Shader,  AssetKind::Material, AssetKind::AnimationController,
+    AssetKind::Text,     AssetKind::Manifest};
 
-/// The packer itself, as far as it decides what a bundle holds: the client's components, fields and handlers that
-/// the content is checked against are linked into it.
-std::string ToolIdentity() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error) return "unknown";
-    const auto size = fs::file_size(program, error);
-    const auto time = fs::last_write_time(program, error).time_since_epoch().count();
-    return sulo::Format("{0} {1} {2}", program.string(), size, time);
+/// Records nest, and may hold themselves through a list.
+constexpr int kDeepestType = 6;
+
+void Describe(const engine::FieldType& type, int depth, std::string& text) {
+    sulo::AppendFormat(text, "<{0}", static_cast<int>(type.Kind()));
+    if (depth < kDeepestType) {
+        switch (type.Kind()) {
+            case engine::FieldKind::Record: {
+                const auto& record = type.As<engine::RecordType>();
+                for (const engine::Field& field : record.Fields()) {
+                    sulo::AppendFormat(text, " {0}", field.name);
+                    Describe(*field.type, depth + 1, text);
+                }
+                for (const engine::Method& method : record.Methods()) {
+                    sulo::AppendFormat(text, " {0}({1})", method.name, method.parameters.size());
+                }
+                break;
+            }
+            case engine::FieldKind::List:
+            case engine::FieldKind::Optional: Describe(type.As<engine::ListType>().Element(), depth + 1, text); break;
+            case engine::FieldKind::Enum:
+                for (const auto& enumerator : type.As<engine::EnumType>().Enumerators()) {
+                    sulo::AppendFormat(text, " {0}", enumerator.name);
+                }
+                break;
+            default: break;
+        }
+    }
+    text += '>';
+}
+
+/// What the content is checked against: the client's components with their fields and handlers, and the bundle
+/// format. When either changes, every bundle is made and checked again.
+std::string ClientIdentity() {
+    std::string text(engine::BundleFile::kSignature);
+    for (const engine::ComponentType* component : engine::ComponentType::All()) {
+        const engine::ComponentType* base = component->Base();
+        sulo::AppendFormat(text, "\n{0}:{1}", component->Name(), base ? base->Name() : std::string_view());
+        Describe(component->Members(), 0, text);
+    }
+    return engine::Manifest::HashOf(sulo::AsBytes(text));
 }
 
 fs::path FirstInput(const BundlePlan& plan) {
@@ -57,15 +91,15 @@ SourceError Locate(const BundlePlan& plan, AssetKind kind, const std::string& as
                                     place, problem.message));
 }
 
-std::string Fingerprint(PackCache& cache, const std::string& tool, const BundlePlan& plan) {
-    std::string text = sulo::Format("{0}\n{1}\n{2}\n{3}:{4}\n", kFormatVersion, tool, plan.name, plan.recipe.size(),
-                                    plan.recipe);
+std::string Fingerprint(PackCache& cache, const std::string& client, const BundlePlan& plan) {
+    std::string text =
+        sulo::Format("{0}\n{1}\n{2}\n{3}:{4}\n", kFormatVersion, client, plan.name, plan.recipe.size(), plan.recipe);
     for (const fs::path& input : plan.inputs) {
         try {
             sulo::AppendFormat(text, "{0}\n{1}\n", input.generic_string(), cache.HashOfFile(input));
         } catch (const std::exception& error) {
-            throw SourceError(input, 0, sulo::Format("bundle '{0}' needs it, and it cannot be read: {1}", plan.name,
-                                                     error.what()));
+            throw SourceError(
+                input, 0, sulo::Format("bundle '{0}' needs it, and it cannot be read: {1}", plan.name, error.what()));
         }
     }
     return engine::Manifest::HashOf(sulo::AsBytes(text));
@@ -115,9 +149,8 @@ std::vector<std::string> Dependencies(const BundlePlan& plan, const PackCache::R
             throw Locate(plan, kind, asset, {target.place, sulo::Format("there is no bundle '{0}'", bundle)});
         }
         const auto& assets = found->second->assets;
-        const bool exists = std::ranges::any_of(assets, [&](const auto& item) {
-            return item.first == target.kind && SameName(item.second, target.name);
-        });
+        const bool exists = std::ranges::any_of(
+            assets, [&](const auto& item) { return item.first == target.kind && SameName(item.second, target.name); });
         if (!exists) {
             throw Locate(plan, kind, asset,
                          {target.place, sulo::Format("bundle '{0}' has no {1} '{2}'", bundle,
@@ -235,14 +268,14 @@ PackReport Pack(const PackSettings& settings) {
     CheckNames({plans.begin() + 1, plans.end()});
 
     PackCache cache(settings.cache.empty() ? settings.files.parent_path() / "pack-cache" : settings.cache);
-    const std::string tool = ToolIdentity();
+    const std::string client = ClientIdentity();
     PackReport report;
     report.bundles = plans.size();
     std::vector<Made> made;
     try {
         for (std::size_t i = 0; i < plans.size(); ++i) {
             const BundlePlan& plan = plans[i];
-            std::string fingerprint = Fingerprint(cache, tool, plan);
+            std::string fingerprint = Fingerprint(cache, client, plan);
             const PackCache::Record* record = cache.Find(plan.name);
             if (!record || record->fingerprint != fingerprint) {
                 say(sulo::Format("Packing {0} of {1}: {2}", i + 1, plans.size(), plan.name));

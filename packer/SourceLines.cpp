@@ -1,10 +1,10 @@
 #include "packer/SourceLines.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <charconv>
 #include <string>
+
+#include <yaml-cpp/yaml.h>
 
 namespace packer {
 namespace {

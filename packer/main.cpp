@@ -1,12 +1,13 @@
-#include <CLI/CLI.hpp>
-
 #include <iostream>
+
+#include <CLI/CLI.hpp>
 
 #include "packer/Packer.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Packs content/ and the art package into the game's bundles, its built-in resources and package, and "
-                 "the download servers' tree. Only what changed since the last run is packed again."};
+    CLI::App app{
+        "Packs content/ and the art package into the game's bundles, its built-in resources and package, and "
+        "the download servers' tree. Only what changed since the last run is packed again."};
     packer::PackSettings settings;
     settings.sources = {"content", "build/art/fantasycore"};
     settings.bin = "build/bin";

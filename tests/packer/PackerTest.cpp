@@ -1,5 +1,3 @@
-#include "packer/Packer.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/assets/AssetLibrary.h"
@@ -9,6 +7,7 @@
 #include "engine/render/Picture.h"
 #include "engine/support/WorldTest.h"
 #include "gameBase/ABFileSetting.h"
+#include "packer/Packer.h"
 #include "packer/SourceLines.h"
 #include "sulo.CoreModule/Files.h"
 #include "sulo.CoreModule/LZMAHelper.h"
@@ -53,7 +52,8 @@ std::map<std::string, std::string> ReadArchive(const fs::path& file) {
         const std::string name(sulo::AsText(sulo::ByteView(bytes).subspan(at + 2, length)));
         const std::size_t size = number(at + 2 + length, 4);
         at += 2 + length + 4;
-        entries[name] = std::string(sulo::AsText(sulo::LZMAHelper::Decompress(sulo::ByteView(bytes).subspan(data, size))));
+        entries[name] =
+            std::string(sulo::AsText(sulo::LZMAHelper::Decompress(sulo::ByteView(bytes).subspan(data, size))));
         data += size;
     }
     EXPECT_EQ(at, headerEnd);
