@@ -69,8 +69,14 @@ bool IsVersionName(std::string_view name) {
 std::vector<fs::path> FilesBelow(const fs::path& folder) {
     std::vector<fs::path> files;
     if (!fs::is_directory(folder)) return files;
-    for (const auto& item : fs::recursive_directory_iterator(folder)) {
-        if (item.is_regular_file()) files.push_back(item.path());
+    for (auto item = fs::recursive_directory_iterator(folder); item != fs::recursive_directory_iterator(); ++item) {
+        const std::string name = item->path().filename().string();
+        // What editors and version control leave beside the files.
+        if (name.starts_with('.') || name.ends_with('~')) {
+            item.disable_recursion_pending();
+            continue;
+        }
+        if (item->is_regular_file()) files.push_back(item->path());
     }
     std::ranges::sort(files);
     return files;

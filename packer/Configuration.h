@@ -43,7 +43,7 @@ struct ListedName {
 /// `comments`, lines that start with '#' are skipped too. None when the file does not exist.
 std::vector<ListedName> ReadNameList(const std::filesystem::path& file, bool comments);
 
-/// The files below a folder, by path in byte order; none when it does not exist.
+/// The files below a folder, by path in byte order, without hidden and backup files; none when it does not exist.
 std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder);
 
 }  // namespace packer

@@ -107,10 +107,13 @@ std::string Fingerprint(PackCache& cache, const std::string& client, const Bundl
 
 PackCache::Record Make(const BundlePlan& plan, std::string fingerprint, sulo::Bytes& bytes) {
     engine::BundleWriter writer(plan.name);
-    if (plan.build) plan.build(writer);
     try {
+        if (plan.build) plan.build(writer);
         bytes = writer.Write();
-    } catch (const sulo::Error& error) {
+    } catch (const SourceError&) {
+        throw;
+    } catch (const std::exception& error) {
+        // Whatever else went wrong, the person who runs the packer learns which bundle it was.
         throw SourceError(FirstInput(plan), 0, sulo::Format("bundle '{0}': {1}", plan.name, error.what()));
     }
 
