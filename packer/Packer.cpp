@@ -1,11 +1,14 @@
 #include "packer/Packer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <ranges>
 #include <set>
+#include <thread>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/BundleFile.h"
@@ -231,6 +234,45 @@ std::int32_t FileSize(const BundlePlan& plan, std::uint64_t size) {
     return static_cast<std::int32_t>(size);
 }
 
+/// Makes the bundles of the plans at `stale`, `jobs` at a time, and keeps them in the cache. Raises the fault of the
+/// first plan that failed, after the others that were under way have finished.
+void MakeAll(const std::vector<BundlePlan>& plans, const std::vector<std::size_t>& stale,
+             std::vector<std::string>& fingerprints, PackCache& cache, int jobs,
+             const std::function<void(const std::string&)>& say) {
+    if (stale.empty()) return;
+    std::mutex mutex;
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> failed = false;
+    std::vector<std::exception_ptr> faults(stale.size());
+    const auto work = [&] {
+        for (std::size_t k = next++; k < stale.size() && !failed; k = next++) {
+            const std::size_t i = stale[k];
+            try {
+                {
+                    const std::lock_guard lock(mutex);
+                    say(sulo::Format("Packing {0} of {1}: {2}", i + 1, plans.size(), plans[i].name));
+                }
+                sulo::Bytes bytes;
+                PackCache::Record record = Make(plans[i], std::move(fingerprints[i]), bytes);
+                const std::lock_guard lock(mutex);
+                cache.Keep(plans[i].name, std::move(record), bytes);
+            } catch (...) {
+                faults[k] = std::current_exception();
+                failed = true;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        const std::size_t count = std::min(static_cast<std::size_t>(std::max(jobs, 1)), stale.size());
+        for (std::size_t w = 1; w < count; ++w) workers.emplace_back(work);
+        work();
+    }
+    for (const std::exception_ptr& fault : faults) {
+        if (fault) std::rethrow_exception(fault);
+    }
+}
+
 }  // namespace
 
 namespace layout {
@@ -274,27 +316,23 @@ PackReport Pack(const PackSettings& settings) {
     const std::string client = ClientIdentity();
     PackReport report;
     report.bundles = plans.size();
-    std::vector<Made> made;
+    std::vector<std::string> fingerprints;
+    std::vector<std::size_t> stale;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        fingerprints.push_back(Fingerprint(cache, client, plans[i]));
+        const PackCache::Record* record = cache.Find(plans[i].name);
+        if (!record || record->fingerprint != fingerprints.back()) stale.push_back(i);
+    }
     try {
-        for (std::size_t i = 0; i < plans.size(); ++i) {
-            const BundlePlan& plan = plans[i];
-            std::string fingerprint = Fingerprint(cache, client, plan);
-            const PackCache::Record* record = cache.Find(plan.name);
-            if (!record || record->fingerprint != fingerprint) {
-                say(sulo::Format("Packing {0} of {1}: {2}", i + 1, plans.size(), plan.name));
-                sulo::Bytes bytes;
-                PackCache::Record fresh = Make(plan, std::move(fingerprint), bytes);
-                cache.Keep(plan.name, std::move(fresh), bytes);
-                record = cache.Find(plan.name);
-                report.packed.push_back(plan.name);
-            }
-            made.push_back({&plan, record});
-        }
+        MakeAll(plans, stale, fingerprints, cache, settings.jobs, say);
     } catch (...) {
         // What was made before the fault is kept, so that mending it makes only the bundles that are left.
         cache.Save(false);
         throw;
     }
+    std::vector<Made> made;
+    for (const BundlePlan& plan : plans) made.push_back({&plan, cache.Find(plan.name)});
+    for (const std::size_t i : stale) report.packed.push_back(plans[i].name);
 
     Records all;
     for (const Made& item : made) all.emplace(item.plan->name, item.record);

@@ -29,7 +29,9 @@ struct PackSettings {
     /// Where the packer keeps what it made for the next run. Empty for "pack-cache" beside `files`.
     std::filesystem::path cache;
     std::vector<Planner> planners;
-    /// Receives a line for each step; may be left out.
+    /// How many bundles are made at the same time.
+    int jobs = 4;
+    /// Receives a line for each step, on any thread but one at a time; may be left out.
     std::function<void(const std::string& line)> progress;
 };
 

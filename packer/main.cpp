@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--files", settings.files, "The download servers' tree")->capture_default_str();
     app.add_option("--cache", settings.cache, "What is kept for the next run (by default pack-cache beside --files)");
+    app.add_option("--jobs", settings.jobs, "How many bundles to make at the same time")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     settings.progress = [](const std::string& line) { std::cout << line << std::endl; };

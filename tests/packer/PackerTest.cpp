@@ -104,7 +104,11 @@ protected:
     fs::path Files(std::string_view run = "out") const { return folder / run / "files"; }
 
     PackReport Pack(std::string_view run = "out") {
-        PackSettings settings{{Content(), folder / "art"}, Bin(run), Files(run), {}, {FixturePlans}, {}};
+        PackSettings settings;
+        settings.sources = {Content(), folder / "art"};
+        settings.bin = Bin(run);
+        settings.files = Files(run);
+        settings.planners = {FixturePlans};
         settings.progress = [this](const std::string& line) { progress.push_back(line); };
         return packer::Pack(settings);
     }
