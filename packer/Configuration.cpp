@@ -17,17 +17,55 @@ constexpr std::string_view kConfigFolder = "config";
 constexpr std::string_view kHotCodeFolder = "hotCode";
 constexpr std::string_view kUpdateFolder = "update";
 
+/// The cache rules of the bundle object pool. The game passes over what it does not know, so a misspelt key would only
+/// leave a rule at its default.
+void CheckCacheRules(const fs::path& file, std::string_view text, const nlohmann::json& json) {
+    const auto fault = [&](const std::string& pointer, const std::string& message) {
+        return SourceError(file, LineOfPointer(text, pointer), message);
+    };
+    if (!json.is_object()) throw fault("", "the cache rules are an object with \"rules\"");
+    for (const auto& [key, value] : json.items()) {
+        if (key != "rules") throw fault("/" + key, "unknown field '" + key + "'");
+    }
+    const auto rules = json.find("rules");
+    if (rules == json.end()) return;
+    if (!rules->is_array()) throw fault("/rules", "\"rules\" is a list");
+    for (std::size_t i = 0; i < rules->size(); ++i) {
+        const auto& rule = (*rules)[i];
+        const std::string place = "/rules/" + std::to_string(i);
+        if (!rule.is_object()) throw fault(place, "a rule is an object");
+        for (const auto& [key, value] : rule.items()) {
+            const std::string at = place + "/" + key;
+            if (key == "abNameMatch") {
+                if (!value.is_string()) throw fault(at, "\"abNameMatch\" is the text that bundle names start with");
+            } else if (key == "priority") {
+                if (value != 100 && value != 1000 && value != 10000) {
+                    throw fault(at, "\"priority\" is 100, 1000 or 10000");
+                }
+            } else if (key == "cacheSize") {
+                if (!value.is_number_integer() || value < 0 || value > 65535) {
+                    throw fault(at, "\"cacheSize\" is a whole number from 0 to 65535");
+                }
+            } else {
+                throw fault(at, "unknown field '" + key + "'");
+            }
+        }
+    }
+}
+
 /// Checks what the game will parse, so that a fault is told here and not on a player's device.
 void CheckEntry(const fs::path& file, const sulo::Bytes& content) {
     if (file.extension() != ".json") return;
     const std::string_view text = sulo::AsText(content);
+    nlohmann::json json;
     try {
-        [[maybe_unused]] const auto json = nlohmann::json::parse(text);
+        json = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         // The offset is that of the byte after the fault, counted from 1.
         throw SourceError(file, LineOfOffset(text, error.byte > 0 ? error.byte - 1 : 0),
                           "not JSON: " + std::string(error.what()));
     }
+    if (file.filename() == "ABOCRCFG.json") CheckCacheRules(file, text, json);
 }
 
 /// The files directly in a folder of content/, each an entry named as the file.
