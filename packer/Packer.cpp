@@ -273,66 +273,12 @@ void MakeAll(const std::vector<BundlePlan>& plans, const std::vector<std::size_t
     }
 }
 
-}  // namespace
-
-namespace layout {
-
-fs::path ServerBundleFolder(const fs::path& files, std::string_view platform) {
-    return ConfigFolder(files) / "ab" / platform;
-}
-
-fs::path ConfigFolder(const fs::path& files) {
-    return files / kClientTag / kProgramVersion;
-}
-
-fs::path ProgramUpdatePath(const fs::path& files, std::string_view version) {
-    return files / version / (std::string(kUpdateFileName) + ".bin");
-}
-
-fs::path ShippedBundleFolder(const fs::path& bin, std::string_view platform) {
-    return bin / "package" / "assets" / "ab" / platform;
-}
-
-fs::path BuiltInPath(const fs::path& bin) {
-    return bin / (std::string(engine::AssetLibrary::kBuiltInName) + ".bundle");
-}
-
-}  // namespace layout
-
-PackReport Pack(const PackSettings& settings) {
+/// Checks what the bundles name and writes everything from the store: the files first, what names them last.
+void Publish(const PackSettings& settings, const std::vector<BundlePlan>& plans, PackCache& cache,
+             const std::function<void(const std::string&)>& say) {
     const fs::path& content = settings.sources.content;
-    const auto say = [&](const std::string& line) {
-        if (settings.progress) settings.progress(line);
-    };
-
-    std::vector<BundlePlan> plans;
-    plans.push_back(PlanBuiltIn(content));
-    for (const Planner& planner : settings.planners) {
-        for (BundlePlan& plan : planner(settings.sources)) plans.push_back(std::move(plan));
-    }
-    CheckNames({plans.begin() + 1, plans.end()});
-
-    PackCache cache(settings.cache.empty() ? settings.files.parent_path() / "pack-cache" : settings.cache);
-    const std::string client = ClientIdentity();
-    PackReport report;
-    report.bundles = plans.size();
-    std::vector<std::string> fingerprints;
-    std::vector<std::size_t> stale;
-    for (std::size_t i = 0; i < plans.size(); ++i) {
-        fingerprints.push_back(Fingerprint(cache, client, plans[i]));
-        const PackCache::Record* record = cache.Find(plans[i].name);
-        if (!record || record->fingerprint != fingerprints.back()) stale.push_back(i);
-    }
-    try {
-        MakeAll(plans, stale, fingerprints, cache, settings.jobs, say);
-    } catch (...) {
-        // What was made before the fault is kept, so that mending it makes only the bundles that are left.
-        cache.Save(false);
-        throw;
-    }
     std::vector<Made> made;
     for (const BundlePlan& plan : plans) made.push_back({&plan, cache.Find(plan.name)});
-    for (const std::size_t i : stale) report.packed.push_back(plans[i].name);
 
     Records all;
     for (const Made& item : made) all.emplace(item.plan->name, item.record);
@@ -398,10 +344,70 @@ PackReport Pack(const PackSettings& settings) {
     for (const auto& [path, archive] : updates) WriteIfChanged(path, archive);
     const Made& builtIn = made.front();
     WriteIfChanged(layout::BuiltInPath(settings.bin), sulo::ReadFile(cache.StorePath(builtIn.record->hash)));
+}
 
+}  // namespace
+
+PackReport Pack(const PackSettings& settings) {
+    const fs::path& content = settings.sources.content;
+    const auto say = [&](const std::string& line) {
+        if (settings.progress) settings.progress(line);
+    };
+
+    std::vector<BundlePlan> plans;
+    plans.push_back(PlanBuiltIn(content));
+    for (const Planner& planner : settings.planners) {
+        for (BundlePlan& plan : planner(settings.sources)) plans.push_back(std::move(plan));
+    }
+    CheckNames({plans.begin() + 1, plans.end()});
+
+    PackCache cache(settings.cache.empty() ? settings.files.parent_path() / "pack-cache" : settings.cache);
+    const std::string client = ClientIdentity();
+    PackReport report;
+    std::vector<std::string> fingerprints;
+    std::vector<std::size_t> stale;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        fingerprints.push_back(Fingerprint(cache, client, plans[i]));
+        const PackCache::Record* record = cache.Find(plans[i].name);
+        if (!record || record->fingerprint != fingerprints.back()) stale.push_back(i);
+    }
+    try {
+        MakeAll(plans, stale, fingerprints, cache, settings.jobs, say);
+        Publish(settings, plans, cache, say);
+    } catch (...) {
+        // What was made before the fault is kept, so that mending it makes only the bundles that are left.
+        cache.Save(false);
+        throw;
+    }
     cache.Save(true);
-    say(sulo::Format("Packed {0} of {1} bundles; the others were unchanged", report.packed.size(), plans.size()));
+    for (const std::size_t i : stale) report.packed.push_back(plans[i].name);
+    say(sulo::Format("Packed {0} of {1} bundles, {2} unchanged", report.packed.size(), plans.size(),
+                     plans.size() - report.packed.size()));
     return report;
 }
+
+namespace layout {
+
+fs::path ServerBundleFolder(const fs::path& files, std::string_view platform) {
+    return ConfigFolder(files) / "ab" / platform;
+}
+
+fs::path ConfigFolder(const fs::path& files) {
+    return files / kClientTag / kProgramVersion;
+}
+
+fs::path ProgramUpdatePath(const fs::path& files, std::string_view version) {
+    return files / version / (std::string(kUpdateFileName) + ".bin");
+}
+
+fs::path ShippedBundleFolder(const fs::path& bin, std::string_view platform) {
+    return bin / "package" / "assets" / "ab" / platform;
+}
+
+fs::path BuiltInPath(const fs::path& bin) {
+    return bin / (std::string(engine::AssetLibrary::kBuiltInName) + ".bundle");
+}
+
+}  // namespace layout
 
 }  // namespace packer

@@ -38,8 +38,6 @@ struct PackSettings {
 struct PackReport {
     /// The bundles that were made afresh, the built-in one included; the others came from the last run.
     std::vector<std::string> packed;
-    /// All the bundles, the built-in one included.
-    std::size_t bundles = 0;
 };
 
 /// Makes everything that the game and its download servers hold. Raises a SourceError for a fault in the content, and

@@ -248,8 +248,8 @@ TEST_F(PackerTest, AFaultIsToldAtItsFileAndLineAndLeavesTheLastGoodOutput) {
         {nonessential, "ui/art\n\nui/tra\n", 3, "there is no bundle 'ui/tra' to leave out"},
         {Content() / "shipped.txt", "ui/shel\n", 1, "there is no bundle 'ui/shel' to ship"},
         {Content() / "config" / "ABOCRCFG.json", "{\n  \"rules\": [,]\n}", 2, "not JSON"},
-        {Content() / "config" / "ABOCRCFG.json", "{\"rules\": [\n  {\"abNameMatch\": \"units/\",\n   \"cachSize\": 3}]}", 3,
-         "unknown field 'cachSize'"},
+        {Content() / "config" / "ABOCRCFG.json",
+         "{\"rules\": [\n  {\"abNameMatch\": \"units/\",\n   \"cachSize\": 3}]}", 3, "unknown field 'cachSize'"},
         {Content() / "config" / "ABOCRCFG.json", "{\"rules\": [\n {\"priority\": 10}]}", 2, "100, 1000 or 10000"},
     };
     for (const Case& fault : cases) {
