@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 #include "engine/assets/Manifest.h"
 #include "sulo.CoreModule/Files.h"
 
@@ -13,6 +15,10 @@ namespace fs = std::filesystem;
 /// A record of another version is dropped whole.
 constexpr int kRecordVersion = 1;
 constexpr std::string_view kRecordName = "records.json";
+/// A file may change again without a new time within the clock's granularity, so the time of a file changed as
+/// recently as this before it was read proves nothing.
+constexpr std::int64_t kRecent =
+    std::chrono::duration_cast<fs::file_time_type::duration>(std::chrono::seconds(2)).count();
 
 nlohmann::json ToJson(const PackCache::Record& record) {
     auto assets = nlohmann::json::array();
@@ -67,7 +73,7 @@ void PackCache::Read() {
         for (const auto& [name, record] : json.at("plans").items()) mRecords.emplace(name, FromJson(record));
         for (const auto& [file, stamp] : json.at("files").items()) {
             mStamps.emplace(file, FileStamp{stamp.at(0).get<std::uintmax_t>(), stamp.at(1).get<std::int64_t>(),
-                                            stamp.at(2).get<std::string>()});
+                                            stamp.at(2).get<std::string>(), stamp.at(3).get<bool>()});
         }
     } catch (const std::exception&) {
         // Packing everything again mends whatever spoilt the record.
@@ -82,8 +88,9 @@ std::string PackCache::HashOfFile(const fs::path& file) {
     const std::int64_t time = fs::last_write_time(file).time_since_epoch().count();
     mStampsUsed.insert(key);
     FileStamp& stamp = mStamps[key];
-    if (stamp.hash.empty() || stamp.size != size || stamp.time != time) {
-        stamp = {size, time, engine::Manifest::HashOf(sulo::ReadFile(file))};
+    if (stamp.hash.empty() || stamp.isRecent || stamp.size != size || stamp.time != time) {
+        const auto now = fs::file_time_type::clock::now().time_since_epoch().count();
+        stamp = {size, time, engine::Manifest::HashOf(sulo::ReadFile(file)), now - time < kRecent};
     }
     return stamp.hash;
 }
@@ -116,7 +123,7 @@ void PackCache::Save(bool complete) {
     nlohmann::json files = nlohmann::json::object();
     for (const auto& [file, stamp] : mStamps) {
         if (complete && !mStampsUsed.contains(file)) continue;
-        files[file] = {stamp.size, stamp.time, stamp.hash};
+        files[file] = {stamp.size, stamp.time, stamp.hash, stamp.isRecent};
     }
     const nlohmann::json json{{"version", kRecordVersion}, {"plans", plans}, {"files", files}};
     sulo::WriteFile(mFolder / kRecordName, sulo::AsBytes(json.dump(1)));

@@ -34,7 +34,8 @@ public:
 
     explicit PackCache(std::filesystem::path folder);
 
-    /// The MD5 of a file's content. It is read again only when its size or time of change differ from the last run.
+    /// The MD5 of a file's content. It is read again only when its size or time of change differ from the last run, or
+    /// when it had changed just before it was read then.
     std::string HashOfFile(const std::filesystem::path& file);
 
     /// The record of a plan whose bundle is still in the store, or null.
@@ -52,6 +53,8 @@ private:
         std::uintmax_t size = 0;
         std::int64_t time = 0;
         std::string hash;
+        /// Changed just before it was read, so that it must be read again.
+        bool isRecent = false;
     };
 
     void Read();

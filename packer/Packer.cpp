@@ -175,11 +175,15 @@ void WriteIfChanged(const fs::path& path, sulo::ByteView bytes) {
     sulo::WriteFile(path, bytes);
 }
 
-/// Copies a bundle from the store. A file named by its hash that has the right size is that bundle already.
+/// Puts a bundle from the store in place: a file named by its hash that has the right size is that bundle already.
+/// Nothing writes into a file once it exists, so every place may share the store's.
 void Place(const fs::path& stored, const fs::path& target, std::uint64_t size) {
     std::error_code error;
     if (fs::file_size(target, error) == size && !error) return;
-    sulo::WriteFile(target, sulo::ReadFile(stored));
+    fs::create_directories(target.parent_path());
+    fs::remove(target);
+    fs::create_hard_link(stored, target, error);
+    if (error) sulo::WriteFile(target, sulo::ReadFile(stored));
 }
 
 /// Removes the bundle files of earlier runs that no manifest names now.
