@@ -1,8 +1,8 @@
 #include "packer/PackCache.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Manifest.h"
 #include "sulo.CoreModule/Files.h"
