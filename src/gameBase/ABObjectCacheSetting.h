@@ -12,8 +12,8 @@ namespace gamebase {
 /// {"rules": [{"abNameMatch": "units/", "priority": 10000, "cacheSize": 20}, ...]}.
 class ABObjectCacheSetting {
 public:
-    /// The configuration archive's entry that holds the rules.
-    static constexpr std::string_view kConfigEntry = "ABOCRCFG";
+    /// The configuration archive's entry that holds the rules, "ABOCRCFG", as the packer names it.
+    static constexpr std::string_view kConfigEntry = "ABOCRCFG.json";
 
     /// Replaces what the text names; null or empty text changes nothing. Text that is no such JSON is logged and
     /// changes nothing either, and a rule with a value out of range is left out with a line in the log.
