@@ -38,7 +38,7 @@ public:
     /// `url` is the download root. Without a confirm action every missing file is fetched at once; with one, the
     /// action decides through StartDownloading.
     void Init(std::string_view url, engine::Callback<void()> confimDownloadAction = {});
-    /// Fetches the files of the basis bundles only, or all missing files.
+    /// Fetches the files of the basis bundles only, or all missing files. Only while it waits for the confirmation.
     void StartDownloading(bool isOnlyDownloadBasisFiles);
 
     /// For each of its requests: real seconds in which nothing comes.
