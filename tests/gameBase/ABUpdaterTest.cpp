@@ -243,6 +243,40 @@ TEST_F(ABUpdaterTest, AFailureEndsTheUpdateAndTheNextStartSucceeds) {
     }
 }
 
+TEST_F(ABUpdaterTest, TwoFilesComeAtATimeAndTheirBytesShowAsTheyCome) {
+    for (const auto& [bundle, file] : fileOf) site.SetFault(OnServer(file), Fault::Hold);
+    const auto servedBundles = [&] {
+        int served = 0;
+        for (const auto& [bundle, file] : fileOf) served += site.Served(OnServer(file));
+        return served;
+    };
+    const ABUpdater& updater = StartUpdater();
+    // Each of the two has sent half of itself: the first two in order of name.
+    RunUntil([&] { return updater.downloadedBytes() == (SizeOf("audio/click") + SizeOf("scenes/cave")) / 2; });
+    EXPECT_TRUE(updater.IsDownloadingUpdates());
+    EXPECT_EQ(updater.needDownloadBytes(), updater.needDownloadTotalBytes());
+    RunFrames(10);
+    EXPECT_EQ(servedBundles(), 2);
+
+    site.ClearFaults();
+    RunToEnd(updater);
+    EXPECT_TRUE(updater.IsFinised()) << updater.errorInfo();
+    EXPECT_EQ(servedBundles(), 4);
+    EXPECT_EQ(updater.downloadedBytes(), updater.needDownloadTotalBytes());
+}
+
+TEST_F(ABUpdaterTest, AFileThatCannotBeMovedIntoPlaceIsAFailure) {
+    std::filesystem::create_directories(SavePath(fileOf.at("ui/appgui")) / "in the way");
+    const ABUpdater& updater = StartUpdater();
+    RunToEnd(updater);
+    EXPECT_TRUE(updater.IsError());
+    EXPECT_EQ(updater.errorInfo(), "有1个文件下载失败,请重启客户端尝试下载!");
+
+    std::filesystem::remove_all(SavePath(fileOf.at("ui/appgui")));
+    Update();
+    EXPECT_TRUE(IsSaved("ui/appgui"));
+}
+
 TEST_F(ABUpdaterTest, ADamagedStoredManifestIsFetchedAgain) {
     Update();
     sulo::WriteFile(SavePath(manifestChecksum), sulo::AsBytes("damaged"));
