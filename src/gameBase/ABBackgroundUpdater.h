@@ -47,7 +47,7 @@ public:
     void RetryDownload(std::string_view ab_name);
 
     /// In order of name.
-    const std::vector<std::string>& WaitingBundles() const { return mWaitDownloadList; }
+    const std::vector<std::string>& waitDownloadList() const { return mWaitDownloadList; }
 
 private:
     void OnUpdate() override;

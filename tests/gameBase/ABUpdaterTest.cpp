@@ -184,7 +184,7 @@ TEST_F(ABUpdaterTest, TheConfirmActionMayFetchTheBasisOnlyAndLeaveTheRestToTheBa
 
     ABBackgroundUpdater* background = ABBackgroundUpdater::Instance();
     ASSERT_NE(background, nullptr);
-    EXPECT_THAT(background->WaitingBundles(), ElementsAre("scenes/cave", "scenes/town"));
+    EXPECT_THAT(background->waitDownloadList(), ElementsAre("scenes/cave", "scenes/town"));
     background->EnableAutoDownload();
     RunUntil([] { return ABBackgroundUpdater::Instance() == nullptr; });
     EXPECT_TRUE(IsSaved("scenes/cave") && IsSaved("scenes/town"));
@@ -309,10 +309,10 @@ TEST_F(ABBackgroundUpdaterTest, ItIsMadeOnceAndOnlyForMissingFiles) {
     EXPECT_FALSE(ABBackgroundUpdater::TryInitInstance("", saveDir));
     EXPECT_TRUE(ABBackgroundUpdater::TryInitInstance(site.Root(), saveDir));
     EXPECT_FALSE(ABBackgroundUpdater::TryInitInstance(site.Root(), saveDir));
-    EXPECT_THAT(ABBackgroundUpdater::Instance()->WaitingBundles(), ElementsAre("scenes/town"));
+    EXPECT_THAT(ABBackgroundUpdater::Instance()->waitDownloadList(), ElementsAre("scenes/town"));
     // Without automatic mode it waits to be asked.
     RunFrames(10);
-    EXPECT_THAT(ABBackgroundUpdater::Instance()->WaitingBundles(), ElementsAre("scenes/town"));
+    EXPECT_THAT(ABBackgroundUpdater::Instance()->waitDownloadList(), ElementsAre("scenes/town"));
 }
 
 TEST_F(ABBackgroundUpdaterTest, AnImmediateDownloadShowsItsProgressAndHoldsBackTheAutomaticOnes) {
