@@ -1,16 +1,12 @@
-#include "engine/assets/AssetLibrary.h"
-#include "engine/assets/BundleWriter.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
-#include "engine/support/WorldTest.h"
 #include "gameBase/ABBackgroundUpdater.h"
 #include "gameBase/ABConfigPath.h"
 #include "gameBase/ABFileSetting.h"
 #include "gameBase/ABManager.h"
 #include "gameBase/ABUpdater.h"
+#include "gameBase/BundleShelf.h"
 #include "gameBase/DownloadSite.h"
 #include "sulo.CoreModule/Files.h"
-#include "support/TempFolder.h"
 
 namespace gamebase {
 namespace {
@@ -23,38 +19,41 @@ constexpr std::string_view kPlatform = "android";
 constexpr std::string_view kServerFolder = "ab/android/";
 /// Short, so that a server that stops sending fails the test's download soon.
 constexpr double kStallTimeout = 0.25;
+/// Shipped in the package, and so never fetched while it is unchanged.
+const std::string kShipped = "static/gamestatic";
 
 /// A game on a device and its download server, over loopback.
-class ABUpdaterTest : public test::WorldTest {
+class ABUpdaterTest : public BundleShelf {
 protected:
     ABUpdaterTest() {
-        Publish({{"audio/click", "click"}, {"scenes/cave", "cave"}, {"scenes/town", "town"}, {"ui/appgui", "appgui"}});
+        Publish({{"audio/click", "click"},
+                 {"scenes/cave", "cave"},
+                 {"scenes/town", "town"},
+                 {kShipped, "static"},
+                 {"ui/appgui", "appgui"}});
+        Ship({kShipped});
+        shippedFile = fileOf.at(kShipped);
     }
 
-    ~ABUpdaterTest() override {
-        ABFileSetting::Instance().Clear();
-        ABConfigPath::Reset();
-    }
+    ~ABUpdaterTest() override { ABFileSetting::Instance().Clear(); }
 
     /// Builds the bundles, the manifest bundle and the version data, and lays them out as the packer does.
     void Publish(const std::map<std::string, std::string>& contents) {
-        std::vector<engine::Manifest::Entry> entries;
+        std::vector<std::string> names;
         std::map<std::string, std::int32_t, std::less<>> sizes;
         for (const auto& [bundle, content] : contents) {
             // Even, so that half a file is half its progress.
-            std::string text = content + std::string(1000, '.');
-            sulo::Bytes bytes = engine::BundleWriter(bundle).Add(engine::AssetKind::Text, "text", text).Write();
-            if (bytes.size() % 2 != 0) {
-                bytes = engine::BundleWriter(bundle).Add(engine::AssetKind::Text, "text", text + '.').Write();
-            }
+            const std::string text = content + std::string(1000, '.');
+            Define(bundle, {}, {Text("text", text)});
+            if (BytesOf(bundle).size() % 2 != 0) Define(bundle, {}, {Text("text", text + '.')});
+            const sulo::Bytes bytes = BytesOf(bundle);
             const std::string hash = engine::Manifest::HashOf(bytes);
             sulo::WriteFile(ServerPath(hash), bytes);
-            entries.push_back({bundle, hash, {}});
             sizes[hash] = static_cast<std::int32_t>(bytes.size());
             fileOf[bundle] = hash;
+            names.push_back(bundle);
         }
-        const engine::Manifest manifest(entries);
-        const sulo::Bytes manifestBundle = engine::BundleWriter(std::string(kPlatform)).AddManifest(manifest).Write();
+        const sulo::Bytes manifestBundle = ManifestBundleOf(names);
         manifestChecksum = engine::Manifest::HashOf(manifestBundle);
         sulo::WriteFile(ServerPath(std::string(kPlatform)), manifestBundle);
         sulo::WriteFile(ServerPath("ver"), ABFileSetting::MakeVersionData(manifestChecksum, sizes));
@@ -93,7 +92,9 @@ protected:
         ASSERT_TRUE(updater.IsFinised()) << updater.errorInfo();
     }
 
+    /// In the save folder with the server's bytes, or shipped unchanged.
     bool IsSaved(const std::string& bundle) const {
+        if (bundle == kShipped && fileOf.at(bundle) == shippedFile) return true;
         const auto path = SavePath(fileOf.at(bundle));
         return std::filesystem::exists(path) && sulo::ReadFile(path) == sulo::ReadFile(ServerPath(fileOf.at(bundle)));
     }
@@ -102,13 +103,11 @@ protected:
         return static_cast<std::int64_t>(std::filesystem::file_size(ServerPath(fileOf.at(bundle))));
     }
 
-    test::TempFolder folder;
-    const std::filesystem::path saveDir = folder / "data/ab/android";
-    engine::Device device{{.dataFolder = folder / "data"}};
-    engine::AssetLibrary library;
+    const std::filesystem::path saveDir = *ABConfigPath::SaveDir();
     engine::Http http;
     DownloadSite site{folder / "server"};
     std::map<std::string, std::string> fileOf;
+    std::string shippedFile;
     std::string manifestChecksum;
 };
 
@@ -121,8 +120,9 @@ TEST_F(ABUpdaterTest, AFreshInstallFetchesEveryFileAndThenThereIsNothingToDo) {
     std::int64_t total = 0;
     for (const auto& [bundle, file] : fileOf) {
         EXPECT_TRUE(IsSaved(bundle)) << bundle;
-        EXPECT_EQ(site.Served(OnServer(file)), 1) << bundle;
-        total += SizeOf(bundle);
+        const bool isShipped = bundle == kShipped;
+        EXPECT_EQ(site.Served(OnServer(file)), isShipped ? 0 : 1) << bundle;
+        if (!isShipped) total += SizeOf(bundle);
     }
     EXPECT_EQ(updater.needDownloadTotalBytes(), total);
     EXPECT_EQ(updater.needDownloadBytes(), total);
@@ -147,20 +147,23 @@ TEST_F(ABUpdaterTest, AFreshInstallFetchesEveryFileAndThenThereIsNothingToDo) {
 
 TEST_F(ABUpdaterTest, OneChangedBundleIsAllThatIsFetched) {
     Update();
-    const std::string oldAppgui = fileOf.at("ui/appgui");
-    Publish({{"audio/click", "click"}, {"scenes/cave", "cave"}, {"scenes/town", "town"}, {"ui/appgui", "appgui 2"}});
+    Publish({{"audio/click", "click"},
+             {"scenes/cave", "cave"},
+             {"scenes/town", "town"},
+             {kShipped, "static 2"},
+             {"ui/appgui", "appgui"}});
+    ASSERT_NE(fileOf.at(kShipped), shippedFile);
     const int served = site.ServedInAll();
 
     const ABUpdater& updater = StartUpdater();
     RunToEnd(updater);
     ASSERT_TRUE(updater.IsFinised()) << updater.errorInfo();
-    EXPECT_THAT(updater.needDownloadTotalABFiles(), ElementsAre(fileOf.at("ui/appgui")));
-    EXPECT_EQ(updater.needDownloadTotalBytes(), SizeOf("ui/appgui"));
-    // The version data, the new manifest and the one bundle.
+    EXPECT_THAT(updater.needDownloadTotalABFiles(), ElementsAre(fileOf.at(kShipped)));
+    EXPECT_EQ(updater.needDownloadTotalBytes(), SizeOf(kShipped));
+    // The version data, the new manifest and the one bundle, which now comes from the save folder.
     EXPECT_EQ(site.ServedInAll(), served + 3);
-    EXPECT_TRUE(IsSaved("ui/appgui"));
-    EXPECT_NE(fileOf.at("ui/appgui"), oldAppgui);
-    EXPECT_TRUE(ABManager::Instance().ExistABFile("ui/appgui"));
+    EXPECT_TRUE(IsSaved(kShipped));
+    EXPECT_EQ(ABManager::Instance().loader().GetABFilePath(kShipped), SavePath(fileOf.at(kShipped)));
 }
 
 TEST_F(ABUpdaterTest, TheConfirmActionMayFetchTheBasisOnlyAndLeaveTheRestToTheBackground) {
