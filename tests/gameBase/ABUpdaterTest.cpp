@@ -204,8 +204,10 @@ TEST_F(ABUpdaterTest, AFailureEndsTheUpdateAndTheNextStartSucceeds) {
     const std::string oneFailed = "有1个文件下载失败,请重启客户端尝试下载!";
     const std::vector<FailureCase> cases{
         {{"ver"}, Fault::Missing, "download version file failed! error = "},
+        {{"ver"}, Fault::Hold, "download version file failed! error = "},
         {{"ver"}, Fault::Short, "version file is damaged"},
         {{manifest}, Fault::CutOff, "download manifest file failed! error = "},
+        {{manifest}, Fault::Hold, "download manifest file failed! error = "},
         {{manifest}, Fault::WrongBytes, "manifest file is damaged"},
         {{"ui/appgui"}, Fault::Missing, oneFailed},
         {{"ui/appgui"}, Fault::CutOff, oneFailed},
@@ -236,8 +238,9 @@ TEST_F(ABUpdaterTest, AFailureEndsTheUpdateAndTheNextStartSucceeds) {
         // What came whole before the failure stays, and is not fetched again.
         site.ClearFaults();
         std::map<std::string, int> expected;
-        for (const auto& [bundle, file] : fileOf)
+        for (const auto& [bundle, file] : fileOf) {
             expected[bundle] = site.Served(OnServer(file)) + (IsSaved(bundle) ? 0 : 1);
+        }
         Update();
         for (const auto& [bundle, file] : fileOf) {
             EXPECT_TRUE(IsSaved(bundle)) << bundle;
