@@ -283,6 +283,15 @@ TEST_F(ABUpdaterTest, AFileThatCannotBeMovedIntoPlaceIsAFailure) {
     EXPECT_TRUE(IsSaved("ui/appgui"));
 }
 
+TEST_F(ABUpdaterTest, WithoutTheBundlePathsItFailsAtOnce) {
+    ABConfigPath::Reset();
+    auto& updater = AddRoot("updater").AddComponent<ABUpdater>();
+    updater.Init(site.Root());
+    EXPECT_TRUE(updater.IsError());
+    RunFrames(2);
+    EXPECT_EQ(site.ServedInAll(), 0);
+}
+
 TEST_F(ABUpdaterTest, ADamagedStoredManifestIsFetchedAgain) {
     Update();
     sulo::WriteFile(SavePath(manifestChecksum), sulo::AsBytes("damaged"));
