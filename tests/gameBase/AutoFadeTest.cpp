@@ -1,9 +1,8 @@
-#include "gameBase/AutoFade.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/support/WorldTest.h"
+#include "gameBase/AutoFade.h"
 #include "gameBase/AutoFadeCamera.h"
 #include "gameBase/Bezier.h"
 #include "gameBase/EffectTime.h"

@@ -1,5 +1,3 @@
-#include "gameBase/CTools.h"
-
 #include <climits>
 #include <limits>
 
@@ -9,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/support/WorldTest.h"
 #include "engine/ui/Label.h"
+#include "gameBase/CTools.h"
 #include "support/TempFolder.h"
 
 namespace gamebase::Util {
@@ -21,9 +20,12 @@ using testing::IsEmpty;
 
 TEST(CToolsTextTest, AppendIntWritesEveryDigitOnce) {
     const std::pair<std::int32_t, std::string_view> cases[] = {
-        {0, "0"},           {7, "7"},
-        {-5, "-5"},         {1000000000, "1000000000"},
-        {10203, "10203"},   {INT32_MAX, "2147483647"},
+        {0, "0"},
+        {7, "7"},
+        {-5, "-5"},
+        {1000000000, "1000000000"},
+        {10203, "10203"},
+        {INT32_MAX, "2147483647"},
         {INT32_MIN, "-2147483648"},
     };
     for (const auto& [value, text] : cases) {
@@ -34,8 +36,8 @@ TEST(CToolsTextTest, AppendIntWritesEveryDigitOnce) {
 
 TEST(CToolsTextTest, AppendNumChineseWritesNumerals) {
     const std::pair<int, std::string_view> cases[] = {
-        {0, "零"},       {7, "七"},     {10, "十"},         {15, "十五"},       {20, "二十"},
-        {99, "九十九"},  {100, "一百"}, {101, "一百零一"},  {110, "一百一十"},  {255, "二百五十五"},
+        {0, "零"},      {7, "七"},     {10, "十"},        {15, "十五"},      {20, "二十"},
+        {99, "九十九"}, {100, "一百"}, {101, "一百零一"}, {110, "一百一十"}, {255, "二百五十五"},
     };
     for (const auto& [value, text] : cases) {
         std::string builder;
@@ -67,11 +69,7 @@ TEST_F(CToolsTreeTest, KVToJsonRefusesAnOddCount) {
 
 TEST(CToolsValueTest, TryParseIntArraySkipsWhatIsNoNumber) {
     const std::pair<std::string_view, std::vector<std::int32_t>> cases[] = {
-        {"1;x", {1}},
-        {"a;b", {}},
-        {"  ", {}},
-        {"", {}},
-        {" 3 ;-4;+5;;2147483648;7", {3, -4, 5, 7}},
+        {"1;x", {1}}, {"a;b", {}}, {"  ", {}}, {"", {}}, {" 3 ;-4;+5;;2147483648;7", {3, -4, 5, 7}},
     };
     for (const auto& [text, values] : cases) EXPECT_EQ(CTools::TryParseIntArray(text), values) << text;
 }
@@ -145,7 +143,8 @@ TEST_F(CToolsTreeTest, FindsNodesAndComponents) {
         panel, labels, [](engine::Label* each) { return each->GetNode().Name() != "Row"; }, true);
     EXPECT_THAT(labels, ElementsAre(&label, &hiddenLabel));
     int count = 0;
-    CTools::ForEachChildNode<engine::Label>(panel, [&](engine::Label&) { ++count; }, false);
+    CTools::ForEachChildNode<engine::Label>(
+        panel, [&](engine::Label&) { ++count; }, false);
     EXPECT_EQ(count, 2) << "the added one and the shown title";
     EXPECT_EQ(CTools::Find(labels, [](engine::Label* each) { return each->GetNode().Name() == "title"; }),
               &hiddenLabel);

@@ -1,8 +1,8 @@
-#include "gameBase/Deque.h"
-
 #include <memory>
 
 #include <gmock/gmock.h>
+
+#include "gameBase/Deque.h"
 
 namespace gamebase {
 namespace {

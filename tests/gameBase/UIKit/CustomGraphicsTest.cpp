@@ -66,7 +66,8 @@ TEST(VertexToolsTest, QuadsComeInOneOrder) {
     VertexTools::AddQuad(mesh, Vec3(10, 10, 0), Vec3(2, 1, 0), Color32(), {0, 0}, {1, 1}, 90);
     EXPECT_THAT(mesh.indices, ElementsAre(0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4));
     const auto positions = Positions(mesh);
-    EXPECT_THAT(std::vector(positions.begin(), positions.begin() + 4), ElementsAre(Vec2(0, 0), Vec2(0, 1), Vec2(2, 1), Vec2(2, 0)));
+    EXPECT_THAT(std::vector(positions.begin(), positions.begin() + 4),
+                ElementsAre(Vec2(0, 0), Vec2(0, 1), Vec2(2, 1), Vec2(2, 0)));
     // A quarter turn takes the bottom-left corner to the bottom right.
     EXPECT_NEAR(positions[4].x, 11, 1e-5F);
     EXPECT_NEAR(positions[4].y, 8, 1e-5F);

@@ -1,5 +1,3 @@
-#include "gameBase/UIKit/IconImage.h"
-
 #include "engine/anim/AnimationRunner.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Picture.h"
@@ -7,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "gameBase/ABManager.h"
 #include "gameBase/BundleShelf.h"
+#include "gameBase/UIKit/IconImage.h"
 #include "gameBase/UIKit/IconManager.h"
 #include "gameBase/UIKit/StateImage.h"
 
