@@ -100,6 +100,18 @@ TEST_F(CustomGraphicsTest, FlowBorderPlacesWrapAround) {
     EXPECT_TRUE(FlowBorder::IsInHorizontal(2));
 }
 
+TEST_F(CustomGraphicsTest, AFlowBorderMovesOnEveryThirdFrameByOneFrame) {
+    auto& border = Add<FlowBorder>(root, "border", {0, 0, 100, 60});
+    border.initFlowProgress = -0.05F;
+    constexpr float kStep = 2.5F / 64;
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(border.FlowProgress(), 3.95F);
+    RunFrames();
+    EXPECT_FLOAT_EQ(border.FlowProgress(), 3.95F + kStep);
+    RunFrames(3);
+    EXPECT_NEAR(border.FlowProgress(), 3.95F + 2 * kStep - 4, 1e-5F) << "past the end it starts again";
+}
+
 TEST_F(CustomGraphicsTest, AFlowBorderStripGoesOnRoundTheCorners) {
     auto& border = Add<FlowBorder>(root, "border", {0, 0, 100, 60});
     border.borderThickness = 10;
