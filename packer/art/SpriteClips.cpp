@@ -70,13 +70,15 @@ std::string SpriteClips::Frame(std::span<const SheetPart> parts, std::span<const
     }
 
     std::string sprite = "f" + std::to_string(mFrames.size());
-    mAtlas.Add(sprite, std::move(composed), engine::Vec2(-min.x, max.y));
+    const engine::Vec2 pivot(-min.x, max.y);
+    mShapes.emplace(sprite, Shape{engine::Vec2(composed.Size()), pivot});
+    mAtlas.Add(sprite, std::move(composed), pivot);
     mFrames.emplace(std::move(key), sprite);
     return sprite;
 }
 
 void SpriteClips::Write(engine::BundleWriter& bundle, const std::string& name, bool keepsState) const {
-    mAtlas.Write(bundle, "page", kArtPixelsPerUnit);
+    WriteSprites(bundle);
 
     nlohmann::json states = nlohmann::json::array();
     for (const State& state : mStates) {

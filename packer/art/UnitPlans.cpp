@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "packer/art/AnimationSheet.h"
 #include "packer/art/ArtEntries.h"
 #include "packer/art/ArtFamilies.h"
@@ -16,6 +18,11 @@ namespace {
 
 /// Changes whenever the import makes different content of the same entry.
 constexpr std::string_view kRecipe = "figure layer 1\n";
+constexpr std::string_view kDollRecipe = "doll part 1\n";
+
+/// The paper doll of the interface shows a role standing, facing the player, at twice its size in the world.
+constexpr float kDollScale = 2;
+constexpr int kFacingDown = 4;
 
 /// How far apart the layers of one figure lie in depth: well below the depth between figures a pixel apart.
 constexpr float kDepthStep = 0.00001F;
@@ -101,8 +108,10 @@ std::string ClipFor(const FigureState& state, const std::vector<LayerPart>& part
     return "stance";
 }
 
-void BuildLayer(const Layer& layer, engine::BundleWriter& bundle) {
-    std::map<std::filesystem::path, engine::Picture> images;
+using Images = std::map<std::filesystem::path, engine::Picture>;
+
+Images DecodeImages(const Layer& layer) {
+    Images images;
     for (const auto& part : layer.parts) {
         if (!images.contains(part.sheet->image)) {
             try {
@@ -112,24 +121,30 @@ void BuildLayer(const Layer& layer, engine::BundleWriter& bundle) {
             }
         }
     }
+    return images;
+}
 
+/// The sheets of the parts, drawn in the package's order for the direction, the lowest first.
+std::vector<SheetPart> OrderedParts(const Layer& layer, const Images& images, int packageDirection) {
+    std::vector<const LayerPart*> ordered;
+    for (const auto& part : layer.parts) ordered.push_back(&part);
+    std::ranges::stable_sort(ordered, {}, [&](const LayerPart* part) {
+        return layer.order->Rank(part->kind, packageDirection);
+    });
+    std::vector<SheetPart> sheets;
+    for (const LayerPart* part : ordered) sheets.push_back({part->sheet.get(), &images.at(part->sheet->image)});
+    return sheets;
+}
+
+void BuildLayer(const Layer& layer, engine::BundleWriter& bundle) {
+    const Images images = DecodeImages(layer);
     SpriteClips clips;
     for (const FigureState& state : kFigureStates) {
         const std::string clip = ClipFor(state, layer.parts);
         for (int direction = 0; direction < SheetSection::kDirections; ++direction) {
             const int packageDirection = PackageDirection(direction);
-            // Drawn in the package's order for the direction, the lowest first.
-            std::vector<const LayerPart*> ordered;
-            for (const auto& part : layer.parts) ordered.push_back(&part);
-            std::ranges::stable_sort(ordered, {}, [&](const LayerPart* part) {
-                return layer.order->Rank(part->kind, packageDirection);
-            });
-            std::vector<SheetPart> sheets;
-            std::vector<std::string> clipNames;
-            for (const LayerPart* part : ordered) {
-                sheets.push_back({part->sheet.get(), &images.at(part->sheet->image)});
-                clipNames.push_back(clip);
-            }
+            const std::vector<SheetPart> sheets = OrderedParts(layer, images, packageDirection);
+            const std::vector<std::string> clipNames(sheets.size(), clip);
 
             const SheetSection& timing = *layer.parts.front().sheet->Find(clip);
             SpriteClips::State made{.name = FigureStateName(state, direction), .loops = state.loops};
@@ -144,6 +159,26 @@ void BuildLayer(const Layer& layer, engine::BundleWriter& bundle) {
         }
     }
     clips.Write(bundle, layer.name, true);
+}
+
+/// A part of the interface's paper doll: a picture whose pivot is the figure's foot point.
+void BuildDollPart(const Layer& layer, engine::BundleWriter& bundle) {
+    const Images images = DecodeImages(layer);
+    const int packageDirection = PackageDirection(kFacingDown);
+    const std::vector<SheetPart> sheets = OrderedParts(layer, images, packageDirection);
+    SpriteClips clips;
+    const std::string sprite = clips.Frame(sheets, std::vector<std::string>(sheets.size(), "stance"), packageDirection, 0);
+    clips.WriteSprites(bundle);
+
+    const SpriteClips::Shape& shape = clips.ShapeOf(sprite);
+    const nlohmann::json node{
+        {"name", layer.name},
+        {"rect",
+         {{"pivot", {shape.pivot.x / shape.size.x, shape.pivot.y / shape.size.y}},
+          {"sizeDelta", {shape.size.x * kDollScale, shape.size.y * kDollScale}}}},
+        {"components", {{{"component", "Image"}, {"fields", {{"sprite", sprite}, {"takesPointer", false}}}}}},
+    };
+    bundle.Add(engine::AssetKind::Template, layer.name, node.dump());
 }
 
 }  // namespace
@@ -185,6 +220,16 @@ void PlanUnits(const std::filesystem::path& folder, const std::filesystem::path&
         plan.inputs.erase(std::ranges::unique(plan.inputs).begin(), plan.inputs.end());
         plan.recipe = std::string(kRecipe) + entry.Text();
         plan.build = [layer](engine::BundleWriter& bundle) { BuildLayer(layer, bundle); };
+        // A role's layers are also the parts of the paper doll that the interface shows of it.
+        const bool isRole = std::ranges::all_of(parts, [](const auto& part) { return part.second.starts_with("avatar/"); });
+        if (isRole) {
+            plans.push_back({
+                .name = "uiavatar/" + layer.name,
+                .inputs = plan.inputs,
+                .recipe = std::string(kDollRecipe) + entry.Text(),
+                .build = [layer](engine::BundleWriter& bundle) { BuildDollPart(layer, bundle); },
+            });
+        }
         plans.push_back(std::move(plan));
     }
 }

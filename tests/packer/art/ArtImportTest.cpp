@@ -10,6 +10,7 @@
 #include "engine/assets/Template.h"
 #include "engine/audio/Sound.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/support/WorldTest.h"
 #include "packer/art/AnimationSheet.h"
 #include "packer/art/ArtPlans.h"
@@ -73,13 +74,17 @@ TEST_F(ArtImportTest, EveryStarterEntryMakesABundleThatOpensAndItsFigureStands) 
             ASSERT_NE(layer, nullptr);
             const auto node = layer->Build();
             EXPECT_NE(node->GetComponent<engine::Animator>()->Controller(), nullptr);
+        } else if (plan.name.starts_with("uiavatar/")) {
+            const auto part = bundle->Load<engine::Template>(id);
+            ASSERT_NE(part, nullptr);
+            EXPECT_NE(part->Build()->GetComponent<engine::Image>()->GetSprite(), nullptr);
         } else if (plan.name.starts_with("audio/")) {
             EXPECT_NE(bundle->Load<engine::Sound>(id), nullptr);
         } else {
             EXPECT_FALSE(bundle->LoadAll<engine::Sprite>().empty());
         }
     }
-    EXPECT_EQ(families, (std::set<std::string>{"audio", "effects", "global/icons", "items", "tiles", "units"}));
+    EXPECT_EQ(families, (std::set<std::string>{"audio", "effects", "global/icons", "items", "tiles", "uiavatar", "units"}));
     constexpr std::size_t kBudget = 150 << 20;
     EXPECT_LT(total, kBudget);
     EXPECT_TRUE(TakeErrors().empty());
