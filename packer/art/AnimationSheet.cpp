@@ -165,7 +165,8 @@ AnimationSheet AnimationSheet::Read(const std::filesystem::path& art, const std:
         SheetSection& section = sheet.sections.back();
         if (key == "frames") {
             section.frames = reader.Numbers(value, 1)[0];
-            if (section.frames <= 0 || section.frames > kMostFrames) reader.Fail("the number of frames is out of range");
+            if (section.frames <= 0 || section.frames > kMostFrames)
+                reader.Fail("the number of frames is out of range");
         } else if (key == "duration") {
             section.seconds = reader.Seconds(value);
         } else if (key == "type") {
@@ -201,7 +202,8 @@ AnimationSheet AnimationSheet::Read(const std::filesystem::path& art, const std:
 std::array<int, 2> PngSize(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::array<char, kPngHeaderSize> header{};
-    if (!in.read(header.data(), header.size()) || std::string_view(header.data(), kPngSignature.size()) != kPngSignature) {
+    if (!in.read(header.data(), header.size()) ||
+        std::string_view(header.data(), kPngSignature.size()) != kPngSignature) {
         throw SourceError(file, 0, "the art package has no such PNG file");
     }
     const auto word = [&](std::size_t at) {

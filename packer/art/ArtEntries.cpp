@@ -61,7 +61,8 @@ void ArtEntry::Allow(std::initializer_list<std::string_view> keys) const {
     if (!mNode.IsMap()) Fail("it is not a map of fields");
     for (const auto& item : mNode) {
         const auto name = item.first.as<std::string>();
-        if (std::ranges::find(keys, name) == keys.end()) Fail(item.first, sulo::Format("{0} is not a field here", name));
+        if (std::ranges::find(keys, name) == keys.end())
+            Fail(item.first, sulo::Format("{0} is not a field here", name));
     }
 }
 
@@ -77,10 +78,12 @@ std::string ArtEntry::Text(const std::string& key, const std::string& fallback) 
 
 std::vector<std::pair<std::string, std::string>> ArtEntry::TextMap(const std::string& key) const {
     const YAML::Node value = mNode[key];
-    if (!value || !value.IsMap() || value.size() == 0) Fail(value ? value : mNode, sulo::Format("{0} is not a map", key));
+    if (!value || !value.IsMap() || value.size() == 0)
+        Fail(value ? value : mNode, sulo::Format("{0} is not a map", key));
     std::vector<std::pair<std::string, std::string>> items;
     for (const auto& item : value) {
-        if (!item.second.IsScalar()) Fail(item.second, sulo::Format("{0} of {1} is not a text", item.first.as<std::string>(), key));
+        if (!item.second.IsScalar())
+            Fail(item.second, sulo::Format("{0} of {1} is not a text", item.first.as<std::string>(), key));
         items.emplace_back(item.first.as<std::string>(), item.second.Scalar());
     }
     return items;

@@ -114,7 +114,9 @@ engine::Picture Shrink(const engine::Picture& picture, int side) {
                 }
             }
             const double count = static_cast<double>(x1 - x0) * (y1 - y0);
-            const auto channel = [&](double sum) { return static_cast<std::uint8_t>(a > 0 ? std::lround(sum / a) : 0); };
+            const auto channel = [&](double sum) {
+                return static_cast<std::uint8_t>(a > 0 ? std::lround(sum / a) : 0);
+            };
             shrunk.Set(x, y, {channel(r), channel(g), channel(b), static_cast<std::uint8_t>(std::lround(a / count))});
         }
     }

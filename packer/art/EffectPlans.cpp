@@ -50,7 +50,8 @@ void BuildEffect(const Clip& clip, engine::BundleWriter& bundle) {
     const SheetSection& section = *clip.section;
     SpriteClips clips;
     bool turns = true;
-    for (int direction = 0; direction < SheetSection::kDirections; ++direction) turns &= section.HasDirection(direction);
+    for (int direction = 0; direction < SheetSection::kDirections; ++direction)
+        turns &= section.HasDirection(direction);
     if (turns) {
         for (int direction = 0; direction < SheetSection::kDirections; ++direction) {
             clips.AddState({"idle_" + std::to_string(direction), section.seconds, clip.loops,
@@ -85,7 +86,8 @@ void PlanClips(const std::filesystem::path& folder, const std::filesystem::path&
         clip.sheet = sheet;
         const std::string section = entry.Text("clip", sheet->sections.front().name);
         clip.section = sheet->Find(section);
-        if (!clip.section) entry.Fail(entry.Node()["clip"], sulo::Format("the sheet {0} has no clip {1}", name, section));
+        if (!clip.section)
+            entry.Fail(entry.Node()["clip"], sulo::Format("the sheet {0} has no clip {1}", name, section));
         clip.loops = entry.Flag("loops").value_or(clip.section->play == SheetSection::Play::Loop);
 
         plans.push_back({
@@ -99,7 +101,8 @@ void PlanClips(const std::filesystem::path& folder, const std::filesystem::path&
 
 }  // namespace
 
-void PlanEffects(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans) {
+void PlanEffects(const std::filesystem::path& folder, const std::filesystem::path& art,
+                 std::vector<BundlePlan>& plans) {
     PlanClips(folder, art, "effects/", kEffectRecipe, BuildEffect, plans);
 }
 

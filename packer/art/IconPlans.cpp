@@ -57,7 +57,8 @@ void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
             const int columns = image.Size().x / set.side;
             const int rows = image.Size().y / set.side;
             if (*icon.cell >= columns * rows) {
-                throw SourceError(icon.image, 0, sulo::Format("the sheet has no cell {0} for icon {1}", *icon.cell, icon.id));
+                throw SourceError(icon.image, 0,
+                                  sulo::Format("the sheet has no cell {0} for icon {1}", *icon.cell, icon.id));
             }
             picture = engine::Picture({set.side, set.side});
             const int left = *icon.cell % columns * set.side;
@@ -92,7 +93,8 @@ void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path&
                 for (int cell = 0; cell < cells; ++cell) set.icons.push_back({cell + 1, sheet, cell});
             } else {
                 for (const auto& [id, cell] : entry.TextMap("icons")) {
-                    set.icons.push_back({WholeNumber(entry, id, "the icon"), sheet, WholeNumber(entry, cell, "the cell")});
+                    set.icons.push_back(
+                        {WholeNumber(entry, id, "the icon"), sheet, WholeNumber(entry, cell, "the cell")});
                 }
             }
         } else {

@@ -20,9 +20,10 @@ void PlanSounds(const std::filesystem::path& folder, const std::filesystem::path
             .name = "audio/" + name,
             .inputs = {file},
             .recipe = "sound 1\n" + entry.Text(),
-            .build = [name, file](engine::BundleWriter& bundle) {
-                bundle.Add(engine::AssetKind::Sound, name, sulo::ReadFile(file));
-            },
+            .build =
+                [name, file](engine::BundleWriter& bundle) {
+                    bundle.Add(engine::AssetKind::Sound, name, sulo::ReadFile(file));
+                },
         });
     }
 }

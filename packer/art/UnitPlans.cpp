@@ -128,9 +128,8 @@ Images DecodeImages(const Layer& layer) {
 std::vector<SheetPart> OrderedParts(const Layer& layer, const Images& images, int packageDirection) {
     std::vector<const LayerPart*> ordered;
     for (const auto& part : layer.parts) ordered.push_back(&part);
-    std::ranges::stable_sort(ordered, {}, [&](const LayerPart* part) {
-        return layer.order->Rank(part->kind, packageDirection);
-    });
+    std::ranges::stable_sort(ordered, {},
+                             [&](const LayerPart* part) { return layer.order->Rank(part->kind, packageDirection); });
     std::vector<SheetPart> sheets;
     for (const LayerPart* part : ordered) sheets.push_back({part->sheet.get(), &images.at(part->sheet->image)});
     return sheets;
@@ -167,7 +166,8 @@ void BuildDollPart(const Layer& layer, engine::BundleWriter& bundle) {
     const int packageDirection = PackageDirection(kFacingDown);
     const std::vector<SheetPart> sheets = OrderedParts(layer, images, packageDirection);
     SpriteClips clips;
-    const std::string sprite = clips.Frame(sheets, std::vector<std::string>(sheets.size(), "stance"), packageDirection, 0);
+    const std::string sprite =
+        clips.Frame(sheets, std::vector<std::string>(sheets.size(), "stance"), packageDirection, 0);
     clips.WriteSprites(bundle);
 
     const SpriteClips::Shape& shape = clips.ShapeOf(sprite);
@@ -194,7 +194,8 @@ void PlanUnits(const std::filesystem::path& folder, const std::filesystem::path&
         Layer layer{.name = std::to_string(entry.Id()), .order = order};
         const std::string slot = entry.Text("slot", "body");
         const auto found = std::ranges::find(kSlots, slot, &Slot::name);
-        if (found == kSlots.end()) entry.Fail(entry.Node()["slot"], sulo::Format("{0} is not a place of the figure", slot));
+        if (found == kSlots.end())
+            entry.Fail(entry.Node()["slot"], sulo::Format("{0} is not a place of the figure", slot));
         layer.slot = &*found;
 
         std::vector<std::pair<std::string, std::string>> parts;
@@ -207,7 +208,8 @@ void PlanUnits(const std::filesystem::path& folder, const std::filesystem::path&
 
         BundlePlan plan{.name = "units/" + layer.name, .inputs = {order->file}};
         for (const auto& [kind, name] : parts) {
-            if (!order->Knows(kind)) entry.Fail(entry.Node()["parts"], sulo::Format("{0} is not a part of a figure", kind));
+            if (!order->Knows(kind))
+                entry.Fail(entry.Node()["parts"], sulo::Format("{0} is not a part of a figure", kind));
             entry.ArtFile(art, "animations/" + name + ".txt");
             auto& sheet = sheets[name];
             if (!sheet) sheet = std::make_shared<const AnimationSheet>(AnimationSheet::Read(art, name));
@@ -221,7 +223,8 @@ void PlanUnits(const std::filesystem::path& folder, const std::filesystem::path&
         plan.recipe = std::string(kRecipe) + entry.Text();
         plan.build = [layer](engine::BundleWriter& bundle) { BuildLayer(layer, bundle); };
         // A role's layers are also the parts of the paper doll that the interface shows of it.
-        const bool isRole = std::ranges::all_of(parts, [](const auto& part) { return part.second.starts_with("avatar/"); });
+        const bool isRole =
+            std::ranges::all_of(parts, [](const auto& part) { return part.second.starts_with("avatar/"); });
         if (isRole) {
             plans.push_back({
                 .name = "uiavatar/" + layer.name,

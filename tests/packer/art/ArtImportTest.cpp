@@ -10,8 +10,8 @@
 #include "engine/assets/Template.h"
 #include "engine/audio/Sound.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Image.h"
 #include "engine/support/WorldTest.h"
+#include "engine/ui/Image.h"
 #include "packer/art/AnimationSheet.h"
 #include "packer/art/ArtPlans.h"
 #include "packer/art/FigureStates.h"
@@ -84,7 +84,8 @@ TEST_F(ArtImportTest, EveryStarterEntryMakesABundleThatOpensAndItsFigureStands) 
             EXPECT_FALSE(bundle->LoadAll<engine::Sprite>().empty());
         }
     }
-    EXPECT_EQ(families, (std::set<std::string>{"audio", "effects", "global/icons", "items", "tiles", "uiavatar", "units"}));
+    EXPECT_EQ(families,
+              (std::set<std::string>{"audio", "effects", "global/icons", "items", "tiles", "uiavatar", "units"}));
     constexpr std::size_t kBudget = 150 << 20;
     EXPECT_LT(total, kBudget);
     EXPECT_TRUE(TakeErrors().empty());
