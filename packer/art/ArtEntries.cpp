@@ -37,7 +37,7 @@ YAML::Node Load(const std::filesystem::path& file) {
 ArtEntry::ArtEntry(std::string key, YAML::Node node, std::filesystem::path file, int line)
     : mKey(std::move(key)), mNode(std::move(node)), mFile(std::move(file)), mLine(line) {}
 
-std::string ArtEntry::Text() const {
+std::string ArtEntry::Written() const {
     YAML::Emitter out;
     out << YAML::Flow << mNode;
     return mKey + ": " + out.c_str();

@@ -20,7 +20,7 @@ public:
     const std::filesystem::path& File() const { return mFile; }
     int Line() const { return mLine; }
     /// The entry as it is written, which decides the content that is made of it.
-    std::string Text() const;
+    std::string Written() const;
 
     /// Raises a SourceError at the node's line.
     [[noreturn]] void Fail(const YAML::Node& at, const std::string& message) const;

@@ -93,7 +93,7 @@ void PlanClips(const std::filesystem::path& folder, const std::filesystem::path&
         plans.push_back({
             .name = std::string(family) + clip.name,
             .inputs = {sheet->file, sheet->image},
-            .recipe = std::string(recipe) + entry.Text(),
+            .recipe = std::string(recipe) + entry.Written(),
             .build = [clip, build](engine::BundleWriter& bundle) { build(clip, bundle); },
         });
     }

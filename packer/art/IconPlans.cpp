@@ -81,7 +81,7 @@ void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path&
     for (const ArtEntry& entry : ReadFileEntries(folder)) {
         entry.Allow({"sheet", "cell", "icons", "pictures", "size"});
         IconSet set{.name = entry.Key()};
-        BundlePlan plan{.name = "global/icons/" + set.name, .recipe = std::string(kRecipe) + entry.Text()};
+        BundlePlan plan{.name = "global/icons/" + set.name, .recipe = std::string(kRecipe) + entry.Written()};
         if (entry.Node()["sheet"]) {
             const auto sheet = entry.ArtFile(art, entry.Text("sheet"));
             set.side = entry.Number("cell", 32, 1, kLargestIcon);

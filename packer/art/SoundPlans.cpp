@@ -19,7 +19,7 @@ void PlanSounds(const std::filesystem::path& folder, const std::filesystem::path
         plans.push_back({
             .name = "audio/" + name,
             .inputs = {file},
-            .recipe = "sound 1\n" + entry.Text(),
+            .recipe = "sound 1\n" + entry.Written(),
             .build =
                 [name, file](engine::BundleWriter& bundle) {
                     bundle.Add(engine::AssetKind::Sound, name, sulo::ReadFile(file));

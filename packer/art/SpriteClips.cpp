@@ -1,6 +1,7 @@
 #include "packer/art/SpriteClips.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 

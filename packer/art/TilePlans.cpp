@@ -88,7 +88,7 @@ void PlanTiles(const std::filesystem::path& folder, const std::filesystem::path&
         plans.push_back({
             .name = "tiles/" + entry.Key(),
             .inputs = {set.definition, set.image},
-            .recipe = std::string(kRecipe) + entry.Text(),
+            .recipe = std::string(kRecipe) + entry.Written(),
             .build = [set](engine::BundleWriter& bundle) { BuildTiles(set, bundle); },
         });
     }

@@ -220,7 +220,7 @@ void PlanUnits(const std::filesystem::path& folder, const std::filesystem::path&
         }
         std::ranges::sort(plan.inputs);
         plan.inputs.erase(std::ranges::unique(plan.inputs).begin(), plan.inputs.end());
-        plan.recipe = std::string(kRecipe) + entry.Text();
+        plan.recipe = std::string(kRecipe) + entry.Written();
         plan.build = [layer](engine::BundleWriter& bundle) { BuildLayer(layer, bundle); };
         // A role's layers are also the parts of the paper doll that the interface shows of it.
         const bool isRole =
@@ -229,7 +229,7 @@ void PlanUnits(const std::filesystem::path& folder, const std::filesystem::path&
             plans.push_back({
                 .name = "uiavatar/" + layer.name,
                 .inputs = plan.inputs,
-                .recipe = std::string(kDollRecipe) + entry.Text(),
+                .recipe = std::string(kDollRecipe) + entry.Written(),
                 .build = [layer](engine::BundleWriter& bundle) { BuildDollPart(layer, bundle); },
             });
         }
