@@ -7,11 +7,13 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/assets/Manifest.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/Sound.h"
 #include "engine/render/Sprite.h"
 #include "engine/support/WorldTest.h"
 #include "engine/ui/Image.h"
+#include "packer/Packer.h"
 #include "packer/art/AnimationSheet.h"
 #include "packer/art/ArtPlans.h"
 #include "packer/art/FigureStates.h"
@@ -57,23 +59,34 @@ protected:
     engine::AssetLibrary library;
 };
 
-TEST_F(ArtImportTest, EveryStarterEntryMakesABundleThatOpensAndItsFigureStands) {
+TEST_F(ArtImportTest, ThePackerTakesEveryStarterEntryAndMakesItOnce) {
+    const test::TempFolder out;
+    const PackSettings settings{
+        .sources = {kContent, kArt},
+        .bin = out / "bin",
+        .files = out / "files",
+        .planners = {[](const Sources& sources) { return PlanArt(sources.content, sources.art); }},
+    };
+    const PackReport first = Pack(settings);
+
+    const auto folder = layout::ServerBundleFolder(settings.files, "android");
+    const auto manifest = engine::Bundle::Open(folder / "android")->Load<engine::Manifest>(engine::Manifest::kName);
     std::size_t total = 0;
     std::set<std::string> families;
     for (const BundlePlan& plan : StarterPlans()) {
         SCOPED_TRACE(plan.name);
-        const sulo::Bytes bytes = Pack(plan);
-        total += bytes.size();
+        EXPECT_THAT(first.packed, testing::Contains(plan.name));
+        const auto* entry = manifest->Find(plan.name);
+        ASSERT_NE(entry, nullptr);
+        total += std::filesystem::file_size(folder / entry->hash);
         families.insert(plan.name.substr(0, plan.name.rfind('/')));
-        for (const auto& input : plan.inputs) EXPECT_TRUE(std::filesystem::is_regular_file(input)) << input;
 
-        const auto bundle = engine::Bundle::Open(bytes);
+        const auto bundle = engine::Bundle::Open(folder / entry->hash);
         const std::string id = plan.name.substr(plan.name.rfind('/') + 1);
         if (plan.name.starts_with("units/") || plan.name.starts_with("effects/") || plan.name.starts_with("items/")) {
             const auto layer = bundle->Load<engine::Template>(id);
             ASSERT_NE(layer, nullptr);
-            const auto node = layer->Build();
-            EXPECT_NE(node->GetComponent<engine::Animator>()->Controller(), nullptr);
+            EXPECT_NE(layer->Build()->GetComponent<engine::Animator>()->Controller(), nullptr);
         } else if (plan.name.starts_with("uiavatar/")) {
             const auto part = bundle->Load<engine::Template>(id);
             ASSERT_NE(part, nullptr);
@@ -89,6 +102,8 @@ TEST_F(ArtImportTest, EveryStarterEntryMakesABundleThatOpensAndItsFigureStands) 
     constexpr std::size_t kBudget = 150 << 20;
     EXPECT_LT(total, kBudget);
     EXPECT_TRUE(TakeErrors().empty());
+
+    for (const auto& again : Pack(settings).packed) EXPECT_THAT(again, testing::Not(testing::StartsWith("units/")));
 }
 
 TEST_F(ArtImportTest, FiguresPlaySeventyTwoStatesWhichLoopOnlyWhenTheyShould) {
