@@ -55,11 +55,6 @@ void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
         engine::Picture picture;
         if (icon.cell) {
             const int columns = image.Size().x / set.side;
-            const int rows = image.Size().y / set.side;
-            if (*icon.cell >= columns * rows) {
-                throw SourceError(icon.image, 0,
-                                  sulo::Format("the sheet has no cell {0} for icon {1}", *icon.cell, icon.id));
-            }
             picture = engine::Picture({set.side, set.side});
             const int left = *icon.cell % columns * set.side;
             const int top = *icon.cell / columns * set.side;
@@ -86,15 +81,17 @@ void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path&
             const auto sheet = entry.ArtFile(art, entry.Text("sheet"));
             set.side = entry.Number("cell", 32, 1, kLargestIcon);
             plan.inputs.push_back(sheet);
+            const auto size = PngSize(sheet);
+            const int cells = (size[0] / set.side) * (size[1] / set.side);
             if (entry.Node()["icons"].IsScalar() && entry.Node()["icons"].Scalar() == "all") {
                 // Every cell, numbered from 1, since an icon of 0 stands for none.
-                const auto size = PngSize(sheet);
-                const int cells = (size[0] / set.side) * (size[1] / set.side);
                 for (int cell = 0; cell < cells; ++cell) set.icons.push_back({cell + 1, sheet, cell});
             } else {
                 for (const auto& [id, cell] : entry.TextMap("icons")) {
-                    set.icons.push_back(
-                        {WholeNumber(entry, id, "the icon"), sheet, WholeNumber(entry, cell, "the cell")});
+                    const int number = WholeNumber(entry, cell, "the cell");
+                    if (number >= cells)
+                        entry.Fail(entry.Node()["icons"], sulo::Format("the sheet has no cell {0}", number));
+                    set.icons.push_back({WholeNumber(entry, id, "the icon"), sheet, number});
                 }
             }
         } else {

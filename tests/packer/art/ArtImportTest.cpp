@@ -189,7 +189,7 @@ TEST_F(ArtImportTest, ABadEntryFailsWithItsFileAndLine) {
         {"effects", "101: { sheet: powers/fireball, loops: often }\n", 1, "not true or false"},
         {"audio", "ok: soundfx/level_up.ogg\nLevel_Up: soundfx/level_up.ogg\n", 2, "lower case"},
         {"audio", "ok: soundfx/level_up.ogg\nok: soundfx/male_hit.ogg\n", 2, "given twice"},
-        {"icons", "sheet: images/icons/icons.png\nicons: { 7: 9000 }\n", 0, "no cell 9000"},
+        {"icons", "sheet: images/icons/icons.png\nicons: { 7: 9000 }\n", 2, "no cell 9000"},
         {"icons", "size: 9999\npictures: { 1: images/portraits/male01.png }\n", 1, "size is not"},
     };
     for (const auto& [folder, text, line, fault] : entries) {
