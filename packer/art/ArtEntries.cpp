@@ -24,6 +24,12 @@ std::vector<std::filesystem::path> YamlFiles(const std::filesystem::path& folder
     return files;
 }
 
+/// A map's key, which must be a plain text.
+std::string KeyOf(const YAML::Node& key, const std::filesystem::path& file) {
+    if (!key.IsScalar()) throw SourceError(file, LineOf(key), "a key is not a plain text");
+    return key.Scalar();
+}
+
 YAML::Node Load(const std::filesystem::path& file) {
     try {
         return YAML::LoadFile(file.string());
@@ -60,7 +66,7 @@ int ArtEntry::Id() const {
 void ArtEntry::Allow(std::initializer_list<std::string_view> keys) const {
     if (!mNode.IsMap()) Fail("it is not a map of fields");
     for (const auto& item : mNode) {
-        const auto name = item.first.as<std::string>();
+        const std::string name = KeyOf(item.first, mFile);
         if (std::ranges::find(keys, name) == keys.end())
             Fail(item.first, sulo::Format("{0} is not a field here", name));
     }
@@ -83,8 +89,8 @@ std::vector<std::pair<std::string, std::string>> ArtEntry::TextMap(const std::st
     std::vector<std::pair<std::string, std::string>> items;
     for (const auto& item : value) {
         if (!item.second.IsScalar())
-            Fail(item.second, sulo::Format("{0} of {1} is not a text", item.first.as<std::string>(), key));
-        items.emplace_back(item.first.as<std::string>(), item.second.Scalar());
+            Fail(item.second, sulo::Format("{0} of {1} is not a text", KeyOf(item.first, mFile), key));
+        items.emplace_back(KeyOf(item.first, mFile), item.second.Scalar());
     }
     return items;
 }
@@ -124,7 +130,7 @@ std::vector<ArtEntry> ReadEntries(const std::filesystem::path& folder) {
         if (!root || root.IsNull()) continue;
         if (!root.IsMap()) throw SourceError(file, LineOf(root), "the file is not a map of entries");
         for (const auto& item : root) {
-            entries.emplace_back(item.first.as<std::string>(), item.second, file, LineOf(item.first));
+            entries.emplace_back(KeyOf(item.first, file), item.second, file, LineOf(item.first));
         }
     }
     for (const auto& entry : entries) {

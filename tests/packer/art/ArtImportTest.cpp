@@ -182,6 +182,7 @@ TEST_F(ArtImportTest, ABadEntryFailsWithItsFileAndLine) {
         {"units", "1001:\n  sheet: enemies/goblin\n  colour: red\n", 3, "colour is not a field"},
         {"units", "1001:\n  parts: { chest: avatar/male/clothes, wing: avatar/male/cloth_gloves }\n", 2, "wing"},
         {"units", "fred: { sheet: enemies/goblin }\n", 1, "not an id"},
+        {"units", "1001: { sheet: enemies/goblin }\n[1002]: { sheet: enemies/goblin }\n", 2, "not a plain text"},
         {"units", "1001: { sheet: enemies/goblin, parts: { chest: enemies/goblin } }\n", 1, "both"},
         {"units", "1001: { sheet: ../../etc/passwd }\n", 1, "no file"},
         {"units", "1001: { sheet: enemies/goblin\n", 2, ""},
