@@ -164,6 +164,9 @@ private:
     }
 
     void Marks() {
+        // For an image that shows nothing until code gives it a sprite.
+        Add("blank", Sketch({4, 4}));
+
         const Color gold = Colour("gold");
         const Color light = Colour("goldLight");
 

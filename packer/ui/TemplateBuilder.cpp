@@ -353,7 +353,8 @@ private:
             const std::string at = Join(pointer, key);
             if (key == "rect") {
                 Json& rect = node["rect"];
-                for (auto& [field, given] : MakeRect(value, scope, at, depth).items()) rect[field] = given;
+                const Json given = MakeRect(value, scope, at, depth);
+                for (const auto& [field, part] : given.items()) rect[field] = part;
             } else {
                 node[key] = MakeValue(value, scope, at, depth + 1);
             }
