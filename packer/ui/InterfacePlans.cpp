@@ -61,14 +61,16 @@ AssetNames KitAssets(const Path& folder, const std::vector<ui::DrawnSprite>& spr
     return names;
 }
 
+/// The fault in a finished template, told at its place in the YAML.
+SourceError Locate(const BuiltTemplate& built, const engine::ContentProblem& problem) {
+    const ui::SourcePlace place = built.PlaceOf(problem.place);
+    return SourceError(place.file, place.line, problem.message);
+}
+
 /// What the engine would find wrong with the template, told at the place in the YAML that made it.
 void Check(const BuiltTemplate& built, const AssetNames& kit) {
     const engine::ContentReport report = engine::CheckContent(engine::AssetKind::Template, built.json);
-    if (!report.problems.empty()) {
-        const auto& problem = report.problems.front();
-        const ui::SourcePlace place = built.PlaceOf(problem.place);
-        throw SourceError(place.file, place.line, problem.message);
-    }
+    if (!report.problems.empty()) throw Locate(built, report.problems.front());
     for (const engine::AssetReference& reference : report.references) {
         const ui::SourcePlace place = built.PlaceOf(reference.place);
         if (reference.bundle.empty()) {
@@ -83,6 +85,20 @@ void Check(const BuiltTemplate& built, const AssetNames& kit) {
                                            engine::ToString(reference.kind), reference.name));
         }
     }
+}
+
+SourceError LocateInKit(const Path& folder, engine::AssetKind kind, const std::string& asset,
+                        const engine::ContentProblem& problem) {
+    const ui::Theme theme(folder / kThemeFile);
+    if (kind != engine::AssetKind::Template) return SourceError(theme.File(), 0, problem.message);
+    ui::TemplateBuilder builder(folder, theme);
+    return Locate(builder.BuildWidget((kWidgetFolder / asset).generic_string()), problem);
+}
+
+SourceError LocateInScreen(const Path& folder, const Path& file, const engine::ContentProblem& problem) {
+    const ui::Theme theme(folder / kThemeFile);
+    ui::TemplateBuilder builder(folder, theme);
+    return Locate(builder.BuildScreen(file), problem);
 }
 
 void BuildKit(const Path& folder, engine::BundleWriter& writer) {
@@ -128,7 +144,11 @@ std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
     plans.push_back({.name = std::string(kInterfaceKitBundle),
                      .inputs = shared,
                      .recipe = sulo::Format("{0}, {1}", kLanguageVersion, ui::kKitArtVersion),
-                     .build = [folder](engine::BundleWriter& writer) { BuildKit(folder, writer); }});
+                     .build = [folder](engine::BundleWriter& writer) { BuildKit(folder, writer); },
+                     .locate = [folder](engine::AssetKind kind, const std::string& asset,
+                                        const engine::ContentProblem& problem) {
+                         return LocateInKit(folder, kind, asset, problem);
+                     }});
 
     std::map<std::string, Path> screens;
     for (const Path& file : files.screens) {
@@ -141,7 +161,11 @@ std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
         plans.push_back({.name = name,
                          .inputs = std::move(inputs),
                          .recipe = sulo::Format("{0}, {1}", kLanguageVersion, ui::kKitArtVersion),
-                         .build = [folder, file](engine::BundleWriter& writer) { BuildScreen(folder, file, writer); }});
+                         .build = [folder, file](engine::BundleWriter& writer) { BuildScreen(folder, file, writer); },
+                         .locate = [folder, file](engine::AssetKind, const std::string&,
+                                                  const engine::ContentProblem& problem) {
+                             return LocateInScreen(folder, file, problem);
+                         }});
     }
     return plans;
 }

@@ -150,5 +150,20 @@ TEST_F(ScreenLanguage, TellsEachFaultAtItsFileAndLine) {
     }
 }
 
+TEST_F(ScreenLanguage, LocatesWhatThePackerFindsInTheFinishedScreen) {
+    Write("views/Icons.yaml", "name: icons\nSampleView:\n  flag: true\n  sprite: global/icons:thing\n");
+    const auto plans = PlanInterface(folder.Path());
+    const auto plan = std::ranges::find(plans, "ui/icons", &BundlePlan::name);
+    ASSERT_NE(plan, plans.end());
+    engine::BundleWriter writer(plan->name);
+    plan->build(writer);
+
+    const SourceError error = plan->locate(engine::AssetKind::Template, "Icons",
+                                           {"/components/0/fields/sprite", "global/icons has no sprite thing"});
+    EXPECT_EQ(error.File(), folder / "ui" / "views" / "Icons.yaml");
+    EXPECT_EQ(error.Line(), 4);
+    EXPECT_STREQ(error.what(), "global/icons has no sprite thing");
+}
+
 }  // namespace
 }  // namespace packer
