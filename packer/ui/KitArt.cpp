@@ -17,11 +17,6 @@ Shape Rhombus(Vec2 center, float reach) {
         {center + Vec2(reach, 0), center + Vec2(0, reach), center - Vec2(reach, 0), center - Vec2(0, reach)});
 }
 
-/// Keeps only what lies below y.
-Shape Below(float y) {
-    return [y](Vec2 point) { return point.y - y; };
-}
-
 /// Draws the kit in the theme's colours.
 class Painter {
 public:
@@ -113,23 +108,19 @@ private:
     }
 
     void Tabs() {
-        // Open below, where the tab meets its page.
-        constexpr Vec2 kSize(48, 40);
-        const Shape tab = Intersection(RoundBox({0, 6}, kSize / 2.0F, 8), Below(kSize.y / 2 - 0.01F));
-        const Shape cut = Intersection(tab, [](Vec2 point) { return -19.5F - point.y; });
+        // Round above and open below, where the tab stands on its page.
+        const Shape tab = Intersection(RoundBox({0, -8}, {24, 28}, 8), [](Vec2 point) { return -20 - point.y; });
 
         Sketch normal({48, 40});
         normal.Fill(tab, Colour("stone"), Colour("stoneDeep"));
-        normal.Fill(Rim(tab, 1), Colour("stoneRim").WithAlpha(0.7F), Colour("stoneRim").WithAlpha(0.1F));
-        normal.Fill(cut, Colour("frameDeep"));
+        normal.Fill(Rim(tab, 1), Colour("stoneRim").WithAlpha(0.8F), Colour("stoneRim").WithAlpha(0.15F));
         Add("tab", normal, 12);
 
         Sketch chosen({48, 40});
-        chosen.Glow(tab, Colour("gold").WithAlpha(0.25F), 3);
         chosen.Fill(tab, Colour("panelLight"), Colour("panel"));
         chosen.Fill(Rim(tab, 1), Colour("goldLight"), Colour("frame"));
-        chosen.Fill(Intersection(Rim(Grown(tab, -3), 1), [](Vec2 point) { return 12 - point.y; }),
-                    Colour("gold").WithAlpha(0.5F), Colour("gold").WithAlpha(0));
+        chosen.Fill(Intersection(Grown(tab, -1), [](Vec2 point) { return 17 - point.y; }),
+                    Colour("gold").WithAlpha(0.35F), Colour("gold").WithAlpha(0));
         Add("tab-on", chosen, 12);
     }
 

@@ -5,7 +5,17 @@
 #include "engine/assets/Template.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/support/UiTest.h"
+#include "engine/input/Handlers.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "gameBase/UIKit/CustomGridView.h"
+#include "gameBase/UIKit/CustomListView.h"
+#include "gameBase/UIKit/ScrollItemsViewItem.h"
+#include "gameBase/UIKit/SelectableShow.h"
+#include "gameBase/UIKit/TabItem.h"
+#include "gameBase/UIKit/TabView.h"
 #include "packer/ui/InterfacePlans.h"
 #include "sulo.CoreModule/Files.h"
 #include "support/TempFolder.h"
@@ -36,6 +46,68 @@ private:
 };
 
 DAVO_COMPONENT(KitGalleryView, Component);
+
+struct Quest {
+    std::string title;
+    std::string task;
+    std::string icon;
+};
+
+/// A row of the quest log: it shows its quest, and a tap chooses it.
+class GalleryQuestRow : public gamebase::ScrollItemsViewItem, public PressHandler {
+public:
+    void OnClick(const PointerEvent& /*event*/) override {
+        GetNode().GetComponentInParents<gamebase::ScrollItemsView>()->SetSelectedIndex(ItemIndex());
+    }
+
+private:
+    void OnItemSourceChanged() override {
+        const Quest* quest = ItemSource().Get<Quest>();
+        if (!quest) return;
+        GetNode().Find("title")->GetComponent<Label>()->SetText(quest->title);
+        GetNode().Find("note")->GetComponent<Label>()->SetText(quest->task);
+        GetNode().Find("icon")->GetComponent<Image>()->SetSprite(AssetLibrary::Instance().Find<Sprite>(quest->icon));
+    }
+
+    void ShowSelect(bool isSelected) override {
+        GetNode().Find("mark")->GetComponent<gamebase::SelectableShow>()->SetSelected(isSelected);
+    }
+
+    DAVO_FIELDS(GalleryQuestRow);
+};
+
+DAVO_COMPONENT(GalleryQuestRow, gamebase::ScrollItemsViewItem);
+
+struct Item {
+    std::string icon;
+    std::string count;
+    std::string quality;
+};
+
+/// A slot of the satchel: it shows its item, and a tap chooses it.
+class GallerySlot : public gamebase::ScrollItemsViewItem, public PressHandler {
+public:
+    void OnClick(const PointerEvent& /*event*/) override {
+        GetNode().GetComponentInParents<gamebase::ScrollItemsView>()->SetSelectedIndex(ItemIndex());
+    }
+
+private:
+    void OnItemSourceChanged() override {
+        const Item* item = ItemSource().Get<Item>();
+        if (!item) return;
+        const std::string icon = item->icon.empty() ? "blank" : item->icon;
+        GetNode().Find("icon")->GetComponent<Image>()->SetSprite(AssetLibrary::Instance().Find<Sprite>(icon));
+        GetNode().Find("count")->GetComponent<Label>()->SetText(item->count);
+        const auto quality = Color::Parse(item->quality.empty() ? "#00000000" : item->quality);
+        GetNode().Find("quality")->GetComponent<Image>()->SetColor(quality.value_or(kTransparent));
+    }
+
+    void ShowSelect(bool isSelected) override { GetNode().Find("chosen")->SetShown(isSelected); }
+
+    DAVO_FIELDS(GallerySlot);
+};
+
+DAVO_COMPONENT(GallerySlot, gamebase::ScrollItemsViewItem);
 
 /// Icons of the art package, as a game's icon bundle would hold them.
 sulo::Bytes IconBundle() {
@@ -108,11 +180,72 @@ TEST_F(KitGallery, EveryWidgetAnswersThePlayer) {
     auto& view = *screen.GetComponent<KitGalleryView>();
     RunFrames();
 
-    const auto tapNamed = [&](std::string_view path) {
-        Node* node = screen.Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        Tap(MiddleOf(*node->GetComponent<RectComponent>()));
+    const auto find = [&](std::string_view path) -> RectNode& {
+        RectNode* node = RectNode::From(screen.Find(path));
+        if (!node) throw std::invalid_argument(std::string(path));
+        return *node;
     };
+    const auto tapNamed = [&](std::string_view path) { Tap(ScreenRectOf(find(path)).Center()); };
+
+    auto& quests = *find("journal/body/quests/viewport/content").GetComponent<gamebase::CustomListView>();
+    quests.SetItems(std::vector<std::shared_ptr<Quest>>{
+        std::make_shared<Quest>("An old debt", "Pay the ferryman at Ashen Coast", "coins"),
+        std::make_shared<Quest>("The widow's ring", "Search the barrow on the hill", "ring"),
+        std::make_shared<Quest>("A sealed letter", "Ride to Hollow Keep", "scroll"),
+        std::make_shared<Quest>("Wolves at the gate", "Slain <color=#7FD182>8 / 8</color>", "sword"),
+        std::make_shared<Quest>("Bitter medicine", "Gather moonwort <color=#DDB96E>3 / 5</color>", "green-potion"),
+        std::make_shared<Quest>("Under the chapel", "Find the crypt's door", "key"),
+        std::make_shared<Quest>("Tears of the lake", "Dive at midnight", "blue-gem"),
+        std::make_shared<Quest>("The last watch", "Hold the bridge until dawn", "shield"),
+        std::make_shared<Quest>("The drowned library", "Bring back the blue book", "book"),
+        std::make_shared<Quest>("A crown of iron", "Speak to the smith of Cinder Pass", "helm"),
+    });
+    const char* const rare = "#4C86D8";
+    const char* const epic = "#A277DD";
+    std::vector<std::shared_ptr<Item>> items{
+        std::make_shared<Item>("sword", "", rare),          std::make_shared<Item>("red-sword", "", epic),
+        std::make_shared<Item>("dagger", "", "#B9B4A6"),    std::make_shared<Item>("shield", "", "#69B56B"),
+        std::make_shared<Item>("helm", "", "#B9B4A6"),      std::make_shared<Item>("ring", "", "#E39A3B"),
+        std::make_shared<Item>("amulet", "", rare),         std::make_shared<Item>("boots", "", "#B9B4A6"),
+        std::make_shared<Item>("health-potion", "20", ""),  std::make_shared<Item>("mana-potion", "12", ""),
+        std::make_shared<Item>("green-potion", "5", ""),    std::make_shared<Item>("scroll", "3", ""),
+        std::make_shared<Item>("blue-gem", "7", rare),      std::make_shared<Item>("red-gem", "2", epic),
+        std::make_shared<Item>("coins", "99", ""),          std::make_shared<Item>("key", "", ""),
+        std::make_shared<Item>("book", "", ""),
+    };
+    while (items.size() < 32) items.push_back(std::make_shared<Item>());
+    auto& satchel = *find("satchel/body/all/viewport/content").GetComponent<gamebase::CustomGridView>();
+    satchel.SetItems(items);
+    RunFrames();
+
+    // A tap chooses a slot of the grid.
+    const Rect grid = ScreenRectOf(find("satchel/body/all"));
+    Tap(grid.Min() + Vec2(72 + 32, grid.height - 32));
+    EXPECT_EQ(satchel.SelectedIndex(), 1);
+
+    // The tabs show one page at a time.
+    tapNamed("satchel/body/tabs/gear");
+    EXPECT_TRUE(find("satchel/body/armoury").IsShown());
+    EXPECT_FALSE(find("satchel/body/all").IsShown());
+    tapNamed("satchel/body/tabs/everything");
+    auto& tabs = *find("satchel/body/tabs").GetComponent<gamebase::TabView>();
+    EXPECT_EQ(tabs.SelectedIndex(), 0);
+    EXPECT_TRUE(find("satchel/body/all").IsShown());
+    EXPECT_FALSE(find("satchel/body/armoury").IsShown());
+
+    // The list shows the rows that are in view, and scrolls to the others.
+    const Rect list = ScreenRectOf(find("journal/body/quests"));
+    const auto rowAt = [&](float fromTop) { return Vec2(list.Center().x, list.Max().y - fromTop); };
+    Tap(rowAt(90));
+    EXPECT_EQ(quests.SelectedIndex(), 1);
+    Drag(rowAt(200), rowAt(40));
+    RunSeconds(2);
+    Send(WheelTurn{list.Center(), {0, 1}});
+    RunSeconds(1);
+    EXPECT_GT(quests.GetScrollPosition().y, 0.05F);
+    EXPECT_LT(quests.GetScrollPosition().y, 0.95F);
+    Tap(rowAt(150));
+    EXPECT_GT(quests.SelectedIndex(), 3);
     tapNamed("split/body/choice/count/more");
     tapNamed("split/body/choice/count/more");
     tapNamed("split/body/choice/count/more");
