@@ -78,8 +78,7 @@ void Check(const BuiltTemplate& built, const AssetNames& kit) {
                               sulo::Format("A screen's bundle holds the screen alone: name the bundle, as in {0}:{1}",
                                            kInterfaceKitBundle, reference.name));
         }
-        if (reference.bundle == kInterfaceKitBundle &&
-            !kit.contains({reference.kind, LowerCase(reference.name)})) {
+        if (reference.bundle == kInterfaceKitBundle && !kit.contains({reference.kind, LowerCase(reference.name)})) {
             throw SourceError(place.file, place.line,
                               sulo::Format("{0} has no {1} \"{2}\"", kInterfaceKitBundle,
                                            engine::ToString(reference.kind), reference.name));
@@ -108,8 +107,7 @@ void BuildKit(const Path& folder, engine::BundleWriter& writer) {
     for (const auto& sprite : sprites) {
         writer.AddTexture(sprite.name, sprite.picture.EncodePng());
         const nlohmann::ordered_json shape{
-            {"texture", sprite.name},
-            {"border", {sprite.border.x, sprite.border.y, sprite.border.z, sprite.border.w}}};
+            {"texture", sprite.name}, {"border", {sprite.border.x, sprite.border.y, sprite.border.z, sprite.border.w}}};
         writer.Add(engine::AssetKind::Sprite, sprite.name, shape.dump());
     }
 
@@ -141,14 +139,14 @@ std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
     shared.push_back(folder / kThemeFile);
 
     std::vector<BundlePlan> plans;
-    plans.push_back({.name = std::string(kInterfaceKitBundle),
-                     .inputs = shared,
-                     .recipe = sulo::Format("{0}, {1}", kLanguageVersion, ui::kKitArtVersion),
-                     .build = [folder](engine::BundleWriter& writer) { BuildKit(folder, writer); },
-                     .locate = [folder](engine::AssetKind kind, const std::string& asset,
-                                        const engine::ContentProblem& problem) {
-                         return LocateInKit(folder, kind, asset, problem);
-                     }});
+    plans.push_back(
+        {.name = std::string(kInterfaceKitBundle),
+         .inputs = shared,
+         .recipe = sulo::Format("{0}, {1}", kLanguageVersion, ui::kKitArtVersion),
+         .build = [folder](engine::BundleWriter& writer) { BuildKit(folder, writer); },
+         .locate = [folder](
+                       engine::AssetKind kind, const std::string& asset,
+                       const engine::ContentProblem& problem) { return LocateInKit(folder, kind, asset, problem); }});
 
     std::map<std::string, Path> screens;
     for (const Path& file : files.screens) {
@@ -158,14 +156,14 @@ std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
         }
         std::vector<Path> inputs{file};
         inputs.insert(inputs.end(), shared.begin(), shared.end());
-        plans.push_back({.name = name,
-                         .inputs = std::move(inputs),
-                         .recipe = sulo::Format("{0}, {1}", kLanguageVersion, ui::kKitArtVersion),
-                         .build = [folder, file](engine::BundleWriter& writer) { BuildScreen(folder, file, writer); },
-                         .locate = [folder, file](engine::AssetKind, const std::string&,
-                                                  const engine::ContentProblem& problem) {
-                             return LocateInScreen(folder, file, problem);
-                         }});
+        plans.push_back(
+            {.name = name,
+             .inputs = std::move(inputs),
+             .recipe = sulo::Format("{0}, {1}", kLanguageVersion, ui::kKitArtVersion),
+             .build = [folder, file](engine::BundleWriter& writer) { BuildScreen(folder, file, writer); },
+             .locate = [folder, file](
+                           engine::AssetKind, const std::string&,
+                           const engine::ContentProblem& problem) { return LocateInScreen(folder, file, problem); }});
     }
     return plans;
 }

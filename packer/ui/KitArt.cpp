@@ -129,8 +129,8 @@ private:
         Sketch slot({64, 64});
         FillSunken(slot, frame);
         slot.Glow(Grown(frame, -3), Colour("ink").WithAlpha(0.7F), 4);
-        slot.Fill(Intersection(Rim(Grown(frame, -2), 1), [](Vec2 point) { return -point.y - 8; }),
-                  kWhite.WithAlpha(0), kWhite.WithAlpha(0.06F));
+        slot.Fill(Intersection(Rim(Grown(frame, -2), 1), [](Vec2 point) { return -point.y - 8; }), kWhite.WithAlpha(0),
+                  kWhite.WithAlpha(0.06F));
         Add("slot", slot, 14);
 
         Sketch chosen({64, 64});

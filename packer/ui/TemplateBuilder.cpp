@@ -32,7 +32,7 @@ namespace {
 /// Deeper than this, widgets or theme values refer to each other in a circle.
 constexpr int kDeepest = 64;
 constexpr std::string_view kChildren = "children";
-const std::set<std::string, std::less<>> kNodeKeys{"name",     "tag",   "id",   "layer",   "shown",
+const std::set<std::string, std::less<>> kNodeKeys{"name",     "tag",   "id",   "layer",    "shown",
                                                    "position", "scale", "rect", "children", "rotation"};
 
 bool IsComponentKey(std::string_view key) {
@@ -62,9 +62,10 @@ std::string Join(std::string_view pointer, std::size_t index) {
 std::optional<Json> PlainValue(const std::string& text) {
     if (text == "true" || text == "True" || text == "TRUE") return Json(true);
     if (text == "false" || text == "False" || text == "FALSE") return Json(false);
-    const bool looksNumeric = !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) ||
-                                                (text.size() > 1 && (text[0] == '-' || text[0] == '.') &&
-                                                 (std::isdigit(static_cast<unsigned char>(text[1])) || text[1] == '.')));
+    const bool looksNumeric =
+        !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) ||
+                          (text.size() > 1 && (text[0] == '-' || text[0] == '.') &&
+                           (std::isdigit(static_cast<unsigned char>(text[1])) || text[1] == '.')));
     if (!looksNumeric) return std::nullopt;
     const char* end = text.data() + text.size();
     std::int64_t integer = 0;
@@ -235,8 +236,12 @@ private:
         if (!rect.is_object()) Fail(scope, yaml, "A rect is a mapping");
         if (const auto fault = ExpandRect(rect)) Fail(scope, yaml, *fault);
         // What the engine finds wrong with an expanded value is told where the short form was written.
-        for (const auto& [from, to] : {std::pair("size", "sizeDelta"), {"anchor", "anchorMin"}, {"anchor", "anchorMax"},
-                                       {"anchor", "pivot"}, {"fill", "sizeDelta"}, {"fill", "position"}}) {
+        for (const auto& [from, to] : {std::pair("size", "sizeDelta"),
+                                       {"anchor", "anchorMin"},
+                                       {"anchor", "anchorMax"},
+                                       {"anchor", "pivot"},
+                                       {"fill", "sizeDelta"},
+                                       {"fill", "position"}}) {
             CopyPlaces(Join(pointer, from), Join(pointer, to));
         }
         return rect;
@@ -297,7 +302,8 @@ private:
                       const std::string& pointer, int depth) {
         Json& components = node["components"];
         if (components.is_null()) components = Json::array();
-        const auto same = std::ranges::find_if(components, [&](const Json& added) { return added["component"] == name; });
+        const auto same =
+            std::ranges::find_if(components, [&](const Json& added) { return added["component"] == name; });
         const auto index = static_cast<std::size_t>(same - components.begin());
         const std::string at = Join(Join(pointer, "components"), index);
         Place(at, scope, yaml);
@@ -343,8 +349,8 @@ private:
             } else if (IsComponentKey(key)) {
                 components.emplace_back(key, entry.second);
             } else {
-                Fail(scope, entry.first, sulo::Format("{0} has no parameter \"{1}\"{2}", widget->name, key,
-                                                      ParameterList(*widget)));
+                Fail(scope, entry.first,
+                     sulo::Format("{0} has no parameter \"{1}\"{2}", widget->name, key, ParameterList(*widget)));
             }
         }
 

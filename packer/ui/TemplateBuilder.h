@@ -30,8 +30,8 @@ struct BuiltTemplate {
 
 struct Widget;
 
-/// Turns the interface's YAML into templates (docs/content-formats.md tells the language). Shared widgets are read once,
-/// from `widgets/NAME.yaml` under the interface folder.
+/// Turns the interface's YAML into templates (docs/content-formats.md tells the language). Shared widgets are read
+/// once, from `widgets/NAME.yaml` under the interface folder.
 class TemplateBuilder {
 public:
     TemplateBuilder(std::filesystem::path folder, const Theme& theme);

@@ -3,9 +3,9 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Template.h"
+#include "engine/input/Handlers.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/support/UiTest.h"
-#include "engine/input/Handlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -113,8 +113,7 @@ DAVO_COMPONENT(GallerySlot, gamebase::ScrollItemsViewItem);
 sulo::Bytes IconBundle() {
     constexpr int kIcon = 32;
     constexpr int kSheetHeight = 1024;
-    const sulo::Bytes sheet =
-        sulo::ReadFile(std::filesystem::path(DAVO_ART_DIR) / "images" / "icons" / "icons.png");
+    const sulo::Bytes sheet = sulo::ReadFile(std::filesystem::path(DAVO_ART_DIR) / "images" / "icons" / "icons.png");
     BundleWriter writer("test/icons");
     writer.AddTexture("icons", sheet);
     const struct {
@@ -122,16 +121,14 @@ sulo::Bytes IconBundle() {
         int row;
         int column;
     } icons[] = {
-        {"health-potion", 8, 0}, {"mana-potion", 8, 1}, {"blue-gem", 8, 4}, {"red-gem", 8, 6},
-        {"scroll", 9, 0},        {"green-potion", 10, 2}, {"coins", 11, 0}, {"dagger", 12, 0},
-        {"sword", 12, 1},        {"red-sword", 12, 3},  {"shield", 15, 0}, {"helm", 20, 0},
-        {"boots", 22, 0},        {"ring", 24, 6},       {"amulet", 26, 4}, {"book", 28, 1},
-        {"key", 28, 2},
+        {"health-potion", 8, 0}, {"mana-potion", 8, 1}, {"blue-gem", 8, 4}, {"red-gem", 8, 6}, {"scroll", 9, 0},
+        {"green-potion", 10, 2}, {"coins", 11, 0},      {"dagger", 12, 0},  {"sword", 12, 1},  {"red-sword", 12, 3},
+        {"shield", 15, 0},       {"helm", 20, 0},       {"boots", 22, 0},   {"ring", 24, 6},   {"amulet", 26, 4},
+        {"book", 28, 1},         {"key", 28, 2},
     };
     for (const auto& [name, row, column] : icons) {
-        const nlohmann::json shape{
-            {"texture", "icons"},
-            {"region", {column * kIcon, kSheetHeight - (row + 1) * kIcon, kIcon, kIcon}}};
+        const nlohmann::json shape{{"texture", "icons"},
+                                   {"region", {column * kIcon, kSheetHeight - (row + 1) * kIcon, kIcon, kIcon}}};
         writer.Add(AssetKind::Sprite, std::string(name), shape.dump());
     }
     return writer.Write();
@@ -146,8 +143,9 @@ protected:
         std::filesystem::copy(std::filesystem::path(DAVO_CONTENT_DIR) / "ui", content / "ui",
                               std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(content / "ui" / "views");
-        std::filesystem::copy_file(std::filesystem::path(DAVO_CONTENT_DIR).parent_path() / "tests/packer/ui/KitGallery.yaml",
-                                   content / "ui" / "views" / "KitGallery.yaml");
+        std::filesystem::copy_file(
+            std::filesystem::path(DAVO_CONTENT_DIR).parent_path() / "tests/packer/ui/KitGallery.yaml",
+            content / "ui" / "views" / "KitGallery.yaml");
         for (const BundlePlan& plan : PlanInterface(content)) {
             BundleWriter writer(plan.name);
             plan.build(writer);
@@ -203,14 +201,22 @@ TEST_F(KitGallery, EveryWidgetAnswersThePlayer) {
     const char* const rare = "#4C86D8";
     const char* const epic = "#A277DD";
     std::vector<std::shared_ptr<Item>> items{
-        std::make_shared<Item>("sword", "", rare),          std::make_shared<Item>("red-sword", "", epic),
-        std::make_shared<Item>("dagger", "", "#B9B4A6"),    std::make_shared<Item>("shield", "", "#69B56B"),
-        std::make_shared<Item>("helm", "", "#B9B4A6"),      std::make_shared<Item>("ring", "", "#E39A3B"),
-        std::make_shared<Item>("amulet", "", rare),         std::make_shared<Item>("boots", "", "#B9B4A6"),
-        std::make_shared<Item>("health-potion", "20", ""),  std::make_shared<Item>("mana-potion", "12", ""),
-        std::make_shared<Item>("green-potion", "5", ""),    std::make_shared<Item>("scroll", "3", ""),
-        std::make_shared<Item>("blue-gem", "7", rare),      std::make_shared<Item>("red-gem", "2", epic),
-        std::make_shared<Item>("coins", "99", ""),          std::make_shared<Item>("key", "", ""),
+        std::make_shared<Item>("sword", "", rare),
+        std::make_shared<Item>("red-sword", "", epic),
+        std::make_shared<Item>("dagger", "", "#B9B4A6"),
+        std::make_shared<Item>("shield", "", "#69B56B"),
+        std::make_shared<Item>("helm", "", "#B9B4A6"),
+        std::make_shared<Item>("ring", "", "#E39A3B"),
+        std::make_shared<Item>("amulet", "", rare),
+        std::make_shared<Item>("boots", "", "#B9B4A6"),
+        std::make_shared<Item>("health-potion", "20", ""),
+        std::make_shared<Item>("mana-potion", "12", ""),
+        std::make_shared<Item>("green-potion", "5", ""),
+        std::make_shared<Item>("scroll", "3", ""),
+        std::make_shared<Item>("blue-gem", "7", rare),
+        std::make_shared<Item>("red-gem", "2", epic),
+        std::make_shared<Item>("coins", "99", ""),
+        std::make_shared<Item>("key", "", ""),
         std::make_shared<Item>("book", "", ""),
     };
     while (items.size() < 32) items.push_back(std::make_shared<Item>());
