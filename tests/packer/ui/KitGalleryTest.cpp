@@ -47,20 +47,26 @@ private:
 
 DAVO_COMPONENT(KitGalleryView, Component);
 
+/// An item control that a tap chooses.
+class ChosenByTap : public gamebase::ScrollItemsViewItem, public PressHandler {
+public:
+    void OnClick(const PointerEvent& /*event*/) override {
+        GetNode().GetComponentInParents<gamebase::ScrollItemsView>()->SetSelectedIndex(ItemIndex());
+    }
+
+    DAVO_FIELDS(ChosenByTap);
+};
+
+DAVO_COMPONENT(ChosenByTap, gamebase::ScrollItemsViewItem);
+
 struct Quest {
     std::string title;
     std::string task;
     std::string icon;
 };
 
-/// A row of the quest log: it shows its quest, and a tap chooses it.
-class GalleryQuestRow : public gamebase::ScrollItemsViewItem, public PressHandler {
-public:
-    void OnClick(const PointerEvent& /*event*/) override {
-        GetNode().GetComponentInParents<gamebase::ScrollItemsView>()->SetSelectedIndex(ItemIndex());
-    }
-
-private:
+/// A row of the quest log.
+class GalleryQuestRow : public ChosenByTap {
     void OnItemSourceChanged() override {
         const Quest* quest = ItemSource().Get<Quest>();
         if (!quest) return;
@@ -76,7 +82,7 @@ private:
     DAVO_FIELDS(GalleryQuestRow);
 };
 
-DAVO_COMPONENT(GalleryQuestRow, gamebase::ScrollItemsViewItem);
+DAVO_COMPONENT(GalleryQuestRow, ChosenByTap);
 
 struct Item {
     std::string icon;
@@ -84,14 +90,8 @@ struct Item {
     std::string quality;
 };
 
-/// A slot of the satchel: it shows its item, and a tap chooses it.
-class GallerySlot : public gamebase::ScrollItemsViewItem, public PressHandler {
-public:
-    void OnClick(const PointerEvent& /*event*/) override {
-        GetNode().GetComponentInParents<gamebase::ScrollItemsView>()->SetSelectedIndex(ItemIndex());
-    }
-
-private:
+/// A slot of the satchel.
+class GallerySlot : public ChosenByTap {
     void OnItemSourceChanged() override {
         const Item* item = ItemSource().Get<Item>();
         if (!item) return;
@@ -107,7 +107,7 @@ private:
     DAVO_FIELDS(GallerySlot);
 };
 
-DAVO_COMPONENT(GallerySlot, gamebase::ScrollItemsViewItem);
+DAVO_COMPONENT(GallerySlot, ChosenByTap);
 
 /// Icons of the art package, as a game's icon bundle would hold them.
 sulo::Bytes IconBundle() {
