@@ -36,7 +36,11 @@ Files FindFiles(const Path& folder) {
     Files files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const Path relative = entry.path().lexically_relative(folder);
-        if (!entry.is_regular_file() || entry.path().extension() != ".yaml" || relative == kThemeFile) continue;
+        const bool isHidden =
+            std::ranges::any_of(relative, [](const Path& part) { return part.string().starts_with('.'); });
+        if (!entry.is_regular_file() || isHidden || entry.path().extension() != ".yaml" || relative == kThemeFile) {
+            continue;
+        }
         (*relative.begin() == kWidgetFolder ? files.widgets : files.screens).push_back(entry.path());
     }
     std::ranges::sort(files.widgets);

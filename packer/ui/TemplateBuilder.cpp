@@ -58,6 +58,10 @@ std::string Join(std::string_view pointer, std::size_t index) {
     return Join(pointer, std::to_string(index));
 }
 
+bool IsQuoted(const YAML::Node& scalar) {
+    return scalar.Tag() == "!";
+}
+
 /// What a plain scalar means besides text.
 std::optional<Json> PlainValue(const std::string& text) {
     if (text == "true" || text == "True" || text == "TRUE") return Json(true);
@@ -190,6 +194,8 @@ public:
 private:
     Json MakeScalar(const YAML::Node& yaml, const Scope& scope, const std::string& pointer, int depth) {
         const std::string& text = yaml.Scalar();
+        // A quoted scalar is text, whatever it looks like.
+        if (IsQuoted(yaml)) return text;
         if (text.size() > 1 && text[0] == '~') {
             const YAML::Node* value = mBuilder.mTheme.Find(std::string_view(text).substr(1));
             if (!value) Fail(scope, yaml, sulo::Format("The theme has no \"{0}\"", text.substr(1)));
@@ -199,10 +205,7 @@ private:
             const std::size_t colon = std::min(text.find(':'), text.size());
             return "$" + scope.Rename(std::string_view(text).substr(1, colon - 1)) + text.substr(colon);
         }
-        // A quoted scalar is text, whatever it looks like.
-        if (yaml.Tag() != "!") {
-            if (auto value = PlainValue(text)) return *std::move(value);
-        }
+        if (auto value = PlainValue(text)) return *std::move(value);
         return text;
     }
 
@@ -409,7 +412,7 @@ private:
 
     /// The argument that a `$name` stands for, when the name is a parameter of the scope's widget.
     const Scope::Argument* ArgumentOf(const YAML::Node& yaml, const Scope& scope) const {
-        if (!scope.widget || !yaml.IsScalar()) return nullptr;
+        if (!scope.widget || !yaml.IsScalar() || IsQuoted(yaml)) return nullptr;
         const std::string& text = yaml.Scalar();
         if (text.size() < 2 || text[0] != '$') return nullptr;
         const std::string_view name = std::string_view(text).substr(1);

@@ -150,6 +150,17 @@ TEST_F(ScreenLanguage, TellsEachFaultAtItsFileAndLine) {
     }
 }
 
+TEST_F(ScreenLanguage, TheKitComesOutTheSameEachTimeAndInTheThemesColours) {
+    const sulo::Bytes first = Pack("ui/kit");
+    EXPECT_EQ(Pack("ui/kit"), first);
+
+    const auto theme = folder / "ui" / "theme.yaml";
+    std::string text(sulo::AsText(sulo::ReadFile(theme)));
+    text.replace(text.find("gold: \"#DDB96E\""), 15, "gold: \"#40A0FF\"");
+    sulo::WriteFile(theme, sulo::AsBytes(text));
+    EXPECT_NE(Pack("ui/kit"), first);
+}
+
 TEST_F(ScreenLanguage, LocatesWhatThePackerFindsInTheFinishedScreen) {
     Write("views/Icons.yaml", "name: icons\nSampleView:\n  flag: true\n  sprite: global/icons:thing\n");
     const auto plans = PlanInterface(folder.Path());
