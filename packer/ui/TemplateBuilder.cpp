@@ -440,6 +440,8 @@ private:
 };
 
 SourcePlace BuiltTemplate::PlaceOf(std::string_view pointer) const {
+    // What is wrong with a handler is nearly always its name, which a parameter may have brought from elsewhere.
+    if (const auto call = places.find(std::string(pointer) + "/call"); call != places.end()) return call->second;
     while (true) {
         if (const auto found = places.find(pointer); found != places.end()) return found->second;
         if (pointer.empty()) return {};

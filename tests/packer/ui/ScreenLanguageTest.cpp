@@ -130,6 +130,7 @@ TEST_F(ScreenLanguage, TellsEachFaultAtItsFileAndLine) {
         {"SampleView:\n  flag: true\n  titel: x\n", "views/Bad.yaml", 3, "titel"},
         {"use: widgets/panel\nwidth: wide\n", "views/Bad.yaml", 2, ""},
         {"use: widgets/panel\nonClose: Shut\n", "views/Bad.yaml", 2, "Shut"},
+        {"use: widgets/panel\nonClose: Close\n\nonStep: OnNothing\n", "views/Bad.yaml", 4, "OnNothing"},
         {"SampleView: { sprite: ui/kit:nothing }\n", "views/Bad.yaml", 1, "ui/kit has no sprite \"nothing\""},
         {"SampleView: { sprite: nothing }\n", "views/Bad.yaml", 1, "ui/kit:nothing"},
         {"SampleView: { panel: $nobody }\n", "views/Bad.yaml", 1, "nobody"},
