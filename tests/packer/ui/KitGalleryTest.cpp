@@ -137,7 +137,7 @@ sulo::Bytes IconBundle() {
 /// Packs the game's interface content with the gallery's screen beside it, and opens the bundles.
 class KitGallery : public test::UiTest {
 protected:
-    KitGallery() {
+    explicit KitGallery(IVec2 size = Screen::kDefaultSize) : UiTest(size) {
         const std::filesystem::path content = folder / "content";
         std::filesystem::create_directories(content);
         std::filesystem::copy(std::filesystem::path(DAVO_CONTENT_DIR) / "ui", content / "ui",
@@ -161,9 +161,82 @@ protected:
         return nullptr;
     }
 
+    template <class T>
+    static T& Part(const Node& gallery, std::string_view path) {
+        Node* node = gallery.Find(path);
+        T* part = node ? node->GetComponent<T>() : nullptr;
+        if (!part) throw std::invalid_argument(std::string(path));
+        return *part;
+    }
+
+    /// The gallery's screen, with the satchel and the quest log filled, and laid out.
+    Node& ShowScreen() {
+        Node& gallery = Find("ui/kitgallery", "KitGallery")->Instantiate(&root);
+        Part<gamebase::CustomListView>(gallery, "journal/body/quests/viewport/content")
+            .SetItems(std::vector<std::shared_ptr<Quest>>{
+                std::make_shared<Quest>("An old debt", "Pay the ferryman at Ashen Coast", "coins"),
+                std::make_shared<Quest>("The widow's ring", "Search the barrow on the hill", "ring"),
+                std::make_shared<Quest>("A sealed letter", "Ride to Hollow Keep", "scroll"),
+                std::make_shared<Quest>("Wolves at the gate", "Slain <color=#7FD182>8 / 8</color>", "sword"),
+                std::make_shared<Quest>("Bitter medicine", "Gather moonwort <color=#DDB96E>3 / 5</color>",
+                                        "green-potion"),
+                std::make_shared<Quest>("Under the chapel", "Find the crypt's door", "key"),
+                std::make_shared<Quest>("Tears of the lake", "Dive at midnight", "blue-gem"),
+                std::make_shared<Quest>("The last watch", "Hold the bridge until dawn", "shield"),
+                std::make_shared<Quest>("The drowned library", "Bring back the blue book", "book"),
+                std::make_shared<Quest>("A crown of iron", "Speak to the smith of Cinder Pass", "helm"),
+            });
+        const char* const rare = "#4C86D8";
+        const char* const epic = "#A277DD";
+        std::vector<std::shared_ptr<Item>> items{
+            std::make_shared<Item>("sword", "", rare),
+            std::make_shared<Item>("red-sword", "", epic),
+            std::make_shared<Item>("dagger", "", "#B9B4A6"),
+            std::make_shared<Item>("shield", "", "#69B56B"),
+            std::make_shared<Item>("helm", "", "#B9B4A6"),
+            std::make_shared<Item>("ring", "", "#E39A3B"),
+            std::make_shared<Item>("amulet", "", rare),
+            std::make_shared<Item>("boots", "", "#B9B4A6"),
+            std::make_shared<Item>("health-potion", "20", ""),
+            std::make_shared<Item>("mana-potion", "12", ""),
+            std::make_shared<Item>("green-potion", "5", ""),
+            std::make_shared<Item>("scroll", "3", ""),
+            std::make_shared<Item>("blue-gem", "7", rare),
+            std::make_shared<Item>("red-gem", "2", epic),
+            std::make_shared<Item>("coins", "99", ""),
+            std::make_shared<Item>("key", "", ""),
+            std::make_shared<Item>("book", "", ""),
+        };
+        constexpr std::size_t kSatchelSlots = 32;
+        while (items.size() < kSatchelSlots) items.push_back(std::make_shared<Item>());
+        Part<gamebase::CustomGridView>(gallery, "satchel/body/all/viewport/content").SetItems(items);
+        RunFrames();
+        return gallery;
+    }
+
+    /// The windows and boxes lie on the screen, clear of each other.
+    void ExpectPanelsApart(const Node& gallery) const {
+        const Rect whole = Rect::FromCorners(Vec2(0), Vec2(screen.Size()));
+        std::vector<Rect> panels;
+        for (const char* name : {"satchel", "vitals", "split", "journal"}) {
+            const Rect panel = ScreenRectOf(*RectNode::From(gallery.Find(name)));
+            EXPECT_TRUE(whole.Contains(panel.Min()) && whole.Contains(panel.Max())) << name;
+            for (const Rect& other : panels) EXPECT_FALSE(panel.Overlaps(other)) << name;
+            panels.push_back(panel);
+        }
+    }
+
     test::TempFolder folder;
     AssetLibrary library;
     std::vector<std::unique_ptr<Bundle>> bundles;
+};
+
+/// On a phone of 20:9, which the canvas fills by its height.
+class KitGalleryWide : public KitGallery {
+protected:
+    static constexpr IVec2 kWide{1600, 720};
+
+    KitGalleryWide() : KitGallery(kWide) { canvas.SetMatch(1); }
 };
 
 TEST_F(KitGallery, EveryWidgetAnswersThePlayer) {
@@ -174,55 +247,18 @@ TEST_F(KitGallery, EveryWidgetAnswersThePlayer) {
     EXPECT_GE(widgets.size(), 8);
     for (const auto& widget : widgets) widget->Instantiate(&root).Destroy();
 
-    Node& screen = Find("ui/kitgallery", "KitGallery")->Instantiate(&root);
-    auto& view = *screen.GetComponent<KitGalleryView>();
-    RunFrames();
+    Node& gallery = ShowScreen();
+    auto& view = *gallery.GetComponent<KitGalleryView>();
 
     const auto find = [&](std::string_view path) -> RectNode& {
-        RectNode* node = RectNode::From(screen.Find(path));
+        RectNode* node = RectNode::From(gallery.Find(path));
         if (!node) throw std::invalid_argument(std::string(path));
         return *node;
     };
     const auto tapNamed = [&](std::string_view path) { Tap(ScreenRectOf(find(path)).Center()); };
 
     auto& quests = *find("journal/body/quests/viewport/content").GetComponent<gamebase::CustomListView>();
-    quests.SetItems(std::vector<std::shared_ptr<Quest>>{
-        std::make_shared<Quest>("An old debt", "Pay the ferryman at Ashen Coast", "coins"),
-        std::make_shared<Quest>("The widow's ring", "Search the barrow on the hill", "ring"),
-        std::make_shared<Quest>("A sealed letter", "Ride to Hollow Keep", "scroll"),
-        std::make_shared<Quest>("Wolves at the gate", "Slain <color=#7FD182>8 / 8</color>", "sword"),
-        std::make_shared<Quest>("Bitter medicine", "Gather moonwort <color=#DDB96E>3 / 5</color>", "green-potion"),
-        std::make_shared<Quest>("Under the chapel", "Find the crypt's door", "key"),
-        std::make_shared<Quest>("Tears of the lake", "Dive at midnight", "blue-gem"),
-        std::make_shared<Quest>("The last watch", "Hold the bridge until dawn", "shield"),
-        std::make_shared<Quest>("The drowned library", "Bring back the blue book", "book"),
-        std::make_shared<Quest>("A crown of iron", "Speak to the smith of Cinder Pass", "helm"),
-    });
-    const char* const rare = "#4C86D8";
-    const char* const epic = "#A277DD";
-    std::vector<std::shared_ptr<Item>> items{
-        std::make_shared<Item>("sword", "", rare),
-        std::make_shared<Item>("red-sword", "", epic),
-        std::make_shared<Item>("dagger", "", "#B9B4A6"),
-        std::make_shared<Item>("shield", "", "#69B56B"),
-        std::make_shared<Item>("helm", "", "#B9B4A6"),
-        std::make_shared<Item>("ring", "", "#E39A3B"),
-        std::make_shared<Item>("amulet", "", rare),
-        std::make_shared<Item>("boots", "", "#B9B4A6"),
-        std::make_shared<Item>("health-potion", "20", ""),
-        std::make_shared<Item>("mana-potion", "12", ""),
-        std::make_shared<Item>("green-potion", "5", ""),
-        std::make_shared<Item>("scroll", "3", ""),
-        std::make_shared<Item>("blue-gem", "7", rare),
-        std::make_shared<Item>("red-gem", "2", epic),
-        std::make_shared<Item>("coins", "99", ""),
-        std::make_shared<Item>("key", "", ""),
-        std::make_shared<Item>("book", "", ""),
-    };
-    while (items.size() < 32) items.push_back(std::make_shared<Item>());
     auto& satchel = *find("satchel/body/all/viewport/content").GetComponent<gamebase::CustomGridView>();
-    satchel.SetItems(items);
-    RunFrames();
 
     // A tap chooses a slot of the grid.
     const Rect grid = ScreenRectOf(find("satchel/body/all"));
@@ -261,7 +297,13 @@ TEST_F(KitGallery, EveryWidgetAnswersThePlayer) {
     tapNamed("satchel/header/close");
     EXPECT_THAT(view.answers, testing::ElementsAre("ok 3", "close"));
 
+    ExpectPanelsApart(gallery);
     EXPECT_EQ(Screenshot("kit").Size(), IVec2(1280, 720));
+}
+
+TEST_F(KitGalleryWide, TheScreenFitsAWidePhone) {
+    ExpectPanelsApart(ShowScreen());
+    EXPECT_EQ(Screenshot("kit-wide").Size(), kWide);
 }
 
 }  // namespace
