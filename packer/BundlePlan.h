@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/BundleWriter.h"
+#include "engine/assets/ContentCheck.h"
 
 namespace packer {
 
@@ -34,8 +35,13 @@ struct BundlePlan {
     std::vector<std::filesystem::path> inputs;
     /// Whatever else decides its content, such as settings that lie outside the inputs.
     std::string recipe;
-    /// Adds the assets. It raises a SourceError for a fault in an input.
+    /// Adds the assets. It raises a SourceError for a fault in an input. It runs on a thread of its own, beside the
+    /// builds of other plans.
     std::function<void(engine::BundleWriter&)> build;
+    /// Where a problem that the packer finds in one of the finished assets lies in the inputs. `asset` is the asset's
+    /// name and `problem.place` a JSON pointer into it. May be left out: the problem is then told at the first input.
+    std::function<SourceError(engine::AssetKind kind, const std::string& asset, const engine::ContentProblem& problem)>
+        locate;
 };
 
 }  // namespace packer

@@ -46,6 +46,10 @@ void AssetLibrary::LoadScene(std::string_view name, Callback<void(Scene*)> done)
     });
 }
 
+std::size_t AssetLibrary::ReleaseUnused() {
+    return mCache->Sweep();
+}
+
 void AssetLibrary::FinishRequests() {
     mThread->Drain();
 }

@@ -41,6 +41,10 @@ public:
     /// stays, and `done` is called with null.
     void LoadScene(std::string_view name, Callback<void(Scene*)> done = {});
 
+    /// Forgets the assets that nothing holds any more, so that the memory of those made in one piece with their
+    /// record is freed. Gives how many.
+    std::size_t ReleaseUnused();
+
     /// Blocks until every request is done: for a stepped clock, on which a load should take no time.
     void FinishRequests();
 

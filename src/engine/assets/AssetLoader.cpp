@@ -24,15 +24,23 @@ LoadedAsset AssetCache::Find(const BundleFile& file, const Entry& entry) {
 
 LoadedAsset AssetCache::Add(const BundleFile& file, const Entry& entry, LoadedAsset loaded) {
     const std::lock_guard lock(mMutex);
-    if (mKnown.size() > 2 * mSizeAfterSweep) {
-        std::erase_if(mKnown, [](const auto& known) { return known.second.asset.expired(); });
-        mSizeAfterSweep = mKnown.size();
-    }
+    if (mKnown.size() > 2 * mSizeAfterSweep) SweepLocked();
 
     Known& known = mKnown[Key(file.Checksum(), entry.kind, entry.name)];
     if (auto earlier = known.asset.lock()) return {std::move(earlier), known.height, true};
     known = {loaded.asset, loaded.height};
     return loaded;
+}
+
+std::size_t AssetCache::Sweep() {
+    const std::lock_guard lock(mMutex);
+    return SweepLocked();
+}
+
+std::size_t AssetCache::SweepLocked() {
+    const std::size_t swept = std::erase_if(mKnown, [](const auto& known) { return known.second.asset.expired(); });
+    mSizeAfterSweep = mKnown.size();
+    return swept;
 }
 
 std::vector<std::shared_ptr<Asset>> AssetLoader::Load(const BundleFile& file, std::span<const Entry> entries) {

@@ -25,6 +25,8 @@ public:
     LoadedAsset Find(const BundleFile& file, const BundleFile::Entry& entry);
     /// Gives back the one to use, which is another when another thread was quicker.
     LoadedAsset Add(const BundleFile& file, const BundleFile::Entry& entry, LoadedAsset loaded);
+    /// Forgets the assets that nobody holds any more, whose memory the record keeps. Gives how many.
+    std::size_t Sweep();
 
 private:
     using Key = std::tuple<std::string, AssetKind, std::string>;
@@ -33,6 +35,8 @@ private:
         std::weak_ptr<Asset> asset;
         int height = 0;
     };
+
+    std::size_t SweepLocked();
 
     std::mutex mMutex;
     std::map<Key, Known, std::less<>> mKnown;

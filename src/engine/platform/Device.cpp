@@ -9,6 +9,7 @@
 
 #include <boost/algorithm/hex.hpp>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <netpacket/packet.h>
 
@@ -124,6 +125,12 @@ fs::path Device::OpenablePath(const fs::path& path) {
     const auto mark = text.find(kInPackage);
     if (mark == std::string::npos) return path;
     return fs::path(text.substr(0, mark)) / text.substr(mark + 1);
+}
+
+void Device::TrimMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Device::RequestRestart(const fs::path& program) {

@@ -70,6 +70,9 @@ public:
     /// What `main` replaces the process with, after the services have ended and saved what they hold.
     const std::optional<Command>& RestartCommand() const { return mRestart; }
 
+    /// Gives the heap memory that has been freed back to the system, where the C library can.
+    static void TrimMemory();
+
     /// Raised once each time that the machine's available memory falls below the mark.
     Event<>& OnLowMemory() { return mLowMemory; }
 
