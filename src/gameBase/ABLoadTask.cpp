@@ -5,18 +5,8 @@
 #include "gameBase/ABLoader.h"
 
 namespace gamebase {
-namespace {
 
 using engine::Log;
-
-/// The last element of a bundle's name, without its extension: "appgui" for "ui/appgui".
-std::string_view ShortNameOf(std::string_view abName) {
-    if (const auto slash = abName.rfind('/'); slash != abName.npos) abName.remove_prefix(slash + 1);
-    if (const auto dot = abName.rfind('.'); dot != abName.npos && dot > 0) abName = abName.substr(0, dot);
-    return abName;
-}
-
-}  // namespace
 
 ABLoadTask::Pool& ABLoadTask::Pool::Instance() {
     static Pool pool;
@@ -134,7 +124,7 @@ std::optional<engine::AssetRequest> ABLoadTask::StartLoadAsset(const engine::Bun
     const auto kind = AssetKindOf(lt);
     if (!kind) return std::nullopt;
     if (LoadsAll(lt)) return ab.LoadAllAsync(*kind);
-    return ab.LoadAsync(*kind, assetName ? std::string_view(*assetName) : ShortNameOf(ab.Name()));
+    return ab.LoadAsync(*kind, assetName ? std::string_view(*assetName) : ABLoader::DefaultAssetName(ab.Name()));
 }
 
 void ABLoadTask::Reset() {

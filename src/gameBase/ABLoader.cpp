@@ -166,6 +166,12 @@ void ABLoader::GetAllDependsNotLoaded(std::string_view abName, std::vector<std::
     }
 }
 
+std::string_view ABLoader::DefaultAssetName(std::string_view abName) {
+    if (const auto slash = abName.rfind('/'); slash != abName.npos) abName.remove_prefix(slash + 1);
+    if (const auto dot = abName.rfind('.'); dot != abName.npos && dot > 0) abName = abName.substr(0, dot);
+    return abName;
+}
+
 std::uint8_t ABLoader::GetCacheLevel(std::string_view abName) {
     if (abName.starts_with("global/") || abName.starts_with("abfixed/global")) return ABCacheLevel::Global;
 

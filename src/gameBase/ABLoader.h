@@ -73,6 +73,8 @@ public:
     bool CheckAllDependsLoaded(std::string_view abName) const;
     /// Appends the dependencies that are not open, from the last to the first.
     void GetAllDependsNotLoaded(std::string_view abName, std::vector<std::string>& outList) const;
+    /// The name of the asset that a load of one asset takes when it names none: "appgui" for "ui/appgui".
+    static std::string_view DefaultAssetName(std::string_view abName);
     /// See ABCacheLevel: "global/…" and "abfixed/global…" are Global, "d_N/…" has level N, the rest 0.
     static std::uint8_t GetCacheLevel(std::string_view abName);
     /// Whether idle unloading leaves it alone: above High, or needed by such a bundle.

@@ -15,8 +15,8 @@ void AutoFadeCamera::OnUpdate() {
     if (!physics) return;
     const engine::Node& node = GetNode();
     const engine::Vec3 forward = node.WorldRotation() * engine::Vec3(0, 0, 1);
-    const auto hits = physics->Raycast3D(
-        node.WorldPosition(), forward, static_cast<float>(testFadeDistance), testFadeLayer, mHitsCache);
+    const auto hits = physics->Raycast3D(node.WorldPosition(), forward, static_cast<float>(testFadeDistance),
+                                         testFadeLayer, mHitsCache);
 
     for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
         auto* fade = hit->collider->GetNode().GetComponent<AutoFade>();

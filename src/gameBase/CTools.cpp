@@ -1,6 +1,5 @@
 #include "gameBase/CTools.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -18,8 +17,9 @@
 namespace gamebase::Util::CTools {
 namespace {
 
-/// UTF-8 for 零 to 九.
-constexpr std::array<std::string_view, 10> NumChinese{"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+/// The digits 0 to 9, three bytes of UTF-8 each.
+constexpr std::string_view NumChinese = "零一二三四五六七八九";
+constexpr std::size_t kNumeralBytes = 3;
 constexpr std::string_view kTen = "十";
 constexpr std::string_view kHundred = "百";
 constexpr std::string_view hexToChar = "0123456789ABCDEF";
@@ -52,13 +52,16 @@ std::string Quoted(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string_view Numeral(int digit) {
+    return NumChinese.substr(static_cast<std::size_t>(digit) * kNumeralBytes, kNumeralBytes);
+}
+
 }  // namespace
 
 bool NamesEqual(std::string_view a, std::string_view b, StringComparison comparisonType) {
     if (comparisonType == StringComparison::Ordinal) return a == b;
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 engine::Node* GetSceneRootObject(const engine::Scene& scn, std::string_view objectName) {
@@ -122,18 +125,18 @@ std::string& AppendNumChinese(std::string& builder, std::uint8_t bv) {
     constexpr int kTwenty = 20;
     int rest = bv;
     if (rest >= kHundredValue) {
-        builder.append(NumChinese[rest / kHundredValue]).append(kHundred);
+        builder.append(Numeral(rest / kHundredValue)).append(kHundred);
         rest %= kHundredValue;
         if (rest == 0) return builder;
-        if (rest < kTenValue) return builder.append(NumChinese[0]).append(NumChinese[rest]);
-        builder.append(NumChinese[rest / kTenValue]);
+        if (rest < kTenValue) return builder.append(Numeral(0)).append(Numeral(rest));
+        builder.append(Numeral(rest / kTenValue));
     } else if (rest >= kTenValue) {
-        if (rest >= kTwenty) builder.append(NumChinese[rest / kTenValue]);
+        if (rest >= kTwenty) builder.append(Numeral(rest / kTenValue));
     } else {
-        return builder.append(NumChinese[rest]);
+        return builder.append(Numeral(rest));
     }
     builder.append(kTen);
-    if (rest % kTenValue != 0) builder.append(NumChinese[rest % kTenValue]);
+    if (rest % kTenValue != 0) builder.append(Numeral(rest % kTenValue));
     return builder;
 }
 

@@ -49,8 +49,7 @@ void ForEachChildNode(engine::Node& t, Action&& action, bool includeInactive) {
 
 /// The first T on or below `t`, in tree order, whose node bears that name.
 template <class T>
-T* TryGetChildComponent(engine::Node& t, std::string_view name, StringComparison comparisonType,
-                        bool includeInactive) {
+T* TryGetChildComponent(engine::Node& t, std::string_view name, StringComparison comparisonType, bool includeInactive) {
     auto list = sulo::ListCache<T*>::Get();
     t.GetComponentsInChildren(*list, includeInactive ? engine::Hidden::Include : engine::Hidden::Skip);
     for (T* component : *list) {

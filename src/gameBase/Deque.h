@@ -100,9 +100,7 @@ public:
 
     /// Keeps the capacity.
     void Clear() {
-        ForEachPiece([&](std::int32_t from, std::int32_t count) {
-            std::fill_n(mArray.begin() + from, count, T());
-        });
+        ForEachPiece([&](std::int32_t from, std::int32_t count) { std::fill_n(mArray.begin() + from, count, T()); });
         mHead = mTail = mSize = 0;
         ++mVersion;
     }

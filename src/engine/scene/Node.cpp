@@ -30,6 +30,10 @@ void Node::MakePersistent() {
     MoveTo(nullptr, &World::Instance().PersistentScene(), Keep::World);
 }
 
+void Node::MoveToScene(Scene& scene, Keep keep) {
+    if (GetScene() != &scene || mParent) MoveTo(nullptr, &scene, keep);
+}
+
 Scene* Node::GetScene() const {
     return mParent ? mParent->GetScene() : mScene;
 }

@@ -50,6 +50,9 @@ public:
 
     /// Makes it a root that survives scene changes.
     void MakePersistent();
+    /// Makes it the last root of that scene: a node that leaves the persistent scene this way goes with the next
+    /// change.
+    void MoveToScene(Scene& scene, Keep keep = Keep::Local);
     /// Null outside the world.
     Scene* GetScene() const;
 

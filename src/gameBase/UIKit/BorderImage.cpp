@@ -31,7 +31,8 @@ vec4 Shade() {
 DAVO_COMPONENT(BorderImage, engine::Image);
 
 void BorderImage::OnStart() {
-    SetMaterial(std::make_shared<engine::Material>(std::string(kFlowShader), FindShader(kFlowShader, kFlowShaderSource)));
+    SetMaterial(
+        std::make_shared<engine::Material>(std::string(kFlowShader), FindShader(kFlowShader, kFlowShaderSource)));
 }
 
 void BorderImage::BuildMesh(engine::Mesh& mesh) {

@@ -28,51 +28,26 @@ engine::Vec2 CustomListView::RefreshItemsBound() {
     const Padding& padding = GetPadding();
     const auto left = static_cast<float>(padding.left);
     const auto bottom = static_cast<float>(padding.bottom);
-    const float rowWidth = viewport.x - static_cast<float>(padding.Horizontal());
-    const float columnHeight = viewport.y - static_cast<float>(padding.Vertical());
-    const int count = ItemCount();
+    const Direction direction = GetDirection();
+    if (!IsDirectionVertical(direction) && !IsDirectionHorizontal(direction)) return viewport;
 
-    switch (GetDirection()) {
-        case Direction::TopToBottom: {
-            float y = bottom;
-            for (int i = count; i-- > 0;) {
-                const float extent = GetItemSpace(SourceAt(i));
-                SetItemBound(i, {left, y, rowWidth, extent});
-                y += extent + (i > 0 ? mSpacing : 0);
-            }
-            return {viewport.x, y + static_cast<float>(padding.top)};
-        }
-        case Direction::BottomToTop: {
-            float y = bottom;
-            for (int i = 0; i < count; ++i) {
-                if (i > 0) y += mSpacing;
-                const float extent = GetItemSpace(SourceAt(i));
-                SetItemBound(i, {left, y, rowWidth, extent});
-                y += extent;
-            }
-            return {viewport.x, y + static_cast<float>(padding.top)};
-        }
-        case Direction::LeftToRight: {
-            float x = left;
-            for (int i = 0; i < count; ++i) {
-                if (i > 0) x += mSpacing;
-                const float extent = GetItemSpace(SourceAt(i));
-                SetItemBound(i, {x, bottom, extent, columnHeight});
-                x += extent;
-            }
-            return {x + static_cast<float>(padding.right), viewport.y};
-        }
-        case Direction::RightToLeft: {
-            float x = left;
-            for (int i = count; i-- > 0;) {
-                const float extent = GetItemSpace(SourceAt(i));
-                SetItemBound(i, {x, bottom, extent, columnHeight});
-                x += extent + (i > 0 ? mSpacing : 0);
-            }
-            return {x + static_cast<float>(padding.right), viewport.y};
-        }
+    // Items go up from the bottom padding, or right from the left one; these two start with the last item.
+    const bool isVertical = IsDirectionVertical(direction);
+    const bool isLastFirst = direction == Direction::TopToBottom || direction == Direction::RightToLeft;
+    const float across = isVertical ? viewport.x - static_cast<float>(padding.Horizontal())
+                                    : viewport.y - static_cast<float>(padding.Vertical());
+    const int count = ItemCount();
+    float cursor = isVertical ? bottom : left;
+    for (int step = 0; step < count; ++step) {
+        const int i = isLastFirst ? count - 1 - step : step;
+        if (step > 0) cursor += mSpacing;
+        const float extent = GetItemSpace(SourceAt(i));
+        SetItemBound(
+            i, isVertical ? engine::Rect{left, cursor, across, extent} : engine::Rect{cursor, bottom, extent, across});
+        cursor += extent;
     }
-    return viewport;
+    return isVertical ? engine::Vec2(viewport.x, cursor + static_cast<float>(padding.top))
+                      : engine::Vec2(cursor + static_cast<float>(padding.right), viewport.y);
 }
 
 }  // namespace gamebase

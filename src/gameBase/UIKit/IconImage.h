@@ -25,9 +25,9 @@ class StateImage;
 class IconImage : public engine::Component {
 public:
     /// The glow animation's trigger for each glow level.
-    static constexpr std::array<std::string_view, 17> kGlowTriggersName{
-        "st0", "st1", "st2",  "st3",  "st4",  "st5",  "st6",  "st7", "st8",
-        "st9", "st10", "st11", "st12", "st13", "st14", "st15", "st16"};
+    static constexpr std::array<std::string_view, 17> kGlowTriggersName{"st0",  "st1",  "st2",  "st3",  "st4",  "st5",
+                                                                        "st6",  "st7",  "st8",  "st9",  "st10", "st11",
+                                                                        "st12", "st13", "st14", "st15", "st16"};
 
     /// Nothing happens when all five are as they are.
     void SetIcon(const std::string& type, std::int32_t id, std::int32_t corner, std::int32_t glow,

@@ -33,8 +33,7 @@ void ProgressBarHorizontal::BuildMesh(engine::Mesh& mesh) {
     }
     const engine::Rect r = PixelAdjustedRect();
     // The grid's lines across and up, and the texture's; border and padding count in the sprite's pixels.
-    const std::array<float, 4> xs{r.x + padding.x, r.x + border.x, r.x + r.width - border.z,
-                                  r.x + r.width - padding.z};
+    const std::array<float, 4> xs{r.x + padding.x, r.x + border.x, r.x + r.width - border.z, r.x + r.width - padding.z};
     const std::array<float, 4> ys{r.y + padding.y, r.y + border.y, r.y + r.height - border.w,
                                   r.y + r.height - padding.w};
     const std::array<float, 4> us{outer.x, inner.x, inner.Max().x, outer.Max().x};

@@ -367,7 +367,8 @@ void ScrollItemsView::ShowItems(int begin, int count) {
         RectNode* control = GetFreeItemControl();
         if (!control && canTake) canTake = (control = PickItemControl(begin, count)) != nullptr;
         if (!control && canCreate) canCreate = (control = CreatNewItemControl()) != nullptr;
-        if (!control) continue;
+        // A hook that heard of the new child may have changed the items; the control then waits, free.
+        if (!control || isChanged()) continue;
 
         Hold(i, *control);
         control->SetShown(true);

@@ -37,8 +37,8 @@ void VertexTools::AddQuad(engine::Mesh& vertexHelper, const std::array<engine::V
     AddTriangles(vertexHelper, first);
 }
 
-void VertexTools::AddQuad(engine::Mesh& vertexHelper, engine::Vec3 origin, engine::Vec3 sizeHalf,
-                          engine::Color32 color, engine::Vec2 uvMin, engine::Vec2 uvMax, float rotation) {
+void VertexTools::AddQuad(engine::Mesh& vertexHelper, engine::Vec3 origin, engine::Vec3 sizeHalf, engine::Color32 color,
+                          engine::Vec2 uvMin, engine::Vec2 uvMax, float rotation) {
     std::array<engine::Vec3, 4> corners{
         origin - sizeHalf,
         engine::Vec3(origin.x - sizeHalf.x, origin.y + sizeHalf.y, 0),

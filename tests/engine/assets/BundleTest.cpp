@@ -125,6 +125,20 @@ TEST_F(BundleTest, AssetsAreSharedWhileInUseAndOutliveTheirBundle) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(BundleTest, ReleasingUnusedAssetsForgetsOnlyThoseThatNobodyHolds) {
+    auto view = views->Load<Template>("BagView");
+    atlas->Load<Texture>("page").reset();
+    // The view holds its sprite and that sprite's texture.
+    EXPECT_EQ(library->ReleaseUnused(), 0U);
+
+    const std::weak_ptr sprite = SpriteOf(*view);
+    view.reset();
+    EXPECT_TRUE(sprite.expired());
+    EXPECT_EQ(library->ReleaseUnused(), 3U);
+    EXPECT_EQ(library->ReleaseUnused(), 0U);
+    EXPECT_NE(views->Load<Template>("BagView"), nullptr);
+}
+
 TEST_F(BundleTest, AMissingDependencyLeavesAGapThatIsNotRemembered) {
     atlas.reset();
     const auto early = views->Load<Template>("BagView");

@@ -169,5 +169,22 @@ TEST_F(LifeCycle, ANewSceneReplacesAllButThePersistentRoots) {
     EXPECT_TRUE(kept);
 }
 
+TEST_F(LifeCycle, ANodeMovedOutOfThePersistentSceneGoesWithTheNextChange) {
+    auto& keeper = AddRoot("keeper");
+    keeper.MakePersistent();
+    const Ref child = &keeper.AddChild("child");
+    child->SetLocalPosition({1, 2, 0});
+    keeper.SetLocalPosition({10, 0, 0});
+    child->MoveToScene(world.CurrentScene());
+    EXPECT_EQ(child->Parent(), nullptr);
+    EXPECT_EQ(child->GetScene(), &world.CurrentScene());
+    EXPECT_EQ(child->LocalPosition(), Vec3(1, 2, 0));
+
+    world.ReplaceScene("next", {});
+    RunFrames();
+    EXPECT_FALSE(child);
+    EXPECT_EQ(keeper.ChildCount(), 0U);
+}
+
 }  // namespace
 }  // namespace engine
