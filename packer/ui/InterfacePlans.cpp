@@ -79,12 +79,12 @@ void Check(const BuiltTemplate& built, const AssetNames& kit) {
         const ui::SourcePlace place = built.PlaceOf(reference.place);
         if (reference.bundle.empty()) {
             throw SourceError(place.file, place.line,
-                              sulo::Format("A screen's bundle holds the screen alone: name the bundle, as in {0}:{1}",
+                              sulo::Format("a screen's bundle holds the screen alone: name the bundle, as in {0}:{1}",
                                            kInterfaceKitBundle, reference.name));
         }
         if (reference.bundle == kInterfaceKitBundle && !kit.contains({reference.kind, LowerCase(reference.name)})) {
             throw SourceError(place.file, place.line,
-                              sulo::Format("{0} has no {1} \"{2}\"", kInterfaceKitBundle,
+                              sulo::Format("{0} has no {1} '{2}'", kInterfaceKitBundle,
                                            engine::ToString(reference.kind), reference.name));
         }
     }

@@ -86,7 +86,7 @@ std::optional<Json> PlainValue(const std::string& text) {
 void CollectIds(const YAML::Node& node, const Path& file, std::set<std::string, std::less<>>& ids) {
     if (!node.IsMap()) return;
     if (const YAML::Node id = node["id"]; id && id.IsScalar() && !ids.insert(id.Scalar()).second) {
-        throw SourceError(file, LineOf(id), sulo::Format("Two nodes are called \"{0}\"", id.Scalar()));
+        throw SourceError(file, LineOf(id), sulo::Format("two nodes are called '{0}'", id.Scalar()));
     }
     if (const YAML::Node children = node[std::string(kChildren)]; children && children.IsSequence()) {
         for (const auto& child : children) CollectIds(child, file, ids);
@@ -133,11 +133,11 @@ public:
 
     Json MakeNode(const YAML::Node& yaml, const Scope& scope, const std::string& pointer, int depth,
                   bool isWidgetRoot = false) {
-        if (depth > kDeepest) Fail(scope, yaml, "The widgets use each other in a circle");
+        if (depth > kDeepest) Fail(scope, yaml, "the widgets use each other in a circle");
         if (const auto* argument = ArgumentOf(yaml, scope)) {
             return MakeNode(argument->value, *argument->scope, pointer, depth + 1);
         }
-        if (!yaml.IsMap()) Fail(scope, yaml, "A node is a mapping");
+        if (!yaml.IsMap()) Fail(scope, yaml, "a node is a mapping");
         Place(pointer, scope, yaml);
         if (yaml["use"]) return MakeInstance(yaml, scope, pointer, depth, isWidgetRoot);
 
@@ -159,7 +159,7 @@ public:
                 AddComponent(node, key, entry.second, scope, pointer, depth);
             } else {
                 Fail(scope, entry.first,
-                     sulo::Format("A node has no \"{0}\": it takes use, name, tag, id, layer, shown, position, "
+                     sulo::Format("a node has no '{0}': it takes use, name, tag, id, layer, shown, position, "
                                   "rotation, scale, rect, children and components, whose names begin with a capital",
                                   key));
             }
@@ -170,7 +170,7 @@ public:
     }
 
     Json MakeValue(const YAML::Node& yaml, const Scope& scope, const std::string& pointer, int depth) {
-        if (depth > kDeepest) Fail(scope, yaml, "The values refer to each other in a circle");
+        if (depth > kDeepest) Fail(scope, yaml, "the values refer to each other in a circle");
         Place(pointer, scope, yaml);
         if (const auto* argument = ArgumentOf(yaml, scope)) {
             return MakeValue(argument->value, *argument->scope, pointer, depth + 1);
@@ -198,7 +198,7 @@ private:
         if (IsQuoted(yaml)) return text;
         if (text.size() > 1 && text[0] == '~') {
             const YAML::Node* value = mBuilder.mTheme.Find(std::string_view(text).substr(1));
-            if (!value) Fail(scope, yaml, sulo::Format("The theme has no \"{0}\"", text.substr(1)));
+            if (!value) Fail(scope, yaml, sulo::Format("the theme has no '{0}'", text.substr(1)));
             return MakeValue(*value, mThemeScope, pointer, depth + 1);
         }
         if (text.size() > 1 && text[0] == '$') {
@@ -213,7 +213,7 @@ private:
         Json record = Json::object();
         if (const YAML::Node like = yaml["like"]) {
             record = MakeValue(like, scope, pointer, depth + 1);
-            if (!record.is_object()) Fail(scope, like, "\"like\" names a record, whose fields this one takes");
+            if (!record.is_object()) Fail(scope, like, "'like' names a record, whose fields this one takes");
         }
         for (const auto& entry : yaml) {
             const std::string& key = entry.first.Scalar();
@@ -228,7 +228,7 @@ private:
         if (const auto* argument = ArgumentOf(yaml, scope)) {
             return MakeId(argument->value, *argument->scope, pointer, depth + 1);
         }
-        if (!yaml.IsScalar()) Fail(scope, yaml, "An id is a name");
+        if (!yaml.IsScalar()) Fail(scope, yaml, "an id is a name");
         Place(pointer, scope, yaml);
         return scope.Rename(yaml.Scalar());
     }
@@ -236,7 +236,7 @@ private:
     Json MakeRect(const YAML::Node& yaml, const Scope& scope, const std::string& pointer, int depth) {
         Json rect = MakeValue(yaml, scope, pointer, depth + 1);
         if (rect.is_null()) return Json::object();
-        if (!rect.is_object()) Fail(scope, yaml, "A rect is a mapping");
+        if (!rect.is_object()) Fail(scope, yaml, "a rect is a mapping");
         if (const auto fault = ExpandRect(rect)) Fail(scope, yaml, *fault);
         // What the engine finds wrong with an expanded value is told where the short form was written.
         for (const auto& [from, to] : {std::pair("size", "sizeDelta"),
@@ -258,7 +258,7 @@ private:
             if (margins.is_number()) margins = Json::array({margins, margins, margins, margins});
             const auto isNumber = [](const Json& value) { return value.is_number(); };
             if (!margins.is_array() || margins.size() != 4 || !std::ranges::all_of(margins, isNumber)) {
-                return "\"fill\" is a margin, or four: left, right, top and bottom";
+                return "'fill' is a margin, or four: left, right, top and bottom";
             }
             const float left = margins[0].get<float>();
             const float right = margins[1].get<float>();
@@ -283,13 +283,13 @@ private:
 
     void AddChildren(const YAML::Node& list, const Scope& scope, Json& children, const std::string& pointer,
                      int depth) {
-        if (depth > kDeepest) Fail(scope, list, "The widgets use each other in a circle");
+        if (depth > kDeepest) Fail(scope, list, "the widgets use each other in a circle");
         if (const auto* argument = ArgumentOf(list, scope)) {
             AddChildren(argument->value, *argument->scope, children, pointer, depth + 1);
             return;
         }
         if (list.IsNull()) return;
-        if (!list.IsSequence()) Fail(scope, list, "\"children\" is a list of nodes");
+        if (!list.IsSequence()) Fail(scope, list, "'children' is a list of nodes");
         for (const auto& child : list) {
             // A parameter that holds a list of nodes puts them all here.
             if (const auto* argument = ArgumentOf(child, scope); argument && !argument->value.IsMap()) {
@@ -313,7 +313,7 @@ private:
 
         Json fields = MakeValue(yaml, scope, Join(at, "fields"), depth + 1);
         if (fields.is_null()) fields = Json::object();
-        if (!fields.is_object()) Fail(scope, yaml, sulo::Format("The fields of {0} are a mapping", name));
+        if (!fields.is_object()) Fail(scope, yaml, sulo::Format("the fields of {0} are a mapping", name));
         if (same == components.end()) components.push_back({{"component", name}});
         Json& component = components[index];
         if (fields.contains("enabled")) {
@@ -328,9 +328,9 @@ private:
     Json MakeInstance(const YAML::Node& yaml, const Scope& scope, const std::string& pointer, int depth,
                       bool isWidgetRoot) {
         const YAML::Node use = yaml["use"];
-        if (!use.IsScalar()) Fail(scope, use, "\"use\" names a widget, such as widgets/button");
+        if (!use.IsScalar()) Fail(scope, use, "'use' names a widget, such as widgets/button");
         const Widget* widget = mBuilder.FindWidget(use.Scalar());
-        if (!widget) Fail(scope, use, sulo::Format("There is no widget \"{0}\"", use.Scalar()));
+        if (!widget) Fail(scope, use, sulo::Format("there is no widget '{0}'", use.Scalar()));
         mBuilt.inputs.insert(widget->file);
 
         const std::string userId = yaml["id"] ? MakeId(yaml["id"], scope, Join(pointer, "id"), depth) : "";
@@ -353,7 +353,7 @@ private:
                 components.emplace_back(key, entry.second);
             } else {
                 Fail(scope, entry.first,
-                     sulo::Format("{0} has no parameter \"{1}\"{2}", widget->name, key, ParameterList(*widget)));
+                     sulo::Format("{0} has no parameter '{1}'{2}", widget->name, key, ParameterList(*widget)));
             }
         }
 
@@ -418,7 +418,7 @@ private:
         const std::string_view name = std::string_view(text).substr(1);
         if (name != kChildren && !scope.widget->parameters.contains(name)) return nullptr;
         const auto found = scope.arguments.find(name);
-        if (found == scope.arguments.end()) Fail(scope, yaml, "A default cannot name a parameter");
+        if (found == scope.arguments.end()) Fail(scope, yaml, "a default cannot name a parameter");
         if (name == kChildren) scope.placesChildren = true;
         return &found->second;
     }
@@ -468,7 +468,7 @@ BuiltTemplate TemplateBuilder::BuildScreen(const std::filesystem::path& file) {
 
 BuiltTemplate TemplateBuilder::BuildWidget(std::string_view name) {
     const Widget* widget = FindWidget(name);
-    if (!widget) throw SourceError(mFolder / name, 0, sulo::Format("There is no widget \"{0}\"", name));
+    if (!widget) throw SourceError(mFolder / name, 0, sulo::Format("there is no widget '{0}'", name));
     BuiltTemplate built{.inputs = {widget->file, mTheme.File()}};
     YAML::Node use(YAML::NodeType::Map);
     use["use"] = std::string(name);
@@ -488,14 +488,14 @@ const Widget* TemplateBuilder::FindWidget(std::string_view name) {
     if (!staysInside || !std::filesystem::is_regular_file(file)) return nullptr;
 
     auto widget = std::make_unique<Widget>(Widget{.name = std::string(name), .file = file, .root = LoadYaml(file)});
-    if (!widget->root.IsMap()) throw SourceError(file, LineOf(widget->root), "A widget is a node: a mapping");
+    if (!widget->root.IsMap()) throw SourceError(file, LineOf(widget->root), "a widget is a node: a mapping");
     if (const YAML::Node parameters = widget->root["parameters"]) {
-        if (!parameters.IsMap()) throw SourceError(file, LineOf(parameters), "The parameters are a mapping");
+        if (!parameters.IsMap()) throw SourceError(file, LineOf(parameters), "the parameters are a mapping");
         for (const auto& entry : parameters) {
             const std::string& parameter = entry.first.Scalar();
             if (kNodeKeys.contains(parameter) || parameter == "use" || IsComponentKey(parameter)) {
                 throw SourceError(file, LineOf(entry.first),
-                                  sulo::Format("\"{0}\" cannot be a parameter: it is a node's own", parameter));
+                                  sulo::Format("'{0}' cannot be a parameter: it is a node's own", parameter));
             }
             widget->parameters.insert(parameter);
             widget->defaults.emplace_back(parameter, entry.second);
@@ -504,7 +504,7 @@ const Widget* TemplateBuilder::FindWidget(std::string_view name) {
     CollectIds(widget->root, file, widget->ids);
     for (const std::string& id : widget->ids) {
         if (widget->parameters.contains(id)) {
-            throw SourceError(file, 0, sulo::Format("\"{0}\" is both an id and a parameter", id));
+            throw SourceError(file, 0, sulo::Format("'{0}' is both an id and a parameter", id));
         }
     }
     if (const YAML::Node id = widget->root["id"]; id && id.IsScalar()) widget->rootId = id.Scalar();

@@ -122,16 +122,16 @@ TEST_F(ScreenLanguage, TellsEachFaultAtItsFileAndLine) {
         int line;
         std::string_view message;
     } cases[] = {
-        {"name: a\ncolour: red\n", "views/Bad.yaml", 2, "A node has no \"colour\""},
-        {"use: widgets/panel\n\ntitel: x\n", "views/Bad.yaml", 3, "widgets/panel has no parameter \"titel\""},
-        {"children:\n  - use: widgets/panle\n", "views/Bad.yaml", 2, "There is no widget \"widgets/panle\""},
-        {"SampleView:\n  color: ~golden\n", "views/Bad.yaml", 2, "The theme has no \"golden\""},
+        {"name: a\ncolour: red\n", "views/Bad.yaml", 2, "a node has no 'colour'"},
+        {"use: widgets/panel\n\ntitel: x\n", "views/Bad.yaml", 3, "widgets/panel has no parameter 'titel'"},
+        {"children:\n  - use: widgets/panle\n", "views/Bad.yaml", 2, "there is no widget 'widgets/panle'"},
+        {"SampleView:\n  color: ~golden\n", "views/Bad.yaml", 2, "the theme has no 'golden'"},
         {"children:\n  - SampleVeiw: {}\n", "views/Bad.yaml", 2, "SampleVeiw"},
         {"SampleView:\n  flag: true\n  titel: x\n", "views/Bad.yaml", 3, "titel"},
         {"use: widgets/panel\nwidth: wide\n", "views/Bad.yaml", 2, ""},
         {"use: widgets/panel\nonClose: Shut\n", "views/Bad.yaml", 2, "Shut"},
         {"use: widgets/panel\nonClose: Close\n\nonStep: OnNothing\n", "views/Bad.yaml", 4, "OnNothing"},
-        {"SampleView: { sprite: ui/kit:nothing }\n", "views/Bad.yaml", 1, "ui/kit has no sprite \"nothing\""},
+        {"SampleView: { sprite: ui/kit:nothing }\n", "views/Bad.yaml", 1, "ui/kit has no sprite 'nothing'"},
         {"SampleView: { sprite: nothing }\n", "views/Bad.yaml", 1, "ui/kit:nothing"},
         {"SampleView: { panel: $nobody }\n", "views/Bad.yaml", 1, "nobody"},
         {"children:\n  - { name: a\n", "views/Bad.yaml", 3, ""},
