@@ -275,19 +275,29 @@ TEST_F(KitGallery, EveryWidgetAnswersThePlayer) {
     EXPECT_TRUE(find("satchel/body/all").IsShown());
     EXPECT_FALSE(find("satchel/body/armoury").IsShown());
 
+    tapNamed("journal/body/search");
+    Type("crypt");
+    auto& search = Part<InputField>(gallery, "journal/body/search");
+    EXPECT_EQ(search.Text(), "crypt");
+    for (int letter = 0; letter < 5; ++letter) PressKey(Key::Backspace);
+    EXPECT_EQ(search.Text(), "");
+    PressKey(Key::Escape);
+
     // The list shows the rows that are in view, and scrolls to the others.
     const Rect list = ScreenRectOf(find("journal/body/quests"));
     const auto rowAt = [&](float fromTop) { return Vec2(list.Center().x, list.Max().y - fromTop); };
     Tap(rowAt(90));
     EXPECT_EQ(quests.SelectedIndex(), 1);
-    Drag(rowAt(200), rowAt(40));
-    RunSeconds(2);
-    Send(WheelTurn{list.Center(), {0, 1}});
+    Send(WheelTurn{list.Center(), {0, -1}});
     RunSeconds(1);
-    EXPECT_GT(quests.GetScrollPosition().y, 0.05F);
-    EXPECT_LT(quests.GetScrollPosition().y, 0.95F);
+    EXPECT_LT(quests.GetScrollPosition().y, 1);
+    for (int flick = 0; flick < 2; ++flick) {
+        Drag(rowAt(160), rowAt(10));
+        RunSeconds(3);
+    }
+    EXPECT_NEAR(quests.GetScrollPosition().y, 0, 1e-3);
     Tap(rowAt(150));
-    EXPECT_GT(quests.SelectedIndex(), 3);
+    EXPECT_EQ(quests.SelectedIndex(), 9);
     tapNamed("split/body/choice/count/more");
     tapNamed("split/body/choice/count/more");
     tapNamed("split/body/choice/count/more");
