@@ -4,6 +4,7 @@
 
 #include "packer/Packer.h"
 #include "packer/art/ArtPlans.h"
+#include "packer/ui/InterfacePlans.h"
 
 int main(int argc, char** argv) {
     CLI::App app{
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     settings.sources = {"content", "build/art/fantasycore"};
     settings.bin = "build/bin";
     settings.files = "build/files";
+    settings.planners.push_back([](const packer::Sources& sources) { return packer::PlanInterface(sources.content); });
     app.add_option("--content", settings.sources.content, "The content folder")->capture_default_str();
     app.add_option("--art", settings.sources.art, "The unpacked art package")->capture_default_str();
     app.add_option("--bin", settings.bin, "The program's folder: builtin.bundle and package/ go here")

@@ -1,10 +1,11 @@
 #include "engine/support/GalleryArt.h"
 
-#include "engine/support/Sketch.h"
+#include "packer/ui/Sketch.h"
 
 namespace test::art {
 
 using namespace engine;
+using namespace packer;
 
 namespace {
 
@@ -14,6 +15,12 @@ constexpr Color kDarkGold = Rgb(0x8C6528);
 constexpr Color kSteel = Rgb(0xE3E9F2);
 constexpr Color kDarkSteel = Rgb(0x7B869A);
 constexpr Vec2 kMiddle(0);
+
+/// `border` is in pixels, all round.
+SpritePtr ToSprite(const Sketch& sketch, float border = 0) {
+    return std::make_shared<Sprite>("sketch", std::make_shared<Texture>("sketch", sketch.ToPicture()),
+                                    Sprite::Shape{.border = Vec4(border)});
+}
 
 Color Lighter(Color color, float amount) {
     return Lerp(color, kWhite, amount);
@@ -44,7 +51,7 @@ SpritePtr RaisedPlate(Color top, Color bottom, Color rim) {
     sketch.Fill(plate, kInk);
     sketch.Fill(Grown(plate, -1), top, bottom);
     sketch.Fill(Rim(Grown(plate, -1), 1), rim, rim.WithAlpha(0.3F));
-    return sketch.ToSprite(8);
+    return ToSprite(sketch, 8);
 }
 
 void FillSunken(Sketch& sketch, const Shape& shape) {
@@ -59,7 +66,7 @@ SpritePtr Backdrop() {
     sketch.Fill(Disc(kMiddle, 9), Rgb(0x12151E), Rgb(0x0A0B10));
     sketch.Glow(Disc({-0.9F, 1.1F}, 0.7F), Rgb(0x2C3752).WithAlpha(0.6F), 1.1F);
     sketch.Glow(Disc({1.3F, -1.2F}, 0.5F), Rgb(0x4A2A1C).WithAlpha(0.5F), 1.1F);
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Panel() {
@@ -72,7 +79,7 @@ SpritePtr Panel() {
 
     const Shape corners = [](Vec2 point) { return kReach - 18 - std::min(std::abs(point.x), std::abs(point.y)); };
     sketch.Fill(Intersection(Rim(Grown(frame, -4), 1), corners), kGold.WithAlpha(0.55F), kGold.WithAlpha(0.3F));
-    return sketch.ToSprite(32);
+    return ToSprite(sketch, 32);
 }
 
 SpritePtr GoldButton() {
@@ -86,7 +93,7 @@ SpritePtr StoneButton() {
 SpritePtr Well() {
     Sketch sketch({24, 24});
     FillSunken(sketch, RoundBox(kMiddle, Vec2(12), 5));
-    return sketch.ToSprite(6);
+    return ToSprite(sketch, 6);
 }
 
 SpritePtr Popup() {
@@ -94,43 +101,43 @@ SpritePtr Popup() {
     const Shape frame = RoundBox(kMiddle, Vec2(12), 5);
     sketch.Fill(frame, Rgb(0x12151C));
     sketch.Fill(Rim(frame, 1), Rgb(0x8A7343));
-    return sketch.ToSprite(6);
+    return ToSprite(sketch, 6);
 }
 
 SpritePtr Bar() {
     Sketch sketch({16, 16});
     sketch.Fill(RoundBox(kMiddle, Vec2(8), 3), kWhite, Rgb(0x8A8A8A));
-    return sketch.ToSprite(3);
+    return ToSprite(sketch, 3);
 }
 
 SpritePtr Rule() {
     Sketch sketch({128, 1}, 64);
     sketch.Paint([](Vec2 point) { return kGold.WithAlpha(0.28F * (1 - point.x)); });
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Diamond() {
     Sketch sketch({12, 12});
     sketch.Fill(Union(Rim(Rhombus(kMiddle, 6), 1.1F), Rhombus(kMiddle, 2.4F)), kBrightGold, kGold);
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Check() {
     Sketch sketch({16, 16});
     sketch.Fill(Union(Line({-5, 0}, {-1.5F, -4}, 2.6F), Line({-1.5F, -4}, {5.5F, 4.5F}, 2.6F)), kBrightGold, kGold);
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr RoundWell() {
     Sketch sketch({24, 24});
     FillSunken(sketch, Disc(kMiddle, 12));
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Dot() {
     Sketch sketch({12, 12});
     sketch.Fill(Disc(kMiddle, 5.7F), kBrightGold, Rgb(0xB88A3E));
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Knob() {
@@ -138,13 +145,13 @@ SpritePtr Knob() {
     sketch.Glow(Disc({0, -1}, 9), kBlack.WithAlpha(0.8F), 2);
     sketch.Fill(Disc(kMiddle, 9.5F), kBrightGold, kDarkGold);
     sketch.Fill(Disc(kMiddle, 6), Rgb(0x9A7230), Rgb(0xEBCB82));
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Chevron() {
     Sketch sketch({14, 10});
     sketch.Fill(Union(Line({-5, 2.5F}, {0, -2.5F}, 2), Line({0, -2.5F}, {5, 2.5F}, 2)), kGold);
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Potion(int size, Color liquid) {
@@ -155,7 +162,7 @@ SpritePtr Potion(int size, Color liquid) {
     const Shape level = [](Vec2 point) { return point.y - 0.02F; };
     sketch.Fill(Intersection(Grown(flask, -0.07F), level), Lighter(liquid, 0.7F), Darker(liquid, 0.1F) * liquid);
     sketch.Fill(Line({-0.36F, -0.3F}, {-0.24F, -0.02F}, 0.11F), kWhite.WithAlpha(0.65F));
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Gem(int size, Color color) {
@@ -167,7 +174,7 @@ SpritePtr Gem(int size, Color color) {
     sketch.Fill(Polygon({{0.3F, 0.18F}, {0.78F, 0.18F}, kTip}), Darker(color, 0.4F));
     sketch.Fill(Polygon({{-0.3F, 0.18F}, {0, 0.62F}, {0.3F, 0.18F}}), Lighter(color, 0.65F));
     sketch.Fill(Polygon({{-0.78F, 0.18F}, {-0.42F, 0.62F}, {-0.3F, 0.18F}}), Lighter(color, 0.45F));
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Orb(int size, Color color) {
@@ -177,7 +184,7 @@ SpritePtr Orb(int size, Color color) {
     sketch.Glow(Disc({0, -0.3F}, 0.3F), color.WithAlpha(0.7F), 0.4F);
     sketch.Glow(Disc({-0.32F, 0.42F}, 0.16F), kWhite.WithAlpha(0.5F), 0.2F);
     sketch.Fill(Rim(ball, 0.08F), kGold, kDarkGold);
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Sword(int size) {
@@ -188,7 +195,7 @@ SpritePtr Sword(int size) {
     sketch.Fill(Polygon({{-0.31F, -0.31F}, {0.85F, 0.85F}, {0.76F, 0.52F}, {-0.2F, -0.42F}}), kInk.WithAlpha(0.28F));
     FillOutlined(sketch, Union(Line({-0.6F, -0.06F}, {-0.06F, -0.6F}, 0.16F), Disc({-0.73F, -0.73F}, 0.14F)),
                  kBrightGold, Rgb(0xB88A3E));
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Shield(int size) {
@@ -199,7 +206,7 @@ SpritePtr Shield(int size) {
     sketch.Fill(Grown(shield, -0.11F), Rgb(0x3F6CB4), Rgb(0x1B2C52));
     sketch.Fill(Intersection(Grown(shield, -0.11F), [](Vec2 point) { return -point.x; }), kInk.WithAlpha(0.25F));
     sketch.Fill(Polygon({{0, 0.48F}, {0.28F, 0.08F}, {0, -0.42F}, {-0.28F, 0.08F}}), kBrightGold, kDarkGold);
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Coin(int size) {
@@ -207,7 +214,7 @@ SpritePtr Coin(int size) {
     FillOutlined(sketch, Disc(kMiddle, 0.72F), kBrightGold, Rgb(0xA87A2C));
     sketch.Fill(Disc(kMiddle, 0.55F), Rgb(0xA87A2C), Rgb(0xEBCB82));
     sketch.Fill(Rhombus(kMiddle, 0.33F), Rgb(0xFFF0BE), kGold);
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Ring(int size) {
@@ -215,7 +222,7 @@ SpritePtr Ring(int size) {
     FillOutlined(sketch, Rim(Disc({0, -0.2F}, 0.6F), 0.18F), kBrightGold, kDarkGold);
     FillOutlined(sketch, Rhombus({0, 0.48F}, 0.36F), Lighter(kArcane, 0.3F), Darker(kArcane, 0.7F));
     sketch.Fill(Polygon({{0, 0.84F}, {0, 0.48F}, {-0.36F, 0.48F}}), kWhite.WithAlpha(0.45F));
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Scroll(int size) {
@@ -226,7 +233,7 @@ SpritePtr Scroll(int size) {
     for (const float y : {0.66F, -0.66F}) {
         FillOutlined(sketch, Line({-0.58F, y}, {0.58F, y}, 0.26F), Rgb(0xE2CF9F), Rgb(0xA88F5C));
     }
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr Flame(int size) {
@@ -241,7 +248,7 @@ SpritePtr Flame(int size) {
     sketch.Fill(Union(Union(tongue(0.5F, {0.06F, 0.84F}), tongue(0.5F, {-0.42F, 0.46F})), tongue(0.5F, {0.48F, 0.34F})),
                 Rgb(0xE8502A), Rgb(0xFFA23A));
     sketch.Fill(tongue(0.29F, {0.02F, 0.26F}), Rgb(0xFFC850), Rgb(0xFFF4C4));
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 SpritePtr DoorKey(int size) {
@@ -250,7 +257,7 @@ SpritePtr DoorKey(int size) {
         Union(Line({0.62F, -0.62F}, {0.42F, -0.8F}, 0.15F), Line({0.38F, -0.38F}, {0.2F, -0.56F}, 0.15F));
     const Shape shank = Union(Line({-0.18F, 0.18F}, {0.68F, -0.68F}, 0.17F), teeth);
     FillOutlined(sketch, Union(Rim(Disc({-0.42F, 0.42F}, 0.4F), 0.17F), shank), kSteel, kDarkSteel);
-    return sketch.ToSprite();
+    return ToSprite(sketch);
 }
 
 }  // namespace test::art

@@ -1,6 +1,6 @@
-#include "engine/support/Sketch.h"
+#include "packer/ui/Sketch.h"
 
-namespace test {
+namespace packer {
 
 using namespace engine;
 
@@ -83,7 +83,7 @@ void Sketch::Glow(const Shape& shape, Color color, float reach) {
     Paint([&](Vec2 point) { return color.WithAlpha(color.a * glm::smoothstep(-reach, reach, -shape(point))); });
 }
 
-std::shared_ptr<Sprite> Sketch::ToSprite(float border) const {
+Picture Sketch::ToPicture() const {
     Picture picture(mPixels);
     for (int i = 0; i < mPixels.x * mPixels.y; ++i) {
         const Vec4 pixel = mColors[i];
@@ -91,8 +91,7 @@ std::shared_ptr<Sprite> Sketch::ToSprite(float border) const {
         picture.Set(i % mPixels.x, i / mPixels.x,
                     Color{pixel.r / pixel.a, pixel.g / pixel.a, pixel.b / pixel.a, pixel.a});
     }
-    return std::make_shared<Sprite>("sketch", std::make_shared<Texture>("sketch", std::move(picture)),
-                                    Sprite::Shape{.border = Vec4(border)});
+    return picture;
 }
 
-}  // namespace test
+}  // namespace packer

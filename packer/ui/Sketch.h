@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Picture.h"
 
-namespace test {
+namespace packer {
 
 /// How far a point lies outside a shape; negative inside.
 using Shape = std::function<float(engine::Vec2)>;
@@ -21,7 +21,7 @@ Shape Grown(Shape shape, float margin);
 /// A band along the inside of its edge.
 Shape Rim(Shape shape, float width);
 
-/// Paints shapes with smooth edges into a sprite. The origin is in the middle, and y runs up.
+/// Paints shapes with smooth edges into a picture. The origin is in the middle, and y runs up.
 class Sketch {
 public:
     explicit Sketch(engine::IVec2 pixels, float pixelsPerUnit = 1);
@@ -33,8 +33,8 @@ public:
     /// Light or shadow that fades over `reach` around the shape's edge.
     void Glow(const Shape& shape, engine::Color color, float reach);
 
-    /// `border` is in pixels, all round.
-    std::shared_ptr<engine::Sprite> ToSprite(float border = 0) const;
+    engine::IVec2 Size() const { return mPixels; }
+    engine::Picture ToPicture() const;
 
 private:
     engine::IVec2 mPixels;
@@ -43,4 +43,4 @@ private:
     std::vector<engine::Vec4> mColors;
 };
 
-}  // namespace test
+}  // namespace packer

@@ -1,0 +1,175 @@
+#include "packer/ui/InterfacePlans.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/ContentCheck.h"
+#include "packer/ui/KitArt.h"
+#include "packer/ui/TemplateBuilder.h"
+#include "sulo.CoreModule/Format.h"
+
+namespace packer {
+
+namespace {
+
+using Path = std::filesystem::path;
+using ui::BuiltTemplate;
+
+/// Changes whenever the screen language does, so that every screen is packed again.
+constexpr std::string_view kLanguageVersion = "screen language 1";
+const Path kWidgetFolder = "widgets";
+const Path kThemeFile = "theme.yaml";
+
+std::string LowerCase(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+/// The kit's assets, by kind and by name in lower case.
+using AssetNames = std::set<std::pair<engine::AssetKind, std::string>>;
+
+struct Files {
+    std::vector<Path> widgets;
+    std::vector<Path> screens;
+};
+
+Files FindFiles(const Path& folder) {
+    Files files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const Path relative = entry.path().lexically_relative(folder);
+        const bool isHidden =
+            std::ranges::any_of(relative, [](const Path& part) { return part.string().starts_with('.'); });
+        if (!entry.is_regular_file() || isHidden || entry.path().extension() != ".yaml" || relative == kThemeFile) {
+            continue;
+        }
+        (*relative.begin() == kWidgetFolder ? files.widgets : files.screens).push_back(entry.path());
+    }
+    std::ranges::sort(files.widgets);
+    std::ranges::sort(files.screens);
+    return files;
+}
+
+/// "widgets/button" for widgets/button.yaml.
+std::string WidgetName(const Path& folder, const Path& file) {
+    return file.lexically_relative(folder).replace_extension().generic_string();
+}
+
+AssetNames KitAssets(const Path& folder, const std::vector<ui::DrawnSprite>& sprites, const Files& files) {
+    AssetNames names;
+    for (const auto& sprite : sprites) {
+        names.emplace(engine::AssetKind::Sprite, LowerCase(sprite.name));
+        names.emplace(engine::AssetKind::Texture, LowerCase(sprite.name));
+    }
+    for (const Path& widget : files.widgets) {
+        names.emplace(engine::AssetKind::Template, LowerCase(WidgetName(folder / kWidgetFolder, widget)));
+    }
+    return names;
+}
+
+/// The fault in a finished template, told at its place in the YAML.
+SourceError Locate(const BuiltTemplate& built, const engine::ContentProblem& problem) {
+    const ui::SourcePlace place = built.PlaceOf(problem.place);
+    return SourceError(place.file, place.line, problem.message);
+}
+
+/// What the engine would find wrong with the template, told at the place in the YAML that made it.
+void Check(const BuiltTemplate& built, const AssetNames& kit) {
+    const engine::ContentReport report = engine::CheckContent(engine::AssetKind::Template, built.json);
+    if (!report.problems.empty()) throw Locate(built, report.problems.front());
+    for (const engine::AssetReference& reference : report.references) {
+        const ui::SourcePlace place = built.PlaceOf(reference.place);
+        if (reference.bundle.empty()) {
+            throw SourceError(place.file, place.line,
+                              sulo::Format("a screen's bundle holds the screen alone: name the bundle, as in {0}:{1}",
+                                           kInterfaceKitBundle, reference.name));
+        }
+        if (reference.bundle == kInterfaceKitBundle && !kit.contains({reference.kind, LowerCase(reference.name)})) {
+            throw SourceError(place.file, place.line,
+                              sulo::Format("{0} has no {1} '{2}'", kInterfaceKitBundle,
+                                           engine::ToString(reference.kind), reference.name));
+        }
+    }
+}
+
+SourceError LocateInKit(const Path& folder, engine::AssetKind kind, const std::string& asset,
+                        const engine::ContentProblem& problem) {
+    const ui::Theme theme(folder / kThemeFile);
+    if (kind != engine::AssetKind::Template) return SourceError(theme.File(), 0, problem.message);
+    ui::TemplateBuilder builder(folder, theme);
+    return Locate(builder.BuildWidget((kWidgetFolder / asset).generic_string()), problem);
+}
+
+SourceError LocateInScreen(const Path& folder, const Path& file, const engine::ContentProblem& problem) {
+    const ui::Theme theme(folder / kThemeFile);
+    ui::TemplateBuilder builder(folder, theme);
+    return Locate(builder.BuildScreen(file), problem);
+}
+
+void BuildKit(const Path& folder, engine::BundleWriter& writer) {
+    const ui::Theme theme(folder / kThemeFile);
+    const Files files = FindFiles(folder);
+    const std::vector<ui::DrawnSprite> sprites = ui::DrawKitArt(theme);
+    for (const auto& sprite : sprites) {
+        writer.AddTexture(sprite.name, sprite.picture.EncodePng());
+        const nlohmann::ordered_json shape{
+            {"texture", sprite.name}, {"border", {sprite.border.x, sprite.border.y, sprite.border.z, sprite.border.w}}};
+        writer.Add(engine::AssetKind::Sprite, sprite.name, shape.dump());
+    }
+
+    const AssetNames kit = KitAssets(folder, sprites, files);
+    ui::TemplateBuilder builder(folder, theme);
+    for (const Path& file : files.widgets) {
+        const BuiltTemplate built = builder.BuildWidget(WidgetName(folder, file));
+        Check(built, kit);
+        writer.Add(engine::AssetKind::Template, WidgetName(folder / kWidgetFolder, file), built.json);
+    }
+}
+
+void BuildScreen(const Path& folder, const Path& file, engine::BundleWriter& writer) {
+    const ui::Theme theme(folder / kThemeFile);
+    const Files files = FindFiles(folder);
+    ui::TemplateBuilder builder(folder, theme);
+    const BuiltTemplate built = builder.BuildScreen(file);
+    Check(built, KitAssets(folder, ui::DrawKitArt(theme), files));
+    writer.Add(engine::AssetKind::Template, file.stem().string(), built.json);
+}
+
+}  // namespace
+
+std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
+    const Path folder = content / "ui";
+    if (!std::filesystem::is_directory(folder)) return {};
+    const Files files = FindFiles(folder);
+    std::vector<Path> shared = files.widgets;
+    shared.push_back(folder / kThemeFile);
+
+    std::vector<BundlePlan> plans;
+    plans.push_back(
+        {.name = std::string(kInterfaceKitBundle),
+         .inputs = shared,
+         .recipe = sulo::Format("{0}, {1}", kLanguageVersion, ui::kKitArtVersion),
+         .build = [folder](engine::BundleWriter& writer) { BuildKit(folder, writer); },
+         .locate = [folder](
+                       engine::AssetKind kind, const std::string& asset,
+                       const engine::ContentProblem& problem) { return LocateInKit(folder, kind, asset, problem); }});
+
+    std::map<std::string, Path> screens;
+    for (const Path& file : files.screens) {
+        const std::string name = "ui/" + LowerCase(file.stem().string());
+        if (const auto [other, isNew] = screens.emplace(name, file); !isNew || name == kInterfaceKitBundle) {
+            throw SourceError(file, 0, sulo::Format("{0} would be made from {1} too", name, other->second.string()));
+        }
+        std::vector<Path> inputs{file};
+        inputs.insert(inputs.end(), shared.begin(), shared.end());
+        plans.push_back(
+            {.name = name,
+             .inputs = std::move(inputs),
+             .recipe = sulo::Format("{0}, {1}", kLanguageVersion, ui::kKitArtVersion),
+             .build = [folder, file](engine::BundleWriter& writer) { BuildScreen(folder, file, writer); },
+             .locate = [folder, file](
+                           engine::AssetKind, const std::string&,
+                           const engine::ContentProblem& problem) { return LocateInScreen(folder, file, problem); }});
+    }
+    return plans;
+}
+
+}  // namespace packer

@@ -1,0 +1,214 @@
+#include "packer/ui/KitArt.h"
+
+#include "packer/ui/Sketch.h"
+
+namespace packer::ui {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kMiddle(0);
+/// How far a panel's shadow reaches beyond its frame.
+constexpr float kPanelShadow = 10;
+
+Shape Rhombus(Vec2 center, float reach) {
+    return Polygon(
+        {center + Vec2(reach, 0), center + Vec2(0, reach), center - Vec2(reach, 0), center - Vec2(0, reach)});
+}
+
+/// Draws the kit in the theme's colours.
+class Painter {
+public:
+    explicit Painter(const Theme& theme) : mTheme(theme) {}
+
+    std::vector<DrawnSprite> DrawAll() {
+        Backdrop();
+        Panel();
+        Plate("button", Colour("stone"), Colour("stoneDeep"), Colour("stoneRim"));
+        Plate("button-primary", Colour("goldButton"), Colour("goldButtonDeep"), Colour("goldLight"));
+        Well();
+        Popup();
+        Bar();
+        Tabs();
+        Slots();
+        RowMark();
+        Marks();
+        return std::move(mSprites);
+    }
+
+private:
+    Color Colour(std::string_view name) const { return mTheme.ColorOf(name); }
+
+    void Add(std::string name, const Sketch& sketch, float border = 0) {
+        mSprites.push_back({std::move(name), sketch.ToPicture(), Vec4(border)});
+    }
+
+    void FillSunken(Sketch& sketch, const Shape& shape) const {
+        sketch.Fill(shape, Colour("well"), Colour("wellDeep"));
+        sketch.Fill(Rim(shape, 1), Colour("wellRim"), Colour("wellRimLight"));
+    }
+
+    void Backdrop() {
+        Sketch sketch({320, 180}, 90);
+        sketch.Fill(Disc(kMiddle, 9), Colour("night"), Colour("nightDeep"));
+        sketch.Glow(Disc({-0.9F, 1.1F}, 0.7F), Colour("moonGlow").WithAlpha(0.6F), 1.1F);
+        sketch.Glow(Disc({1.3F, -1.2F}, 0.5F), Colour("emberGlow").WithAlpha(0.5F), 1.1F);
+        Add("backdrop", sketch);
+    }
+
+    void Panel() {
+        constexpr float kReach = 48 - kPanelShadow;
+        Sketch sketch({96, 96});
+        const Shape frame = RoundBox(kMiddle, Vec2(kReach), 8);
+        sketch.Glow(frame, kBlack.WithAlpha(0.8F), kPanelShadow - 1);
+        sketch.Fill(frame, Colour("panel"), Colour("panelDeep"));
+        sketch.Fill(Rim(frame, 1), Colour("frame"), Colour("frameDeep"));
+        const Shape corners = [](Vec2 point) { return kReach - 18 - std::min(std::abs(point.x), std::abs(point.y)); };
+        const Color gold = Colour("gold");
+        sketch.Fill(Intersection(Rim(Grown(frame, -4), 1), corners), gold.WithAlpha(0.55F), gold.WithAlpha(0.3F));
+        Add("panel", sketch, 32);
+    }
+
+    void Plate(std::string name, Color top, Color bottom, Color rim) {
+        Sketch sketch({40, 40});
+        const Shape plate = RoundBox(kMiddle, Vec2(20), 6);
+        sketch.Fill(plate, Colour("ink"));
+        sketch.Fill(Grown(plate, -1), top, bottom);
+        sketch.Fill(Rim(Grown(plate, -1), 1), rim, rim.WithAlpha(0.3F));
+        Add(std::move(name), sketch, 8);
+    }
+
+    void Well() {
+        Sketch sketch({24, 24});
+        FillSunken(sketch, RoundBox(kMiddle, Vec2(12), 5));
+        Add("well", sketch, 6);
+
+        Sketch round({24, 24});
+        FillSunken(round, Disc(kMiddle, 12));
+        Add("round-well", round);
+    }
+
+    void Popup() {
+        Sketch sketch({24, 24});
+        const Shape frame = RoundBox(kMiddle, Vec2(12), 5);
+        sketch.Fill(frame, Colour("wellDeep"));
+        sketch.Fill(Rim(frame, 1), Colour("frameLight"));
+        Add("popup", sketch, 6);
+    }
+
+    void Bar() {
+        // Grey, so that a tint gives it its colour; the light top edge reads as a rounded tube.
+        Sketch sketch({16, 16});
+        const Shape bar = RoundBox(kMiddle, Vec2(8), 3);
+        sketch.Fill(bar, kWhite, Lerp(kWhite, kBlack, 0.45F));
+        sketch.Fill(Intersection(Grown(bar, -2), [](Vec2 point) { return 3 - point.y; }), kWhite.WithAlpha(0.35F),
+                    kWhite.WithAlpha(0));
+        Add("bar", sketch, 3);
+    }
+
+    void Tabs() {
+        // Round above and open below, where the tab stands on its page.
+        const Shape tab = Intersection(RoundBox({0, -8}, {24, 28}, 8), [](Vec2 point) { return -20 - point.y; });
+
+        Sketch normal({48, 40});
+        normal.Fill(tab, Colour("stone"), Colour("stoneDeep"));
+        normal.Fill(Rim(tab, 1), Colour("stoneRim").WithAlpha(0.8F), Colour("stoneRim").WithAlpha(0.15F));
+        Add("tab", normal, 12);
+
+        Sketch chosen({48, 40});
+        chosen.Fill(tab, Colour("panelLight"), Colour("panel"));
+        chosen.Fill(Rim(tab, 1), Colour("goldLight"), Colour("frame"));
+        chosen.Fill(Intersection(Grown(tab, -1), [](Vec2 point) { return 17 - point.y; }),
+                    Colour("gold").WithAlpha(0.35F), Colour("gold").WithAlpha(0));
+        Add("tab-on", chosen, 12);
+    }
+
+    void Slots() {
+        const Shape frame = RoundBox(kMiddle, Vec2(32), 7);
+        Sketch slot({64, 64});
+        FillSunken(slot, frame);
+        slot.Glow(Grown(frame, -3), Colour("ink").WithAlpha(0.7F), 4);
+        slot.Fill(Intersection(Rim(Grown(frame, -2), 1), [](Vec2 point) { return -point.y - 8; }), kWhite.WithAlpha(0),
+                  kWhite.WithAlpha(0.06F));
+        Add("slot", slot, 14);
+
+        Sketch chosen({64, 64});
+        chosen.Glow(Rim(frame, 2), Colour("gold").WithAlpha(0.55F), 5);
+        chosen.Fill(Rim(frame, 2), Colour("goldLight"), Colour("gold"));
+        Add("slot-on", chosen, 14);
+
+        // White, for the colour of an item's quality.
+        Sketch rim({64, 64});
+        rim.Fill(Rim(Grown(frame, -1), 1.5F), kWhite, kWhite.WithAlpha(0.55F));
+        Add("slot-rim", rim, 14);
+    }
+
+    void RowMark() {
+        Sketch sketch({24, 24});
+        const Shape row = RoundBox(kMiddle, Vec2(12), 4);
+        const Color gold = Colour("gold");
+        sketch.Fill(row, gold.WithAlpha(0.2F), gold.WithAlpha(0.1F));
+        sketch.Fill(Rim(row, 1), gold.WithAlpha(0.6F), gold.WithAlpha(0.35F));
+        sketch.Fill(RoundBox({-10.5F, 0}, {1.5F, 8}, 1.5F), Colour("goldLight"), gold);
+        Add("row-on", sketch, 8);
+    }
+
+    void Marks() {
+        // For an image that shows nothing until code gives it a sprite.
+        Add("blank", Sketch({4, 4}));
+
+        const Color gold = Colour("gold");
+        const Color light = Colour("goldLight");
+
+        Sketch rule({128, 1}, 64);
+        rule.Paint([gold](Vec2 point) { return gold.WithAlpha(0.28F * (1 - point.x)); });
+        Add("rule", rule);
+
+        Sketch diamond({12, 12});
+        diamond.Fill(Union(Rim(Rhombus(kMiddle, 6), 1.1F), Rhombus(kMiddle, 2.4F)), light, gold);
+        Add("diamond", diamond);
+
+        Sketch check({16, 16});
+        check.Fill(Union(Line({-5, 0}, {-1.5F, -4}, 2.6F), Line({-1.5F, -4}, {5.5F, 4.5F}, 2.6F)), light, gold);
+        Add("check", check);
+
+        Sketch dot({12, 12});
+        dot.Fill(Disc(kMiddle, 5.7F), light, Colour("goldDark"));
+        Add("dot", dot);
+
+        Sketch knob({24, 24});
+        knob.Glow(Disc({0, -1}, 9), kBlack.WithAlpha(0.8F), 2);
+        knob.Fill(Disc(kMiddle, 9.5F), light, Colour("goldDark"));
+        knob.Fill(Disc(kMiddle, 6), Colour("goldDark"), light);
+        Add("knob", knob);
+
+        Sketch chevron({14, 10});
+        chevron.Fill(Union(Line({-5, 2.5F}, {0, -2.5F}, 2), Line({0, -2.5F}, {5, 2.5F}, 2)), gold);
+        Add("chevron", chevron);
+
+        Sketch close({20, 20});
+        close.Fill(Union(Line({-5.5F, -5.5F}, {5.5F, 5.5F}, 2.4F), Line({-5.5F, 5.5F}, {5.5F, -5.5F}, 2.4F)), light,
+                   gold);
+        Add("close", close);
+
+        Sketch minus({16, 16});
+        minus.Fill(Line({-5.5F, 0}, {5.5F, 0}, 2.6F), light, gold);
+        Add("minus", minus);
+
+        Sketch plus({16, 16});
+        plus.Fill(Union(Line({-5.5F, 0}, {5.5F, 0}, 2.6F), Line({0, -5.5F}, {0, 5.5F}, 2.6F)), light, gold);
+        Add("plus", plus);
+    }
+
+    const Theme& mTheme;
+    std::vector<DrawnSprite> mSprites;
+};
+
+}  // namespace
+
+std::vector<DrawnSprite> DrawKitArt(const Theme& theme) {
+    return Painter(theme).DrawAll();
+}
+
+}  // namespace packer::ui

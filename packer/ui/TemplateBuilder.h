@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "packer/ui/Theme.h"
+
+namespace packer::ui {
+
+/// Where a value of a built template was written.
+struct SourcePlace {
+    std::filesystem::path file;
+    int line = 0;
+};
+
+/// A screen or a shared widget as the engine's template JSON, with the place of each of its values.
+struct BuiltTemplate {
+    std::string json;
+    /// The files it was made from, the theme's included.
+    std::set<std::filesystem::path> inputs;
+    /// By JSON pointer.
+    std::map<std::string, SourcePlace, std::less<>> places;
+
+    /// The place of the value at the pointer, or of the nearest value that holds it.
+    SourcePlace PlaceOf(std::string_view pointer) const;
+};
+
+struct Widget;
+
+/// Turns the interface's YAML into templates (docs/content-formats.md tells the language). Shared widgets are read
+/// once, from `widgets/NAME.yaml` under the interface folder.
+class TemplateBuilder {
+public:
+    TemplateBuilder(std::filesystem::path folder, const Theme& theme);
+    ~TemplateBuilder();
+
+    /// These raise a SourceError at the first fault.
+    BuiltTemplate BuildScreen(const std::filesystem::path& file);
+    /// "widgets/button", with the defaults of its parameters.
+    BuiltTemplate BuildWidget(std::string_view name);
+
+private:
+    friend class Converter;
+
+    /// Null when there is no such widget.
+    const Widget* FindWidget(std::string_view name);
+
+    std::filesystem::path mFolder;
+    const Theme& mTheme;
+    std::map<std::string, std::unique_ptr<Widget>, std::less<>> mWidgets;
+};
+
+}  // namespace packer::ui
