@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "packer/Packer.h"
+#include "packer/art/ArtPlans.h"
 
 int main(int argc, char** argv) {
     CLI::App app{
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 64))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    settings.planners.push_back(
+        [](const packer::Sources& sources) { return packer::PlanArt(sources.content, sources.art); });
 
     settings.progress = [](const std::string& line) { std::cout << line << std::endl; };
     try {
