@@ -36,11 +36,15 @@ class ScrollItemsViewItem;
 ///   beside the content and serves. Either way the content's own children start hidden, as the first free controls.
 /// - `padding`: `{left, right, top, bottom}` in whole units, inside the content.
 /// - `direction`: `TopToBottom` (item 0 at the top), `BottomToTop`, `LeftToRight`, `RightToLeft` (item 0 at the right).
-/// - `autoResetPivot` (true): at creation the content is anchored by direction, and a `TopToBottom` list then rests on
-///   the bottom and grows upwards, as a chat does. A list that starts at the top sets it false and anchors its content
-///   to the top itself: anchors (0, 1) to (1, 1), pivot (0, 1).
+/// - `autoResetPivot` (true): at creation the content is anchored by direction at the end where the last item lies, so
+///   that it shows first: a `TopToBottom` list rests on the bottom and grows upwards, as a chat does. A list that
+///   starts at item 0 sets it false and anchors its content at item 0's end itself: a `TopToBottom` one with anchors
+///   (0, 1) to (1, 1) and pivot (0, 1), a `LeftToRight` one with anchors (0, 0) to (0, 1) and pivot (0, 0.5).
 /// - `itemBinding`, `onScrollValueChanged` and `OnSelectIndexChanged`: the events below.
 /// Direction and `autoResetPivot` are read when the view is created.
+///
+/// Controls are copies of the template (engine::Clone), so a ScrollItemsViewItem reaches the parts of its own control
+/// through listed Ref fields, which each copy points at its own parts.
 ///
 /// Content space has its origin at the content's bottom-left corner; a bound's (x, y) is the item's bottom-left corner.
 /// Operations only mark the layout dirty: it is done once a frame, after the interface's layouts.
