@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "gameConfigs/ConfigTable.h"
 #include "gameConfigs/JsonFileProvider.h"
+#include "gameConfigs/JsonHelper.h"
 
 namespace test {
 
@@ -29,6 +31,13 @@ inline std::string TableFile(const std::vector<std::string>& rows) {
     std::string text = R"({"data": [)";
     for (std::size_t index = 0; index < rows.size(); ++index) text += (index ? "," : "") + rows[index];
     return text + "]}";
+}
+
+/// One row read from its JSON object, as a table file would give it.
+template <class Row>
+Row RowOf(const std::string& row) {
+    return std::move(
+        game::data::config::JsonHelper::Parse<game::data::config::FileData<Row>>(TableFile({row})).data.at(0));
 }
 
 }  // namespace test
