@@ -8,11 +8,24 @@
 #include "engine/platform/Device.h"
 #include "gameBase/ABFileSetting.h"
 #include "gameBase/ABObjectPool.h"
+#include "gameConfigs/AutoUseItem.h"
+#include "gameConfigs/BuffTmpl.h"
 #include "gameConfigs/CultivateAttribute.h"
 #include "gameConfigs/EquipBestValue.h"
 #include "gameConfigs/EquipSet.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameConfigs/MonsterTmpl.h"
+#include "gameConfigs/NpcFunction.h"
+#include "gameConfigs/PlayerGuide.h"
+#include "gameConfigs/QuestTmpl.h"
+#include "gameConfigs/Recharge.h"
+#include "gameConfigs/RoleLevelUp.h"
+#include "gameConfigs/RoleTitle.h"
+#include "gameConfigs/SceneTmpl.h"
+#include "gameConfigs/SkillShow.h"
+#include "gameConfigs/SkillTmpl.h"
 #include "gameConfigs/WeaponUpgrade.h"
+#include "gameConfigs/WorldLevel.h"
 #include "gameCore/app/ChatFilterConfig.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/StringConfig.h"
@@ -115,10 +128,23 @@ void ConfigsLoader::LoadAllConfigs() {
     if (const auto text = provider.GetJsonFile("GAMECFG")) GAMECFG::Instance().LoadConfig(*text);
     if (const auto text = provider.TryGetFileText("textConfig.txt")) StringConfig::LoadFromFile(*text);
 
+    tables::SceneTmpl::LoadConfigs(provider);
+    tables::MonsterTmpl::LoadConfigs(provider);
+    tables::SkillTmpl::LoadConfigs(provider);
     tables::ItemTmpl::LoadConfigs(provider);
+    tables::RoleLevelUp::LoadConfigs(provider);
+    tables::WorldLevel::LoadConfigs(provider);
     tables::CultivateAttribute::LoadConfigs(provider);
     tables::EquipBestValue::LoadConfigs(provider);
     tables::WeaponUpgrade::LoadConfigs(provider);
+    tables::SkillShow::LoadConfigs(provider);
+    tables::BuffTmpl::LoadConfigs(provider);
+    tables::NpcFunction::LoadConfigs(provider);
+    tables::AutoUseItem::LoadConfigs(provider);
+    tables::RoleTitle::LoadConfigs(provider);
+    tables::PlayerGuide::LoadConfigs(provider);
+    tables::QuestTmpl::LoadConfigs(provider);
+    tables::Recharge::LoadConfigs(provider);
     tables::EquipSet::LoadConfigs(provider);
 
     if (const auto text = provider.TryGetFileText("textFilter.txt")) ChatFilterConfig::LoadFromFile(*text);

@@ -21,6 +21,7 @@ namespace {
 
 using sulo::ErrorKind;
 using test::Raises;
+using testing::ElementsAre;
 using Loader = ConfigsLoader;
 namespace tables = data::config;
 
@@ -174,6 +175,33 @@ TEST_F(ConfigsLoaderTest, LoadsEveryFileOfTheArchiveIntoItsConsumer) {
     ASSERT_NE(tables::EquipSet::Find(7), nullptr);
     EXPECT_EQ(tables::EquipSet::Find(7)->suitId, 3);
     EXPECT_EQ(Filtered("an ogre"), "an ****");
+}
+
+/// Has no files, and notes the names asked for.
+class AskedNames : public Loader::FileProvider {
+public:
+    std::optional<std::string> GetJsonFile(std::string_view jsonFileName) override {
+        asked.emplace_back(jsonFileName);
+        return std::nullopt;
+    }
+    std::optional<sulo::Bytes> TryGetHotFixScriptFileData(std::string_view) const override { return std::nullopt; }
+    std::optional<std::string> TryGetFileText(std::string_view fileName) const override {
+        asked.emplace_back(fileName);
+        return std::nullopt;
+    }
+
+    mutable std::vector<std::string> asked;
+};
+
+TEST_F(ConfigsLoaderTest, AsksForTheFilesInAFixedOrder) {
+    const auto provider = std::make_shared<AskedNames>();
+    Loader::Instance().fileProvider = provider;
+    Loader::Instance().LoadAllConfigs();
+    EXPECT_THAT(provider->asked,
+                ElementsAre("ABOCRCFG", "ABNONESSENTIAL.txt", "GAMECFG", "textConfig.txt", "SceneTmpl", "MonsterTmpl",
+                            "SkillTmpl", "EquipTmpl", "ItemTmpl", "RoleLevelUp", "WorldLevel", "CultivateAttribute",
+                            "EquipBestValue", "WeaponUpgrade", "SkillShow", "BuffTmpl", "NpcFunction", "AutoUseItem",
+                            "RoleTitle", "PlayerGuide", "QuestTmpl", "Recharge", "EquipSet", "textFilter.txt"));
 }
 
 TEST_F(ConfigsLoaderTest, AFaultStopsTheLoadAtItsFile) {
