@@ -1,4 +1,5 @@
 #include "gameCore/app/GAMECFG.h"
+#include "sulo.CoreModule/Files.h"
 #include "support/Raises.h"
 
 namespace game {
@@ -32,6 +33,14 @@ TEST(GAMECFG, TheConfigurationOverwritesTheMembersThatItNames) {
 
     config.LoadConfig("");
     EXPECT_EQ(config, expected);
+}
+
+TEST(GAMECFG, TheShippedValuesHideTheGridAndLetTheAutomaticFightWalkAndPickUp) {
+    GAMECFG config;
+    config.LoadConfig(sulo::AsText(sulo::ReadFile(DAVO_CONTENT_DIR "/config/GAMECFG.json")));
+    EXPECT_EQ(config.debugShowMapGrid, 0);
+    EXPECT_GT(config.enableAutoFightPath, 0);
+    EXPECT_GT(config.enableAutoFightPick, 0);
 }
 
 TEST(GAMECFG, RefusesAConfigurationWithAValueOfTheWrongTypeOrOutOfRangeAndChangesNothing) {
