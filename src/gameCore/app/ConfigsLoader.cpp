@@ -49,7 +49,8 @@ std::optional<fs::path> FileIn(const fs::path& folder, std::string_view fileName
     if (folder.empty() || fileName.empty() || fileName == "." || fileName == "..") return std::nullopt;
     if (fileName.find_first_of("/\\") != fileName.npos) return std::nullopt;
     fs::path file = folder / fs::path(std::string(fileName));
-    if (!fs::is_regular_file(file)) return std::nullopt;
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
     return file;
 }
 
