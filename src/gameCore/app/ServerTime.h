@@ -55,7 +55,8 @@ public:
     std::optional<nolt::NET_SIC_synchronize_time> TakeAdjustTimeRequest();
     /// The server's answer: the server is taken to have read its clock halfway through the round trip.
     void AdjustTime(const nolt::NET_SIS_synchronize_time& t);
-    /// The first sample is taken; later ones only when they are nearer to zero, so the offset only ever shrinks.
+    /// The first sample is taken; later ones only when they are nearer to zero, so the offset only ever shrinks. A
+    /// sample beyond kLargestOffset is dropped with a warning.
     void UpdateTimeOffset(std::int64_t ms);
 
     /// The heartbeat to send as the game channel's ping, stamped with the corrected clock.
