@@ -140,6 +140,11 @@ TEST_F(EffectTimeTest, PlaySpeedDrivesTheShownAnimators) {
     EXPECT_EQ(smoke.Speed(), 1);
     timing.SetPlaySpeed(1);
     EXPECT_EQ(flame.Speed(), 1);
+
+    // A pooled effect handed out again keeps its animators.
+    effect.ExpireSubtreeRefs();
+    timing.SetPlaySpeed(2);
+    EXPECT_EQ(flame.Speed(), 2);
 }
 
 TEST(BezierTest, PassesThroughItsEnds) {
