@@ -1,0 +1,9 @@
+#include "gameConfigs/WeaponUpgrade.h"
+
+#include "gameConfigs/ConfigTableImpl.h"
+
+namespace game::data::config {
+
+template class ConfigTable<WeaponUpgrade>;
+
+}  // namespace game::data::config
