@@ -113,6 +113,17 @@ int ArtEntry::Number(const std::string& key, int fallback, int least, int most) 
     return number;
 }
 
+float ArtEntry::Seconds(const std::string& key, float fallback, float most) const {
+    const YAML::Node value = mNode[key];
+    if (!value) return fallback;
+    float seconds = 0;
+    // The comparison also turns away what is not a number at all.
+    if (!value.IsScalar() || !YAML::convert<float>::decode(value, seconds) || !(seconds >= 0 && seconds <= most)) {
+        Fail(value, sulo::Format("{0} is not a number of seconds from 0 to {1}", key, most));
+    }
+    return seconds;
+}
+
 std::filesystem::path ArtEntry::ArtFile(const std::filesystem::path& art, const std::string& path) const {
     const std::filesystem::path relative(path);
     const bool staysInside = relative.is_relative() && std::ranges::find(relative, "..") == relative.end();

@@ -36,6 +36,8 @@ public:
     std::vector<std::pair<std::string, std::string>> TextMap(const std::string& key) const;
     std::optional<bool> Flag(const std::string& key) const;
     int Number(const std::string& key, int fallback, int least, int most) const;
+    /// A length of time in seconds, from 0 to `most`; the fallback when it is absent.
+    float Seconds(const std::string& key, float fallback, float most) const;
 
     /// Fails unless the file exists in the art package.
     std::filesystem::path ArtFile(const std::filesystem::path& art, const std::string& path) const;

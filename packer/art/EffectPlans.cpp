@@ -13,8 +13,10 @@
 namespace packer {
 namespace {
 
-constexpr std::string_view kEffectRecipe = "effect 1\n";
+constexpr std::string_view kEffectRecipe = "effect 2\n";
 constexpr std::string_view kLootRecipe = "loot 1\n";
+/// An hour: far beyond any effect, and a bound on what an entry may ask for.
+constexpr float kLongestBinding = 3600;
 
 /// One clip of one sheet, shown as an effect or as loot that falls to the ground.
 struct Clip {
@@ -22,6 +24,9 @@ struct Clip {
     std::shared_ptr<const AnimationSheet> sheet;
     const SheetSection* section = nullptr;
     bool loops = false;
+    /// Of an effect: seconds that it lasts, 0 for one that loops, and after which it lets go of its target.
+    float duration = 0;
+    float bindTargetTime = 0;
 };
 
 std::vector<std::string> FramesOf(SpriteClips& clips, const SheetPart& part, const SheetSection& section,
@@ -60,6 +65,7 @@ void BuildEffect(const Clip& clip, engine::BundleWriter& bundle) {
     } else {
         clips.AddState({"idle", section.seconds, clip.loops, FramesOf(clips, part, section, section.DirectionOr(0))});
     }
+    clips.AddRootComponent({"EffectTime", {{"duration", clip.duration}, {"bindTargetTime", clip.bindTargetTime}}});
     clips.Write(bundle, clip.name, false);
 }
 
@@ -73,11 +79,11 @@ void BuildLoot(const Clip& clip, engine::BundleWriter& bundle) {
 }
 
 void PlanClips(const std::filesystem::path& folder, const std::filesystem::path& art, std::string_view family,
-               std::string_view recipe, void (*build)(const Clip&, engine::BundleWriter&),
-               std::vector<BundlePlan>& plans) {
+               std::string_view recipe, std::initializer_list<std::string_view> keys,
+               void (*build)(const Clip&, engine::BundleWriter&), std::vector<BundlePlan>& plans) {
     std::map<std::string, std::shared_ptr<const AnimationSheet>> sheets;
     for (const ArtEntry& entry : ReadEntries(folder)) {
-        entry.Allow({"sheet", "clip", "loops"});
+        entry.Allow(keys);
         Clip clip{.name = std::to_string(entry.Id())};
         const std::string name = entry.Text("sheet");
         entry.ArtFile(art, "animations/" + name + ".txt");
@@ -89,6 +95,8 @@ void PlanClips(const std::filesystem::path& folder, const std::filesystem::path&
         if (!clip.section)
             entry.Fail(entry.Node()["clip"], sulo::Format("the sheet {0} has no clip {1}", name, section));
         clip.loops = entry.Flag("loops").value_or(clip.section->play == SheetSection::Play::Loop);
+        clip.duration = clip.loops ? 0 : clip.section->seconds;
+        clip.bindTargetTime = entry.Seconds("bindTargetTime", clip.duration, kLongestBinding);
 
         plans.push_back({
             .name = std::string(family) + clip.name,
@@ -103,11 +111,11 @@ void PlanClips(const std::filesystem::path& folder, const std::filesystem::path&
 
 void PlanEffects(const std::filesystem::path& folder, const std::filesystem::path& art,
                  std::vector<BundlePlan>& plans) {
-    PlanClips(folder, art, "effects/", kEffectRecipe, BuildEffect, plans);
+    PlanClips(folder, art, "effects/", kEffectRecipe, {"sheet", "clip", "loops", "bindTargetTime"}, BuildEffect, plans);
 }
 
 void PlanLoot(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans) {
-    PlanClips(folder, art, "items/", kLootRecipe, BuildLoot, plans);
+    PlanClips(folder, art, "items/", kLootRecipe, {"sheet", "clip"}, BuildLoot, plans);
 }
 
 }  // namespace packer

@@ -101,9 +101,16 @@ void SpriteClips::Write(engine::BundleWriter& bundle, const std::string& name, b
 
     nlohmann::json sprite{{"component", "SpriteRenderer"}};
     if (!mStates.empty() && !mStates.front().frames.empty()) sprite["fields"] = {{"sprite", mStates.front().frames[0]}};
+    nlohmann::json components = nlohmann::json::array(
+        {{{"component", "Animator"}, {"fields", {{"controller", name}, {"keepsState", keepsState}}}}});
+    for (const RootComponent& extra : mRootComponents) {
+        nlohmann::json fields = nlohmann::json::object();
+        for (const auto& [field, value] : extra.fields) fields[field] = value;
+        components.push_back({{"component", extra.component}, {"fields", std::move(fields)}});
+    }
     const nlohmann::json node{
         {"name", name},
-        {"components", {{{"component", "Animator"}, {"fields", {{"controller", name}, {"keepsState", keepsState}}}}}},
+        {"components", std::move(components)},
         {"children", {{{"name", "sprite"}, {"components", {sprite}}}}},
     };
     bundle.Add(engine::AssetKind::Template, name, node.dump());

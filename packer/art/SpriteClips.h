@@ -45,7 +45,14 @@ public:
     };
     const Shape& ShapeOf(const std::string& sprite) const { return mShapes.at(sprite); }
 
+    /// A component that the template's root carries beside its animator, such as an effect's timing.
+    struct RootComponent {
+        std::string component;
+        std::vector<std::pair<std::string, float>> fields;
+    };
+
     void AddState(State state) { mStates.push_back(std::move(state)); }
+    void AddRootComponent(RootComponent component) { mRootComponents.push_back(std::move(component)); }
     const std::vector<State>& States() const { return mStates; }
 
     /// The textures, the sprites, the animation controller and the template, the latter two called `name`. A figure
@@ -59,6 +66,7 @@ private:
     std::map<std::string, std::string> mFrames;
     std::map<std::string, Shape> mShapes;
     std::vector<State> mStates;
+    std::vector<RootComponent> mRootComponents;
 };
 
 }  // namespace packer

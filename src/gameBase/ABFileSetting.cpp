@@ -15,6 +15,10 @@ constexpr int kMostLengthBytes = 5;
 constexpr unsigned kLengthBits = 7;
 constexpr std::uint8_t kMoreBytes = 0x80;
 constexpr std::uint8_t kGroupMask = 0x7F;
+/// Far more than any list of bundles needs, and little enough that a hostile file cannot unpack into gigabytes.
+constexpr std::uint32_t kMostUnpackedBytes = 16U << 20;
+/// The LZMA container's property byte and dictionary size come before the unpacked size.
+constexpr std::size_t kUnpackedSizeOffset = 5;
 
 /// A cursor over the unpacked version data. Each read gives nothing once the data ends inside the field.
 class VersionReader {
@@ -75,6 +79,14 @@ void WriteInt32(sulo::Bytes& out, std::int32_t value) {
     for (std::size_t i = 0; i < sizeof bits; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
 }
 
+/// The size that the container announces; 0 when it is cut short.
+std::uint32_t AnnouncedSize(sulo::ByteView container) {
+    if (container.size() < kUnpackedSizeOffset + sizeof(std::uint32_t)) return 0;
+    std::uint32_t size = 0;
+    for (std::size_t i = 0; i < sizeof size; ++i) size |= std::uint32_t{container[kUnpackedSizeOffset + i]} << (8 * i);
+    return size;
+}
+
 }  // namespace
 
 ABFileSetting& ABFileSetting::Instance() {
@@ -96,6 +108,7 @@ void ABFileSetting::LoadNonessentialConfig(std::string_view content) {
 }
 
 bool ABFileSetting::LoadVersionData(sulo::ByteView verData) {
+    if (AnnouncedSize(verData) > kMostUnpackedBytes) return false;
     sulo::Bytes unpacked;
     try {
         unpacked = sulo::LZMAHelper::Decompress(verData);

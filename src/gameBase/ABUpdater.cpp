@@ -1,5 +1,9 @@
 #include "gameBase/ABUpdater.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "engine/assets/Manifest.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Http.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -25,6 +29,14 @@ std::filesystem::path SaveDir() {
 
 std::filesystem::path ManifestPath() {
     return sulo::Format("{0}/{1}", SaveDir().string(), ABFileSetting::Instance().ManifestFileMD5());
+}
+
+/// The version data names the manifest by its hash; a server whose caches lag can send an older one beside it.
+bool IsNamedManifest(sulo::ByteView bytes) {
+    const std::string& checksum = ABFileSetting::Instance().ManifestFileMD5();
+    const std::string hash = engine::Manifest::HashOf(bytes);
+    const auto fold = [](char unit) { return std::tolower(static_cast<unsigned char>(unit)); };
+    return std::ranges::equal(hash, checksum, {}, fold, fold);
 }
 
 }  // namespace
@@ -85,7 +97,7 @@ void ABUpdater::StartDownloadManifest() {
         } catch (const sulo::Error& failure) {
             engine::Log::Warning("{0}", failure.what());
         }
-        if (stored && ABManager::Instance().loader().ReloadManifest(std::move(*stored))) {
+        if (stored && IsNamedManifest(*stored) && ABManager::Instance().loader().ReloadManifest(std::move(*stored))) {
             mStep = DownloadStep::confirmStart;
             return;
         }
@@ -110,7 +122,7 @@ engine::Routine ABUpdater::DownloadManifest() {
     }
     // Only a manifest that opens is stored, so that a damaged one is never taken for current at the next start.
     const sulo::Bytes body(request.Body().begin(), request.Body().end());
-    if (!ABManager::Instance().loader().ReloadManifest(body)) {
+    if (!IsNamedManifest(body) || !ABManager::Instance().loader().ReloadManifest(body)) {
         OnError(sulo::Format("manifest file is damaged, url = {0}", url));
         co_return;
     }

@@ -22,8 +22,10 @@ void AutoFadeCamera::OnUpdate() {
         auto* fade = hit->collider->GetNode().GetComponent<AutoFade>();
         if (!fade) continue;
         fade->StayFrame();
-        if (std::ranges::find(mFadeItems, engine::Ref<AutoFade>(fade)) != mFadeItems.end()) continue;
-        mFadeItems.emplace_back(fade);
+        const engine::Ref<AutoFade> item = engine::Lasting(fade);
+        if (std::ranges::find(mFadeItems, item) != mFadeItems.end()) continue;
+        // Lasting, so that one taken back by a pool while faded still recovers and is not handed out faded.
+        mFadeItems.push_back(item);
         fade->SetFadeTime(fade->fadeDuration * 2);
     }
 

@@ -16,7 +16,8 @@ void EffectTime::SetPlaySpeed(float speed) {
         mHasCollected = true;
         auto animators = sulo::ListCache<engine::Animator*>::Get();
         GetNode().GetComponentsInChildren(*animators, engine::Hidden::Skip);
-        mPlayers.assign(animators->begin(), animators->end());
+        // Lasting, since they are gathered once and must hold when a pool hands the effect out again.
+        for (engine::Animator* animator : *animators) mPlayers.push_back(engine::Lasting(animator));
     }
     for (const auto& player : mPlayers) {
         if (player) player->SetSpeed(speed);

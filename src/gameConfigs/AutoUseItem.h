@@ -17,14 +17,15 @@ namespace game::data::config {
 struct AutoUseItem : ConfigTable<AutoUseItem> {
     static constexpr std::array<std::string_view, 1> CONFIG_FILES{"AutoUseItem"};
 
-    /// The rule numbers, the table's keys. The second low-health rule is tried before the first.
+    /// The rule numbers, the table's keys. Two more health thresholds of the settings fire the last two, the second
+    /// tried before the first.
     enum Rule : std::int32_t {
         kHealthPotion = 1,
         kMagicPotion = 2,
         kSecondHealthPotion = 3,
         kSecondMagicPotion = 4,
-        kLowHealth = 5,
-        kLowerHealth = 6,
+        kHealthThreshold1 = 5,
+        kHealthThreshold2 = 6,
     };
 
     std::int32_t id{};

@@ -55,14 +55,13 @@ TEST_F(ABFileSettingTest, DamagedVersionDataFailsAndKeepsWhatCameBefore) {
     longLength.insert(longLength.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});
     sulo::Bytes lengthPastTheEnd = unpacked;
     lengthPastTheEnd.insert(lengthPastTheEnd.end(), {0x7F, 'a'});
+    sulo::Bytes bomb = good;
+    bomb[8] = 0x7F;
     const Case cases[] = {
-        {"not LZMA", sulo::Bytes{1, 2, 3}},
-        {"cut inside a size", Pack(cutInSize)},
-        {"a file twice", Pack(repeated)},
-        {"a name that is a path", Pack(pathName)},
-        {"a negative size", Pack(negative)},
-        {"a length of six bytes", Pack(longLength)},
-        {"a length past the end", Pack(lengthPastTheEnd)},
+        {"not LZMA", sulo::Bytes{1, 2, 3}},          {"an unpacked size of gigabytes", bomb},
+        {"cut inside a size", Pack(cutInSize)},      {"a file twice", Pack(repeated)},
+        {"a name that is a path", Pack(pathName)},   {"a negative size", Pack(negative)},
+        {"a length of six bytes", Pack(longLength)}, {"a length past the end", Pack(lengthPastTheEnd)},
     };
     for (const auto& [what, bytes] : cases) {
         setting.Clear();

@@ -302,6 +302,32 @@ TEST_F(ABUpdaterTest, ADamagedStoredManifestIsFetchedAgain) {
     EXPECT_EQ(sulo::ReadFile(SavePath(manifestChecksum)), sulo::ReadFile(ServerPath(std::string(kPlatform))));
 }
 
+TEST_F(ABUpdaterTest, AManifestThatIsNotTheOneItsChecksumNamesIsNeitherUsedNorKept) {
+    Update();
+    const sulo::Bytes older = sulo::ReadFile(ServerPath(std::string(kPlatform)));
+    Publish({{"audio/click", "click"},
+             {"scenes/cave", "cave"},
+             {"scenes/town", "town"},
+             {kShipped, "static 2"},
+             {"ui/appgui", "appgui"}});
+    const sulo::Bytes newer = sulo::ReadFile(ServerPath(std::string(kPlatform)));
+    // A cache in front of the server still serves the older manifest beside the newer version data.
+    sulo::WriteFile(ServerPath(std::string(kPlatform)), older);
+
+    const ABUpdater& stale = StartUpdater();
+    RunToEnd(stale);
+    EXPECT_TRUE(stale.IsError());
+    EXPECT_THAT(stale.errorInfo(), HasSubstr("manifest file is damaged"));
+    EXPECT_FALSE(std::filesystem::exists(SavePath(manifestChecksum)));
+
+    // A stored one that is not what its name says is fetched again.
+    sulo::WriteFile(SavePath(manifestChecksum), older);
+    sulo::WriteFile(ServerPath(std::string(kPlatform)), newer);
+    Update();
+    EXPECT_EQ(sulo::ReadFile(SavePath(manifestChecksum)), newer);
+    EXPECT_TRUE(IsSaved(kShipped));
+}
+
 /// After an update that fetched only the basis, which leaves both scenes to the background.
 class ABBackgroundUpdaterTest : public ABUpdaterTest {
 protected:

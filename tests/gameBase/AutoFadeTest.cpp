@@ -79,6 +79,20 @@ TEST_F(AutoFadeTest, ABlockerMissedHalfwayRecoversFromWhereItWas) {
     EXPECT_EQ(OpacityOf(wall), 1);
 }
 
+TEST_F(AutoFadeTest, ABlockerTakenBackByAPoolRecoversAllTheSame) {
+    AutoFade& wall = AddFader({0, 0, 0});
+    const auto ownShader = wall.GetMaterial()->GetShader();
+    RunFrames(kFramesASecond / 2);
+    EXPECT_LT(OpacityOf(wall), 1);
+
+    // A pool hides what it takes back; handed out again, it must not come back faded.
+    wall.GetNode().SetShown(false);
+    wall.GetNode().ExpireSubtreeRefs();
+    RunFrames(kFramesASecond + 1);
+    EXPECT_EQ(eye.FadingCount(), 0);
+    EXPECT_EQ(wall.GetMaterial()->GetShader(), ownShader);
+}
+
 TEST_F(AutoFadeTest, OnlyTheFirstEightHitsFade) {
     std::vector<AutoFade*> walls;
     for (int i = 0; i < 10; ++i) walls.push_back(&AddFader({0, 0, static_cast<float>(i) / 2}));
@@ -140,6 +154,11 @@ TEST_F(EffectTimeTest, PlaySpeedDrivesTheShownAnimators) {
     EXPECT_EQ(smoke.Speed(), 1);
     timing.SetPlaySpeed(1);
     EXPECT_EQ(flame.Speed(), 1);
+
+    // A pooled effect handed out again keeps its animators.
+    effect.ExpireSubtreeRefs();
+    timing.SetPlaySpeed(2);
+    EXPECT_EQ(flame.Speed(), 2);
 }
 
 TEST(BezierTest, PassesThroughItsEnds) {

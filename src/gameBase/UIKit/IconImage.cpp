@@ -55,7 +55,8 @@ void IconImage::SetImageColor(engine::Color c) {
 void IconImage::InitComponent() {
     if (mHadInitedComponent) return;
     mHadInitedComponent = true;
-    if (!iconShowImage) iconShowImage = GetNode().GetComponent<engine::Image>();
+    // Lasting, since it is found once and must hold when a pool hands the node out again.
+    if (!iconShowImage) iconShowImage = engine::Lasting(GetNode().GetComponent<engine::Image>());
     mDefaultSprite = iconShowImage ? iconShowImage->GetSprite() : nullptr;
 }
 

@@ -10,10 +10,13 @@ namespace gamebase {
 DAVO_COMPONENT(InputSearchText, engine::Component);
 
 void InputSearchText::OnCreated() {
-    mInputField = GetNode().GetComponent<engine::InputField>();
-    if (engine::Node* child = GetNode().Find("SearchText")) mText = child->GetComponent<engine::Label>();
+    // Lasting, since this wiring is made once and must hold when a pool hands the node out again.
+    mInputField = engine::Lasting(GetNode().GetComponent<engine::InputField>());
+    if (engine::Node* child = GetNode().Find("SearchText"))
+        mText = engine::Lasting(child->GetComponent<engine::Label>());
     if (mInputField) {
-        mInputField->onValueChanged.Add(Bind(this, [this](const std::string& text) { UpdateSearchText(text); }));
+        mInputField->onValueChanged.Add(
+            Bind(engine::Lasting(this), [this](const std::string& text) { UpdateSearchText(text); }));
     }
 }
 

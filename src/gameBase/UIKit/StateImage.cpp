@@ -16,7 +16,8 @@ void ShowSprite(engine::Image& image, std::shared_ptr<engine::Sprite> sprite) {
 void StateImage::InitComponent() {
     if (mHadInitedComponent) return;
     mHadInitedComponent = true;
-    mImage = GetNode().GetComponent<engine::Image>();
+    // Lasting, since it is found once and must hold when a pool hands the node out again.
+    mImage = engine::Lasting(GetNode().GetComponent<engine::Image>());
     if (mImage) mDefaultSprite = mImage->GetSprite();
 }
 

@@ -178,6 +178,17 @@ TEST_F(IconImageTest, MarksAndGlowFollowTheIcon) {
     EXPECT_TRUE(glow.IsInState("st3")) << "a glow out of range sets no trigger";
 }
 
+TEST_F(IconImageTest, AnImageFoundOnItsNodeOutlastsThePool) {
+    Slot slot = AddSlot("slot");
+    slot.icon.SetIcon("item", -1);
+    EXPECT_EQ(Shown(slot.image), "nothing");
+
+    // Taken back by a pool and handed out again.
+    slot.icon.GetNode().ExpireSubtreeRefs();
+    slot.icon.SetIconId(0);
+    EXPECT_EQ(Shown(slot.image), "frame");
+}
+
 TEST_F(IconImageTest, ASecondManagerGoes) {
     IconManager::Instance();
     auto& other = AddRoot("other").AddComponent<IconManager>();
@@ -214,6 +225,11 @@ TEST_F(StateImageTest, StatesChooseTheSpriteAndMinusOneBringsTheFirstBack) {
     state.SetState(-1);
     EXPECT_EQ(image.GetSprite(), nullptr);
     EXPECT_EQ(state.GetStateSprite(0)->Name(), "gold");
+
+    // Taken back by a pool and handed out again, it still finds its image.
+    node.ExpireSubtreeRefs();
+    state.SetState(0);
+    EXPECT_EQ(image.GetSprite(), state.GetStateSprite(0));
 }
 
 }  // namespace

@@ -50,6 +50,16 @@ TEST_F(InputSearchTextTest, SuggestsTheFirstMatchAndTabTakesIt) {
     EXPECT_EQ(suggestion.Text(), "abc");
 }
 
+TEST_F(InputSearchTextTest, ItStillSuggestsAfterThePool) {
+    // Taken back by a pool and handed out again.
+    background.GetNode().ExpireSubtreeRefs();
+    Tap(field);
+    Type("ab");
+    EXPECT_EQ(suggestion.Text(), "abc");
+    PressKey(Key::Tab);
+    EXPECT_EQ(field.Text(), "abc");
+}
+
 TEST_F(InputSearchTextTest, WithoutSourcesItSuggestsNothing) {
     search.SearchSources.reset();
     suggestion.SetText("kept");

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/support/WorldTest.h"
 #include "engine/ui/Image.h"
+#include "gameBase/EffectTime.h"
 #include "packer/Packer.h"
 #include "packer/art/AnimationSheet.h"
 #include "packer/art/ArtPlans.h"
@@ -159,6 +160,39 @@ TEST_F(ArtImportTest, EachDirectionShowsThePicturesThatThePackageDrewForIt) {
     }
 }
 
+struct Timing {
+    std::string id;
+    float duration;
+    float bindTargetTime;
+};
+
+TEST_F(ArtImportTest, AnEffectLastsAsLongAsItsClipUnlessItLoops) {
+    const std::vector<Timing> effects{
+        {"114", 0.4F, 0.4F},   // a hit spark follows its unit until it has burnt out
+        {"112", 0.4F, 0.4F},   // a clip that swings forth and back, all in its length
+        {"113", 0.4F, 0.01F},  // a quake stays where it struck
+        {"120", 0, 0},         // an aura loops until its buff is taken away
+        {"101", 0, 0},         // a projectile flies until it arrives
+    };
+    for (const auto& [id, duration, bindTargetTime] : effects) {
+        SCOPED_TRACE(id);
+        const sulo::Bytes packed = Pack(Plan("effects/" + id));
+        const auto bundle = engine::Bundle::Open(packed);
+        const auto effect = bundle->Load<engine::Template>(id)->Build();
+        const auto* time = effect->GetComponent<gamebase::EffectTime>();
+        ASSERT_NE(time, nullptr);
+        EXPECT_FLOAT_EQ(time->duration, duration);
+        EXPECT_FLOAT_EQ(time->bindTargetTime, bindTargetTime);
+
+        // It ends when its picture does.
+        const nlohmann::json state = Controller(engine::BundleFile(packed), id)["states"][0];
+        EXPECT_EQ(state["loops"], duration == 0);
+        if (duration > 0) {
+            EXPECT_FLOAT_EQ(state["length"].get<float>(), duration);
+        }
+    }
+}
+
 TEST_F(ArtImportTest, TheSameEntriesMakeTheSameBytes) {
     for (const std::string name : {"units/2005", "effects/101", "global/icons/head", "tiles/cave"}) {
         const auto again = PlanArt(kContent, kArt);
@@ -188,6 +222,8 @@ TEST_F(ArtImportTest, ABadEntryFailsWithItsFileAndLine) {
         {"units", "1001: { sheet: enemies/goblin\n", 2, ""},
         {"effects", "101: { sheet: powers/fireball, clip: fly }\n", 1, "no clip fly"},
         {"effects", "101: { sheet: powers/fireball, loops: often }\n", 1, "not true or false"},
+        {"effects", "101:\n  sheet: powers/fireball\n  bindTargetTime: -1\n", 3, "not a number of seconds"},
+        {"items", "1: { sheet: loot/longsword, loops: true }\n", 1, "loops is not a field"},
         {"audio", "ok: soundfx/level_up.ogg\nLevel_Up: soundfx/level_up.ogg\n", 2, "lower case"},
         {"audio", "ok: soundfx/level_up.ogg\nok: soundfx/male_hit.ogg\n", 2, "given twice"},
         {"icons", "sheet: images/icons/icons.png\nicons: { 7: 9000 }\n", 2, "no cell 9000"},
