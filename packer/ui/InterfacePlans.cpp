@@ -67,7 +67,7 @@ AssetNames KitAssets(const Path& folder, const std::vector<ui::DrawnSprite>& spr
 
 /// The fault in a finished template, told at its place in the YAML.
 SourceError Locate(const BuiltTemplate& built, const engine::ContentProblem& problem) {
-    const ui::SourcePlace place = built.PlaceOf(problem.place);
+    const ui::SourcePlace place = built.PlaceOf(problem.place, problem.message);
     return SourceError(place.file, place.line, problem.message);
 }
 

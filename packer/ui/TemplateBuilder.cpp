@@ -156,7 +156,7 @@ public:
             } else if (kNodeKeys.contains(key)) {
                 node[key] = MakeValue(entry.second, scope, at, depth + 1);
             } else if (IsComponentKey(key)) {
-                AddComponent(node, key, entry.second, scope, pointer, depth);
+                AddComponent(node, entry.first, entry.second, scope, pointer, depth);
             } else {
                 Fail(scope, entry.first,
                      sulo::Format("a node has no '{0}': it takes use, name, tag, id, layer, shown, position, "
@@ -217,7 +217,10 @@ private:
         }
         for (const auto& entry : yaml) {
             const std::string& key = entry.first.Scalar();
-            if (key != "like") record[key] = MakeValue(entry.second, scope, Join(pointer, key), depth + 1);
+            if (key == "like") continue;
+            const std::string at = Join(pointer, key);
+            mBuilt.keyPlaces[at] = {*scope.file, LineOf(entry.first)};
+            record[key] = MakeValue(entry.second, scope, at, depth + 1);
         }
         // A handler of a parameter that was left out.
         if (record.contains("call") && record["call"].is_null()) return nullptr;
@@ -301,8 +304,9 @@ private:
         }
     }
 
-    void AddComponent(Json& node, const std::string& name, const YAML::Node& yaml, const Scope& scope,
+    void AddComponent(Json& node, const YAML::Node& key, const YAML::Node& yaml, const Scope& scope,
                       const std::string& pointer, int depth) {
+        const std::string& name = key.Scalar();
         Json& components = node["components"];
         if (components.is_null()) components = Json::array();
         const auto same =
@@ -310,6 +314,8 @@ private:
         const auto index = static_cast<std::size_t>(same - components.begin());
         const std::string at = Join(Join(pointer, "components"), index);
         Place(at, scope, yaml);
+        // An unknown component is a fault of its name, which is the key.
+        Place(Join(at, "component"), scope, key);
 
         Json fields = MakeValue(yaml, scope, Join(at, "fields"), depth + 1);
         if (fields.is_null()) fields = Json::object();
@@ -341,7 +347,7 @@ private:
         inner.SetArgument(std::string(kChildren), YAML::Node(YAML::NodeType::Sequence), defaults);
 
         std::vector<std::pair<std::string, YAML::Node>> nodeKeys;
-        std::vector<std::pair<std::string, YAML::Node>> components;
+        std::vector<std::pair<YAML::Node, YAML::Node>> components;
         for (const auto& entry : yaml) {
             const std::string& key = entry.first.Scalar();
             if (key == "use" || key == "id" || (isWidgetRoot && key == "parameters")) continue;
@@ -350,7 +356,7 @@ private:
             } else if (kNodeKeys.contains(key)) {
                 nodeKeys.emplace_back(key, entry.second);
             } else if (IsComponentKey(key)) {
-                components.emplace_back(key, entry.second);
+                components.emplace_back(entry.first, entry.second);
             } else {
                 Fail(scope, entry.first,
                      sulo::Format("{0} has no parameter '{1}'{2}", widget->name, key, ParameterList(*widget)));
@@ -439,7 +445,10 @@ private:
     int mInstances = 0;
 };
 
-SourcePlace BuiltTemplate::PlaceOf(std::string_view pointer) const {
+SourcePlace BuiltTemplate::PlaceOf(std::string_view pointer, std::string_view problem) const {
+    if (problem.starts_with("unknown field")) {
+        if (const auto key = keyPlaces.find(pointer); key != keyPlaces.end()) return key->second;
+    }
     // What is wrong with a handler is nearly always its name, which a parameter may have brought from elsewhere.
     if (const auto call = places.find(std::string(pointer) + "/call"); call != places.end()) return call->second;
     while (true) {

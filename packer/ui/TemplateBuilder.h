@@ -23,9 +23,13 @@ struct BuiltTemplate {
     std::set<std::filesystem::path> inputs;
     /// By JSON pointer.
     std::map<std::string, SourcePlace, std::less<>> places;
+    /// By JSON pointer to the value, where the key of a record's field was written: a widget may write the key and
+    /// take the value from whoever uses it.
+    std::map<std::string, SourcePlace, std::less<>> keyPlaces;
 
-    /// The place of the value at the pointer, or of the nearest value that holds it.
-    SourcePlace PlaceOf(std::string_view pointer) const;
+    /// The place of the value at the pointer, or of the nearest value that holds it; for a field that the engine
+    /// does not know (its `problem` says so), the place of the field's key.
+    SourcePlace PlaceOf(std::string_view pointer, std::string_view problem = {}) const;
 };
 
 struct Widget;

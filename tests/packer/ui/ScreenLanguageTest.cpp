@@ -121,6 +121,8 @@ TEST_F(ScreenLanguage, TellsEachFaultAtItsFileAndLine) {
         std::string_view file;
         int line;
         std::string_view message;
+        /// widgets/typo, when the case has one.
+        std::string_view widget = {};
     } cases[] = {
         {"name: a\ncolour: red\n", "views/Bad.yaml", 2, "a node has no 'colour'"},
         {"use: widgets/panel\n\ntitel: x\n", "views/Bad.yaml", 3, "widgets/panel has no parameter 'titel'"},
@@ -136,10 +138,16 @@ TEST_F(ScreenLanguage, TellsEachFaultAtItsFileAndLine) {
         {"SampleView: { panel: $nobody }\n", "views/Bad.yaml", 1, "nobody"},
         {"children:\n  - { name: a\n", "views/Bad.yaml", 3, ""},
         {"use: widgets/pair\nfirst: [1]\n", "views/Bad.yaml", 2, ""},
+        // A misspelt key is told where the widget wrote it, though the user gave its value.
+        {"use: widgets/typo\n\nonClose: Close\n", "widgets/typo.yaml", 2, "unknown field 'onClock'",
+         "parameters: { onClose: null }\nSampleControl: { onClock: $onClose }\n"},
+        {"use: widgets/typo\n\ntitle: x\n", "widgets/typo.yaml", 2, "SampleVeiw",
+         "parameters: { title: \"\" }\nSampleVeiw:\n  title: $title\n"},
     };
-    for (const auto& [screen, file, line, message] : cases) {
+    for (const auto& [screen, file, line, message, widget] : cases) {
         SCOPED_TRACE(screen);
         Write("views/Bad.yaml", screen);
+        if (!widget.empty()) Write("widgets/typo.yaml", widget);
         try {
             Pack("ui/bad");
             ADD_FAILURE() << "No fault found";
@@ -148,6 +156,7 @@ TEST_F(ScreenLanguage, TellsEachFaultAtItsFileAndLine) {
             EXPECT_EQ(error.Line(), line);
             EXPECT_THAT(error.what(), testing::HasSubstr(std::string(message)));
         }
+        std::filesystem::remove(folder / "ui" / "widgets" / "typo.yaml");
     }
 }
 
