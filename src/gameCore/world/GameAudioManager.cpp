@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "gameBase/ABManager.h"
+#include "sulo.CoreModule/Format.h"
 
 namespace game {
 
@@ -16,9 +17,9 @@ DAVO_COMPONENT(GameAudioManager, engine::Component);
 namespace {
 
 std::string BundleOf(std::string_view audioName) {
-    std::string name(GameAudioManager::kBundlePrefix);
-    for (const char unit : audioName) name += static_cast<char>(std::tolower(static_cast<unsigned char>(unit)));
-    return name;
+    std::string lower;
+    for (const char unit : audioName) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(unit)));
+    return sulo::Format("audio/{0}", lower);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ namespace game {
 /// starts. It lives on the persistent node "GameAudioManager".
 class GameAudioManager : public engine::Component {
 public:
-    static constexpr std::string_view kBundlePrefix = "audio/";
     static constexpr std::string_view kMoveClip = "scene_move";
     static constexpr std::string_view kLowHpClip = "scene_lowhp";
     /// The effect volume in percent until the player's settings say otherwise.
