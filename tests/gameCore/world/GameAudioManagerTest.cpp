@@ -143,27 +143,26 @@ TEST_F(GameAudioManagerTest, AClipThatCannotBeLoadedIsSilentAndNotCached) {
 struct Loop {
     const char* node;
     const char* clip;
-    void (GameAudioManager::*start)();
-    void (GameAudioManager::*stop)();
-    LoopingSound* (GameAudioManager::*source)() const;
+    bool move;
 };
 
 class GameAudioManagerLoopTest : public GameAudioManagerTest, public testing::WithParamInterface<Loop> {};
 
 TEST_P(GameAudioManagerLoopTest, PlaysWhileStartedAtTheVolumeOfItsLatestStart) {
     const Loop loop = GetParam();
-    const auto start = [&] { (sound.*loop.start)(); };
-    const auto stop = [&] { (sound.*loop.stop)(); };
+    const auto start = [&] { loop.move ? sound.StartMoveAudio() : sound.StartLowHpAudio(); };
+    const auto stop = [&] { loop.move ? sound.StopMoveAudio() : sound.StopLowHpAudio(); };
+    const auto sourceOf = [&] { return loop.move ? sound.MoveAudioSource() : sound.LowHpAudioSource(); };
 
     stop();
-    EXPECT_EQ((sound.*loop.source)(), nullptr);
+    EXPECT_EQ(sourceOf(), nullptr);
 
     EXPECT_EQ(PeakOf([&] {
                   start();
                   Arrive();
               }),
               kHalf);
-    LoopingSound* source = (sound.*loop.source)();
+    LoopingSound* source = sourceOf();
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->GetNode().Name(), loop.node);
     EXPECT_EQ(source->GetNode().Parent(), &sound.GetNode());
@@ -177,7 +176,7 @@ TEST_P(GameAudioManagerLoopTest, PlaysWhileStartedAtTheVolumeOfItsLatestStart) {
     sound.SetAudioEffectVolume(25);
     EXPECT_EQ(PeakOf([] {}), kSilence);
     EXPECT_EQ(PeakOf(start), IVec2(kLoud / 4));
-    EXPECT_EQ((sound.*loop.source)(), source);
+    EXPECT_EQ(sourceOf(), source);
     EXPECT_EQ(bundles.LoadingTaskCount(), 0U);
 
     // At zero a start does nothing, and a loop that plays goes on.
@@ -188,10 +187,8 @@ TEST_P(GameAudioManagerLoopTest, PlaysWhileStartedAtTheVolumeOfItsLatestStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, GameAudioManagerLoopTest,
-                         testing::Values(Loop{"moveAudioSource", "scene_move", &GameAudioManager::StartMoveAudio,
-                                              &GameAudioManager::StopMoveAudio, &GameAudioManager::MoveAudioSource},
-                                         Loop{"lowHpAudioSource", "scene_lowhp", &GameAudioManager::StartLowHpAudio,
-                                              &GameAudioManager::StopLowHpAudio, &GameAudioManager::LowHpAudioSource}),
+                         testing::Values(Loop{"moveAudioSource", "scene_move", true},
+                                         Loop{"lowHpAudioSource", "scene_lowhp", false}),
                          [](const testing::TestParamInfo<Loop>& loop) { return std::string(loop.param.clip); });
 
 }  // namespace
