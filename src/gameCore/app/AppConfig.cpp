@@ -29,12 +29,9 @@ namespace {
 std::string_view ResourceName(const engine::Device* device) {
     if (!device) return "configs/appConfig";
     switch (device->GetPlatform()) {
-        case engine::Platform::Windows:
-            return "configs/appConfig-win";
-        case engine::Platform::Android:
-            return "configs/appConfig-android";
-        case engine::Platform::Ios:
-            return "configs/appConfig-ios";
+        case engine::Platform::Windows: return "configs/appConfig-win";
+        case engine::Platform::Android: return "configs/appConfig-android";
+        case engine::Platform::Ios: return "configs/appConfig-ios";
     }
     return "configs/appConfig";
 }
@@ -96,7 +93,9 @@ AppConfig& AppConfig::Instance() {
     return instance;
 }
 
-void AppConfig::InitInstance() { InitInstance("./appConfig.json"); }
+void AppConfig::InitInstance() {
+    InitInstance("./appConfig.json");
+}
 
 void AppConfig::InitInstance(const std::filesystem::path& overrideFile) {
     const auto* device = engine::Device::TryInstance();
@@ -133,14 +132,15 @@ void AppConfig::OverwriteInstance(std::string_view fileContent) {
             if constexpr (std::is_same_v<Field, bool>) {
                 if (!found->is_boolean()) {
                     throw sulo::Error(sulo::ErrorKind::Data,
-                                      sulo::Format("The application setting {0} is true or false, not {1}",
-                                                   member.name, found->dump()));
+                                      sulo::Format("The application setting {0} is true or false, not {1}", member.name,
+                                                   found->dump()));
                 }
                 field = found->template get<bool>();
             } else {
                 if (!found->is_string() && !found->is_null()) {
-                    throw sulo::Error(sulo::ErrorKind::Data, sulo::Format("The application setting {0} is a text, not {1}",
-                                                                          member.name, found->dump()));
+                    throw sulo::Error(
+                        sulo::ErrorKind::Data,
+                        sulo::Format("The application setting {0} is a text, not {1}", member.name, found->dump()));
                 }
                 field = found->is_null() ? std::string() : found->template get<std::string>();
             }

@@ -1,5 +1,3 @@
-#include "gameCore/app/AppConfig.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/support/WorldTest.h"
+#include "gameCore/app/AppConfig.h"
 #include "sulo.CoreModule/Files.h"
 #include "support/Raises.h"
 #include "support/TempFolder.h"
@@ -84,9 +83,9 @@ TEST_F(AppConfigTest, AFaultyTextChangesNothing) {
 
 TEST_F(AppConfigTest, EachPlatformTakesItsOwnBuiltInConfiguration) {
     const auto library = BuiltIns();
-    for (const auto& [platform, name] : {std::pair{engine::Platform::Android, "appConfig-android"},
-                                         std::pair{engine::Platform::Windows, "appConfig-win"},
-                                         std::pair{engine::Platform::Ios, "appConfig-ios"}}) {
+    for (const auto& [platform, name] :
+         {std::pair{engine::Platform::Android, "appConfig-android"},
+          std::pair{engine::Platform::Windows, "appConfig-win"}, std::pair{engine::Platform::Ios, "appConfig-ios"}}) {
         AppConfig::Instance() = AppConfig{};
         mLog.clear();
         const auto device = DeviceOf(platform);
@@ -133,6 +132,18 @@ TEST_F(AppConfigTest, OnlyWindowsReadsTheOverrideFile) {
     EXPECT_EQ(AppConfig::Instance().LoginAddr, "appConfig-win");
     EXPECT_THAT(mLog, ElementsAre("info InitAppConfig! [Resources/configs/appConfig-win]",
                                   "info OverwriteAppConfig [" + overrideFile.string() + "]"));
+}
+
+TEST_F(AppConfigTest, TheStarterFilesNameTheSandboxOnLoopback) {
+    for (const char* name : {"appConfig-android", "appConfig-ios", "appConfig-win"}) {
+        AppConfig::Instance() = AppConfig{};
+        AppConfig::OverwriteFromFile(std::string(DAVO_CONTENT_DIR "/config/") + name + ".json");
+        const AppConfig& config = AppConfig::Instance();
+        EXPECT_EQ(config.LoginAddr, "http://127.0.0.1:7510/account") << name;
+        EXPECT_FALSE(config.AllowPlainHttp) << name;
+        EXPECT_TRUE(config.MayDeliverCode(config.UpdateConfigURL)) << name;
+        EXPECT_TRUE(config.MayDeliverCode(config.UpdateABURL)) << name;
+    }
 }
 
 TEST(AppConfig, CodeComesOverHttpsOrFromLoopbackUnlessPlainHttpIsAllowed) {
