@@ -1,10 +1,7 @@
-#include <condition_variable>
-
-#include <SDL_mixer.h>
-
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/LoopingSound.h"
+#include "engine/support/MixerPeaks.h"
 #include "engine/support/SoundFiles.h"
 #include "engine/support/WorldTest.h"
 
@@ -21,53 +18,11 @@ std::shared_ptr<Sound> Hum(std::int16_t level, std::size_t frames = 100) {
 /// Listens to what the mixer hands to the device.
 class AudioTest : public test::WorldTest {
 protected:
-    AudioTest() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        audio.emplace();
-        Mix_SetPostMix(Record, this);
-    }
-    ~AudioTest() override { Mix_SetPostMix(nullptr, nullptr); }
+    IVec2 PeakOf(const std::function<void()>& action) { return peaks.PeakOf(action); }
+    IVec2 PresentPeak() { return peaks.PresentPeak(); }
 
-    /// The highest left and right sample from before the action until a whole buffer has been mixed after it.
-    IVec2 PeakOf(const std::function<void()>& action) {
-        AwaitWholeBuffer();
-        TakePeak();
-        action();
-        AwaitWholeBuffer();
-        return TakePeak();
-    }
-
-    IVec2 PresentPeak() {
-        return PeakOf([] {});
-    }
-
-    std::optional<Audio> audio;
-
-private:
-    static void Record(void* test, Uint8* buffer, int size) {
-        auto& self = *static_cast<AudioTest*>(test);
-        const std::span samples(reinterpret_cast<const std::int16_t*>(buffer), size / sizeof(std::int16_t));
-        const std::lock_guard lock(self.mMutex);
-        for (int i = 0; i < std::ssize(samples); ++i) self.mPeak[i % 2] = std::max<int>(self.mPeak[i % 2], samples[i]);
-        ++self.mBufferCount;
-        self.mMixed.notify_one();
-    }
-
-    void AwaitWholeBuffer() {
-        std::unique_lock lock(mMutex);
-        const int awaited = mBufferCount + 2;
-        ASSERT_TRUE(mMixed.wait_for(lock, std::chrono::minutes(1), [&] { return mBufferCount >= awaited; }));
-    }
-
-    IVec2 TakePeak() {
-        const std::lock_guard lock(mMutex);
-        return std::exchange(mPeak, IVec2(0));
-    }
-
-    std::mutex mMutex;
-    std::condition_variable mMixed;
-    int mBufferCount = 0;
-    IVec2 mPeak{0};
+    test::MixerPeaks peaks;
+    Audio* audio = &*peaks.audio;
 };
 
 TEST_F(AudioTest, AOneShotPlaysOnceAtItsVolumeThoughNobodyKeepsIt) {
