@@ -1,0 +1,177 @@
+#include <fstream>
+
+#include "engine/support/UiTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "journeys/support/ChildProcess.h"
+#include "journeys/support/LogWatch.h"
+#include "journeys/support/Player.h"
+#include "journeys/support/Sandbox.h"
+#include "sulo.CoreModule/Files.h"
+#include "support/TempFolder.h"
+
+namespace journey {
+namespace {
+
+using engine::Rect;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+MATCHER_P(FailsWith, text, "") {
+    try {
+        arg();
+    } catch (const JourneyFailure& failure) {
+        *result_listener << failure.what();
+        return std::string_view(failure.what()).find(text) != std::string_view::npos;
+    }
+    return false;
+}
+
+/// A small screen of buttons, driven as a journey drives the client.
+class DriverTest : public test::UiTest {
+protected:
+    static constexpr Patience kShortPatience{.frames = 8};
+
+    /// A button with a caption, which counts its clicks.
+    engine::Button& AddButton(std::string name, std::string caption, const Rect& area) {
+        auto& image = Add<engine::Image>(root, std::move(name), area);
+        Add<engine::Label>(image.GetNode(), "caption", {0, 0, area.width, area.height}).SetText(caption);
+        auto& button = image.GetNode().AddComponent<engine::Button>();
+        button.onClick.Add(engine::Unowned([this, caption] { clicks.push_back(caption); }));
+        return button;
+    }
+
+    /// Tries the action on the player, who gives up soon.
+    auto Trying(std::function<void(Player&)> action) {
+        return [this, action] {
+            Player impatient([this] { RunFrames(); }, kShortPatience);
+            action(impatient);
+        };
+    }
+
+    std::vector<std::string> clicks;
+    Player player{[this] { RunFrames(); }};
+};
+
+TEST_F(DriverTest, TapsOnlyWhatAPointerCanReach) {
+    AddButton("signIn", "<b>Sign in</b>", {100, 100, 200, 60});
+    AddButton("register", "Register", {100, 200, 200, 60});
+    AddButton("quit", "Quit", {100, 300, 200, 60}).GetNode().SetShown(false);
+    // A panel over the register button, as an open box lies over the screen below it.
+    Add<engine::Image>(root, "box", {50, 180, 300, 100});
+
+    player.Tap("Sign in");
+    player.TapNode("signIn");
+    EXPECT_THAT(clicks, ElementsAre("<b>Sign in</b>", "<b>Sign in</b>"));
+    EXPECT_TRUE(player.Sees("Register"));
+    EXPECT_FALSE(player.Sees("Quit"));
+
+    EXPECT_THAT(Trying([](Player& p) { p.Tap("Register"); }), FailsWith("a reachable control labelled \"Register\""));
+    EXPECT_THAT(Trying([](Player& p) { p.TapNode("register"); }), FailsWith("a reachable node named register"));
+    EXPECT_THAT(Trying([](Player& p) { p.Tap("Quit"); }), FailsWith("\"Sign in\""));
+    EXPECT_THAT(clicks, ElementsAre("<b>Sign in</b>", "<b>Sign in</b>"));
+}
+
+TEST_F(DriverTest, AnExactLabelWinsAndTwoOfThemAreAFault) {
+    AddButton("ok", "OK", {100, 100, 200, 60});
+    AddButton("okThen", "OK then", {100, 200, 200, 60});
+    player.Tap("OK");
+    player.Tap("then");
+    EXPECT_THAT(clicks, ElementsAre("OK", "OK then"));
+
+    AddButton("okAgain", "OK", {100, 300, 200, 60});
+    EXPECT_THAT(Trying([](Player& p) { p.Tap("OK"); }), FailsWith("More than one control is labelled \"OK\""));
+}
+
+TEST_F(DriverTest, TypesOverWhatTheTappedFieldHolds) {
+    auto& background = Add<engine::Image>(root, "name", {100, 100, 200, 40});
+    Add<engine::FieldLabel>(background.GetNode(), "text", {0, 0, 200, 40});
+    auto& field = background.GetNode().AddComponent<engine::InputField>();
+
+    EXPECT_THAT(Trying([](Player& p) { p.Type("Ayla"); }), FailsWith("Nothing has the keyboard"));
+    player.TypeInto("name", "Ayla");
+    EXPECT_EQ(field.Text(), "Ayla");
+    player.TypeInto("name", "Bo");
+    EXPECT_EQ(field.Text(), "Bo");
+}
+
+TEST_F(DriverTest, AWaitInVainSaysWhatWasShown) {
+    AddButton("signIn", "Sign in", {100, 100, 200, 60});
+    int frames = 0;
+    EXPECT_THAT(Trying([&](Player& p) { p.WaitUntil([&] { return ++frames > 100; }, "the moon"); }),
+                FailsWith("Waited in vain for the moon (8 frames).\nThe screen showed:\n  \"Sign in\""));
+    player.WaitUntil([&] { return ++frames > 12; }, "a dozen frames");
+}
+
+TEST_F(DriverTest, ScreenshotsAreDrawnIntoTheFolder) {
+    GetWindow();
+    Add<engine::Image>(root, "white", {0, 0, 1280, 720});
+    const test::TempFolder folder;
+    const auto picture = player.Screenshot(folder.Path(), "white");
+    const auto written = engine::Picture::Decode(sulo::ReadFile(folder / "white.png"));
+    EXPECT_EQ(written.Size(), screen.Size());
+    EXPECT_THAT(written.At(640, 360), test::IsColor(engine::kWhite));
+}
+
+TEST(LogWatchTest, ExpectedErrorsMustComeAndOthersAreFaults) {
+    std::vector<std::string> passedOn;
+    const auto previous =
+        engine::Log::SetSink([&](engine::Log::Level, std::string_view line) { passedOn.emplace_back(line); });
+    {
+        LogWatch watch;
+        watch.Expect("connection refused");
+        watch.Expect("never written");
+        engine::Log::Info("started");
+        engine::Log::Error("login: connection refused (111)");
+        engine::Log::Error("table failed");
+        EXPECT_THAT(watch.Unexpected(), ElementsAre("table failed"));
+        EXPECT_THAT(watch.Unmet(), ElementsAre("never written"));
+    }
+    engine::Log::Error("after");
+    engine::Log::SetSink(previous);
+    EXPECT_THAT(passedOn, ElementsAre("started", "login: connection refused (111)", "table failed", "after"));
+}
+
+TEST(ChildProcessTest, RunsQuietlyAndEndsByItsId) {
+    const test::TempFolder folder;
+    ChildProcess echo({.program = "/bin/sh",
+                       .arguments = {"-c", "echo \"$GREETING from $(pwd)\"; exit 3"},
+                       .output = folder / "echo.log",
+                       .workingFolder = folder.Path(),
+                       .environment = {{"GREETING", "hello"}}});
+    ASSERT_TRUE(echo.WaitForExit(std::chrono::seconds(30)));
+    EXPECT_EQ(echo.ExitStatus(), 3);
+    EXPECT_EQ(echo.Output(), "hello from " + folder.Path().string() + '\n');
+
+    ChildProcess sleeper({.program = "/bin/sleep", .arguments = {"600"}, .output = folder / "sleep.log"});
+    EXPECT_TRUE(sleeper.IsRunning());
+    sleeper.Stop();
+    EXPECT_EQ(sleeper.ExitStatus(), 128 + SIGTERM);
+
+    EXPECT_THROW(ChildProcess({.program = folder / "missing", .output = folder / "missing.log"}), std::system_error);
+}
+
+TEST(SandboxPortsTest, ReadsOnlyAWholeFile) {
+    const test::TempFolder folder;
+    const auto file = folder / "ports.json";
+    EXPECT_FALSE(ReadSandboxPorts(file));
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"http":7510,"login":7511,"game":7512})", true},    {R"({"http":7510,"login":7511)", false},
+        {R"({"http":7510,"login":7511,"game":0})", false},      {R"({"http":7510,"login":7511,"game":70000})", false},
+        {R"({"http":"7510","login":7511,"game":7512})", false}, {"[]", false},
+    };
+    for (const auto& [text, isWhole] : cases) {
+        std::ofstream(file) << text;
+        const auto ports = ReadSandboxPorts(file);
+        EXPECT_EQ(ports.has_value(), isWhole) << text;
+        if (ports) {
+            EXPECT_EQ(ports->game, 7512);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace journey

@@ -1,0 +1,54 @@
+#include "journeys/support/LogWatch.h"
+
+#include <algorithm>
+
+namespace journey {
+
+LogWatch::LogWatch() {
+    mPrevious = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) { Hear(level, line); });
+}
+
+LogWatch::~LogWatch() {
+    engine::Log::SetSink(mPrevious);
+}
+
+void LogWatch::Expect(std::string text) {
+    const std::lock_guard lock(mMutex);
+    mExpected.push_back({std::move(text)});
+}
+
+std::vector<std::string> LogWatch::Unexpected() const {
+    const std::lock_guard lock(mMutex);
+    return mUnexpected;
+}
+
+std::vector<std::string> LogWatch::Unmet() const {
+    const std::lock_guard lock(mMutex);
+    std::vector<std::string> unmet;
+    for (const auto& expectation : mExpected) {
+        if (!expectation.isMet) unmet.push_back(expectation.text);
+    }
+    return unmet;
+}
+
+std::vector<std::string> LogWatch::Errors() const {
+    const std::lock_guard lock(mMutex);
+    return mErrors;
+}
+
+void LogWatch::Hear(engine::Log::Level level, std::string_view line) {
+    if (level == engine::Log::Level::Error) {
+        const std::lock_guard lock(mMutex);
+        mErrors.emplace_back(line);
+        bool isExpected = false;
+        for (auto& expectation : mExpected) {
+            if (line.find(expectation.text) == std::string_view::npos) continue;
+            expectation.isMet = true;
+            isExpected = true;
+        }
+        if (!isExpected) mUnexpected.emplace_back(line);
+    }
+    if (mPrevious) mPrevious(level, line);
+}
+
+}  // namespace journey

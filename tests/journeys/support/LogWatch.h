@@ -1,0 +1,45 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace journey {
+
+/// Keeps the errors of the engine's log while it lives, and passes every line on to the sink that was there before.
+/// A journey fails on each error that it did not say it expects.
+class LogWatch {
+public:
+    LogWatch();
+    ~LogWatch();
+    LogWatch(const LogWatch&) = delete;
+    LogWatch& operator=(const LogWatch&) = delete;
+
+    /// From now on errors that hold the text are part of the journey; one of them must come before the end.
+    void Expect(std::string text);
+
+    /// Every error so far that no expectation covers.
+    std::vector<std::string> Unexpected() const;
+    /// The expectations that no error has met yet.
+    std::vector<std::string> Unmet() const;
+    /// Every error so far.
+    std::vector<std::string> Errors() const;
+
+private:
+    struct Expectation {
+        std::string text;
+        bool isMet = false;
+    };
+
+    void Hear(engine::Log::Level level, std::string_view line);
+
+    mutable std::mutex mMutex;
+    engine::Log::Sink mPrevious;
+    std::vector<Expectation> mExpected;
+    std::vector<std::string> mErrors;
+    std::vector<std::string> mUnexpected;
+};
+
+}  // namespace journey
