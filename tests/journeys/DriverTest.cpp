@@ -9,6 +9,7 @@
 #include "journeys/support/LogWatch.h"
 #include "journeys/support/Player.h"
 #include "journeys/support/Sandbox.h"
+#include "journeys/support/VirtualDisplay.h"
 #include "sulo.CoreModule/Files.h"
 #include "support/TempFolder.h"
 
@@ -171,6 +172,19 @@ TEST(SandboxPortsTest, ReadsOnlyAWholeFile) {
             EXPECT_EQ(ports->game, 7512);
         }
     }
+}
+
+TEST(VirtualDisplayTest, TakesTheToolsOfAHand) {
+    const test::TempFolder folder;
+    std::unique_ptr<VirtualDisplay> display;
+    try {
+        display = std::make_unique<VirtualDisplay>(folder.Path());
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << "No virtual display: " << error.what();
+    }
+    EXPECT_THAT(display->Name(), testing::MatchesRegex(":[0-9]+"));
+    EXPECT_EQ(display->Run({"getdisplaygeometry"}), "1280 720\n");
+    EXPECT_FALSE(display->Run({"no-such-command"}));
 }
 
 }  // namespace
