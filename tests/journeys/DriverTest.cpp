@@ -118,22 +118,17 @@ TEST_F(DriverTest, ScreenshotsAreDrawnIntoTheFolder) {
 }
 
 TEST(LogWatchTest, ExpectedErrorsMustComeAndOthersAreFaults) {
-    std::vector<std::string> passedOn;
-    const auto previous =
-        engine::Log::SetSink([&](engine::Log::Level, std::string_view line) { passedOn.emplace_back(line); });
-    {
-        LogWatch watch;
-        watch.Expect("connection refused");
-        watch.Expect("never written");
-        engine::Log::Info("started");
-        engine::Log::Error("login: connection refused (111)");
-        engine::Log::Error("table failed");
-        EXPECT_THAT(watch.Unexpected(), ElementsAre("table failed"));
-        EXPECT_THAT(watch.Unmet(), ElementsAre("never written"));
-    }
-    engine::Log::Error("after");
-    engine::Log::SetSink(previous);
-    EXPECT_THAT(passedOn, ElementsAre("started", "login: connection refused (111)", "table failed", "after"));
+    using Level = engine::Log::Level;
+    LogWatch watch;
+    watch.Expect("connection refused");
+    watch.Expect("never written");
+    watch.Hear(Level::Info, "started");
+    watch.Hear(Level::Error, "login: connection refused (111)");
+    watch.Hear(Level::Warning, "slow frame");
+    watch.Hear(Level::Error, "table failed");
+    EXPECT_THAT(watch.Unexpected(), ElementsAre("table failed"));
+    EXPECT_THAT(watch.Unmet(), ElementsAre("never written"));
+    EXPECT_THAT(watch.Errors(), ElementsAre("login: connection refused (111)", "table failed"));
 }
 
 TEST(ChildProcessTest, RunsQuietlyAndEndsByItsId) {

@@ -4,14 +4,6 @@
 
 namespace journey {
 
-LogWatch::LogWatch() {
-    mPrevious = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) { Hear(level, line); });
-}
-
-LogWatch::~LogWatch() {
-    engine::Log::SetSink(mPrevious);
-}
-
 void LogWatch::Expect(std::string text) {
     const std::lock_guard lock(mMutex);
     mExpected.push_back({std::move(text)});
@@ -37,18 +29,16 @@ std::vector<std::string> LogWatch::Errors() const {
 }
 
 void LogWatch::Hear(engine::Log::Level level, std::string_view line) {
-    if (level == engine::Log::Level::Error) {
-        const std::lock_guard lock(mMutex);
-        mErrors.emplace_back(line);
-        bool isExpected = false;
-        for (auto& expectation : mExpected) {
-            if (line.find(expectation.text) == std::string_view::npos) continue;
-            expectation.isMet = true;
-            isExpected = true;
-        }
-        if (!isExpected) mUnexpected.emplace_back(line);
+    if (level != engine::Log::Level::Error) return;
+    const std::lock_guard lock(mMutex);
+    mErrors.emplace_back(line);
+    bool isExpected = false;
+    for (auto& expectation : mExpected) {
+        if (line.find(expectation.text) == std::string_view::npos) continue;
+        expectation.isMet = true;
+        isExpected = true;
     }
-    if (mPrevious) mPrevious(level, line);
+    if (!isExpected) mUnexpected.emplace_back(line);
 }
 
 }  // namespace journey

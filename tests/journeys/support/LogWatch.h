@@ -8,14 +8,11 @@
 
 namespace journey {
 
-/// Keeps the errors of the engine's log while it lives, and passes every line on to the sink that was there before.
-/// A journey fails on each error that it did not say it expects.
+/// Keeps the errors of the game's log, which it hears from any thread. A journey fails on each error that it did not
+/// say it expects.
 class LogWatch {
 public:
-    LogWatch();
-    ~LogWatch();
-    LogWatch(const LogWatch&) = delete;
-    LogWatch& operator=(const LogWatch&) = delete;
+    void Hear(engine::Log::Level level, std::string_view line);
 
     /// From now on errors that hold the text are part of the journey; one of them must come before the end.
     void Expect(std::string text);
@@ -33,10 +30,7 @@ private:
         bool isMet = false;
     };
 
-    void Hear(engine::Log::Level level, std::string_view line);
-
     mutable std::mutex mMutex;
-    engine::Log::Sink mPrevious;
     std::vector<Expectation> mExpected;
     std::vector<std::string> mErrors;
     std::vector<std::string> mUnexpected;

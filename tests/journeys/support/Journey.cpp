@@ -1,0 +1,179 @@
+#include "journeys/support/Journey.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/platform/Device.h"
+#include "startup/Client.h"
+
+namespace journey {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What the failures of the journeys point to: the game's and the servers' logs of the last run of each.
+fs::path LogsFolder() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return fs::path(DAVO_PROJECT_DIR) / "build" / "journeys" /
+           (std::string(test->test_suite_name()) + '.' + test->name());
+}
+
+std::string Listed(const std::vector<std::string>& lines) {
+    std::string list;
+    for (const auto& line : lines) list += "\n  " + line;
+    return list;
+}
+
+}  // namespace
+
+Journey::Journey()
+    : mDataFolder(mFolder / "game"), mConfigFile(mFolder / "appConfig.json"), mPlayer([this] {
+          if (!mGame) throw JourneyFailure("The game does not run.");
+          mGame->RunFrame();
+      }) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+Journey::~Journey() = default;
+
+void Journey::TearDown() {
+    EndGame();
+    KeepLogs();
+    CheckLog();
+    if (mSandbox && !mSandbox->Process().IsRunning()) {
+        ADD_FAILURE() << "The sandbox ended on its own, with status " << *mSandbox->Process().ExitStatus()
+                      << ". It said:\n"
+                      << mSandbox->Process().Output();
+    }
+}
+
+fs::path Journey::ProgramFolder() {
+    return fs::path(DAVO_PROJECT_DIR) / "build" / "bin";
+}
+
+fs::path Journey::ScreensFolder() {
+    return fs::path(DAVO_PROJECT_DIR) / "build" / "screens";
+}
+
+void Journey::StartSandbox(std::vector<std::string> options) {
+    if (mSandbox) {
+        mSandbox->Restart(std::move(options));
+        return;
+    }
+    mSandbox = std::make_unique<Sandbox>(fs::path(DAVO_SANDBOX_PROGRAM), mFolder / "servers",
+                                         ProgramFolder().parent_path() / "files", std::move(options));
+}
+
+void Journey::WriteConfiguration() {
+    const std::string server = mSandbox->HttpAddress();
+    std::ofstream(mConfigFile) << R"({"LoginAddr": ")" << server << R"(account", "UpdateConfigURL": ")" << server
+                               << R"(files/", "UpdateABURL": ")" << server << R"(files/"})";
+}
+
+void Journey::StartGame(StartSetup setup) {
+    if (mGame) throw JourneyFailure("The game runs already.");
+    if (!mSandbox) StartSandbox();
+    WriteConfiguration();
+    if (!setup.workingFolder.empty()) {
+        mFormerWorkingFolder = fs::current_path();
+        fs::create_directories(setup.workingFolder);
+        fs::current_path(setup.workingFolder);
+    }
+    mSetup = setup;
+
+    startup::ClientOptions options;
+    options.platform = setup.platform;
+    options.dataFolder = mDataFolder;
+    options.configFile = mConfigFile;
+    options.programFile = ProgramFolder() / "davo";
+    options.windowMode = engine::Window::Mode::Offscreen;
+    options.frameStep = kFrame;
+    options.alsoLogTo = [this](engine::Log::Level level, std::string_view line) { mLog.Hear(level, line); };
+    mGame = std::make_unique<startup::Client>(std::move(options));
+    mPlayer.WaitUntil([this] { return mGame->IsStarted() || mGame->StartFailure(); }, "the first scene");
+    if (mGame->StartFailure()) throw JourneyFailure("The game did not start: " + *mGame->StartFailure());
+}
+
+void Journey::EndGame() {
+    mGame.reset();
+    if (!mFormerWorkingFolder.empty()) fs::current_path(std::exchange(mFormerWorkingFolder, {}));
+}
+
+void Journey::Restart() {
+    const StartSetup setup = mSetup.value_or(StartSetup{});
+    EndGame();
+    StartGame(setup);
+}
+
+void Journey::EarlierStart(const std::function<void()>& steps, StartSetup setup) {
+    if (mGame) throw JourneyFailure("An earlier start must come before the game runs in the journey itself.");
+    if (!mSandbox) StartSandbox();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw JourneyFailure("Cannot fork for the earlier start.");
+    if (child == 0) {
+        // Only what the game leaves on disk and on the servers may reach the journey, so nothing here returns.
+        int status = EXIT_SUCCESS;
+        try {
+            StartGame(setup);
+            steps();
+            EndGame();
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "The earlier start failed: %s\n", failure.what());
+            status = EXIT_FAILURE;
+        }
+        if (const auto unexpected = mLog.Unexpected(); !unexpected.empty()) {
+            std::fprintf(stderr, "Unexpected errors in the earlier start's log:%s\n", Listed(unexpected).c_str());
+            status = EXIT_FAILURE;
+        }
+        if (HasFailure()) status = EXIT_FAILURE;
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) {
+        ADD_FAILURE() << "The earlier start failed; what it said is above.";
+    }
+}
+
+bool Journey::HasQuit() const {
+    return mGame && engine::Device::Instance().IsQuitRequested();
+}
+
+void Journey::WaitToSee(std::string_view text) {
+    mPlayer.WaitUntil([&] { return mPlayer.Sees(text); }, "the text \"" + std::string(text) + '"');
+}
+
+void Journey::Screenshot(std::string_view name) {
+    mPlayer.Screenshot(ScreensFolder(), name);
+}
+
+void Journey::ExpectError(std::string text) {
+    mLog.Expect(std::move(text));
+}
+
+void Journey::CheckLog() {
+    if (const auto unexpected = mLog.Unexpected(); !unexpected.empty()) {
+        ADD_FAILURE() << "Unexpected errors in the game's log (kept in " << LogsFolder() << "):" << Listed(unexpected);
+    }
+    if (const auto unmet = mLog.Unmet(); !unmet.empty()) {
+        ADD_FAILURE() << "Expected errors that never came:" << Listed(unmet);
+    }
+}
+
+void Journey::KeepLogs() {
+    const fs::path folder = LogsFolder();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    fs::create_directories(folder, ignored);
+    for (const fs::path& log : {mDataFolder / startup::Client::kLogFileName, mFolder / "servers" / "sandbox.log"}) {
+        fs::copy_file(log, folder / log.filename(), fs::copy_options::overwrite_existing, ignored);
+    }
+}
+
+}  // namespace journey
