@@ -180,6 +180,9 @@ TEST(VirtualDisplayTest, TakesTheToolsOfAHand) {
     EXPECT_THAT(display->Name(), testing::MatchesRegex(":[0-9]+"));
     EXPECT_EQ(display->Run({"getdisplaygeometry"}), "1280 720\n");
     EXPECT_FALSE(display->Run({"no-such-command"}));
+    const auto picture = display->Screenshot();
+    EXPECT_EQ(picture.Size(), engine::IVec2(VirtualDisplay::kWidth, VirtualDisplay::kHeight));
+    EXPECT_THAT(picture.At(0, 0), test::IsColor(engine::kBlack));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "sulo.CoreModule/Files.h"
+
 namespace journey {
 namespace {
 
@@ -25,6 +27,37 @@ std::optional<std::string> DisplayNumberIn(const std::string& output) {
     return std::nullopt;
 }
 
+/// The frame buffer that Xvfb keeps in a file: a window dump whose header is 25 big-endian words, followed by the
+/// window's name, a colour map of 12 bytes an entry and the pixels, four bytes each, blue first.
+engine::Picture DecodeFrameBuffer(const sulo::Bytes& file) {
+    constexpr std::size_t kHeaderWords = 25;
+    constexpr std::size_t kColorEntrySize = 12;
+    constexpr std::size_t kBytesPerPixel = 4;
+    enum Word { kHeaderSize = 0, kWidth = 4, kHeight = 5, kBitsPerPixel = 11, kBytesPerLine = 12, kColors = 19 };
+    if (file.size() < kHeaderWords * 4) throw std::runtime_error("The frame buffer is cut short");
+    const auto word = [&](std::size_t index) {
+        const auto* at = file.data() + index * 4;
+        return std::size_t{at[0]} << 24 | std::size_t{at[1]} << 16 | std::size_t{at[2]} << 8 | std::size_t{at[3]};
+    };
+    const std::size_t width = word(kWidth);
+    const std::size_t height = word(kHeight);
+    const std::size_t stride = word(kBytesPerLine);
+    const std::size_t start = word(kHeaderSize) + word(kColors) * kColorEntrySize;
+    if (word(kBitsPerPixel) != kBytesPerPixel * 8 || width == 0 || height == 0 ||
+        width > engine::Picture::kLongestSide || height > engine::Picture::kLongestSide ||
+        stride < width * kBytesPerPixel || start > file.size() || (file.size() - start) / stride < height) {
+        throw std::runtime_error("The frame buffer has a layout that is not understood");
+    }
+    engine::Picture picture({static_cast<int>(width), static_cast<int>(height)});
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            const auto* pixel = file.data() + start + y * stride + x * kBytesPerPixel;
+            picture.Set(static_cast<int>(x), static_cast<int>(y), {pixel[2], pixel[1], pixel[0], 255});
+        }
+    }
+    return picture;
+}
+
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(const std::filesystem::path& folder) : mFolder(folder) {
@@ -35,7 +68,8 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& folder) : mFolder(fo
     // The server picks a free number itself and writes it to its standard output when it is ready.
     mServer = std::make_unique<ChildProcess>(
         ChildProcess::Options{.program = kServerProgram,
-                              .arguments = {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+                              .arguments = {"-displayfd", "1", "-screen", "0", screen, "-fbdir", mFolder.string(),
+                                            "-nolisten", "tcp", "-noreset"},
                               .output = mFolder / "xvfb.log"});
     const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
     while (true) {
@@ -70,6 +104,14 @@ void VirtualDisplay::TypeText(const std::string& text) {
 
 void VirtualDisplay::PressKey(const std::string& key) {
     Run({"key", key});
+}
+
+}  // namespace journey
+
+namespace journey {
+
+engine::Picture VirtualDisplay::Screenshot() const {
+    return DecodeFrameBuffer(sulo::ReadFile(mFolder / "Xvfb_screen0"));
 }
 
 }  // namespace journey

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Picture.h"
 #include "journeys/support/ChildProcess.h"
 
 namespace journey {
@@ -31,6 +32,9 @@ public:
     void TypeText(const std::string& text);
     /// Such as "Return" or "ctrl+a".
     void PressKey(const std::string& key);
+
+    /// What the display shows now.
+    engine::Picture Screenshot() const;
 
 private:
     std::filesystem::path mFolder;
