@@ -87,7 +87,7 @@ TEST_F(DriverTest, AnExactLabelWinsAndTwoOfThemAreAFault) {
     EXPECT_THAT(Trying([](Player& p) { p.Tap("OK"); }), FailsWith("More than one control is labelled \"OK\""));
 }
 
-TEST_F(DriverTest, TypesOverWhatTheTappedFieldHolds) {
+TEST_F(DriverTest, TypesOverWhatTheTappedFieldHoldsAndTellsTheRecorder) {
     auto& background = Add<engine::Image>(root, "name", {100, 100, 200, 40});
     Add<engine::FieldLabel>(background.GetNode(), "text", {0, 0, 200, 40});
     auto& field = background.GetNode().AddComponent<engine::InputField>();
@@ -95,8 +95,19 @@ TEST_F(DriverTest, TypesOverWhatTheTappedFieldHolds) {
     EXPECT_THAT(Trying([](Player& p) { p.Type("Ayla"); }), FailsWith("Nothing has the keyboard"));
     player.TypeInto("name", "Ayla");
     EXPECT_EQ(field.Text(), "Ayla");
+
+    std::vector<Action> actions;
+    player.SetRecorder([&](const Action& action) { actions.push_back(action); });
     player.TypeInto("name", "Bo");
     EXPECT_EQ(field.Text(), "Bo");
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_EQ(actions[0].kind, Action::Kind::Tap);
+    EXPECT_EQ(actions[0].area, ScreenRectOf(background.GetRectNode()));
+    EXPECT_EQ(actions[0].point, actions[0].area.Center());
+    EXPECT_EQ(actions[1].key, engine::Key::A);
+    EXPECT_THAT(actions[1].held, ElementsAre(engine::Key::Control));
+    EXPECT_EQ(actions[2].key, engine::Key::Backspace);
+    EXPECT_EQ(actions[3].text, "Bo");
 }
 
 TEST_F(DriverTest, AWaitInVainSaysWhatWasShown) {

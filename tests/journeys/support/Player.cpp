@@ -60,11 +60,11 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(" \t\n") - first + 1));
 }
 
-engine::Vec2 MiddleOnScreen(Node& node) {
+engine::Rect AreaOnScreen(Node& node) {
     const auto* rect = engine::RectNode::From(&node);
-    const auto middle = rect ? engine::LocalToScreen(node, rect->GetRect().Center()) : std::nullopt;
-    if (!middle) throw JourneyFailure(node.Path() + " is not on the screen");
-    return *middle;
+    const auto area = rect ? engine::LocalToScreen(node, rect->GetRect()) : engine::Rect{};
+    if (area.IsEmpty()) throw JourneyFailure(node.Path() + " is not on the screen");
+    return area;
 }
 
 std::string Quoted(const std::vector<std::string>& texts) {
@@ -160,16 +160,25 @@ void Player::Tap(std::string_view text) {
     Node* control = nullptr;
     WaitUntil([&] { return (control = ReachableControl(text)) != nullptr; },
               "a reachable control labelled \"" + std::string(text) + '"');
-    TapAt(MiddleOnScreen(*control));
+    const auto area = AreaOnScreen(*control);
+    TapAt(area.Center(), area);
 }
 
 void Player::TapNode(std::string_view name) {
     Node* node = nullptr;
     WaitUntil([&] { return (node = ReachableNode(name)) != nullptr; }, "a reachable node named " + std::string(name));
-    TapAt(MiddleOnScreen(*node));
+    const auto area = AreaOnScreen(*node);
+    TapAt(area.Center(), area);
 }
 
 void Player::TapAt(engine::Vec2 screenPoint) {
+    constexpr float kFingerWidth = 24;
+    TapAt(screenPoint,
+          {screenPoint.x - kFingerWidth / 2, screenPoint.y - kFingerWidth / 2, kFingerWidth, kFingerWidth});
+}
+
+void Player::TapAt(engine::Vec2 screenPoint, const engine::Rect& area) {
+    Record({.kind = Action::Kind::Tap, .point = screenPoint, .area = area});
     Send(engine::PointerDown{screenPoint, Finger()});
     Send(engine::PointerUp{screenPoint, Finger()});
 }
@@ -177,6 +186,7 @@ void Player::TapAt(engine::Vec2 screenPoint) {
 void Player::Type(std::string_view text) {
     if (!engine::Input::Instance().Focused())
         Fail("Nothing has the keyboard to type \"" + std::string(text) + "\" into.");
+    Record({.kind = Action::Kind::Type, .text = std::string(text)});
     Send(engine::TextTyped{std::string(text)});
 }
 
@@ -188,6 +198,7 @@ void Player::TypeInto(std::string_view fieldName, std::string_view text) {
 }
 
 void Player::PressKey(engine::Key key, std::initializer_list<engine::Key> held) {
+    Record({.kind = Action::Kind::Key, .key = key, .held = held});
     auto& input = engine::Input::Instance();
     for (const engine::Key modifier : held) input.Push(engine::KeyDown{modifier});
     input.Push(engine::KeyDown{key});
@@ -203,6 +214,10 @@ engine::Picture Player::Screenshot(const std::filesystem::path& folder, std::str
     std::filesystem::create_directories(folder);
     sulo::WriteFile(folder / (std::string(name) + ".png"), picture.EncodePng());
     return picture;
+}
+
+void Player::Record(const Action& action) const {
+    if (mRecorder) mRecorder(action);
 }
 
 void Player::Send(const engine::InputEvent& event) {

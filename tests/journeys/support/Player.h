@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Rect.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/Picture.h"
 
@@ -29,6 +30,19 @@ public:
 struct Patience {
     int frames = 64 * 120;
     std::chrono::seconds realTime{60};
+};
+
+/// One thing that the player did, as a recorder hears it before it is done.
+struct Action {
+    enum class Kind { Tap, Type, Key };
+
+    Kind kind = Kind::Tap;
+    /// Of a tap, in screen pixels from the bottom-left corner, and what was tapped there.
+    engine::Vec2 point{0};
+    engine::Rect area;
+    std::string text;
+    engine::Key key = engine::Key::None;
+    std::vector<engine::Key> held;
 };
 
 /// A player's eyes and hands on the running client. It finds what the screen shows by its text or its name, and acts
@@ -70,16 +84,22 @@ public:
     void TypeInto(std::string_view fieldName, std::string_view text);
     void PressKey(engine::Key key, std::initializer_list<engine::Key> held = {});
 
+    /// Hears every action before it is done, so that it can be played again elsewhere.
+    void SetRecorder(std::function<void(const Action&)> recorder) { mRecorder = std::move(recorder); }
+
     /// Draws the screen as it stands into folder/NAME.png.
     engine::Picture Screenshot(const std::filesystem::path& folder, std::string_view name);
 
 private:
+    void TapAt(engine::Vec2 screenPoint, const engine::Rect& area);
+    void Record(const Action& action) const;
     void Send(const engine::InputEvent& event);
     engine::PointerId Finger() const;
     [[noreturn]] void Fail(std::string_view what) const;
 
     std::function<void()> mRunFrame;
     Patience mPatience;
+    std::function<void(const Action&)> mRecorder;
 };
 
 /// The plain text of a label: its markup tags taken out.
