@@ -8,6 +8,7 @@
 #include "journeys/support/ChildProcess.h"
 #include "journeys/support/LogWatch.h"
 #include "journeys/support/Player.h"
+#include "journeys/support/Replay.h"
 #include "journeys/support/Sandbox.h"
 #include "journeys/support/VirtualDisplay.h"
 #include "sulo.CoreModule/Files.h"
@@ -178,6 +179,21 @@ TEST(SandboxPortsTest, ReadsOnlyAWholeFile) {
             EXPECT_EQ(ports->game, 7512);
         }
     }
+}
+
+TEST(ReplayTest, ComparesAreasCountedFromTheBottomLeft) {
+    const auto black = test::SolidPicture({100, 50}, engine::kBlack);
+    auto marked = black;
+    // The top-left pixel of the picture is the point (0, 49) on the screen.
+    marked.Set(0, 0, engine::kWhite);
+    EXPECT_EQ(Difference(black, black, {0, 0, 100, 50}), 0);
+    EXPECT_EQ(Difference(black, marked, {0, 0, 10, 40}), 0);
+    EXPECT_EQ(Difference(black, marked, {0, 49, 1, 1}), 255);
+    EXPECT_EQ(Difference(black, marked, {-10, 45, 12, 20}), 255.0 / 10);
+    EXPECT_EQ(Difference(black, marked, {200, 0, 10, 10}), 255);
+    EXPECT_EQ(Difference(black, test::SolidPicture({50, 50}, engine::kBlack), {0, 0, 10, 10}), 255);
+    EXPECT_EQ(KeyName(engine::Key::A, {engine::Key::Control}), "ctrl+a");
+    EXPECT_EQ(KeyName(engine::Key::Backspace, {}), "BackSpace");
 }
 
 TEST(VirtualDisplayTest, TakesTheToolsOfAHand) {
