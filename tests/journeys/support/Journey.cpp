@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/platform/Device.h"
+#include "engine/scene/World.h"
 #include "startup/Client.h"
 
 namespace journey {
@@ -66,6 +67,12 @@ void Journey::StartSandbox(std::vector<std::string> options) {
     }
     mSandbox = std::make_unique<Sandbox>(fs::path(DAVO_SANDBOX_PROGRAM), mFolder / "servers",
                                          ProgramFolder().parent_path() / "files", std::move(options));
+}
+
+void Journey::StartFreshSandbox(std::vector<std::string> options) {
+    mSandbox.reset();
+    fs::remove_all(mFolder / "servers");
+    StartSandbox(std::move(options));
 }
 
 void Journey::WriteConfiguration() {
@@ -157,6 +164,44 @@ void Journey::ExpectError(std::string text) {
     mLog.Expect(std::move(text));
 }
 
+void Journey::WaitForLoginScreen() {
+    WaitUntil([] { return engine::World::Instance().CurrentScene().Name() == "login"; }, "the login scene");
+    CloseNotices();
+    WaitUntil([&] { return mPlayer.ReachableNode("loginPanel") != nullptr; }, "the sign-in panel");
+}
+
+void Journey::CloseNotices() {
+    WaitUntil([&] { return mPlayer.ReachableNode("noticeView") != nullptr; }, "the notices");
+    TapNode("noticeClose");
+}
+
+void Journey::Register(std::string_view account, std::string_view password) {
+    Tap("Register");
+    TypeInto("registerUsername", account);
+    TypeInto("registerPassword", password);
+    Tap("Create account");
+    WaitUntil([&] { return mPlayer.ReachableNode("serverListView") != nullptr; }, "the server list");
+}
+
+void Journey::SignIn(std::string_view account, std::string_view password) {
+    TypeInto("loginUsername", account);
+    TypeInto("loginPassword", password);
+    Tap("Sign in");
+    WaitUntil([&] { return mPlayer.ReachableNode("mainPanel") != nullptr; }, "the main panel");
+}
+
+void Journey::EnterServer(std::string_view zone, std::string_view server) {
+    if (!mPlayer.ReachableNode("serverListView")) Tap("Change");
+    Tap(zone);
+    Tap(server);
+    Tap("Enter");
+    WaitForRoleScreen();
+}
+
+void Journey::WaitForRoleScreen() {
+    WaitUntil([&] { return mPlayer.ReachableNode("roleView") != nullptr; }, "the role screen");
+}
+
 void Journey::CheckLog() {
     if (const auto unexpected = mLog.Unexpected(); !unexpected.empty()) {
         ADD_FAILURE() << "Unexpected errors in the game's log (kept in " << LogsFolder() << "):" << Listed(unexpected);
@@ -171,7 +216,8 @@ void Journey::KeepLogs() {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     fs::create_directories(folder, ignored);
-    for (const fs::path& log : {mDataFolder / startup::Client::kLogFileName, mFolder / "servers" / "sandbox.log"}) {
+    for (const fs::path& log : {mDataFolder / startup::Client::kLogFileName, mFolder / "servers" / "sandbox.log",
+                                mFolder / "servers" / "sandbox.out"}) {
         fs::copy_file(log, folder / log.filename(), fs::copy_options::overwrite_existing, ignored);
     }
 }

@@ -45,6 +45,8 @@ protected:
     /// Starts the sandbox with these options, such as {"--down", "login"}. The first start of the game starts it
     /// with none when it does not run yet.
     void StartSandbox(std::vector<std::string> options = {});
+    /// Ends the sandbox and starts it again on an empty data folder: every account and role is gone.
+    void StartFreshSandbox(std::vector<std::string> options = {});
     Sandbox& Servers() { return *mSandbox; }
 
     // The game
@@ -64,6 +66,10 @@ protected:
     /// The player asked to quit, or a dialog's button did.
     bool HasQuit() const;
     const std::filesystem::path& DataFolder() const { return mDataFolder; }
+    /// The journey's own folder, removed at its end.
+    const std::filesystem::path& Folder() const { return mFolder.Path(); }
+    /// Names the sandbox, for the client's --config.
+    const std::filesystem::path& ConfigFile() const { return mConfigFile; }
 
     // What a player does
 
@@ -86,12 +92,28 @@ protected:
     /// Errors that hold the text belong to this journey; one must come.
     void ExpectError(std::string text);
 
+    // Stretches that many journeys share
+
+    /// From the start, through the updater, to the login scene's account panel, behind the notices when there are
+    /// some.
+    void WaitForLoginScreen();
+    void CloseNotices();
+    /// On the account panel: registers, which leads on to the server list.
+    void Register(std::string_view account, std::string_view password);
+    /// On the account panel: signs in, which leads back to the main panel.
+    void SignIn(std::string_view account, std::string_view password);
+    /// From the main panel, through the server list, into the role screen.
+    void EnterServer(std::string_view zone, std::string_view server);
+    void WaitForRoleScreen();
+
     /// Built by the release build, beside the packed content.
     static std::filesystem::path ProgramFolder();
     static std::filesystem::path ScreensFolder();
 
-private:
+    /// Writes the application configuration that names the running sandbox into ConfigFile().
     void WriteConfiguration();
+
+private:
     void CheckLog();
     void KeepLogs();
 

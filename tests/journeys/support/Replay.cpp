@@ -59,19 +59,25 @@ std::string KeyName(engine::Key key, const std::vector<engine::Key>& held) {
     return name + KeyName(key);
 }
 
+void WaitToShow(VirtualDisplay& display, const engine::Picture& expected, const engine::Rect& area,
+                std::string_view what, engine::Picture& lastSeen) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (Difference(lastSeen = display.Screenshot(), expected, area) > kMostDifference) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw JourneyFailure("The desktop never showed " + std::string(what) + '.');
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
 void Replay(VirtualDisplay& display, const std::vector<Step>& steps, engine::Picture& lastSeen) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
         switch (step.action.kind) {
             case Action::Kind::Tap: {
-                const auto deadline = std::chrono::steady_clock::now() + kPatience;
-                while (Difference(lastSeen = display.Screenshot(), step.before, step.action.area) > kMostDifference) {
-                    if (std::chrono::steady_clock::now() > deadline) {
-                        throw JourneyFailure("Step " + std::to_string(i + 1) + " of " + std::to_string(steps.size()) +
-                                             ": the desktop never showed what was tapped in the recording.");
-                    }
-                    std::this_thread::sleep_for(kPollInterval);
-                }
+                WaitToShow(display, step.before, step.action.area,
+                           "what step " + std::to_string(i + 1) + " of " + std::to_string(steps.size()) + " tapped",
+                           lastSeen);
                 display.Click(static_cast<int>(step.action.point.x),
                               VirtualDisplay::kHeight - static_cast<int>(step.action.point.y));
                 break;

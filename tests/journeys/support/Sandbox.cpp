@@ -60,7 +60,7 @@ void Sandbox::Start(std::vector<std::string> options) {
     std::vector<std::string> arguments{"--port", "0", "--data-dir", mDataFolder.string(), "--files", mFiles.string()};
     arguments.insert(arguments.end(), options.begin(), options.end());
     mProcess = std::make_unique<ChildProcess>(ChildProcess::Options{
-        .program = mProgram, .arguments = std::move(arguments), .output = mDataFolder / "sandbox.log"});
+        .program = mProgram, .arguments = std::move(arguments), .output = mDataFolder / "sandbox.out"});
 
     const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
     while (true) {
