@@ -35,7 +35,7 @@ std::optional<SandboxPorts> ReadSandboxPorts(const std::filesystem::path& file) 
 Sandbox::Sandbox(std::filesystem::path program, std::filesystem::path dataFolder, std::filesystem::path files,
                  std::vector<std::string> options)
     : mProgram(std::move(program)), mDataFolder(std::move(dataFolder)), mFiles(std::move(files)) {
-    Start(std::move(options));
+    Start(std::move(options), 0);
 }
 
 std::string Sandbox::HttpAddress() const {
@@ -44,20 +44,23 @@ std::string Sandbox::HttpAddress() const {
 
 void Sandbox::Restart(std::vector<std::string> options) {
     Stop();
-    Start(std::move(options));
+    const std::vector<std::string> samePorts{"--login-port", std::to_string(mPorts.login), "--game-port",
+                                             std::to_string(mPorts.game)};
+    options.insert(options.begin(), samePorts.begin(), samePorts.end());
+    Start(std::move(options), mPorts.http);
 }
 
 void Sandbox::Stop() {
     if (mProcess) mProcess->Stop();
 }
 
-void Sandbox::Start(std::vector<std::string> options) {
+void Sandbox::Start(std::vector<std::string> options, int httpPort) {
     const auto portsFile = mDataFolder / "ports.json";
     std::filesystem::create_directories(mDataFolder);
     // A file of the last run would name ports that are closed now.
     std::filesystem::remove(portsFile);
 
-    std::vector<std::string> arguments{"--port", "0", "--data-dir", mDataFolder.string(), "--files", mFiles.string()};
+    std::vector<std::string> arguments{"--port", std::to_string(httpPort), "--data-dir", mDataFolder.string(), "--files", mFiles.string()};
     arguments.insert(arguments.end(), options.begin(), options.end());
     mProcess = std::make_unique<ChildProcess>(ChildProcess::Options{
         .program = mProgram, .arguments = std::move(arguments), .output = mDataFolder / "sandbox.out"});

@@ -33,13 +33,15 @@ public:
     std::string HttpAddress() const;
     const std::filesystem::path& DataFolder() const { return mDataFolder; }
 
-    /// Ends it, and starts it again on the same data folder with other options.
+    /// Ends it, and starts it again on the same data folder and the same ports with other options, so that what the
+    /// game was told about the servers still holds.
     void Restart(std::vector<std::string> options = {});
     void Stop();
     ChildProcess& Process() { return *mProcess; }
 
 private:
-    void Start(std::vector<std::string> options);
+    /// On a free HTTP port when given 0.
+    void Start(std::vector<std::string> options, int httpPort);
 
     std::filesystem::path mProgram;
     std::filesystem::path mDataFolder;
