@@ -89,9 +89,7 @@ void DataPool::SendLookup(Lookup& request, std::vector<std::int32_t>& ids, Pendi
     if (pending.IsEmpty()) return;
     pending.TakeInto(ids);
     // Unsent ids wait for the next connection.
-    if (!NetManager::Send(request)) {
-        for (const std::int32_t id : ids) pending.Add(id);
-    }
+    if (!NetManager::Send(request)) pending.PutBack(ids);
     ids.clear();
 }
 
@@ -104,6 +102,16 @@ void DataPool::PendingIds::TakeInto(std::vector<std::int32_t>& ids) {
     ids.assign(mOrder.begin(), mOrder.begin() + static_cast<std::ptrdiff_t>(taken));
     for (const std::int32_t id : ids) mMembers.erase(id);
     mOrder.erase(mOrder.begin(), mOrder.begin() + static_cast<std::ptrdiff_t>(taken));
+}
+
+void DataPool::PendingIds::PutBack(const std::vector<std::int32_t>& ids) {
+    std::vector<std::int32_t> order;
+    order.reserve(ids.size() + mOrder.size());
+    for (const std::int32_t id : ids) {
+        if (mMembers.insert(id).second) order.push_back(id);
+    }
+    order.insert(order.end(), mOrder.begin(), mOrder.end());
+    mOrder = std::move(order);
 }
 
 void DataPool::PendingIds::Clear() {

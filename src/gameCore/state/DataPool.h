@@ -65,6 +65,8 @@ private:
         bool IsEmpty() const { return mOrder.empty(); }
         /// Moves up to kMostIdsPerLookup of them, oldest first, into `ids`.
         void TakeInto(std::vector<std::int32_t>& ids);
+        /// Ahead of the others, as they were before they were taken.
+        void PutBack(const std::vector<std::int32_t>& ids);
         void Clear();
 
     private:

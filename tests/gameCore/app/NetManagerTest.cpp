@@ -1,11 +1,10 @@
 #include <thread>
 
-#include "support/WaitUntil.h"
-
 #include "gameCore/app/ServerTime.h"
 #include "gameCore/support/GameChannelTest.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/world/Names.h"
+#include "support/WaitUntil.h"
 
 namespace game {
 namespace {

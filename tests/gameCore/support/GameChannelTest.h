@@ -33,7 +33,8 @@ protected:
     /// Connects the game channel and runs frames until the connection is reported.
     void ConnectChannel() {
         std::atomic<std::optional<sulo::ConnectResult>> result;
-        manager.ConnectGameChannel(peer.Address(), [&result](sulo::ConnectResult cr, sulo::NetClient*) { result = cr; });
+        manager.ConnectGameChannel(peer.Address(),
+                                   [&result](sulo::ConnectResult cr, sulo::NetClient*) { result = cr; });
         peer.Accept();
         RunUntil([&] { return result.load().has_value(); });
         ASSERT_EQ(*result.load(), sulo::ConnectResult::success);
