@@ -65,8 +65,8 @@ void Journey::StartSandbox(std::vector<std::string> options) {
         mSandbox->Restart(std::move(options));
         return;
     }
-    mSandbox = std::make_unique<Sandbox>(fs::path(DAVO_SANDBOX_PROGRAM), mFolder / "servers",
-                                         ProgramFolder().parent_path() / "files", std::move(options));
+    mSandbox = std::make_unique<Sandbox>(fs::path(DAVO_SANDBOX_PROGRAM), mFolder / "servers", FilesFolder(),
+                                         std::move(options));
 }
 
 void Journey::StartFreshSandbox(std::vector<std::string> options) {

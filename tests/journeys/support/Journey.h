@@ -106,10 +106,14 @@ protected:
     void EnterServer(std::string_view zone, std::string_view server);
     void WaitForRoleScreen();
 
+public:
     /// Built by the release build, beside the packed content.
     static std::filesystem::path ProgramFolder();
+    /// The download servers' tree that the sandbox serves.
+    static std::filesystem::path FilesFolder() { return ProgramFolder().parent_path() / "files"; }
     static std::filesystem::path ScreensFolder();
 
+protected:
     /// Writes the application configuration that names the running sandbox into ConfigFile().
     void WriteConfiguration();
 
