@@ -29,7 +29,8 @@ void GameUpdaterOverrideBackground::TrySetBackgoundAndroid() {
         const sulo::Bytes file = sulo::ReadFile(engine::Device::OpenablePath(inPackage));
         auto texture = std::make_shared<engine::Texture>(std::string(kPictureName), engine::Picture::Decode(file));
         // Without a pivot a sprite turns about its centre.
-        sprite = std::make_shared<engine::Sprite>(std::string(kPictureName), std::move(texture), engine::Sprite::Shape{});
+        sprite =
+            std::make_shared<engine::Sprite>(std::string(kPictureName), std::move(texture), engine::Sprite::Shape{});
     } catch (const std::exception& error) {
         engine::Log::Info(error.what());
         return;
