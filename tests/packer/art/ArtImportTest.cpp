@@ -18,6 +18,7 @@
 #include "packer/art/AnimationSheet.h"
 #include "packer/art/ArtPlans.h"
 #include "packer/art/FigureStates.h"
+#include "packer/ui/InterfacePlans.h"
 #include "sulo.CoreModule/Files.h"
 #include "support/TempFolder.h"
 
@@ -66,7 +67,9 @@ TEST_F(ArtImportTest, ThePackerTakesEveryStarterEntryAndMakesItOnce) {
         .sources = {kContent, kArt},
         .bin = out / "bin",
         .files = out / "files",
-        .planners = {[](const Sources& sources) { return PlanArt(sources.content, sources.art); }},
+        // The interface too, since the shipped bundles that the content names are among its.
+        .planners = {[](const Sources& sources) { return PlanArt(sources.content, sources.art); },
+                     [](const Sources& sources) { return PlanInterface(sources.content); }},
     };
     const PackReport first = Pack(settings);
 
@@ -103,8 +106,8 @@ TEST_F(ArtImportTest, ThePackerTakesEveryStarterEntryAndMakesItOnce) {
             EXPECT_FALSE(bundle->LoadAll<engine::Sprite>().empty());
         }
     }
-    EXPECT_EQ(families,
-              (std::set<std::string>{"audio", "effects", "global/icons", "items", "tiles", "ui/bg", "uiavatar", "units"}));
+    EXPECT_EQ(families, (std::set<std::string>{"audio", "effects", "global/icons", "items", "tiles", "ui/bg",
+                                               "uiavatar", "units"}));
     constexpr std::size_t kBudget = 150 << 20;
     EXPECT_LT(total, kBudget);
     EXPECT_TRUE(TakeErrors().empty());
