@@ -80,8 +80,7 @@ protected:
     /// A stand-in host with these settings, as the data folder gives them, behind an Android bridge.
     void InstallHost(const std::string& settings) {
         sulo::WriteFile(folder / "data" / StandInHostActivity::kSettingsFile, sulo::AsBytes(settings));
-        StandInHostActivity::Install();
-        SDKImpl::InitInstance(std::make_unique<SDKForAndroid>());
+        SDKImpl::InitInstance(SDKImpl::CreateForPlatform(engine::Platform::Android));
     }
 
     SampleLoginScene& OpenLoginScene() {
