@@ -181,6 +181,22 @@ TEST(SandboxPortsTest, ReadsOnlyAWholeFile) {
     }
 }
 
+TEST(SandboxTest, ListensOnTheSamePortsAfterARestart) {
+    const test::TempFolder folder;
+    Sandbox sandbox(DAVO_SANDBOX_PROGRAM, folder / "servers", folder / "files");
+    const SandboxPorts ports = sandbox.Ports();
+    EXPECT_EQ(sandbox.HttpAddress(), "http://127.0.0.1:" + std::to_string(ports.http) + "/");
+    sandbox.Restart({"--down", "game"});
+    EXPECT_EQ(sandbox.Ports().http, ports.http);
+    EXPECT_EQ(sandbox.Ports().login, ports.login);
+    EXPECT_EQ(sandbox.Ports().game, ports.game);
+    sandbox.Stop();
+    EXPECT_EQ(sandbox.Process().ExitStatus(), 0) << sandbox.Process().Output();
+
+    EXPECT_THROW(Sandbox(DAVO_SANDBOX_PROGRAM, folder / "other", folder / "files", {"--down", "everything"}),
+                 std::runtime_error);
+}
+
 TEST(ReplayTest, ComparesAreasCountedFromTheBottomLeft) {
     const auto black = test::SolidPicture({100, 50}, engine::kBlack);
     auto marked = black;
