@@ -56,7 +56,7 @@ TEST_P(ServerDown, IsToldAndTheNextStartWorks) {
         CloseNotices();
         WaitForLoginScreen();
         Register("dale", "up-again");
-        TapNode("enterButton");
+        Tap("Enter");
         WaitToSee(outage.told);
         Screenshot(std::string("down-") + outage.server);
     });

@@ -33,9 +33,7 @@ TEST_F(Journey, TheSecondStartDownloadsNothingAndRemembersThePassword) {
         WaitForLoginScreen();
         Register("brand", "second-sight");
         EnterServer("Ember Coast", "Ashford");
-        TypeInto("nameInput", "Brand");
-        Tap("Start");
-        WaitUntil([&] { return Sees("Brand"); }, "the new role");
+        CreateRole("Brand", "Taoist", "Male");
     });
     const auto downloads = DownloadsIn(DataFolder());
 

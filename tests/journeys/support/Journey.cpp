@@ -9,7 +9,9 @@
 
 #include "engine/platform/Device.h"
 #include "engine/scene/World.h"
+#include "gameCore/app/LoginDataCache.h"
 #include "startup/Client.h"
+#include "sulo.CoreModule/Unicode.h"
 
 namespace journey {
 namespace {
@@ -165,33 +167,32 @@ void Journey::ExpectError(std::string text) {
 }
 
 void Journey::WaitForLoginScreen() {
-    WaitUntil([] { return engine::World::Instance().CurrentScene().Name() == "login"; }, "the login scene");
-    CloseNotices();
     WaitUntil([&] { return mPlayer.ReachableNode("loginPanel") != nullptr; }, "the sign-in panel");
 }
 
 void Journey::CloseNotices() {
-    WaitUntil([&] { return mPlayer.ReachableNode("noticeView") != nullptr; }, "the notices");
-    TapNode("noticeClose");
+    WaitUntil([&] { return mPlayer.ReachableNode("noticeWindow") != nullptr; }, "the notices");
+    TapNode("close");
+    WaitUntil([&] { return mPlayer.ReachableNode("noticeWindow") == nullptr; }, "the notices to close");
 }
 
 void Journey::Register(std::string_view account, std::string_view password) {
     Tap("Register");
-    TypeInto("registerUsername", account);
+    TypeInto("registerName", account);
     TypeInto("registerPassword", password);
-    Tap("Create account");
-    WaitUntil([&] { return mPlayer.ReachableNode("serverListView") != nullptr; }, "the server list");
+    Tap("Register");
+    WaitUntil([&] { return mPlayer.ReachableNode("serverWindow") != nullptr; }, "the server list");
 }
 
 void Journey::SignIn(std::string_view account, std::string_view password) {
-    TypeInto("loginUsername", account);
+    TypeInto("loginName", account);
     TypeInto("loginPassword", password);
     Tap("Sign in");
-    WaitUntil([&] { return mPlayer.ReachableNode("mainPanel") != nullptr; }, "the main panel");
+    WaitUntil([&] { return mPlayer.ReachableNode("enterGame") != nullptr; }, "the main panel");
 }
 
 void Journey::EnterServer(std::string_view zone, std::string_view server) {
-    if (!mPlayer.ReachableNode("serverListView")) Tap("Change");
+    if (!mPlayer.ReachableNode("serverWindow")) Tap("Change");
     Tap(zone);
     Tap(server);
     Tap("Enter");
@@ -199,7 +200,23 @@ void Journey::EnterServer(std::string_view zone, std::string_view server) {
 }
 
 void Journey::WaitForRoleScreen() {
-    WaitUntil([&] { return mPlayer.ReachableNode("roleView") != nullptr; }, "the role screen");
+    WaitUntil([&] { return mPlayer.ReachableNode("selectPage") || mPlayer.ReachableNode("createPage"); },
+              "the role screen");
+}
+
+void Journey::CreateRole(std::string_view name, std::string_view profession, std::string_view sex) {
+    Tap(sex);
+    Tap(profession);
+    TypeInto("roleName", name);
+    Tap("Create");
+    WaitUntil([&] { return ChosenRole() == name; }, "the server to make the role " + std::string(name));
+}
+
+std::optional<std::string> Journey::ChosenRole() {
+    const auto& role = game::LoginDataCache::Instance().PlayerSimRoleData();
+    if (!role) return std::nullopt;
+    const std::u16string_view name(role->szRoleName.data(), role->szRoleName.size());
+    return sulo::ToUtf8(name.substr(0, name.find(u'\0')));
 }
 
 void Journey::CheckLog() {

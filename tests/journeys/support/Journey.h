@@ -105,6 +105,10 @@ protected:
     /// From the main panel, through the server list, into the role screen.
     void EnterServer(std::string_view zone, std::string_view server);
     void WaitForRoleScreen();
+    /// On the creation page: makes a role of that class and sex, and waits until the server has made it.
+    void CreateRole(std::string_view name, std::string_view profession, std::string_view sex);
+    /// The name of the role that the game takes as the player's, or nothing.
+    static std::optional<std::string> ChosenRole();
 
 public:
     /// Built by the release build, beside the packed content.
