@@ -7,21 +7,9 @@
 #include "gameCore/app/LoginDataCache.h"
 #include "gameCore/app/ServerTime.h"
 #include "gameCore/app/sdk/SDKCallBack.h"
-#include "gameCore/app/sdk/SDKForAndroid.h"
-#include "gameCore/app/sdk/SDKForWindows.h"
-#include "gameCore/app/sdk/StandInHostActivity.h"
 #include "sulo.CoreModule/Format.h"
 
 namespace game::SDK {
-
-std::unique_ptr<ISDKImpl> SDKImpl::CreateForPlatform(engine::Platform platform) {
-    switch (platform) {
-        case engine::Platform::Android: StandInHostActivity::Install(); return std::make_unique<SDKForAndroid>();
-        case engine::Platform::Windows: return std::make_unique<SDKForWindows>();
-        case engine::Platform::Ios: break;
-    }
-    return std::make_unique<SDKForDefault>();
-}
 
 void SDKImpl::InitInstance(std::unique_ptr<ISDKImpl> sdkImpl) {
     if (sInstance) return;
