@@ -217,13 +217,10 @@ bool CustomServerlistData::GetAllLoginedServs(std::vector<ServItemData>& ret) co
 }
 
 bool CustomServerlistData::GetAllLoginedServs(std::vector<std::string>& ret) const {
-    bool found = false;
-    for (std::string& name : ReadLoginedServs()) {
-        if (!FindServer(name)) continue;
-        ret.push_back(std::move(name));
-        found = true;
-    }
-    return found;
+    std::vector<ServItemData> servers;
+    if (!GetAllLoginedServs(servers)) return false;
+    for (ServItemData& server : servers) ret.push_back(std::move(server.name));
+    return true;
 }
 
 void CustomServerlistData::SaveLoginedServs(const std::vector<std::string>& loginedServs) {
