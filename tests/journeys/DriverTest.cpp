@@ -134,13 +134,16 @@ TEST(LogWatchTest, ExpectedErrorsMustComeAndOthersAreFaults) {
     LogWatch watch;
     watch.Expect("connection refused");
     watch.Expect("never written");
+    watch.Tolerate("slow");
+    watch.Tolerate("not now");
     watch.Hear(Level::Info, "started");
     watch.Hear(Level::Error, "login: connection refused (111)");
     watch.Hear(Level::Warning, "slow frame");
     watch.Hear(Level::Error, "table failed");
+    watch.Hear(Level::Error, "too slow");
     EXPECT_THAT(watch.Unexpected(), ElementsAre("table failed"));
     EXPECT_THAT(watch.Unmet(), ElementsAre("never written"));
-    EXPECT_THAT(watch.Errors(), ElementsAre("login: connection refused (111)", "table failed"));
+    EXPECT_THAT(watch.Errors(), ElementsAre("login: connection refused (111)", "table failed", "too slow"));
 }
 
 TEST(ChildProcessTest, RunsQuietlyAndEndsByItsId) {

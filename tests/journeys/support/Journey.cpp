@@ -39,6 +39,8 @@ Journey::Journey()
           mGame->RunFrame();
       }) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The configuration carries no script module yet, and every start that gets as far as the module says so.
+    mLog.Tolerate("LoadHotFixAssembly dll failed!");
 }
 
 Journey::~Journey() = default;

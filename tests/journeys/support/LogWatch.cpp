@@ -9,6 +9,11 @@ void LogWatch::Expect(std::string text) {
     mExpected.push_back({std::move(text)});
 }
 
+void LogWatch::Tolerate(std::string text) {
+    const std::lock_guard lock(mMutex);
+    mExpected.push_back({std::move(text), false, false});
+}
+
 std::vector<std::string> LogWatch::Unexpected() const {
     const std::lock_guard lock(mMutex);
     return mUnexpected;
@@ -18,7 +23,7 @@ std::vector<std::string> LogWatch::Unmet() const {
     const std::lock_guard lock(mMutex);
     std::vector<std::string> unmet;
     for (const auto& expectation : mExpected) {
-        if (!expectation.isMet) unmet.push_back(expectation.text);
+        if (expectation.isRequired && !expectation.isMet) unmet.push_back(expectation.text);
     }
     return unmet;
 }

@@ -16,6 +16,8 @@ public:
 
     /// From now on errors that hold the text are part of the journey; one of them must come before the end.
     void Expect(std::string text);
+    /// From now on errors that hold the text may come, or not.
+    void Tolerate(std::string text);
 
     /// Every error so far that no expectation covers.
     std::vector<std::string> Unexpected() const;
@@ -28,6 +30,7 @@ private:
     struct Expectation {
         std::string text;
         bool isMet = false;
+        bool isRequired = true;
     };
 
     mutable std::mutex mMutex;
