@@ -1,5 +1,6 @@
 #include "journeys/support/Journey.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -39,6 +40,8 @@ Journey::Journey()
           mGame->RunFrame();
       }) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::error_code ignored;
+    fs::remove_all(LogsFolder(), ignored);
     // The configuration carries no script module yet, and every start that gets as far as the module says so.
     mLog.Tolerate("LoadHotFixAssembly dll failed!");
 }
@@ -47,7 +50,7 @@ Journey::~Journey() = default;
 
 void Journey::TearDown() {
     EndGame();
-    KeepLogs();
+    KeepLogs("");
     CheckLog();
     if (mSandbox && !mSandbox->Process().IsRunning()) {
         ADD_FAILURE() << "The sandbox ended on its own, with status " << *mSandbox->Process().ExitStatus()
@@ -133,6 +136,7 @@ void Journey::EarlierStart(const std::function<void()>& steps, StartSetup setup)
             StartGame(setup);
             steps();
             EndGame();
+            KeepLogs("earlier-");
         } catch (const std::exception& failure) {
             std::fprintf(stderr, "The earlier start failed: %s\n", failure.what());
             status = EXIT_FAILURE;
@@ -230,14 +234,14 @@ void Journey::CheckLog() {
     }
 }
 
-void Journey::KeepLogs() {
+void Journey::KeepLogs(std::string_view prefix) {
     const fs::path folder = LogsFolder();
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
     fs::create_directories(folder, ignored);
     for (const fs::path& log : {mDataFolder / startup::Client::kLogFileName, mFolder / "servers" / "sandbox.log",
                                 mFolder / "servers" / "sandbox.out"}) {
-        fs::copy_file(log, folder / log.filename(), fs::copy_options::overwrite_existing, ignored);
+        fs::copy_file(log, folder / (std::string(prefix) + log.filename().string()),
+                      fs::copy_options::overwrite_existing, ignored);
     }
 }
 

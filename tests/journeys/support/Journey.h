@@ -123,7 +123,8 @@ protected:
 
 private:
     void CheckLog();
-    void KeepLogs();
+    /// Copies the game's and the servers' logs, under names that begin with the prefix.
+    void KeepLogs(std::string_view prefix);
 
     test::TempFolder mFolder;
     std::filesystem::path mDataFolder;
