@@ -265,8 +265,10 @@ TEST(StarterTexts, HoldEveryKeyThatTheGameAsksForWithItsArguments) {
                           {"Update_25", 1},
                           {"Update_27", 1},
                           {"Update_28", 1},
-                          {"Update_29", 1}};
-    for (const int update : {1, 2, 3, 5, 9, 11, 12, 13, 14, 17, 19, 20, 22, 23, 24, 26, 30}) {
+                          {"Update_29", 1},
+                          {"Update_31", 1},
+                          {"Update_32", 1}};
+    for (const int update : {1, 2, 3, 5, 9, 11, 12, 13, 14, 17, 18, 19, 20, 22, 23, 24, 26, 30, 33}) {
         keys.push_back({"Update_" + std::to_string(update)});
     }
     for (const int client : {0, 1, 2, 4, 5, 14, 15}) keys.push_back({"E_Client_" + std::to_string(client)});
