@@ -38,6 +38,7 @@ const fs::path kContent = DAVO_CONTENT_DIR;
 /// The icon sheet of items, skills and buffs is 8 cells wide and 32 high.
 constexpr std::int32_t kIconCells = 8 * 32;
 constexpr std::array kClasses{1, 2, 3, 4};
+constexpr std::int32_t kLookItemBase = 9'100'000;
 
 /// The keys of an art entry file: each line that starts with a number and a colon.
 std::set<std::int32_t> KeysOf(const fs::path& yaml) {
@@ -126,8 +127,10 @@ TEST_F(StarterContent, ItemsShowIconsLooksAndLootThatThePackerMakes) {
         EXPECT_TRUE(loot.contains(item->modeId)) << item->modeId;
         if (item->resourceId > 0) {
             EXPECT_TRUE(looks.contains(item->resourceId)) << item->resourceId;
-            // The man's looks begin with 1, the woman's with 2.
+            // The man's looks begin with 1, the woman's with 2, and an item that wears one is named after it, so that
+            // the servers can dress a role by its look.
             EXPECT_EQ(item->resourceId / 1000, item->sex_limit == 1 ? 1 : 2);
+            EXPECT_EQ(item->id, kLookItemBase + item->resourceId);
         }
         if (item->strengthenId > 0) {
             EXPECT_NE(tables::WeaponUpgrade::Find(item->strengthenId), nullptr);
