@@ -53,8 +53,8 @@ const std::map<std::string, sulo::Bytes>& Packed() {
     static const std::map<std::string, sulo::Bytes> packed = [] {
         std::vector<BundlePlan> plans = PlanInterface(DAVO_CONTENT_DIR);
         for (BundlePlan& plan : PlanArt(DAVO_CONTENT_DIR, DAVO_ART_DIR)) {
-            const bool isWanted = plan.name.starts_with("units/") || plan.name.starts_with("ui/bg/") ||
-                                  plan.name == "global/icons/skill";
+            const bool isWanted =
+                plan.name.starts_with("units/") || plan.name.starts_with("ui/bg/") || plan.name == "global/icons/skill";
             if (isWanted) plans.push_back(std::move(plan));
         }
         std::map<std::string, sulo::Bytes> bundles;
@@ -74,7 +74,8 @@ class LoginSceneLayout : public test::UiTest {
 protected:
     explicit LoginSceneLayout(IVec2 size = Screen::kDefaultSize)
         : UiTest(size),
-          device({.platform = Platform::Android, .dataFolder = folder / "data", .programFile = folder / "bin" / "davo"}) {
+          device(
+              {.platform = Platform::Android, .dataFolder = folder / "data", .programFile = folder / "bin" / "davo"}) {
         gamebase::ABConfigPath::Init(device.DataFolder() / "ab" / "android", "android", "android");
         std::vector<Manifest::Entry> shipped;
         const auto shippedFolder = Device::OpenablePath(gamebase::ABConfigPath::GetStreamingABFileDirectory());
@@ -133,7 +134,8 @@ protected:
             EXPECT_TRUE(whole.Contains(area.Min()) && whole.Contains(area.Max())) << name;
             constexpr float kTouch = 44;
             EXPECT_GE(std::min(area.Size().x, area.Size().y), kTouch * Scale() - 0.5F) << name;
-            for (const auto& [other, otherArea] : controls) EXPECT_FALSE(area.Overlaps(otherArea)) << name << " " << other;
+            for (const auto& [other, otherArea] : controls)
+                EXPECT_FALSE(area.Overlaps(otherArea)) << name << " " << other;
             controls.emplace_back(name, area);
         }
         // A glyph's edge may stand out a pixel, where nothing cuts it off.
