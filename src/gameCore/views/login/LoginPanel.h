@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "gameCore/ui/Waitting.h"
 #include "gameCore/views/login/RunningExchanges.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ struct LoginResponse;
 /// sealed, and offers them at its first showing.
 class LoginPanel : public engine::Component {
 public:
-    static constexpr std::string_view kWaitLogin = "#waitLogin";
+    static constexpr std::string_view kWaitLogin = Waitting::kWaitLogin;
 
     void SetDefaultUsernamePassword();
     void SetUsernamePassword(std::string_view username, std::string_view password);

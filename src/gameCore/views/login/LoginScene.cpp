@@ -1,19 +1,19 @@
 #include "gameCore/views/login/LoginScene.h"
 
-#include "engine/assets/AssetLibrary.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
-#include "gameBase/ABManager.h"
 #include "gameBase/UIKit/StateImage.h"
+#include "gameCore/app/AppConsole.h"
 #include "gameCore/app/GameVersion.h"
 #include "gameCore/app/LoginDataCache.h"
 #include "gameCore/app/NetManager.h"
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/app/sdk/SDKImpl.h"
+#include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
 #include "gameCore/ui/MessageBox.h"
 #include "gameCore/ui/Tip.h"
@@ -64,12 +64,7 @@ std::optional<LoginScene::Action> LoginScene::ActionQueue::Pop() {
 }
 
 void LoginScene::ReturnToLoginScene() {
-    // The scene's bundle opens after those it needs; the scene then takes the place of the current one.
-    gamebase::ABManager::Instance().Load(
-        std::string(kSceneBundle), gamebase::ABLoadType::None,
-        engine::Unowned([](const engine::AssetRequest* /*abr*/, const std::any& /*param*/) {
-            if (auto* library = engine::AssetLibrary::TryInstance()) library->LoadScene(kSceneName);
-        }));
+    AppConsole::Instance().SendCommand(kReturnCommand);
 }
 
 void LoginScene::OnCreated() {
@@ -187,6 +182,7 @@ bool LoginScene::IsGateBusy() const {
 
 void LoginScene::RequestEnterGame() {
     if (IsGateBusy() || !currentSelectServ) return;
+    DataCache::ClearInstance();
     DataPool::ClearInstance();
     if (NetManager* net = NetManager::Instance()) net->ClearGameChannel();
     Waitting::Start(kWaitConnectGameChannel, kWaitSeconds);

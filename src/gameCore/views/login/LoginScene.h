@@ -13,6 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "gameCore/app/CustomServerlistData.h"
 #include "gameCore/app/sdk/SDKCallBack.h"
+#include "gameCore/ui/Waitting.h"
 #include "gameProtocal/login/JoinGame.h"
 #include "gameProtocal/login/Proof.h"
 #include "sulo.CoreModule/Network/INetEventHandler.h"
@@ -43,11 +44,10 @@ public:
     static constexpr std::int32_t NET_CODE_C2L_proof_sdk_ticketid_result =
         sulo::kTypeCode<nolt::NET_C2L_proof_sdk_ticketid_result>;
     static constexpr std::int32_t NET_CODE_L2C_proof_result = sulo::kTypeCode<nolt::NET_L2C_proof_result>;
-    static constexpr std::string_view kSceneName = "login";
-    static constexpr std::string_view kSceneBundle = "scenes/login";
+    static constexpr std::string_view kReturnCommand = "/loadscene login";
     /// From the tap on the enter button until the game channel answers.
-    static constexpr std::string_view kWaitConnectGameChannel = "#waitConnectGameChannel";
-    static constexpr float kWaitSeconds = 20;
+    static constexpr std::string_view kWaitConnectGameChannel = Waitting::kWaitConnectGameChannel;
+    static constexpr float kWaitSeconds = Waitting::kLoginTimeOut;
     static constexpr float kTipSeconds = 3;
     /// The gate's clock advances this much a frame, whatever the frame's length.
     static constexpr int kGateFrameMs = 20;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "gameCore/ui/Waitting.h"
 #include "gameCore/views/login/RunningExchanges.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class LoginScene;
 /// Making an account. A new account is signed in at once and remembered like a login; the server list follows.
 class RegisterPanel : public engine::Component {
 public:
-    static constexpr std::string_view kWaitRegister = "#waitRegister";
+    static constexpr std::string_view kWaitRegister = Waitting::kWaitRegister;
 
     void OnRegisterClicked();
     void OnReturnClicked();

@@ -3,14 +3,8 @@
 #include "gameCore/ui/Waitting.h"
 
 namespace game {
-namespace {
-
-constexpr float kWaitSeconds = 20;
-
-}  // namespace
-
 void RunningExchanges::Start(AccountExchange exchange, Sent sent) {
-    Waitting::Start(mWaitKey, kWaitSeconds);
+    Waitting::Start(mWaitKey, Waitting::kLoginTimeOut);
     mRunning.push_back({std::move(exchange), std::move(sent)});
 }
 
