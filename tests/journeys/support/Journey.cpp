@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/World.h"
 #include "gameCore/app/LoginDataCache.h"
 #include "startup/Client.h"
@@ -108,6 +109,8 @@ void Journey::StartGame(StartSetup setup) {
     options.frameStep = kFrame;
     options.alsoLogTo = [this](engine::Log::Level level, std::string_view line) { mLog.Hear(level, line); };
     mGame = std::make_unique<startup::Client>(std::move(options));
+    // A player would see every frame, but only the screenshots need drawing, and drawing in software is slow.
+    engine::Window::Instance().SetDrawsFrames(false);
     mPlayer.WaitUntil([this] { return mGame->IsStarted() || mGame->StartFailure(); }, "the first scene");
     if (mGame->StartFailure()) throw JourneyFailure("The game did not start: " + *mGame->StartFailure());
 }
@@ -206,7 +209,7 @@ void Journey::EnterServer(std::string_view zone, std::string_view server) {
 }
 
 void Journey::WaitForRoleScreen() {
-    WaitUntil([&] { return mPlayer.ReachableNode("selectPage") || mPlayer.ReachableNode("createPage"); },
+    WaitUntil([&] { return mPlayer.ReachableControl("Enter the world") || mPlayer.ReachableControl("Create"); },
               "the role screen");
 }
 
