@@ -56,6 +56,9 @@ TEST_P(ServerDown, IsToldAndTheNextStartWorks) {
         CloseNotices();
         WaitForLoginScreen();
         Register("dale", "up-again");
+        ChooseServer("Ember Coast", "Ashford");
+        // The game's network library says so too.
+        ExpectError("failed! Connection refused");
         Tap("Enter");
         WaitToSee(outage.told);
         Screenshot(std::string("down-") + outage.server);

@@ -138,14 +138,18 @@ void Journey::EarlierStart(const std::function<void()>& steps, StartSetup setup)
         try {
             StartGame(setup);
             steps();
-            EndGame();
-            KeepLogs("earlier-");
         } catch (const std::exception& failure) {
             std::fprintf(stderr, "The earlier start failed: %s\n", failure.what());
             status = EXIT_FAILURE;
         }
+        EndGame();
+        KeepLogs("earlier-");
         if (const auto unexpected = mLog.Unexpected(); !unexpected.empty()) {
             std::fprintf(stderr, "Unexpected errors in the earlier start's log:%s\n", Listed(unexpected).c_str());
+            status = EXIT_FAILURE;
+        }
+        if (const auto unmet = mLog.Unmet(); !unmet.empty()) {
+            std::fprintf(stderr, "Expected errors that never came in the earlier start:%s\n", Listed(unmet).c_str());
             status = EXIT_FAILURE;
         }
         if (HasFailure()) status = EXIT_FAILURE;
@@ -200,10 +204,15 @@ void Journey::SignIn(std::string_view account, std::string_view password) {
     WaitUntil([&] { return mPlayer.ReachableNode("enterGame") != nullptr; }, "the main panel");
 }
 
-void Journey::EnterServer(std::string_view zone, std::string_view server) {
+void Journey::ChooseServer(std::string_view zone, std::string_view server) {
     if (!mPlayer.ReachableNode("serverWindow")) Tap("Change");
     Tap(zone);
     Tap(server);
+    WaitUntil([&] { return mPlayer.ReachableNode("enterGame") != nullptr; }, "the main panel");
+}
+
+void Journey::EnterServer(std::string_view zone, std::string_view server) {
+    ChooseServer(zone, server);
     Tap("Enter");
     WaitForRoleScreen();
 }

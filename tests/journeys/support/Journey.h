@@ -102,7 +102,9 @@ protected:
     void Register(std::string_view account, std::string_view password);
     /// On the account panel: signs in, which leads back to the main panel.
     void SignIn(std::string_view account, std::string_view password);
-    /// From the main panel, through the server list, into the role screen.
+    /// From the main panel or the server list, back to the main panel with that server chosen.
+    void ChooseServer(std::string_view zone, std::string_view server);
+    /// From the main panel or the server list into the role screen.
     void EnterServer(std::string_view zone, std::string_view server);
     void WaitForRoleScreen();
     /// On the creation page: makes a role of that class and sex, and waits until the server has made it.
