@@ -28,11 +28,11 @@ protected:
         return steps;
     }
 
-    /// Where the role screen shows what does not move.
+    /// Where the role screen shows what does not move: the button that creates a role.
     engine::Rect RoleScreenArea() {
-        engine::Node* page = GetPlayer().ReachableNode("createRoleView");
-        if (!page) throw JourneyFailure("The role screen does not show.");
-        return engine::LocalToScreen(*page, engine::RectNode::From(page)->GetRect());
+        engine::Node* create = GetPlayer().ReachableControl("Create");
+        if (!create) throw JourneyFailure("The creation page does not show.");
+        return engine::LocalToScreen(*create, engine::RectNode::From(create)->GetRect());
     }
 };
 
@@ -47,10 +47,12 @@ TEST_F(Desktop, TheRealProgramsClickThroughToTheRoleScreen) {
     engine::Rect roleScreenArea;
     engine::Picture roleScreen;
     const auto steps = Record([&] {
+        Tap("OK");
+        CloseNotices();
         WaitForLoginScreen();
         Register("deskhand", "tapped-2");
         EnterServer("Ember Coast", "Ashford");
-        WaitForRoleScreen();
+        WaitUntil([&] { return GetPlayer().ReachableControl("Create") != nullptr; }, "the creation page");
         roleScreen = engine::Window::Instance().Screenshot();
         roleScreenArea = RoleScreenArea();
     });
