@@ -41,6 +41,12 @@ TEST_F(Journey, TheSecondStartDownloadsNothingAndRemembersThePassword) {
     CloseNotices();
     WaitForLoginScreen();
     EXPECT_EQ(DownloadsIn(DataFolder()), downloads);
+    // The password comes back into its field, but was never written down as it is.
+    for (const auto& entry : fs::recursive_directory_iterator(DataFolder())) {
+        if (!entry.is_regular_file()) continue;
+        const auto bytes = sulo::ReadFile(entry.path());
+        EXPECT_EQ(std::string_view(sulo::AsText(bytes)).find("second-sight"), std::string_view::npos) << entry.path();
+    }
     Tap("Sign in");
     EnterServer("Ember Coast", "Ashford");
     WaitToSee("Brand");

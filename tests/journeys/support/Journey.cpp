@@ -98,7 +98,6 @@ void Journey::StartGame(StartSetup setup) {
         fs::create_directories(setup.workingFolder);
         fs::current_path(setup.workingFolder);
     }
-    mSetup = setup;
 
     startup::ClientOptions options;
     options.platform = setup.platform;
@@ -118,12 +117,6 @@ void Journey::StartGame(StartSetup setup) {
 void Journey::EndGame() {
     mGame.reset();
     if (!mFormerWorkingFolder.empty()) fs::current_path(std::exchange(mFormerWorkingFolder, {}));
-}
-
-void Journey::Restart() {
-    const StartSetup setup = mSetup.value_or(StartSetup{});
-    EndGame();
-    StartGame(setup);
 }
 
 void Journey::EarlierStart(const std::function<void()>& steps, StartSetup setup) {

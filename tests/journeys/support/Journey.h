@@ -56,8 +56,6 @@ protected:
     void StartGame(StartSetup setup = {});
     /// Ends the game as a player closes it: what it keeps on disk is written.
     void EndGame();
-    /// Ends the game and starts it again on the same data folder, in this process.
-    void Restart();
     /// Plays a start of the game that comes before the journey's own, in a process of its own, so that nothing of it
     /// lives on but what the game left on disk and on the servers. Its failures fail the journey.
     void EarlierStart(const std::function<void()>& steps, StartSetup setup = {});
@@ -132,7 +130,6 @@ private:
     std::filesystem::path mDataFolder;
     std::filesystem::path mConfigFile;
     std::unique_ptr<Sandbox> mSandbox;
-    std::optional<StartSetup> mSetup;
     LogWatch mLog;
     std::unique_ptr<startup::Client> mGame;
     std::filesystem::path mFormerWorkingFolder;
