@@ -22,8 +22,7 @@ TEST_F(Journey, AWrongPasswordIsToldInTheServersWords) {
     Tap("OK");
     WaitUntil([&] { return !Sees("Wrong account name or password."); }, "the box to close");
 
-    TypeInto("loginPassword", "right-pass");
-    Tap("Sign in");
+    SignIn("cora", "right-pass");
     EnterServer("Ember Coast", "Ashford");
 }
 

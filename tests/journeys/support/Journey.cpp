@@ -23,8 +23,10 @@ namespace fs = std::filesystem;
 /// What the failures of the journeys point to: the game's and the servers' logs of the last run of each.
 fs::path LogsFolder() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    return fs::path(DAVO_PROJECT_DIR) / "build" / "journeys" /
-           (std::string(test->test_suite_name()) + '.' + test->name());
+    std::string name = std::string(test->test_suite_name()) + '.' + test->name();
+    // A case of a table is named "Table/Case.Test/Row".
+    std::ranges::replace(name, '/', '-');
+    return fs::path(DAVO_PROJECT_DIR) / "build" / "journeys" / name;
 }
 
 std::string Listed(const std::vector<std::string>& lines) {
