@@ -28,8 +28,7 @@ TEST_F(Journey, ANewerProgramIsPutInPlaceAndTheGameStartsAgain) {
     const auto& restart = engine::Device::Instance().RestartCommand();
     ASSERT_TRUE(restart);
     EXPECT_EQ(restart->program, engine::Device::Instance().ProgramFile());
-    EXPECT_EQ(ReadText(workingFolder / "notes.txt"),
-              ReadText(ProgramFolder() / "../../content/update/1.0.2/notes.txt"));
+    EXPECT_EQ(ReadText(workingFolder / "notes.txt"), ReadText(ContentFolder() / "update" / "1.0.2" / "notes.txt"));
     EXPECT_EQ(ReadText(workingFolder / "notes.txt.old"), "Davo 1.0.1\n");
     // The update's own folder is emptied by the move.
     for (const auto& entry : fs::recursive_directory_iterator(workingFolder / "updateCache1.0.2")) {

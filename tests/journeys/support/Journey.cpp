@@ -63,7 +63,11 @@ void Journey::TearDown() {
 }
 
 fs::path Journey::ProgramFolder() {
-    return fs::path(DAVO_PROJECT_DIR) / "build" / "bin";
+    return DAVO_BIN_DIR;
+}
+
+fs::path Journey::ContentFolder() {
+    return fs::path(DAVO_PROJECT_DIR) / "content";
 }
 
 fs::path Journey::ScreensFolder() {

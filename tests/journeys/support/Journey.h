@@ -111,11 +111,13 @@ protected:
     static std::optional<std::string> ChosenRole();
 
 public:
-    /// Built by the release build, beside the packed content.
+    /// This build's programs, beside the packed content.
     static std::filesystem::path ProgramFolder();
     /// The download servers' tree that the sandbox serves.
     static std::filesystem::path FilesFolder() { return ProgramFolder().parent_path() / "files"; }
     static std::filesystem::path ScreensFolder();
+    /// What the content was packed from.
+    static std::filesystem::path ContentFolder();
 
 protected:
     /// Writes the application configuration that names the running sandbox into ConfigFile().
