@@ -143,7 +143,6 @@ TEST(LogWatchTest, ExpectedErrorsMustComeAndOthersAreFaults) {
     watch.Hear(Level::Error, "too slow");
     EXPECT_THAT(watch.Unexpected(), ElementsAre("table failed"));
     EXPECT_THAT(watch.Unmet(), ElementsAre("never written"));
-    EXPECT_THAT(watch.Errors(), ElementsAre("login: connection refused (111)", "table failed", "too slow"));
 }
 
 TEST(ChildProcessTest, RunsQuietlyAndEndsByItsId) {

@@ -24,6 +24,15 @@ protected:
         Journey::TearDown();
     }
 
+    /// As the updater's tip says it, or 0.
+    double DownloadedMegabytes() {
+        constexpr std::string_view kTip = "Downloading the game's content: ";
+        for (const std::string& text : GetPlayer().ShownTexts()) {
+            if (text.starts_with(kTip)) return std::atof(text.c_str() + kTip.size());
+        }
+        return 0;
+    }
+
     /// Until the preview of that name shows a figure.
     void WaitForFigure(std::string_view preview) {
         WaitUntil(
@@ -48,10 +57,11 @@ protected:
 
 TEST_F(ChoosingJourney, TheFirstStartDownloadsTheGameAndLeadsToAChosenRole) {
     StartGame();
-    // The bundles are many megabytes, so the player is asked before they come.
+    // The bundles are many megabytes, so the player is asked before they come, and then watches them come.
     WaitToSee("Download it now?");
-    Screenshot("updater");
     Tap("OK");
+    WaitUntil([&] { return DownloadedMegabytes() >= 8; }, "a third of the download");
+    Screenshot("updater");
 
     WaitToSee("Welcome to the Ember Coast!");
     CloseNotices();

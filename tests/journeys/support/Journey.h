@@ -59,8 +59,6 @@ protected:
     /// Plays a start of the game that comes before the journey's own, in a process of its own, so that nothing of it
     /// lives on but what the game left on disk and on the servers. Its failures fail the journey.
     void EarlierStart(const std::function<void()>& steps, StartSetup setup = {});
-    startup::Client& Game() { return *mGame; }
-    bool IsGameRunning() const { return mGame != nullptr; }
     /// The player asked to quit, or a dialog's button did.
     bool HasQuit() const;
     const std::filesystem::path& DataFolder() const { return mDataFolder; }

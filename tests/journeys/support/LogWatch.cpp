@@ -28,15 +28,9 @@ std::vector<std::string> LogWatch::Unmet() const {
     return unmet;
 }
 
-std::vector<std::string> LogWatch::Errors() const {
-    const std::lock_guard lock(mMutex);
-    return mErrors;
-}
-
 void LogWatch::Hear(engine::Log::Level level, std::string_view line) {
     if (level != engine::Log::Level::Error) return;
     const std::lock_guard lock(mMutex);
-    mErrors.emplace_back(line);
     bool isExpected = false;
     for (auto& expectation : mExpected) {
         if (line.find(expectation.text) == std::string_view::npos) continue;

@@ -23,8 +23,6 @@ public:
     std::vector<std::string> Unexpected() const;
     /// The expectations that no error has met yet.
     std::vector<std::string> Unmet() const;
-    /// Every error so far.
-    std::vector<std::string> Errors() const;
 
 private:
     struct Expectation {
@@ -35,7 +33,6 @@ private:
 
     mutable std::mutex mMutex;
     std::vector<Expectation> mExpected;
-    std::vector<std::string> mErrors;
     std::vector<std::string> mUnexpected;
 };
 
