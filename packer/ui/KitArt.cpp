@@ -34,6 +34,7 @@ public:
         Slots();
         RowMark();
         Marks();
+        States();
         return std::move(mSprites);
     }
 
@@ -199,6 +200,19 @@ private:
         Sketch plus({16, 16});
         plus.Fill(Union(Line({-5.5F, 0}, {5.5F, 0}, 2.6F), Line({0, -5.5F}, {0, 5.5F}, 2.6F)), light, gold);
         Add("plus", plus);
+    }
+
+    /// Lamps that tell how a server or a link is doing: open, busy, full and closed.
+    void States() {
+        const std::pair<std::string_view, std::string_view> lamps[] = {
+            {"state-good", "good"}, {"state-busy", "stamina"}, {"state-full", "bad"}, {"state-off", "faint"}};
+        for (const auto& [name, colour] : lamps) {
+            Sketch lamp({18, 18});
+            lamp.Glow(Disc(kMiddle, 6.5F), Colour(colour).WithAlpha(0.45F), 2.5F);
+            lamp.Fill(Disc(kMiddle, 6.5F), Colour(colour), Colour(colour) * Color{0.6F, 0.6F, 0.6F, 1});
+            lamp.Fill(Rim(Disc(kMiddle, 6.5F), 1), Colour("ink").WithAlpha(0.6F));
+            Add(std::string(name), lamp);
+        }
     }
 
     const Theme& mTheme;

@@ -5,19 +5,11 @@
 #include "engine/base/Log.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/actors/RoleCreateAvatar.h"
+#include "gameCore/state/PlayerSetting.h"
 
 namespace game {
 
 using data::config::ItemTmpl;
-
-namespace {
-
-GameAvatarData::SimpleAvatarSetting& simpleAvatarSetting() {
-    static GameAvatarData::SimpleAvatarSetting setting;
-    return setting;
-}
-
-}  // namespace
 
 void GameAvatarData::Setup(const nolt::tagAvatarEquipBase& ae) {
     Clear();
@@ -75,11 +67,7 @@ std::int32_t GameAvatarData::GetDisplayReplacement(int pos, bool isShowSimpleAva
 }
 
 bool GameAvatarData::IsShowSimpleAvatar() {
-    return simpleAvatarSetting() && simpleAvatarSetting()();
-}
-
-void GameAvatarData::SetSimpleAvatarSetting(SimpleAvatarSetting setting) {
-    simpleAvatarSetting() = std::move(setting);
+    return PlayerSetting::Instance().isShowSimpleAvatar;
 }
 
 void GameAvatarData::Clear() {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/base/Callback.h"
 #include "gameProtocal/role/Avatar.h"
 
 namespace game {
@@ -36,10 +35,8 @@ public:
     /// itself and the weapon.
     std::int32_t GetDisplayReplacement(int pos) const { return GetDisplayReplacement(pos, IsShowSimpleAvatar()); }
     std::int32_t GetDisplayReplacement(int pos, bool isShowSimpleAvatar) const;
-    /// The player's setting for simple figures, as the per-role settings tell it; the full look until they do.
+    /// The player's setting for simple figures.
     static bool IsShowSimpleAvatar();
-    using SimpleAvatarSetting = engine::Callback<bool()>;
-    static void SetSimpleAvatarSetting(SimpleAvatarSetting setting);
     void Clear();
 
     std::array<std::int32_t, kPositions> replacements{};

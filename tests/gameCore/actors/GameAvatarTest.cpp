@@ -7,6 +7,7 @@
 #include "gameCore/actors/GameAvatar.h"
 #include "gameCore/actors/RoleCreateAvatar.h"
 #include "gameCore/actors/SpecialBuffShow.h"
+#include "gameCore/state/PlayerSetting.h"
 #include "sulo.CoreModule/Format.h"
 
 namespace game {
@@ -104,11 +105,9 @@ TEST_F(GameAvatarTest, DressesFromTheEquipmentWithThePlainBodyForWhatTheTablesDo
     EXPECT_THAT(data.replacements, ElementsAre(kPlate, 0, kSword, 0, 0, 0, 0, 0));
     EXPECT_THAT(data.simpleReplacements, ElementsAre(kRobe, 0, kSword, 0, 0, 0, 0, 0));
     EXPECT_EQ(data.GetDisplayReplacement(0), kPlate);
-    bool isSimple = true;
-    auto& settings = AddRoot("settings");
-    GameAvatarData::SetSimpleAvatarSetting(engine::Bind(&settings, [&] { return isSimple; }));
+    PlayerSetting::Instance().isShowSimpleAvatar = true;
     EXPECT_EQ(data.GetDisplayReplacement(0), kRobe);
-    GameAvatarData::SetSimpleAvatarSetting({});
+    PlayerSetting::Instance().isShowSimpleAvatar = false;
 
     // An unknown template is no item: the plain body of the role's sex at the body's place, nothing elsewhere.
     for (const auto& [sex, body] : {std::pair{1, 1001}, std::pair{0, 2001}}) {
