@@ -106,6 +106,7 @@ TEST_F(AccountServerTest, BodiesThatAreNotWholeRequestsAreRefused) {
         AccountBodies::Check("1.x"),
     };
     for (const auto& body : cases) EXPECT_EQ(Put("/account", body).first, 400) << body.size() << " bytes";
+    EXPECT_EQ(Put("/account", sulo::Bytes(80 * 1024, 1)).first, 413) << "more than a registration can hold";
 }
 
 TEST_F(AccountServerTest, PasswordsAreKeptSealedUnderAPrivateKey) {
