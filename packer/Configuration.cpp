@@ -1,6 +1,7 @@
 #include "packer/Configuration.h"
 
 #include <algorithm>
+#include <array>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kConfigFolder = "config";
 constexpr std::string_view kHotCodeFolder = "hotCode";
+/// The folders whose files are configuration files of the game, built in as "configs/NAME" and entries of the archive,
+/// the script module's last.
+constexpr std::array<std::string_view, 4> kArchiveFolders{kConfigFolder, "tables", "texts", kHotCodeFolder};
 constexpr std::string_view kUpdateFolder = "update";
 
 /// The cache rules of the bundle object pool. The game passes over what it does not know, so a misspelt key would only
@@ -83,8 +87,8 @@ std::vector<ArchiveEntry> FlatEntries(const fs::path& folder) {
 }
 
 /// The name of a built-in resource, as the game asks for it.
-std::string ResourceName(std::string_view folder, const fs::path& file) {
-    if (folder == kConfigFolder) return "configs/" + file.stem().string();
+std::string ResourceName(const fs::path& file) {
+    if (file.parent_path().filename() != kHotCodeFolder) return "configs/" + file.stem().string();
     std::string name = file.filename().string();
     std::ranges::replace(name, '.', '_');
     return "hotCode/" + name;
@@ -121,14 +125,19 @@ std::vector<fs::path> FilesBelow(const fs::path& folder) {
 }
 
 std::vector<ArchiveEntry> ConfigEntries(const fs::path& content) {
-    std::vector<ArchiveEntry> entries = FlatEntries(content / kConfigFolder);
-    for (ArchiveEntry& entry : FlatEntries(content / kHotCodeFolder)) {
-        const auto same = std::ranges::find(entries, entry.name, &ArchiveEntry::name);
-        if (same != entries.end()) {
-            throw SourceError(entry.source, 0,
-                              "the archive already has an entry of this name, from " + same->source.string());
+    std::vector<ArchiveEntry> entries;
+    for (const std::string_view folder : kArchiveFolders) {
+        for (ArchiveEntry& entry : FlatEntries(content / folder)) {
+            // The built-in copies drop the extension, so a stem names one file too.
+            const auto same = std::ranges::find_if(entries, [&](const ArchiveEntry& other) {
+                return other.name == entry.name || ResourceName(other.source) == ResourceName(entry.source);
+            });
+            if (same != entries.end()) {
+                throw SourceError(entry.source, 0,
+                                  "the archive already has an entry of this name, from " + same->source.string());
+            }
+            entries.push_back(std::move(entry));
         }
-        entries.push_back(std::move(entry));
     }
     std::ranges::sort(entries, {}, &ArchiveEntry::name);
     return entries;
@@ -137,15 +146,13 @@ std::vector<ArchiveEntry> ConfigEntries(const fs::path& content) {
 BundlePlan PlanBuiltIn(const fs::path& content) {
     BundlePlan plan;
     plan.name = "builtin";
-    for (const std::string_view folder : {kConfigFolder, kHotCodeFolder}) {
+    for (const std::string_view folder : kArchiveFolders) {
         for (fs::path& file : FilesBelow(content / folder)) plan.inputs.push_back(std::move(file));
     }
     plan.build = [content](engine::BundleWriter& writer) {
         const std::vector<ArchiveEntry> entries = ConfigEntries(content);
         for (const ArchiveEntry& entry : entries) {
-            const std::string_view folder =
-                entry.source.parent_path().filename() == kConfigFolder ? kConfigFolder : kHotCodeFolder;
-            writer.Add(engine::AssetKind::Text, ResourceName(folder, entry.source), entry.content);
+            writer.Add(engine::AssetKind::Text, ResourceName(entry.source), entry.content);
         }
         const sulo::Bytes archive = MakeArchive(entries);
         writer.Add(engine::AssetKind::Text, engine::Manifest::HashOf(archive), archive);

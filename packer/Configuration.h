@@ -9,7 +9,8 @@
 
 /// What content/ gives besides bundles: the configuration archive, the built-in resources and the program updates.
 ///
-/// - content/config/: one file an entry of the configuration archive, named as the file ("ABOCRCFG.json");
+/// - content/config/, content/tables/ and content/texts/: one file an entry of the configuration archive, named as the
+///   file ("ABOCRCFG.json", "ItemTmpl.json", "textConfig.txt");
 /// - content/hotCode/: the files of the script module, entries of the same archive;
 /// - content/update/VERSION/: the files that the program update to that version carries, in their folders.
 namespace packer {
@@ -17,7 +18,8 @@ namespace packer {
 /// The entries of the configuration archive, checked, in order of name. A JSON file must read as JSON.
 std::vector<ArchiveEntry> ConfigEntries(const std::filesystem::path& content);
 
-/// The bundle of built-in resources: each configuration file as the text "configs/NAME" without its extension, each
+/// The bundle of built-in resources: each configuration, table and text file as the text "configs/NAME" without its
+/// extension, each
 /// file of the script module as "hotCode/NAME" with its dots turned into underscores, and the configuration archive
 /// under its checksum, so that a first start without a server still finds it.
 BundlePlan PlanBuiltIn(const std::filesystem::path& content);

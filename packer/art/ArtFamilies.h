@@ -14,6 +14,8 @@ void PlanEffects(const std::filesystem::path& folder, const std::filesystem::pat
 void PlanLoot(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans);
 void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans);
 void PlanTiles(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans);
+void PlanBackgrounds(const std::filesystem::path& folder, const std::filesystem::path& art,
+                     std::vector<BundlePlan>& plans);
 void PlanSounds(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans);
 
 }  // namespace packer

@@ -12,6 +12,7 @@ std::vector<BundlePlan> PlanArt(const std::filesystem::path& content, const std:
     PlanIcons(content / "icons", art, plans);
     PlanTiles(content / "tiles", art, plans);
     PlanSounds(content / "audio", art, plans);
+    PlanBackgrounds(content / "backgrounds", art, plans);
     return plans;
 }
 

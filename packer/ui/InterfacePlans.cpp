@@ -17,6 +17,7 @@ using ui::BuiltTemplate;
 /// Changes whenever the screen language does, so that every screen is packed again.
 constexpr std::string_view kLanguageVersion = "screen language 1";
 const Path kWidgetFolder = "widgets";
+const Path kSceneFolder = "scenes";
 const Path kThemeFile = "theme.yaml";
 
 std::string LowerCase(std::string text) {
@@ -30,6 +31,7 @@ using AssetNames = std::set<std::pair<engine::AssetKind, std::string>>;
 struct Files {
     std::vector<Path> widgets;
     std::vector<Path> screens;
+    std::vector<Path> scenes;
 };
 
 Files FindFiles(const Path& folder) {
@@ -41,10 +43,15 @@ Files FindFiles(const Path& folder) {
         if (!entry.is_regular_file() || isHidden || entry.path().extension() != ".yaml" || relative == kThemeFile) {
             continue;
         }
-        (*relative.begin() == kWidgetFolder ? files.widgets : files.screens).push_back(entry.path());
+        const Path& top = *relative.begin();
+        (top == kWidgetFolder  ? files.widgets
+         : top == kSceneFolder ? files.scenes
+                               : files.screens)
+            .push_back(entry.path());
     }
     std::ranges::sort(files.widgets);
     std::ranges::sort(files.screens);
+    std::ranges::sort(files.scenes);
     return files;
 }
 
@@ -71,16 +78,17 @@ SourceError Locate(const BuiltTemplate& built, const engine::ContentProblem& pro
     return SourceError(place.file, place.line, problem.message);
 }
 
-/// What the engine would find wrong with the template, told at the place in the YAML that made it.
-void Check(const BuiltTemplate& built, const AssetNames& kit) {
-    const engine::ContentReport report = engine::CheckContent(engine::AssetKind::Template, built.json);
+/// What the engine would find wrong with the template or scene, told at the place in the YAML that made it.
+void Check(const BuiltTemplate& built, const AssetNames& kit, engine::AssetKind kind = engine::AssetKind::Template) {
+    const engine::ContentReport report = engine::CheckContent(kind, built.json);
     if (!report.problems.empty()) throw Locate(built, report.problems.front());
     for (const engine::AssetReference& reference : report.references) {
         const ui::SourcePlace place = built.PlaceOf(reference.place);
         if (reference.bundle.empty()) {
-            throw SourceError(place.file, place.line,
-                              sulo::Format("a screen's bundle holds the screen alone: name the bundle, as in {0}:{1}",
-                                           kInterfaceKitBundle, reference.name));
+            throw SourceError(
+                place.file, place.line,
+                sulo::Format("a screen's or scene's bundle holds it alone: name the bundle, as in {0}:{1}",
+                             kInterfaceKitBundle, reference.name));
         }
         if (reference.bundle == kInterfaceKitBundle && !kit.contains({reference.kind, LowerCase(reference.name)})) {
             throw SourceError(place.file, place.line,
@@ -102,6 +110,12 @@ SourceError LocateInScreen(const Path& folder, const Path& file, const engine::C
     const ui::Theme theme(folder / kThemeFile);
     ui::TemplateBuilder builder(folder, theme);
     return Locate(builder.BuildScreen(file), problem);
+}
+
+SourceError LocateInScene(const Path& folder, const Path& file, const engine::ContentProblem& problem) {
+    const ui::Theme theme(folder / kThemeFile);
+    ui::TemplateBuilder builder(folder, theme);
+    return Locate(builder.BuildScene(file), problem);
 }
 
 void BuildKit(const Path& folder, engine::BundleWriter& writer) {
@@ -131,6 +145,15 @@ void BuildScreen(const Path& folder, const Path& file, engine::BundleWriter& wri
     const BuiltTemplate built = builder.BuildScreen(file);
     Check(built, KitAssets(folder, ui::DrawKitArt(theme), files));
     writer.Add(engine::AssetKind::Template, file.stem().string(), built.json);
+}
+
+void BuildScene(const Path& folder, const Path& file, engine::BundleWriter& writer) {
+    const ui::Theme theme(folder / kThemeFile);
+    const Files files = FindFiles(folder);
+    ui::TemplateBuilder builder(folder, theme);
+    const BuiltTemplate built = builder.BuildScene(file);
+    Check(built, KitAssets(folder, ui::DrawKitArt(theme), files), engine::AssetKind::Scene);
+    writer.Add(engine::AssetKind::Scene, file.stem().string(), built.json);
 }
 
 }  // namespace
@@ -168,6 +191,24 @@ std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
              .locate = [folder, file](
                            engine::AssetKind, const std::string&,
                            const engine::ContentProblem& problem) { return LocateInScreen(folder, file, problem); }});
+    }
+
+    for (const Path& file : files.scenes) {
+        // The game names a scene's bundle after the scene, so the file's name must be one that it can write.
+        const std::string scene = file.stem().string();
+        if (scene != LowerCase(scene) || file.parent_path() != folder / kSceneFolder) {
+            throw SourceError(file, 0, "a scene lies in scenes/ under a name in lower case, such as scenes/login.yaml");
+        }
+        std::vector<Path> inputs{file};
+        inputs.insert(inputs.end(), shared.begin(), shared.end());
+        plans.push_back(
+            {.name = std::string(kSceneBundlePrefix) + scene,
+             .inputs = std::move(inputs),
+             .recipe = sulo::Format("{0}, {1}", kLanguageVersion, ui::kKitArtVersion),
+             .build = [folder, file](engine::BundleWriter& writer) { BuildScene(folder, file, writer); },
+             .locate = [folder, file](
+                           engine::AssetKind, const std::string&,
+                           const engine::ContentProblem& problem) { return LocateInScene(folder, file, problem); }});
     }
     return plans;
 }

@@ -475,6 +475,33 @@ BuiltTemplate TemplateBuilder::BuildScreen(const std::filesystem::path& file) {
     return built;
 }
 
+BuiltTemplate TemplateBuilder::BuildScene(const std::filesystem::path& file) {
+    BuiltTemplate built{.inputs = {file, mTheme.File()}};
+    const YAML::Node document = LoadYaml(file);
+    if (!document.IsMap()) throw SourceError(file, LineOf(document), "a scene is a mapping with its 'roots'");
+    for (const auto& entry : document) {
+        if (entry.first.Scalar() != "roots") {
+            throw SourceError(
+                file, LineOf(entry.first),
+                sulo::Format("a scene has no '{0}': it takes 'roots', a list of nodes", entry.first.Scalar()));
+        }
+    }
+    const YAML::Node roots = document["roots"];
+    if (!roots || !roots.IsSequence()) {
+        throw SourceError(file, LineOf(roots ? roots : document), "a scene's 'roots' are a list of nodes");
+    }
+    const Scope scope{.file = &file};
+    Converter converter(*this, built);
+    Json list = Json::array();
+    for (const auto& root : roots) {
+        Json node = converter.MakeNode(root, scope, Join("/roots", list.size()), 0);
+        if (!node.contains("layer")) node["layer"] = "UI";
+        list.push_back(std::move(node));
+    }
+    built.json = Json{{"roots", std::move(list)}}.dump();
+    return built;
+}
+
 BuiltTemplate TemplateBuilder::BuildWidget(std::string_view name) {
     const Widget* widget = FindWidget(name);
     if (!widget) throw SourceError(mFolder / name, 0, sulo::Format("there is no widget '{0}'", name));

@@ -43,6 +43,9 @@ public:
 
     /// These raise a SourceError at the first fault.
     BuiltTemplate BuildScreen(const std::filesystem::path& file);
+    /// A scene: the engine's scene JSON from a mapping whose one key, `roots`, lists nodes written like a screen's.
+    /// The roots share their ids, and each is on the layer `UI` unless it names another.
+    BuiltTemplate BuildScene(const std::filesystem::path& file);
     /// "widgets/button", with the defaults of its parameters.
     BuiltTemplate BuildWidget(std::string_view name);
 

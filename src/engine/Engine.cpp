@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/WindowInput.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/platform/Preferences.h"
@@ -33,6 +34,7 @@ struct Engine::Services {
     Preferences preferences{device.DataFolder() / "preferences.json"};
     KeyStore keyStore{device.DataFolder() / "key"};
     Http http;
+    HostBridge host;
     AssetLibrary assets;
     Physics physics;
     AnimationRunner animations;

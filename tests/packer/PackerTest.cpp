@@ -84,6 +84,8 @@ protected:
     PackerTest() {
         Write("config/ABOCRCFG.json", R"({"rules": [{"abNameMatch": "units/", "priority": 10000, "cacheSize": 20}]})");
         Write("config/ABNONESSENTIAL.txt", "ui/art\n");
+        Write("tables/ItemTmpl.json", R"({"data": [{"id": 1001, "name": "Potion"}]})");
+        Write("texts/textConfig.txt", "OK:Fine\n");
         Write("shipped.txt", "# what comes with the program\nui/shell\n");
         Write("update/1.0.2/data/notes.txt", "new");
         Write("screens/shell.json", kShell);
@@ -184,11 +186,15 @@ TEST_F(PackerTest, TheGameReadsWhatItPacks) {
     EXPECT_EQ(sulo::AsText(sulo::ReadFile(config / "config.md5")), engine::Manifest::HashOf(archive));
     const auto entries = ReadArchive(config / "config.bin");
     EXPECT_THAT(entries, ElementsAre(testing::Pair("ABNONESSENTIAL.txt", "ui/art\n"),
-                                     testing::Pair("ABOCRCFG.json", HasSubstr("units/"))));
+                                     testing::Pair("ABOCRCFG.json", HasSubstr("units/")),
+                                     testing::Pair("ItemTmpl.json", HasSubstr("Potion")),
+                                     testing::Pair("textConfig.txt", "OK:Fine\n")));
     const auto builtIn = engine::Bundle::Open(layout::BuiltInPath(Bin()));
     EXPECT_EQ(builtIn->Name(), engine::AssetLibrary::kBuiltInName);
     EXPECT_EQ(builtIn->Load<engine::DataFile>("configs/ABNONESSENTIAL")->Text(), "ui/art\n");
     EXPECT_THAT(builtIn->Load<engine::DataFile>("configs/ABOCRCFG")->Text(), HasSubstr("units/"));
+    EXPECT_THAT(builtIn->Load<engine::DataFile>("configs/ItemTmpl")->Text(), HasSubstr("Potion"));
+    EXPECT_EQ(builtIn->Load<engine::DataFile>("configs/textConfig")->Text(), "OK:Fine\n");
     const auto archiveCopy = builtIn->Load<engine::DataFile>(engine::Manifest::HashOf(archive));
     ASSERT_NE(archiveCopy, nullptr);
     EXPECT_TRUE(std::ranges::equal(archiveCopy->Bytes(), archive));
@@ -251,6 +257,7 @@ TEST_F(PackerTest, AFaultIsToldAtItsFileAndLineAndLeavesTheLastGoodOutput) {
         {Content() / "config" / "ABOCRCFG.json",
          "{\"rules\": [\n  {\"abNameMatch\": \"units/\",\n   \"cachSize\": 3}]}", 3, "unknown field 'cachSize'"},
         {Content() / "config" / "ABOCRCFG.json", "{\"rules\": [\n {\"priority\": 10}]}", 2, "100, 1000 or 10000"},
+        {Content() / "tables" / "ItemTmpl.json", "{\"data\": [\n  {\"id\": 1,]}", 2, "not JSON"},
     };
     for (const Case& fault : cases) {
         SCOPED_TRACE(fault.message);
@@ -267,6 +274,12 @@ TEST_F(PackerTest, AFaultIsToldAtItsFileAndLineAndLeavesTheLastGoodOutput) {
         EXPECT_EQ(Tree(folder / "out"), good);
         sulo::WriteFile(fault.file, before);
     }
+    // Two files that the game would ask for by the same name.
+    Write("texts/ItemTmpl.txt", "");
+    EXPECT_THAT([&] { Pack(); },
+                testing::Throws<SourceError>(testing::Property(&SourceError::what, HasSubstr("already has an entry"))));
+    fs::remove(Content() / "texts" / "ItemTmpl.txt");
+
     // Mending the fault is all it takes.
     Pack();
     EXPECT_EQ(Tree(folder / "out"), good);

@@ -61,6 +61,13 @@ public:
     explicit operator bool() const { return mFunction && (!mOwner || *mOwner); }
     R operator()(Args... args) const { return *this ? mFunction(std::forward<Args>(args)...) : R(); }
 
+    /// True when both are empty, or both hold a function of one type for one owner: what Bind made at one place of the
+    /// code for one owner. What the functions captured is not compared.
+    bool IsLike(const Callback& other) const {
+        if (!mFunction || !other.mFunction) return !mFunction && !other.mFunction;
+        return mOwner == other.mOwner && mFunction.target_type() == other.mFunction.target_type();
+    }
+
     /// Nothing when the function is unowned.
     const std::optional<Ref<const Object>>& Owner() const { return mOwner; }
 

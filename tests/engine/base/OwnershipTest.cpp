@@ -52,6 +52,17 @@ TEST(Callback, IsDroppedWithItsOwner) {
     EXPECT_EQ(greeter.greetings, 2);
 }
 
+TEST(Callback, IsLikeOneMadeAtTheSamePlaceForTheSameOwner) {
+    Greeter greeter;
+    Greeter other;
+    const auto greet = [](Greeter& whom) { return Callback<bool()>(Bind(&whom, &Greeter::Greet)); };
+    EXPECT_TRUE(greet(greeter).IsLike(greet(greeter)));
+    EXPECT_FALSE(greet(greeter).IsLike(greet(other)));
+    EXPECT_FALSE(greet(greeter).IsLike(Bind(&greeter, [&] { return greeter.Greet(); })));
+    EXPECT_FALSE(greet(greeter).IsLike(nullptr));
+    EXPECT_TRUE(Callback<bool()>().IsLike(nullptr));
+}
+
 TEST(ListenerList, OffersLastRegisteredFirstUntilOneTakesIt) {
     Greeter first;
     Greeter second;

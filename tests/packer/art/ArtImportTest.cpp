@@ -18,6 +18,7 @@
 #include "packer/art/AnimationSheet.h"
 #include "packer/art/ArtPlans.h"
 #include "packer/art/FigureStates.h"
+#include "packer/ui/InterfacePlans.h"
 #include "sulo.CoreModule/Files.h"
 #include "support/TempFolder.h"
 
@@ -66,7 +67,9 @@ TEST_F(ArtImportTest, ThePackerTakesEveryStarterEntryAndMakesItOnce) {
         .sources = {kContent, kArt},
         .bin = out / "bin",
         .files = out / "files",
-        .planners = {[](const Sources& sources) { return PlanArt(sources.content, sources.art); }},
+        // The interface too, since the shipped bundles that the content names are among its.
+        .planners = {[](const Sources& sources) { return PlanArt(sources.content, sources.art); },
+                     [](const Sources& sources) { return PlanInterface(sources.content); }},
     };
     const PackReport first = Pack(settings);
 
@@ -94,12 +97,17 @@ TEST_F(ArtImportTest, ThePackerTakesEveryStarterEntryAndMakesItOnce) {
             EXPECT_NE(part->Build()->GetComponent<engine::Image>()->GetSprite(), nullptr);
         } else if (plan.name.starts_with("audio/")) {
             EXPECT_NE(bundle->Load<engine::Sound>(id), nullptr);
+        } else if (plan.name.starts_with("ui/bg/")) {
+            // A background is drawn from the whole picture, which must be large enough to cover a screen.
+            const auto picture = bundle->Load<engine::Sprite>(id);
+            ASSERT_NE(picture, nullptr);
+            EXPECT_GE(picture->Size().y, 480);
         } else {
             EXPECT_FALSE(bundle->LoadAll<engine::Sprite>().empty());
         }
     }
-    EXPECT_EQ(families,
-              (std::set<std::string>{"audio", "effects", "global/icons", "items", "tiles", "uiavatar", "units"}));
+    EXPECT_EQ(families, (std::set<std::string>{"audio", "effects", "global/icons", "items", "tiles", "ui/bg",
+                                               "uiavatar", "units"}));
     constexpr std::size_t kBudget = 150 << 20;
     EXPECT_LT(total, kBudget);
     EXPECT_TRUE(TakeErrors().empty());
@@ -226,6 +234,9 @@ TEST_F(ArtImportTest, ABadEntryFailsWithItsFileAndLine) {
         {"items", "1: { sheet: loot/longsword, loops: true }\n", 1, "loops is not a field"},
         {"audio", "ok: soundfx/level_up.ogg\nLevel_Up: soundfx/level_up.ogg\n", 2, "lower case"},
         {"audio", "ok: soundfx/level_up.ogg\nok: soundfx/male_hit.ogg\n", 2, "given twice"},
+        {"backgrounds", "keep: images/menus/backgrounds/badlands.png\nKeep: images/menus/backgrounds/badlands.png\n", 2,
+         "lower case"},
+        {"backgrounds", "keep: soundfx/level_up.ogg\n", 1, "not a PNG"},
         {"icons", "sheet: images/icons/icons.png\nicons: { 7: 9000 }\n", 2, "no cell 9000"},
         {"icons", "size: 9999\npictures: { 1: images/portraits/male01.png }\n", 1, "size is not"},
     };

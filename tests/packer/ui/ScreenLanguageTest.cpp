@@ -1,8 +1,10 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Template.h"
+#include "engine/render/Camera.h"
 #include "engine/support/SampleComponents.h"
 #include "engine/support/WorldTest.h"
+#include "engine/ui/Canvas.h"
 #include "packer/ui/InterfacePlans.h"
 #include "sulo.CoreModule/Files.h"
 #include "support/TempFolder.h"
@@ -157,6 +159,66 @@ TEST_F(ScreenLanguage, TellsEachFaultAtItsFileAndLine) {
             EXPECT_THAT(error.what(), testing::HasSubstr(std::string(message)));
         }
         std::filesystem::remove(folder / "ui" / "widgets" / "typo.yaml");
+    }
+}
+
+TEST_F(ScreenLanguage, MakesScenesWhoseRootsShareTheirIds) {
+    Write("scenes/town.yaml", R"(roots:
+  - { id: eye, rect: null, Camera: { order: 2 } }
+  - name: canvas
+    Canvas: { camera: $eye }
+    children:
+      - { use: widgets/panel, id: gate, title: Town gate, SampleView: { panel: $sign } }
+      - { id: sign, layer: Default }
+)");
+    const auto kit = engine::Bundle::Open(Pack("ui/kit"));
+    const auto bundle = engine::Bundle::Open(Pack("scenes/town"));
+    std::vector<std::string> loaded;
+    library.LoadScene("town", engine::Unowned([&](engine::Scene* scene) { loaded.push_back(scene->Name()); }));
+    RunUntil([&] { return !loaded.empty(); });
+    EXPECT_THAT(loaded, testing::ElementsAre("town"));
+
+    const auto roots = world.CurrentScene().Roots();
+    ASSERT_EQ(roots.size(), 2);
+    Node& eye = *roots[0];
+    Node& canvas = *roots[1];
+    EXPECT_EQ(eye.Name(), "eye");
+    EXPECT_EQ(eye.GetComponent<engine::Camera>()->Order(), 2);
+    EXPECT_EQ(canvas.GetComponent<engine::Canvas>()->GetCamera(), eye.GetComponent<engine::Camera>());
+    EXPECT_EQ(canvas.GetLayer(), engine::Layer::kUI);
+    const auto& gate = *canvas.Find("gate")->GetComponent<SampleView>();
+    EXPECT_EQ(gate.title, "Town gate");
+    EXPECT_EQ(gate.panel.Get(), canvas.Find("sign"));
+    EXPECT_EQ(canvas.Find("sign")->GetLayer(), engine::Layer::kDefault);
+}
+
+TEST_F(ScreenLanguage, TellsTheFaultsOfAScene) {
+    const struct {
+        std::string_view file;
+        std::string_view scene;
+        int line;
+        std::string_view message;
+    } cases[] = {
+        {"bad", "roots: []\nname: bad\n", 2, "a scene has no 'name'"},
+        {"bad", "roots: { name: a }\n", 1, "a list of nodes"},
+        {"bad", "roots:\n  - name: a\n    colour: red\n", 3, "a node has no 'colour'"},
+        {"bad", "roots:\n  - name: a\n  - SampleView: { sprite: nothing }\n", 3, "ui/kit:nothing"},
+        {"bad", "roots:\n  - name: a\n  - SampleView: { panel: $nobody }\n", 3, "nobody"},
+        {"Bad", "roots: []\n", 0, "lower case"},
+    };
+    for (const auto& [file, scene, line, message] : cases) {
+        SCOPED_TRACE(scene);
+        const auto path = std::filesystem::path("scenes") / (std::string(file) + ".yaml");
+        Write(path, scene);
+        try {
+            Pack("scenes/bad");
+            ADD_FAILURE() << "No fault found";
+        } catch (const SourceError& error) {
+            EXPECT_EQ(error.File(), folder / "ui" / path);
+            EXPECT_EQ(error.Line(), line);
+            EXPECT_THAT(error.what(), testing::HasSubstr(std::string(message)));
+        }
+        std::filesystem::remove(folder / "ui" / path);
     }
 }
 

@@ -1,0 +1,81 @@
+#include "gameCore/ui/AppGUI.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "gameCore/ui/DefaultLoadingView.h"
+#include "gameCore/ui/FadeLoadingView.h"
+#include "gameCore/ui/MessageBoxView.h"
+#include "gameCore/ui/MessageInputBoxView.h"
+#include "gameCore/ui/ScreenFade.h"
+#include "gameCore/ui/TippingView.h"
+#include "gameCore/ui/WaitingView.h"
+
+namespace game {
+
+DAVO_COMPONENT(AppGUI, engine::Component);
+
+AppGUI* AppGUI::CreateInstance(const engine::Template& shell) {
+    engine::Node& root = shell.Instantiate();
+    const AppGUI* made = root.GetComponent<AppGUI>();
+    if (!made) {
+        engine::Log::Error("The shell's template {0} has no AppGUI at its root", shell.Name());
+        root.Destroy();
+    } else if (made == Instance()) {
+        root.MakePersistent();
+    }
+    return Instance();
+}
+
+template <class T>
+T* AppGUI::Cached(engine::Ref<T>& cache) {
+    if (!cache) cache = GetNode().GetComponentInChildren<T>(engine::Hidden::Include);
+    return cache.Get();
+}
+
+DefaultLoadingView* AppGUI::GetDefaultLoadingView() {
+    return Cached(mDefaultLoadingView);
+}
+
+FadeLoadingView* AppGUI::GetFadeLoadingView() {
+    return Cached(mFadeLoadingView);
+}
+
+FadeLoadingView* AppGUI::GetTransitionView() {
+    return Cached(mTransitionView);
+}
+
+MessageBoxView* AppGUI::GetMessageBoxView() {
+    return Cached(mMessageBoxView);
+}
+
+MessageInputBoxView* AppGUI::GetMessageInputBoxView() {
+    return Cached(mMessageInputBoxView);
+}
+
+ScreenFade* AppGUI::GetScreenFadeView() {
+    return Cached(mScreenFadeView);
+}
+
+WaitingView* AppGUI::GetWaitingView() {
+    return Cached(mWaitingView);
+}
+
+TippingView* AppGUI::GetTippingView() {
+    return Cached(mTippingView);
+}
+
+void AppGUI::OnCreated() {
+    if (sInstance && sInstance.Get() != this) {
+        engine::Log::Error("{0} is Singleton!", "AppGUI");
+        GetNode().Destroy();
+        return;
+    }
+    sInstance = this;
+}
+
+void AppGUI::OnDestroyed() {
+    if (sInstance.Get() == this) sInstance = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <atomic>
+#include <optional>
+
+#include "engine/support/WorldTest.h"
+#include "gameCore/app/GAMECFG.h"
+#include "gameCore/app/NetManager.h"
+#include "gameProtocal/ClassList.h"
+#include "sulo.CoreModule/ByteBuffer.h"
+#include "sulo.CoreModule/DataCore/TypeCodeTable.h"
+#include "sulo.CoreModule/Network/Packet.h"
+#include "support/LoopbackPeer.h"
+
+namespace test {
+
+/// A world with the NetManager, and a game server's end of the game channel on loopback. The ping waits for a minute
+/// unless a test shortens it before it connects.
+class GameChannelTest : public WorldTest {
+protected:
+    GameChannelTest() {
+        static const bool registered = [] {
+            nolt::ClassList::OnRuntimeInitialize();
+            return true;
+        }();
+        (void)registered;
+        config.pingTimeGap = kMinuteMs;
+        config.heartbeatTimeout = kMinuteMs * 2;
+    }
+
+    ~GameChannelTest() override { config = savedConfig; }
+
+    /// Connects the game channel and runs frames until the connection is reported.
+    void ConnectChannel() {
+        std::atomic<std::optional<sulo::ConnectResult>> result;
+        manager.ConnectGameChannel(peer.Address(),
+                                   [&result](sulo::ConnectResult cr, sulo::NetClient*) { result = cr; });
+        peer.Accept();
+        RunUntil([&] { return result.load().has_value(); });
+        ASSERT_EQ(*result.load(), sulo::ConnectResult::success);
+    }
+
+    /// The next packet that the client sent, as the server reads it.
+    sulo::PacketPtr ReadPacket() const {
+        const sulo::Bytes head = peer.Read(4);
+        if (head.size() < 4) return nullptr;
+        sulo::ByteBuffer length(head, 0, head.size());
+        const sulo::Bytes packet = peer.Read(static_cast<std::size_t>(length.ReadInt32()));
+        return sulo::Packet::DecodePacket(packet, false);
+    }
+
+    template <sulo::DataObject T>
+    std::optional<T> Read() const {
+        const auto packet = ReadPacket();
+        T message{};
+        if (!packet || packet->msgDataTypeCode != sulo::kTypeCode<T> || !packet->TryGet(message)) return std::nullopt;
+        return message;
+    }
+
+    /// Sends the messages to the client in one frame.
+    template <sulo::DataObject... T>
+    void Deliver(const T&... messages) const {
+        sulo::ByteBuffer packets;
+        (sulo::Packet::Creat(messages, false)->Encode(packets), ...);
+        sulo::ByteBuffer frame;
+        const auto size = static_cast<std::int32_t>(packets.Length());
+        frame.WriteInt32(size);
+        frame.WriteInt32(size);
+        frame.Write(packets.GetAllReadBuff());
+        peer.Write(frame.GetAllReadBuff());
+    }
+
+    static constexpr std::int32_t kMinuteMs = 60000;
+
+    game::GAMECFG& config = game::GAMECFG::Instance();
+    const game::GAMECFG savedConfig = config;
+    LoopbackPeer peer;
+    game::NetManager& manager = game::NetManager::InitInstance();
+};
+
+}  // namespace test
