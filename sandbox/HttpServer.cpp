@@ -46,8 +46,7 @@ public:
     std::thread thread;
 };
 
-HttpServer::HttpServer(std::uint16_t port, const AccountService* accounts,
-                       const std::optional<std::filesystem::path>& files)
+HttpServer::HttpServer(std::uint16_t port, AccountService* accounts, const std::optional<std::filesystem::path>& files)
     : mImpl(std::make_unique<Impl>()) {
     httplib::Server& server = mImpl->server;
     // The library's own options share the port with any other server that asks, so a second sandbox would never

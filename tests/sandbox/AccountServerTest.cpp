@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "SandboxFixture.h"
+#include "sandbox/AccountService.h"
 #include "sulo.CoreModule/Files.h"
 
 namespace test {
@@ -62,6 +63,24 @@ TEST_F(AccountServerTest, RegisteredAccountsSignInOnlyWithTheirPassword) {
     EXPECT_EQ(Login("Ayla", "hunter2")["error"], "Wrong account name or password.");
     EXPECT_EQ(Login("nobody", "hunter2")["error"], "Wrong account name or password.");
     EXPECT_FALSE(Login("nobody", "hunter2").contains("token"));
+}
+
+TEST_F(AccountServerTest, ManyWrongPasswordsLockTheNameOutForAWhile) {
+    Register("ayla", "hunter2");
+    Register("bert", "hunter2");
+    for (int attempt = 0; attempt < sandbox::AccountService::kMaxFailures; ++attempt) {
+        EXPECT_EQ(Login("ayla", "guess" + std::to_string(attempt))["error"], "Wrong account name or password.");
+    }
+    EXPECT_EQ(Login("ayla", "hunter2")["error"], "Too many wrong passwords. Try again in a few minutes.");
+    EXPECT_EQ(Login("bert", "hunter2")["error"], "") << "other names are not locked";
+}
+
+TEST_F(AccountServerTest, AGoodPasswordClearsTheCountOfWrongOnes) {
+    Register("ayla", "hunter2");
+    for (int round = 0; round < 2; ++round) {
+        for (int attempt = 1; attempt < sandbox::AccountService::kMaxFailures; ++attempt) Login("ayla", "guess");
+        EXPECT_EQ(Login("ayla", "hunter2")["error"], "") << "round " << round;
+    }
 }
 
 TEST_F(AccountServerTest, NamesAreCountedAndMixedAsUtf8) {
