@@ -128,13 +128,16 @@ TEST_F(AccountServerTest, BodiesThatAreNotWholeRequestsAreRefused) {
     EXPECT_EQ(Put("/account", sulo::Bytes(80 * 1024, 1)).first, 413) << "more than a registration can hold";
 }
 
-TEST_F(AccountServerTest, PasswordsAreKeptSealedUnderAPrivateKey) {
+TEST_F(AccountServerTest, PasswordsAreKeptSealedUnderAPrivateKeyInAPrivateStore) {
     Register("ayla", "correct-horse-battery");
     const auto data = mFolder.Path() / "data";
     struct stat key {};
     ASSERT_EQ(stat((data / "sandbox.key").c_str(), &key), 0);
     EXPECT_EQ(key.st_mode & 0777, 0600U);
     EXPECT_EQ(key.st_size, 32);
+    struct stat storeFile {};
+    ASSERT_EQ(stat((data / "sandbox.db").c_str(), &storeFile), 0);
+    EXPECT_EQ(storeFile.st_mode & 0777, 0600U);
 
     Stop();
     std::ifstream store(data / "sandbox.db", std::ios::binary);
