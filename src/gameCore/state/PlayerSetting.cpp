@@ -154,8 +154,12 @@ std::string PlayerSetting::ClassVersionText() {
     return text;
 }
 
+std::string PlayerSetting::ComputeClassVersion() {
+    return sulo::Utils::CalculateMD5(ClassVersionText());
+}
+
 const std::string& PlayerSetting::ClassVersion() {
-    static const std::string version = sulo::Utils::CalculateMD5(ClassVersionText());
+    static const std::string version = ComputeClassVersion();
     return version;
 }
 

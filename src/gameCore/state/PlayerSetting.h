@@ -35,8 +35,10 @@ public:
     /// What a role starts with, as the configuration file "DefaultPlayerSetting" sets it.
     static PlayerSetting& DefaultPlayerSetting();
 
-    /// 32 lower-case hex digits: the MD5 of ClassVersionText.
+    /// ComputeClassVersion's, kept from the first use.
     static const std::string& ClassVersion();
+    /// 32 lower-case hex digits: the MD5 of ClassVersionText.
+    static std::string ComputeClassVersion();
     /// "PlayerSetting#" and then, for each field by name, its type's name, "#", its name and "#".
     static std::string ClassVersionText();
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/Platform.h"
 #include "gameCore/app/sdk/ISDKImpl.h"
 
 namespace game::SDK {
@@ -15,9 +14,6 @@ class SDKImpl {
 public:
     /// Null until start-up has installed one.
     static ISDKImpl* Instance() { return sInstance.get(); }
-    /// The bridge of the platform: Android's, over the host's current activity (the stand-in host's where the engine
-    /// offers none), the desktop player's, or the fallback for the others.
-    static std::unique_ptr<ISDKImpl> CreateForPlatform(engine::Platform platform);
     /// Keeps the first bridge it is given, ignores any later one, and makes the callback object.
     static void InitInstance(std::unique_ptr<ISDKImpl> sdkImpl);
     /// Forgets the bridge, as at the end of the process, so that a test can install another.

@@ -80,7 +80,8 @@ protected:
     /// A stand-in host with these settings, as the data folder gives them, behind an Android bridge.
     void InstallHost(const std::string& settings) {
         sulo::WriteFile(folder / "data" / StandInHostActivity::kSettingsFile, sulo::AsBytes(settings));
-        SDKImpl::InitInstance(SDKImpl::CreateForPlatform(engine::Platform::Android));
+        StandInHostActivity::Install();
+        SDKImpl::InitInstance(std::make_unique<SDKForAndroid>());
     }
 
     SampleLoginScene& OpenLoginScene() {

@@ -1,0 +1,131 @@
+#include "gameCore/app/AppConsole.h"
+
+#include "gameCore/app/Constants.h"
+#include "gameCore/app/GAMECFG.h"
+#include "gameCore/app/NetManager.h"
+#include "gameCore/ui/AppGUI.h"
+#include "gameCore/ui/AssetBundleSceneLoader.h"
+#include "gameCore/ui/FadeLoadingView.h"
+#include "gameProtocal/session/GameMaster.h"
+#include "sulo.CoreModule/CodingHelper.h"
+#include "sulo.CoreModule/Unicode.h"
+
+namespace game {
+
+namespace {
+
+/// The white space of the command patterns: ASCII's and Unicode's spaces and line breaks.
+bool IsSpace(char32_t c) {
+    return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+/// A letter of any script, a digit or an underscore. Outside ASCII a character counts as a letter unless it is white
+/// space or lies in a block of punctuation and symbols.
+bool IsWordCharacter(char32_t c) {
+    if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    if (IsSpace(c)) return false;
+    const bool isLatinSign = (c <= 0xBF && c != 0xAA && c != 0xB5 && c != 0xBA) || c == 0xD7 || c == 0xF7;
+    const bool isSymbolBlock = (c >= 0x2000 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) ||
+                               (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF0F) ||
+                               (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) ||
+                               (c >= 0xFF5B && c <= 0xFF65) || c == sulo::kReplacementCharacter;
+    return !isLatinSign && !isSymbolBlock;
+}
+
+bool IsBlank(std::string_view text) {
+    for (std::size_t position = 0; position < text.size();) {
+        if (!IsSpace(sulo::NextCodePoint(text, position))) return false;
+    }
+    return true;
+}
+
+/// "word, white space, the rest of the line": the rest may be empty, and may end in one line break, which is not its.
+bool SplitWord(std::string_view text, std::string& word, std::string& rest) {
+    std::size_t position = 0;
+    std::size_t wordEnd = 0;
+    while (position < text.size()) {
+        std::size_t next = position;
+        if (!IsWordCharacter(sulo::NextCodePoint(text, next))) break;
+        position = wordEnd = next;
+    }
+    if (wordEnd == 0) return false;
+    std::size_t restStart = wordEnd;
+    while (restStart < text.size()) {
+        std::size_t next = restStart;
+        if (!IsSpace(sulo::NextCodePoint(text, next))) break;
+        restStart = next;
+    }
+    if (restStart == wordEnd) return false;
+    std::string_view tail = text.substr(restStart);
+    if (tail.ends_with('\n')) tail.remove_suffix(1);
+    if (tail.find('\n') != std::string_view::npos) return false;
+    word = text.substr(0, wordEnd);
+    rest = tail;
+    return true;
+}
+
+}  // namespace
+
+AppConsole& AppConsole::Instance() {
+    static AppConsole console;
+    return console;
+}
+
+bool AppConsole::TryParseCommand(std::string_view cmdStr, std::string& cmdType, std::string& cmdArgs) {
+    if (cmdStr.starts_with('/') && SplitWord(cmdStr.substr(1), cmdType, cmdArgs)) return true;
+    cmdType.clear();
+    cmdArgs.clear();
+    return false;
+}
+
+bool AppConsole::SendCommand(std::string_view cmd) {
+    std::string cmdType;
+    std::string cmdArgs;
+    if (!TryParseCommand(cmd, cmdType, cmdArgs)) return false;
+    if (cmdType == "loadscene") {
+        LoadScene(cmdArgs);
+    } else if (cmdType == "openui") {
+        if (!IsBlank(cmdArgs) && mGameInterface) mGameInterface->OpenView(cmdArgs);
+    } else if (cmdType == "gm") {
+        SendGmCommand(cmdArgs);
+    } else if (cmdType == "setcfg") {
+        OnSetcfgCommand(cmdArgs);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void AppConsole::OnSetcfgCommand(std::string_view cmdArgs) {
+    std::string var;
+    std::string val;
+    if (!SplitWord(cmdArgs, var, val)) {
+        ShowMessageInChatView("设置参数格式错误!");
+        return;
+    }
+    if (const auto error = GAMECFG::Instance().Set(var, val)) {
+        ShowMessageInChatView("设置失败:" + *error);
+    } else {
+        ShowMessageInChatView("参数设置成功!");
+    }
+}
+
+void AppConsole::ShowMessageInChatView(std::string_view str) {
+    if (mGameInterface) mGameInterface->AddChatItem(str, Constants::ESCC_System);
+}
+
+void AppConsole::LoadScene(std::string_view sceneName) {
+    AppGUI* shell = AppGUI::Instance();
+    FadeLoadingView* view = shell ? shell->GetFadeLoadingView() : nullptr;
+    if (view) view->StartLoadingTask(std::make_shared<AssetBundleSceneLoader>(std::string(sceneName)));
+}
+
+void AppConsole::SendGmCommand(std::string_view text) {
+    if (text.empty()) return;
+    nolt::NET_SIC_gm_command command;
+    sulo::CodingHelper::EncodeUnicode(text, command.szCommand);
+    NetManager::Send(command);
+}
+
+}  // namespace game
