@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "gameBase/ABLoader.h"
 #include "gameCore/app/AppConfig.h"
 #include "startup/AppInitialization.h"
@@ -146,10 +147,17 @@ Client::~Client() = default;
 
 void Client::RunFrame() {
     mEngine->RunFrame();
+    // Once the first scene has given way, the game's bundle manager serves what its bundles held.
+    if (!mFirstSceneBundles.empty() && mStart->isStarted &&
+        engine::World::Instance().CurrentScene().Name() != mOptions.firstScene) {
+        mFirstSceneBundles.clear();
+    }
 }
 
 void Client::Run() {
-    mEngine->Run();
+    while (!engine::Window::Instance().IsCloseRequested() && !engine::Device::Instance().IsQuitRequested()) {
+        RunFrame();
+    }
 }
 
 fs::path Client::LogFile() const {
