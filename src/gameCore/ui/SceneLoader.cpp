@@ -59,6 +59,11 @@ void SceneLoader::CleanUp(const std::string* ownBundle) {
     gamebase::ABManager::ReleaseUnusedAssets();
 }
 
+void SceneLoader::ShowProgressAndFinish(LoadingView::ProgressInfo& progressInfo) {
+    progressInfo.progressValue = mCurrentProgress;
+    if (mCurrentProgress >= LoadingView::kDone) Finish();
+}
+
 void SceneLoader::Finish() {
     if (mHasFailed || mHasFinished) return;
     mHasFinished = true;
