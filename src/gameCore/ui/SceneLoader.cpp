@@ -77,8 +77,7 @@ void SceneLoader::Fail() {
 
 void SceneLoader::FailWithTip(const std::string& text) {
     Fail();
-    constexpr float kTipTime = 3;
-    Tip::Show(text, kTipTime);
+    Tip::Show(text, Tip::kShowTime);
 }
 
 void SceneLoader::FailToStart() {
