@@ -22,6 +22,7 @@ if(NOT DAVO_FONT_FILE)
 endif()
 
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(sqlite3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(vorbisenc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 find_package(GTest REQUIRED)
 if(DAVO_BENCHMARKS)

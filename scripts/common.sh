@@ -59,4 +59,4 @@ build() {
     cmake --build --preset "$1" || fail "The '$1' build failed." "The first error above is the one to mend."
 }
 
-sources() { find src packer tests bench -name '*.cpp' -o -name '*.h'; }
+sources() { find src packer sandbox tests bench -name '*.cpp' -o -name '*.h'; }

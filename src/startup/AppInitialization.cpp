@@ -8,8 +8,15 @@
 #include "gameBase/ABConfigPath.h"
 #include "gameBase/ABManager.h"
 #include "gameCore/app/AppConfig.h"
+#include "gameCore/app/HotFix.h"
 #include "gameCore/app/StringConfig.h"
+#include "gameCore/app/sdk/SDKForAndroid.h"
+#include "gameCore/app/sdk/SDKForDefault.h"
+#include "gameCore/app/sdk/SDKForWindows.h"
+#include "gameCore/app/sdk/SDKImpl.h"
+#include "gameCore/app/sdk/StandInHostActivity.h"
 #include "gameCore/state/GameQualitySetting.h"
+#include "startup/HotFixImpl.h"
 #include "startup/LayerHelper.h"
 #include "sulo.CoreModule/Logger.h"
 
@@ -49,8 +56,10 @@ void AppInitialization::InitGameScreenQuality() {
 void AppInitialization::InitApplication(const std::optional<std::string>& overridingConfig) {
     game::AppConfig::InitInstance();
     if (overridingConfig) game::AppConfig::OverwriteInstance(*overridingConfig);
+    game::HotFix::SetHotFixCreator([] { return engine::Ref<game::HotFix::IHotFixImpl>(&HotFixImpl::Instance()); });
     InitSuloCoreModule();
     InitABConfigPath();
+    InitSDK();
     game::StringConfig::LoadFromResources();
     LayerHelper::Init();
 }
@@ -82,6 +91,19 @@ void AppInitialization::InitABConfigPath() {
         default: return;
     }
     gamebase::ABManager::Instance().TryInitLoader();
+}
+
+void AppInitialization::InitSDK() {
+    using namespace game::SDK;
+    switch (CurrentPlatform()) {
+        case Platform::Windows: SDKImpl::InitInstance(std::make_unique<SDKForWindows>()); return;
+        case Platform::Android:
+            StandInHostActivity::Install();
+            SDKImpl::InitInstance(std::make_unique<SDKForAndroid>());
+            return;
+        case Platform::Ios: break;
+    }
+    SDKImpl::InitInstance(std::make_unique<SDKForDefault>());
 }
 
 }  // namespace startup

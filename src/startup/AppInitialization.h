@@ -24,6 +24,8 @@ public:
     /// Where bundles are shipped and saved on this platform, and starts the bundle loader. A desktop without a
     /// manifest path only warns, and starts none.
     static void InitABConfigPath();
+    /// The platform services of this platform: on Android those of the host activity, a stand-in one on this machine.
+    static void InitSDK();
 };
 
 }  // namespace startup

@@ -12,9 +12,14 @@
 #include "engine/scene/World.h"
 #include "gameBase/ABConfigPath.h"
 #include "gameCore/app/AppConfig.h"
+#include "gameCore/app/HotFix.h"
 #include "gameCore/app/StringConfig.h"
+#include "gameCore/app/sdk/SDKForAndroid.h"
+#include "gameCore/app/sdk/SDKForWindows.h"
+#include "gameCore/app/sdk/SDKImpl.h"
 #include "gameCore/state/GameQualitySetting.h"
 #include "startup/Client.h"
+#include "startup/HotFixImpl.h"
 #include "startup/LayerHelper.h"
 #include "sulo.CoreModule/Files.h"
 #include "sulo.CoreModule/Logger.h"
@@ -66,6 +71,7 @@ protected:
         game::StringConfig::Clear();
         game::GameQualitySetting::CurrentResolutionLevel = -1;
         gamebase::ABConfigPath::Reset();
+        game::SDK::SDKImpl::ClearInstance();
         StartProbe::hasStarted = false;
         WriteBuiltIn();
         Ship("scenes/updater", {{AssetKind::Scene, "updater", std::string(kProbeScene)}});
@@ -141,6 +147,14 @@ TEST_F(ClientTest, TheSecondHookHasRunWhenTheFirstScenesComponentsStart) {
     EXPECT_GT(StartProbe::seenUnitLayer, 0);
     EXPECT_EQ(gamebase::ABConfigPath::SaveDir(), folder / "data/ab/android");
     EXPECT_EQ(gamebase::ABConfigPath::PlatformName(), "android");
+    EXPECT_NE(dynamic_cast<game::SDK::SDKForAndroid*>(game::SDK::SDKImpl::Instance()), nullptr);
+
+    // The script bridge is made on first use, once, on a node of its own that outlives the scene.
+    game::HotFix::IHotFixImpl* bridge = game::HotFix::Current();
+    EXPECT_NE(dynamic_cast<HotFixImpl*>(bridge), nullptr);
+    EXPECT_EQ(game::HotFix::Current(), bridge);
+    EXPECT_EQ(dynamic_cast<HotFixImpl*>(bridge)->GetNode().GetScene(), &engine::World::Instance().PersistentScene());
+    EXPECT_EQ(dynamic_cast<HotFixImpl*>(bridge)->GetNode().Name(), "_HotFixImpl");
 }
 
 TEST_F(ClientTest, AConfigurationFileReplacesTheMembersThatItNames) {
@@ -238,6 +252,7 @@ TEST_F(ClientTest, ADesktopWithoutAManifestPathWarnsAndStartsNoBundleLoader) {
     EXPECT_FALSE(gamebase::ABConfigPath::SaveDir());
     EXPECT_EQ(StartProbe::seenText, "Fine");
     EXPECT_GT(StartProbe::seenUnitLayer, 0);
+    EXPECT_NE(dynamic_cast<game::SDK::SDKForWindows*>(game::SDK::SDKImpl::Instance()), nullptr);
 }
 
 TEST(LayerHelper, AMaskIsTheBitOfTheLayerNumberModulo32) {

@@ -30,6 +30,7 @@
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/app/TextLines.h"
+#include "gameCore/state/PlayerSetting.h"
 #include "sulo.CoreModule/Files.h"
 #include "sulo.CoreModule/Unicode.h"
 
@@ -127,6 +128,9 @@ void ConfigsLoader::LoadAllConfigs() {
         gamebase::ABFileSetting::Instance().LoadNonessentialConfig(*text);
     }
     if (const auto text = provider.GetJsonFile("GAMECFG")) GAMECFG::Instance().LoadConfig(*text);
+    if (const auto text = provider.GetJsonFile("DefaultPlayerSetting")) {
+        PlayerSetting::DefaultPlayerSetting().LoadConfig(*text);
+    }
     if (const auto text = provider.TryGetFileText("textConfig.txt")) StringConfig::LoadFromFile(*text);
 
     tables::SceneTmpl::LoadConfigs(provider);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Preferences.h"
+#include "gameCore/app/UpdateTexts.h"
 #include "sulo.CoreModule/DataCore/CRC32.h"
 #include "sulo.CoreModule/Error.h"
 #include "sulo.CoreModule/Format.h"
@@ -111,27 +112,18 @@ namespace {
 
 using Version = std::vector<std::int32_t>;
 
-constexpr std::size_t kFewestVersionNumbers = 2;
-constexpr std::size_t kMostVersionNumbers = 4;
-
-/// Two to four dot-separated decimal numbers. A missing trailing number counts below any present one, which is how
-/// vectors compare.
+/// A missing trailing number counts below any present one, which is how vectors compare.
 std::optional<Version> ParseVersion(std::string_view text) {
+    if (!IsVersionText(text)) return std::nullopt;
     Version numbers;
-    while (numbers.size() < kMostVersionNumbers) {
-        const std::size_t dot = text.find('.');
-        const std::string_view part = text.substr(0, dot);
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t dot = std::min(text.find('.', start), text.size());
         std::int32_t number = 0;
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
-        if (part.empty() || error != std::errc() || end != part.data() + part.size() || number < 0) return std::nullopt;
+        std::from_chars(text.data() + start, text.data() + dot, number);
         numbers.push_back(number);
-        if (dot == std::string_view::npos) {
-            if (numbers.size() < kFewestVersionNumbers) return std::nullopt;
-            return numbers;
-        }
-        text.remove_prefix(dot + 1);
+        start = dot + 1;
     }
-    return std::nullopt;
+    return numbers;
 }
 
 Version RequireVersion(std::string_view text, std::string_view what) {
@@ -225,13 +217,10 @@ bool CustomServerlistData::GetAllLoginedServs(std::vector<ServItemData>& ret) co
 }
 
 bool CustomServerlistData::GetAllLoginedServs(std::vector<std::string>& ret) const {
-    bool found = false;
-    for (std::string& name : ReadLoginedServs()) {
-        if (!FindServer(name)) continue;
-        ret.push_back(std::move(name));
-        found = true;
-    }
-    return found;
+    std::vector<ServItemData> servers;
+    if (!GetAllLoginedServs(servers)) return false;
+    for (ServItemData& server : servers) ret.push_back(std::move(server.name));
+    return true;
 }
 
 void CustomServerlistData::SaveLoginedServs(const std::vector<std::string>& loginedServs) {

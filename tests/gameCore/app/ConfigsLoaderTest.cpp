@@ -10,6 +10,7 @@
 #include "gameCore/app/ConfigsLoader.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/StringConfig.h"
+#include "gameCore/state/PlayerSetting.h"
 #include "gameCore/support/ArchiveBytes.h"
 #include "sulo.CoreModule/Files.h"
 #include "sulo.CoreModule/Unicode.h"
@@ -38,6 +39,7 @@ protected:
     static void Reset() {
         Loader::Instance() = {};
         GAMECFG::Instance() = {};
+        PlayerSetting::DefaultPlayerSetting() = {};
         StringConfig::Clear();
         ChatFilterConfig::Clear();
         gamebase::ABFileSetting::Instance().Clear();
@@ -157,6 +159,7 @@ TEST_F(ConfigsLoaderTest, LoadsEveryFileOfTheArchiveIntoItsConsumer) {
                     {"ABOCRCFG.json", R"({"rules": [{"abNameMatch": "units/", "priority": 100, "cacheSize": 3}]})"},
                     {"ABNONESSENTIAL.txt", "maps/far\n"},
                     {"GAMECFG.json", R"({"trade_tax": 10})"},
+                    {"DefaultPlayerSetting.json", R"({"fov": 50})"},
                     {"textConfig.txt", "OK:Fine\n"},
                     {"EquipTmpl.json", R"({"data": [{"id": 5}]})"},
                     {"ItemTmpl.json", R"({"data": [{"id": 6}]})"},
@@ -169,6 +172,7 @@ TEST_F(ConfigsLoaderTest, LoadsEveryFileOfTheArchiveIntoItsConsumer) {
     EXPECT_EQ(gamebase::ABObjectPool::Instance().cacheSetting().GetRule("units/1").cacheSize, 3);
     EXPECT_FALSE(gamebase::ABFileSetting::Instance().IsBasisBundle("maps/far"));
     EXPECT_EQ(GAMECFG::Instance().trade_tax, 10);
+    EXPECT_EQ(PlayerSetting::DefaultPlayerSetting().fov, 50);
     EXPECT_EQ(StringConfig::GetValue("OK"), "Fine");
     EXPECT_NE(tables::ItemTmpl::Find(5), nullptr);
     EXPECT_NE(tables::ItemTmpl::Find(6), nullptr);
@@ -197,11 +201,12 @@ TEST_F(ConfigsLoaderTest, AsksForTheFilesInAFixedOrder) {
     const auto provider = std::make_shared<AskedNames>();
     Loader::Instance().fileProvider = provider;
     Loader::Instance().LoadAllConfigs();
-    EXPECT_THAT(provider->asked,
-                ElementsAre("ABOCRCFG", "ABNONESSENTIAL.txt", "GAMECFG", "textConfig.txt", "SceneTmpl", "MonsterTmpl",
-                            "SkillTmpl", "EquipTmpl", "ItemTmpl", "RoleLevelUp", "WorldLevel", "CultivateAttribute",
-                            "EquipBestValue", "WeaponUpgrade", "SkillShow", "BuffTmpl", "NpcFunction", "AutoUseItem",
-                            "RoleTitle", "PlayerGuide", "QuestTmpl", "Recharge", "EquipSet", "textFilter.txt"));
+    EXPECT_THAT(
+        provider->asked,
+        ElementsAre("ABOCRCFG", "ABNONESSENTIAL.txt", "GAMECFG", "DefaultPlayerSetting", "textConfig.txt", "SceneTmpl",
+                    "MonsterTmpl", "SkillTmpl", "EquipTmpl", "ItemTmpl", "RoleLevelUp", "WorldLevel",
+                    "CultivateAttribute", "EquipBestValue", "WeaponUpgrade", "SkillShow", "BuffTmpl", "NpcFunction",
+                    "AutoUseItem", "RoleTitle", "PlayerGuide", "QuestTmpl", "Recharge", "EquipSet", "textFilter.txt"));
 }
 
 TEST_F(ConfigsLoaderTest, AFaultStopsTheLoadAtItsFile) {

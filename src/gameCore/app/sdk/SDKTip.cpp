@@ -1,12 +1,17 @@
 #include "gameCore/app/sdk/SDKTip.h"
 
-#include "engine/base/Log.h"
 #include "gameCore/app/StringConfig.h"
+#include "gameCore/ui/Tip.h"
 
 namespace game::SDK {
+namespace {
+
+constexpr float kTipSeconds = 3;
+
+}  // namespace
 
 void ShowTip(std::string_view key) {
-    engine::Log::Info("{0}", StringConfig::GetFormatValue(key));
+    Tip::Show(StringConfig::GetFormatValue(key), kTipSeconds);
 }
 
 }  // namespace game::SDK

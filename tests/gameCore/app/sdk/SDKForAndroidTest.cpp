@@ -1,7 +1,9 @@
 #include <map>
 
 #include "engine/support/WorldTest.h"
+#include "gameCore/app/StringConfig.h"
 #include "gameCore/app/sdk/SDKForAndroid.h"
+#include "gameCore/app/sdk/SDKForDefault.h"
 
 namespace game::SDK {
 namespace {
@@ -121,6 +123,24 @@ TEST_F(SDKForAndroidTest, AnswersOfAnotherTypeAndAMissingHostGiveTheDefaults) {
     EXPECT_EQ(hostless.GetChannelId(), SDKForAndroid::kDefaultChannelId);
     hostless.DoLogin();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("getChannelId"), HasSubstr("doLogin")));
+}
+
+TEST_F(SDKForAndroidTest, APaymentTipsFirstAndElsewhereIsOnlyATip) {
+    std::vector<std::string> warnings;
+    const auto previous = engine::Log::SetSink([&](engine::Log::Level level, std::string_view line) {
+        if (level == engine::Log::Level::Warning) warnings.emplace_back(line);
+    });
+    StringConfig::SetValue("E_Client_14", "Opening the payment");
+    StringConfig::SetValue("E_Client_15", "No payments here");
+    host->answers["pay"] = HostValue();
+
+    sdk.Pay("gem_60", "60 gems", 600, "1", "1#2#3#p#d", "");
+    SDKForDefault().Pay("gem_60", "60 gems", 600, "1", "1#2#3#p#d", "");
+    engine::Log::SetSink(previous);
+    StringConfig::Clear();
+    // Without a shell the tips reach the log.
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Opening the payment"), HasSubstr("No payments here")));
+    EXPECT_EQ(host->calls.size(), 1U);
 }
 
 }  // namespace

@@ -1,0 +1,201 @@
+#include "sandbox/FrameServer.h"
+
+#include <array>
+#include <atomic>
+#include <thread>
+
+#include <boost/asio.hpp>
+
+#include "sandbox/SandboxOptions.h"
+#include "sulo.CoreModule/ByteBuffer.h"
+#include "sulo.CoreModule/ByteReader.h"
+#include "sulo.CoreModule/Error.h"
+#include "sulo.CoreModule/Logger.h"
+
+namespace sandbox {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+constexpr std::size_t kLengthSize = 4;
+
+const asio::ip::address kLoopback = asio::ip::address_v4::loopback();
+
+/// The frame's one packet; throws a sulo::Error when the bytes are not exactly one.
+sulo::PacketPtr DecodeFrame(sulo::ByteView frame) {
+    sulo::ByteReader reader(frame);
+    sulo::PacketPtr packet = sulo::Packet::DecodePacket(reader, false);
+    if (reader.Available() != 0) throw sulo::Error(sulo::ErrorKind::Data, "bytes after the packet of a frame");
+    return packet;
+}
+
+sulo::Bytes EncodeFrame(const PacketSession::Replies& packets) {
+    std::size_t size = 0;
+    for (const auto& packet : packets) size += packet->CalculateFullSize();
+    sulo::ByteBuffer frame(2 * kLengthSize + size);
+    // Uncompressed, so the unpacked length is the same.
+    frame.WriteInt32(static_cast<std::int32_t>(size));
+    frame.WriteInt32(static_cast<std::int32_t>(size));
+    for (const auto& packet : packets) packet->Encode(frame);
+    const sulo::ByteView bytes = frame.GetAllReadBuff();
+    return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace
+
+// Every handler runs on the server's thread, which ends before the server goes, so the handlers may hold the server
+// itself; a connection keeps itself alive through its own handlers.
+class FrameServer::Impl {
+public:
+    Impl(std::string name, SessionFactory factory, Limits limits)
+        : mName(std::move(name)), mFactory(std::move(factory)), mLimits(limits) {}
+
+    void Listen(std::uint16_t port) {
+        boost::system::error_code error;
+        const tcp::endpoint endpoint(kLoopback, port);
+        if (!mAcceptor.open(endpoint.protocol(), error)) {
+            mAcceptor.set_option(tcp::acceptor::reuse_address(true), error);
+            if (!mAcceptor.bind(endpoint, error)) mAcceptor.listen(asio::socket_base::max_listen_connections, error);
+        }
+        if (error) {
+            throw SandboxError("cannot listen for the " + mName + " on 127.0.0.1:" + std::to_string(port) + ": " +
+                               error.message());
+        }
+    }
+
+    std::uint16_t Port() const { return mAcceptor.local_endpoint().port(); }
+
+    void Start() {
+        Accept();
+        mThread = std::thread([this] { mIo.run(); });
+    }
+
+    void Stop() {
+        mIo.stop();
+        if (mThread.joinable()) mThread.join();
+    }
+
+private:
+    class Connection;
+
+    void Accept();
+
+    const std::string mName;
+    const SessionFactory mFactory;
+    const Limits mLimits;
+    // Ahead of the io_context, whose end destroys the connections that still wait.
+    std::atomic<std::size_t> mConnectionCount = 0;
+    asio::io_context mIo;
+    tcp::acceptor mAcceptor{mIo};
+    std::thread mThread;
+};
+
+/// One client, from the accept to the close. Its handlers keep it alive while they wait.
+class FrameServer::Impl::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Impl& server, tcp::socket socket)
+        : mServer(server), mSocket(std::move(socket)), mIdleTimer(mSocket.get_executor()), mSession(server.mFactory()) {
+        ++mServer.mConnectionCount;
+    }
+    ~Connection() { --mServer.mConnectionCount; }
+
+    void Start() { ReadLength(); }
+
+private:
+    void ReadLength() {
+        RestartIdleTimer();
+        asio::async_read(mSocket, asio::buffer(mLength),
+                         [self = shared_from_this()](boost::system::error_code error, std::size_t) {
+                             if (!error) self->ReadFrame();
+                         });
+    }
+
+    void ReadFrame() {
+        const auto length = static_cast<std::int32_t>(static_cast<std::uint32_t>(mLength[0]) | mLength[1] << 8 |
+                                                      mLength[2] << 16 | static_cast<std::uint32_t>(mLength[3]) << 24);
+        if (length < static_cast<std::int32_t>(sulo::Packet::HEAD_SIZE) ||
+            static_cast<std::size_t>(length) > mServer.mLimits.maxFrameSize) {
+            return Close(sulo::Format("a frame of {0} bytes", length));
+        }
+        mFrame.resize(static_cast<std::size_t>(length));
+        asio::async_read(mSocket, asio::buffer(mFrame),
+                         [self = shared_from_this()](boost::system::error_code error, std::size_t) {
+                             if (!error) self->Handle();
+                         });
+    }
+
+    void Handle() {
+        PacketSession::Replies replies;
+        try {
+            mSession->OnPacket(*DecodeFrame(mFrame), replies);
+        } catch (const std::exception& e) {
+            return Close(e.what());
+        }
+        if (replies.empty()) return ReadLength();
+        mOutgoing = EncodeFrame(replies);
+        asio::async_write(mSocket, asio::buffer(mOutgoing),
+                          [self = shared_from_this()](boost::system::error_code error, std::size_t) {
+                              if (!error) self->ReadLength();
+                          });
+    }
+
+    void RestartIdleTimer() {
+        mIdleTimer.expires_after(mServer.mLimits.idleTimeout);
+        mIdleTimer.async_wait([weak = weak_from_this()](boost::system::error_code error) {
+            const auto self = weak.lock();
+            if (!error && self) self->Close("nothing came for too long");
+        });
+    }
+
+    void Close(const std::string& reason) {
+        sulo::Logger::Warn("{0}: closed a connection: {1}", mServer.mName, reason);
+        boost::system::error_code ignored;
+        mSocket.shutdown(tcp::socket::shutdown_both, ignored);
+        mSocket.close(ignored);
+        mIdleTimer.cancel();
+    }
+
+    Impl& mServer;
+    tcp::socket mSocket;
+    asio::steady_timer mIdleTimer;
+    std::unique_ptr<PacketSession> mSession;
+    std::array<std::uint8_t, kLengthSize> mLength{};
+    sulo::Bytes mFrame;
+    sulo::Bytes mOutgoing;
+};
+
+void FrameServer::Impl::Accept() {
+    mAcceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+        if (error) return;
+        if (mConnectionCount >= mLimits.maxConnections) {
+            sulo::Logger::Warn("{0}: refused a connection: too many", mName);
+        } else {
+            std::make_shared<Connection>(*this, std::move(socket))->Start();
+        }
+        Accept();
+    });
+}
+
+FrameServer::FrameServer(std::string name, std::uint16_t port, SessionFactory factory, Limits limits)
+    : mImpl(std::make_unique<Impl>(std::move(name), std::move(factory), limits)) {
+    mImpl->Listen(port);
+    mImpl->Start();
+}
+
+FrameServer::~FrameServer() {
+    mImpl->Stop();
+}
+
+std::uint16_t FrameServer::Port() const {
+    return mImpl->Port();
+}
+
+std::uint16_t FrameServer::ClosedPort(std::uint16_t wanted) {
+    if (wanted != 0) return wanted;
+    asio::io_context io;
+    tcp::acceptor probe(io, tcp::endpoint(kLoopback, 0));
+    return probe.local_endpoint().port();
+}
+
+}  // namespace sandbox

@@ -1,0 +1,160 @@
+#include "sandbox/GameSession.h"
+
+#include "gameProtocal/login/JoinGame.h"
+#include "gameProtocal/login/RoleList.h"
+#include "gameProtocal/session/ServerClock.h"
+#include "gameProtocal/session/Settings.h"
+#include "sandbox/Messages.h"
+#include "sandbox/RoleRecord.h"
+#include "sulo.CoreModule/CodingHelper.h"
+#include "sulo.CoreModule/Logger.h"
+#include "sulo.CoreModule/TimeUtil.h"
+#include "sulo.CoreModule/Unicode.h"
+
+namespace sandbox {
+namespace {
+
+using namespace nolt;
+
+constexpr std::int32_t kFirstClass = 1;
+constexpr std::int32_t kLastClass = 4;
+constexpr std::uint8_t kStartLevel = 1;
+// Characters that split the client's name lists or open its rich text.
+constexpr std::u32string_view kRefusedCharacters = U"#<>:/\\\"'`,;";
+
+bool IsRefusedCharacter(char32_t c) {
+    return c < U' ' || c == U'\x7F' || c == U' ' || c == U'\u3000' || c == sulo::kReplacementCharacter ||
+           kRefusedCharacters.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+bool GameSession::IsRoleNameAllowed(std::string_view name) {
+    const std::size_t length = sulo::Utf16Length(name);
+    if (length == 0 || length > kMaxNameLength) return false;
+    return std::ranges::none_of(sulo::ToUtf32(name), IsRefusedCharacter);
+}
+
+void GameSession::OnPacket(const sulo::Packet& packet, Replies& replies) {
+    if (Messages::Is<NET_SIC_heartbeat>(packet)) {
+        return Messages::Reply(replies, NET_SIS_heartbeat{Messages::Read<NET_SIC_heartbeat>(packet).sendTime});
+    }
+    if (Messages::Is<NET_SIC_synchronize_time>(packet)) {
+        const auto request = Messages::Read<NET_SIC_synchronize_time>(packet);
+        return Messages::Reply(replies, NET_SIS_synchronize_time{request.cTime, sulo::TimeUtil::GetUnixTime()});
+    }
+    if (Messages::Is<NET_SIC_join_game>(packet)) return Join(packet, replies);
+    if (Messages::Is<NET_SIC_enum_role>(packet)) return EnumRoles(packet, replies);
+    if (Messages::Is<NET_SIC_create_role>(packet)) return CreateRole(packet, replies);
+    if (Messages::Is<NET_SIC_select_role>(packet)) return SelectRole(packet, replies);
+    if (Messages::Is<NET_C2S_Get_Operation_Data>(packet)) {
+        Messages::Read<NET_C2S_Get_Operation_Data>(packet);
+        return GetSettings(replies);
+    }
+    if (Messages::Is<NET_C2S_Set_Operation_Data>(packet)) return SetSettings(packet);
+    sulo::Logger::Debug("game server: ignored a packet of type {0}", packet.msgDataTypeCode);
+}
+
+void GameSession::Join(const sulo::Packet& packet, Replies& replies) {
+    const auto join = Messages::Read<NET_SIC_join_game>(packet);
+    const auto serverId = mBook.CheckVerifyCode(join.dw_account_id, join.dwVerifyCode);
+    if (!serverId) {
+        sulo::Logger::Warn("game server: refused the join of account {0}", join.dw_account_id);
+        mJoined.reset();
+        mRoleId.reset();
+        return Messages::Reply(replies, NET_SIS_join_game{kJoinRefused});
+    }
+    mJoined = Joined{join.dw_account_id, *serverId};
+    mRoleId.reset();
+    Messages::Reply(replies, NET_SIS_join_game{0});
+}
+
+void GameSession::EnumRoles(const sulo::Packet& packet, Replies& replies) {
+    const auto request = Messages::Read<NET_SIC_enum_role>(packet);
+    NET_SIS_enum_role list{};
+    if (!mJoined || request.dw_world_name_crc != mJoined->serverId) {
+        list.dw_error_code = kNotJoined;
+        return Messages::Reply(replies, list);
+    }
+    list.nClassOpen0 = list.nClassOpen1 = list.nClassOpen2 = list.nClassOpen3 = 1;
+    for (const Role& role : mStore.Roles(mJoined->accountId, mJoined->serverId)) {
+        list.bySimpleInfo.push_back(ToSimRole(role));
+    }
+    Messages::Reply(replies, list);
+}
+
+void GameSession::CreateRole(const sulo::Packet& packet, Replies& replies) {
+    const auto request = Messages::Read<NET_SIC_create_role>(packet);
+    NET_SIS_create_role result{};
+    const auto refuse = [&](std::int32_t code) {
+        result.dw_error_code = code;
+        Messages::Reply(replies, result);
+    };
+    if (!mJoined) return refuse(kNotJoined);
+    if (request.eClassType < kFirstClass || request.eClassType > kLastClass || request.AvatarAtt.bySex > 1) {
+        return refuse(kClassOrSexUnknown);
+    }
+    const std::string name = sulo::CodingHelper::DecodeUnicode(request.szRoleName);
+    if (!IsRoleNameAllowed(name)) return refuse(kNameNotAllowed);
+
+    Role wish{};
+    wish.accountId = mJoined->accountId;
+    wish.serverId = mJoined->serverId;
+    wish.name = name;
+    wish.classType = request.eClassType;
+    wish.sex = request.AvatarAtt.bySex;
+    wish.level = kStartLevel;
+    const auto created = mStore.CreateRole(wish, kMaxRoles);
+    if (const auto* refusal = std::get_if<Store::CreateRoleRefusal>(&created)) {
+        return refuse(*refusal == Store::CreateRoleRefusal::nameTaken ? kNameTaken : kNoFreeSlot);
+    }
+    const Role& role = std::get<Role>(created);
+    sulo::Logger::Debug("game server: account {0} created the role {1}", role.accountId, role.id);
+    // The new role first, then the others.
+    result.bySimRoleInfo.push_back(ToSimRole(role));
+    for (const Role& other : mStore.Roles(mJoined->accountId, mJoined->serverId)) {
+        if (other.id != role.id) result.bySimRoleInfo.push_back(ToSimRole(other));
+    }
+    Messages::Reply(replies, result);
+}
+
+void GameSession::SelectRole(const sulo::Packet& packet, Replies& replies) {
+    const auto request = Messages::Read<NET_SIC_select_role>(packet);
+    NET_SIS_select_role result{};
+    result.dw_role_id = request.dw_role_id;
+    const auto role = mJoined ? mStore.FindRole(request.dw_role_id) : std::nullopt;
+    if (!mJoined) {
+        result.dw_error_code = kNotJoined;
+    } else if (!role || role->accountId != mJoined->accountId || role->serverId != mJoined->serverId) {
+        sulo::Logger::Warn("game server: account {0} asked for the role {1}, which is not its own", mJoined->accountId,
+                           request.dw_role_id);
+        result.dw_error_code = kNotYourRole;
+    } else {
+        mRoleId = role->id;
+    }
+    Messages::Reply(replies, result);
+}
+
+void GameSession::GetSettings(Replies& replies) {
+    NET_S2C_Get_Operation_Data settings{};
+    // Without a chosen role, or before the role's first save, the block is empty and the client keeps its defaults.
+    if (mRoleId) {
+        if (auto stored = mStore.Settings(*mRoleId)) settings.data = std::move(*stored);
+    }
+    Messages::Reply(replies, settings);
+}
+
+void GameSession::SetSettings(const sulo::Packet& packet) {
+    const auto request = Messages::Read<NET_C2S_Set_Operation_Data>(packet);
+    if (!mRoleId) {
+        sulo::Logger::Warn("game server: a settings block came before a role was chosen");
+        return;
+    }
+    if (request.data.size() > kMaxSettingsSize) {
+        sulo::Logger::Warn("game server: refused a settings block of {0} bytes", request.data.size());
+        return;
+    }
+    mStore.SetSettings(*mRoleId, request.data);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,14 @@
+#include "sandbox/Messages.h"
+
+#include <mutex>
+
+#include "gameProtocal/ClassList.h"
+
+namespace sandbox::Messages {
+
+void RegisterAll() {
+    static std::once_flag once;
+    std::call_once(once, [] { nolt::ClassList::OnRuntimeInitialize(); });
+}
+
+}  // namespace sandbox::Messages

@@ -1,0 +1,87 @@
+#include "sandbox/Sandbox.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/AccountService.h"
+#include "sandbox/FrameServer.h"
+#include "sandbox/GameSession.h"
+#include "sandbox/HttpServer.h"
+#include "sandbox/LoginBook.h"
+#include "sandbox/LoginSession.h"
+#include "sandbox/Messages.h"
+#include "sandbox/PasswordVault.h"
+#include "sandbox/Store.h"
+
+namespace sandbox {
+namespace {
+
+using Part = SandboxOptions::Part;
+
+constexpr std::chrono::seconds kLoginIdleTimeout{120};
+constexpr std::chrono::seconds kGameIdleTimeout{600};
+
+}  // namespace
+
+Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
+    Messages::RegisterAll();
+    std::error_code error;
+    std::filesystem::create_directories(mOptions.dataDir, error);
+    if (error) throw SandboxError("cannot make the data folder " + mOptions.dataDir.string() + ": " + error.message());
+
+    mStore = std::make_unique<Store>(mOptions.dataDir / "sandbox.db");
+    // Without its key, a store's passwords cannot be read: a new key would only turn every sign-in away.
+    mVault = std::make_unique<PasswordVault>(
+        PasswordVault::Open(mOptions.dataDir / "sandbox.key", !mStore->HasPasswordAccounts()));
+    mBook = std::make_unique<LoginBook>(mOptions.ticketLifetime, mOptions.verifyCodeLifetime);
+
+    if (mOptions.IsUp(Part::game)) {
+        mGameServer = std::make_unique<FrameServer>(
+            "game server", mOptions.gamePort, [this] { return std::make_unique<GameSession>(*mStore, *mBook); },
+            FrameServer::Limits{.idleTimeout = kGameIdleTimeout});
+        mPorts.game = mGameServer->Port();
+    } else {
+        mPorts.game = FrameServer::ClosedPort(mOptions.gamePort);
+    }
+    if (mOptions.IsUp(Part::login)) {
+        mLoginServer = std::make_unique<FrameServer>(
+            "login server", mOptions.loginPort, [this] { return std::make_unique<LoginSession>(*mBook, mPorts.game); },
+            FrameServer::Limits{.idleTimeout = kLoginIdleTimeout});
+        mPorts.login = mLoginServer->Port();
+    } else {
+        mPorts.login = FrameServer::ClosedPort(mOptions.loginPort);
+    }
+
+    if (mOptions.IsUp(Part::account)) {
+        mAccounts = std::make_unique<AccountService>(*mStore, *mVault, *mBook, mOptions, mPorts.login);
+    }
+    if (mOptions.IsUp(Part::account) || mOptions.IsUp(Part::files)) {
+        const auto files = mOptions.IsUp(Part::files) ? std::optional(mOptions.filesDir) : std::nullopt;
+        mHttp = std::make_unique<HttpServer>(mOptions.httpPort, mAccounts.get(), files);
+        mPorts.http = mHttp->Port();
+    } else {
+        mPorts.http = FrameServer::ClosedPort(mOptions.httpPort);
+    }
+    WritePorts();
+}
+
+Sandbox::~Sandbox() = default;
+
+void Sandbox::WritePorts() const {
+    const nlohmann::ordered_json ports = {{"http", mPorts.http}, {"login", mPorts.login}, {"game", mPorts.game}};
+    const auto file = mOptions.dataDir / "ports.json";
+    auto temporary = file;
+    temporary += ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << ports.dump() << '\n';
+        if (!out.flush()) throw SandboxError("cannot write " + temporary.string());
+    }
+    // Whoever waits for the file finds it whole or not at all.
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    if (error) throw SandboxError("cannot write " + file.string() + ": " + error.message());
+}
+
+}  // namespace sandbox

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "sandbox/SandboxOptions.h"
+
+namespace sandbox {
+
+class AccountService;
+class FrameServer;
+class HttpServer;
+class LoginBook;
+class PasswordVault;
+class Store;
+
+/// The account, download, login and game servers over one data folder, all on the loopback address. They serve
+/// from the constructor on, until the sandbox is destroyed.
+class Sandbox {
+public:
+    struct Ports {
+        std::uint16_t http = 0;
+        std::uint16_t login = 0;
+        std::uint16_t game = 0;
+    };
+
+    /// Opens the store, listens, and writes the ports to "ports.json" in the data folder. Throws a SandboxError that
+    /// says in one line what is in the way.
+    explicit Sandbox(SandboxOptions options);
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    const Ports& Listening() const { return mPorts; }
+
+private:
+    void WritePorts() const;
+
+    const SandboxOptions mOptions;
+    std::unique_ptr<Store> mStore;
+    std::unique_ptr<PasswordVault> mVault;
+    std::unique_ptr<LoginBook> mBook;
+    std::unique_ptr<FrameServer> mLoginServer;
+    std::unique_ptr<FrameServer> mGameServer;
+    std::unique_ptr<AccountService> mAccounts;
+    std::unique_ptr<HttpServer> mHttp;
+    Ports mPorts;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace sandbox {
+
+/// What the sandbox serves and where. A port of 0 lets the system pick one.
+struct SandboxOptions {
+    /// The servers that `down` may name.
+    enum class Part { account, files, login, game };
+
+    std::uint16_t httpPort = 0;
+    std::uint16_t loginPort = 0;
+    std::uint16_t gamePort = 0;
+    std::filesystem::path dataDir;
+    /// The download tree, as the packer writes it.
+    std::filesystem::path filesDir;
+    /// These stay closed, so that a client can meet a server that is down.
+    std::set<Part> down;
+    /// Older clients are told to update to this version instead of getting the server list.
+    std::optional<std::string> offerUpdate;
+    /// How long a login ticket and a verify code stay good.
+    std::chrono::seconds ticketLifetime{30 * 60};
+    std::chrono::seconds verifyCodeLifetime{10 * 60};
+
+    bool IsUp(Part part) const { return !down.contains(part); }
+};
+
+/// A failure to start, in one line that tells the user what is wrong.
+class SandboxError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,226 @@
+#include "sandbox/Store.h"
+
+#include <chrono>
+
+#include <sqlite3.h>
+
+#include "sandbox/SandboxOptions.h"
+
+namespace sandbox {
+namespace {
+
+constexpr std::string_view kSchema = R"(
+CREATE TABLE IF NOT EXISTS accounts(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL,
+    channel INTEGER NOT NULL,
+    password BLOB,
+    phone TEXT NOT NULL,
+    identity TEXT NOT NULL,
+    created INTEGER NOT NULL,
+    UNIQUE(name, channel));
+CREATE TABLE IF NOT EXISTS roles(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    account INTEGER NOT NULL REFERENCES accounts(id),
+    server INTEGER NOT NULL,
+    name TEXT NOT NULL COLLATE NOCASE,
+    class INTEGER NOT NULL,
+    sex INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    created INTEGER NOT NULL,
+    UNIQUE(server, name));
+CREATE TABLE IF NOT EXISTS settings(
+    role INTEGER PRIMARY KEY REFERENCES roles(id),
+    data BLOB NOT NULL);
+)";
+
+constexpr std::string_view kRoleColumns = "id, account, server, name, class, sex, level, created";
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+/// One prepared statement; every value goes in through a bound parameter.
+class Store::Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql) : mDb(db) {
+        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &mStatement, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(db));
+        }
+    }
+    ~Statement() { sqlite3_finalize(mStatement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(std::int64_t value) {
+        Check(sqlite3_bind_int64(mStatement, ++mBound, value));
+        return *this;
+    }
+    Statement& Bind(std::string_view text) {
+        Check(sqlite3_bind_text(mStatement, ++mBound, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Statement& BindNull() {
+        Check(sqlite3_bind_null(mStatement, ++mBound));
+        return *this;
+    }
+    Statement& Bind(sulo::ByteView blob) {
+        Check(sqlite3_bind_blob(mStatement, ++mBound, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+
+    /// True while there is a row to read.
+    bool Step() {
+        const int result = sqlite3_step(mStatement);
+        if (result == SQLITE_ROW) return true;
+        if (result == SQLITE_DONE) return false;
+        throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(mDb));
+    }
+    /// False when a UNIQUE constraint refused the change.
+    bool StepChange() {
+        const int result = sqlite3_step(mStatement);
+        if (result == SQLITE_DONE) return true;
+        if (result == SQLITE_CONSTRAINT) return false;
+        throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(mDb));
+    }
+
+    std::int64_t Int(int column) const { return sqlite3_column_int64(mStatement, column); }
+    std::string Text(int column) const {
+        const auto* text = sqlite3_column_text(mStatement, column);
+        return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(mStatement, column)) : "";
+    }
+    sulo::Bytes Blob(int column) const {
+        const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(mStatement, column));
+        return blob ? sulo::Bytes(blob, blob + sqlite3_column_bytes(mStatement, column)) : sulo::Bytes{};
+    }
+
+    Role ReadRole() const {
+        return Role{static_cast<std::int32_t>(Int(0)), static_cast<std::int32_t>(Int(1)),
+                    static_cast<std::int32_t>(Int(2)), Text(3),
+                    static_cast<std::int32_t>(Int(4)), static_cast<std::uint8_t>(Int(5)),
+                    static_cast<std::uint8_t>(Int(6)), Int(7)};
+    }
+
+private:
+    void Check(int result) const {
+        if (result != SQLITE_OK) throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(mDb));
+    }
+
+    sqlite3* mDb;
+    sqlite3_stmt* mStatement = nullptr;
+    int mBound = 0;
+};
+
+Store::Store(const std::filesystem::path& file) : mDb(nullptr, &sqlite3_close) {
+    sqlite3* db = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    mDb.reset(db);
+    if (result != SQLITE_OK) throw SandboxError("cannot open the store " + file.string());
+    try {
+        Execute("PRAGMA foreign_keys = ON");
+        Execute(kSchema);
+    } catch (const std::exception& e) {
+        throw SandboxError("the store " + file.string() + " cannot be used: " + e.what());
+    }
+}
+
+Store::~Store() = default;
+
+void Store::Execute(std::string_view sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(mDb.get(), std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error("SQLite: " + message);
+    }
+}
+
+bool Store::HasPasswordAccounts() {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT 1 FROM accounts WHERE password IS NOT NULL LIMIT 1");
+    return query.Step();
+}
+
+std::optional<Account> Store::FindAccount(std::string_view name, std::int32_t channel) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT id, password FROM accounts WHERE name = ?1 AND channel = ?2");
+    query.Bind(name).Bind(channel);
+    if (!query.Step()) return std::nullopt;
+    return Account{static_cast<std::int32_t>(query.Int(0)), std::string(name), channel, query.Blob(1)};
+}
+
+std::optional<std::int32_t> Store::AddAccount(const Account& account, std::string_view phone,
+                                              std::string_view identity) {
+    const std::lock_guard lock(mMutex);
+    Statement insert(mDb.get(),
+                     "INSERT INTO accounts(name, channel, password, phone, identity, created) "
+                     "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    insert.Bind(account.name).Bind(account.channel);
+    if (account.sealedPassword.empty()) {
+        insert.BindNull();
+    } else {
+        insert.Bind(sulo::ByteView(account.sealedPassword));
+    }
+    insert.Bind(phone).Bind(identity).Bind(Now());
+    if (!insert.StepChange()) return std::nullopt;
+    return static_cast<std::int32_t>(sqlite3_last_insert_rowid(mDb.get()));
+}
+
+std::vector<Role> Store::Roles(std::int32_t accountId, std::int32_t serverId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT " + std::string(kRoleColumns) +
+                                   " FROM roles WHERE account = ?1 AND server = ?2 ORDER BY id");
+    query.Bind(accountId).Bind(serverId);
+    std::vector<Role> roles;
+    while (query.Step()) roles.push_back(query.ReadRole());
+    return roles;
+}
+
+std::optional<Role> Store::FindRole(std::int32_t roleId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT " + std::string(kRoleColumns) + " FROM roles WHERE id = ?1");
+    query.Bind(roleId);
+    if (!query.Step()) return std::nullopt;
+    return query.ReadRole();
+}
+
+std::variant<Role, Store::CreateRoleRefusal> Store::CreateRole(const Role& role, std::size_t maxRolesPerServer) {
+    // The count and the insert happen under the one lock, so two creations cannot both take the last slot.
+    const std::lock_guard lock(mMutex);
+    Statement count(mDb.get(), "SELECT COUNT(*) FROM roles WHERE account = ?1 AND server = ?2");
+    count.Bind(role.accountId).Bind(role.serverId);
+    count.Step();
+    if (static_cast<std::size_t>(count.Int(0)) >= maxRolesPerServer) return CreateRoleRefusal::noFreeSlot;
+
+    Role created = role;
+    created.createdAt = Now();
+    Statement insert(mDb.get(),
+                     "INSERT INTO roles(account, server, name, class, sex, level, created) "
+                     "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    insert.Bind(role.accountId).Bind(role.serverId).Bind(role.name).Bind(role.classType).Bind(role.sex);
+    insert.Bind(role.level).Bind(created.createdAt);
+    if (!insert.StepChange()) return CreateRoleRefusal::nameTaken;
+    created.id = static_cast<std::int32_t>(sqlite3_last_insert_rowid(mDb.get()));
+    return created;
+}
+
+std::optional<sulo::Bytes> Store::Settings(std::int32_t roleId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT data FROM settings WHERE role = ?1");
+    query.Bind(roleId);
+    if (!query.Step()) return std::nullopt;
+    return query.Blob(0);
+}
+
+void Store::SetSettings(std::int32_t roleId, sulo::ByteView data) {
+    const std::lock_guard lock(mMutex);
+    Statement upsert(mDb.get(),
+                     "INSERT INTO settings(role, data) VALUES(?1, ?2) ON CONFLICT(role) DO UPDATE SET data = ?2");
+    upsert.Bind(roleId).Bind(data);
+    upsert.StepChange();
+}
+
+}  // namespace sandbox

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "sulo.CoreModule/Bytes.h"
+
+struct sqlite3;
+
+namespace sandbox {
+
+/// One account. Accounts of a channel login have no password, and their names live apart from the others'.
+struct Account {
+    std::int32_t id = 0;
+    std::string name;
+    std::int32_t channel = 0;
+    sulo::Bytes sealedPassword;
+};
+
+/// One role of an account on one server.
+struct Role {
+    std::int32_t id = 0;
+    std::int32_t accountId = 0;
+    std::int32_t serverId = 0;
+    std::string name;
+    std::int32_t classType = 0;
+    std::uint8_t sex = 0;
+    std::uint8_t level = 0;
+    /// Unix seconds.
+    std::int64_t createdAt = 0;
+};
+
+/// The accounts, roles and settings blocks, in one SQLite file. Any thread may call; the calls take turns.
+class Store {
+public:
+    enum class CreateRoleRefusal { nameTaken, noFreeSlot };
+
+    /// Throws a SandboxError when the file cannot be opened or is not a store.
+    explicit Store(const std::filesystem::path& file);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    bool HasPasswordAccounts();
+    std::optional<Account> FindAccount(std::string_view name, std::int32_t channel);
+    /// Nothing when the name is taken.
+    std::optional<std::int32_t> AddAccount(const Account& account, std::string_view phone, std::string_view identity);
+
+    /// Oldest first.
+    std::vector<Role> Roles(std::int32_t accountId, std::int32_t serverId);
+    std::optional<Role> FindRole(std::int32_t roleId);
+    /// Names are unique on a server, without regard to the case of ASCII letters.
+    std::variant<Role, CreateRoleRefusal> CreateRole(const Role& role, std::size_t maxRolesPerServer);
+
+    /// Nothing when none was stored.
+    std::optional<sulo::Bytes> Settings(std::int32_t roleId);
+    void SetSettings(std::int32_t roleId, sulo::ByteView data);
+
+private:
+    class Statement;
+
+    void Execute(std::string_view sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDb;
+    std::mutex mMutex;
+};
+
+}  // namespace sandbox

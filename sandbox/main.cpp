@@ -1,0 +1,94 @@
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+
+#include <CLI/CLI.hpp>
+
+#include "sandbox/AccountBody.h"
+#include "sandbox/Sandbox.h"
+#include "sulo.CoreModule/Logger.h"
+#include "sulo.CoreModule/Utils.h"
+
+namespace {
+
+using sandbox::SandboxOptions;
+namespace Utils = sulo::Utils;
+
+/// The diagnostics go to a file in the data folder, so that the terminal stays quiet.
+void LogTo(const std::filesystem::path& file) {
+    static std::ofstream log;
+    static std::mutex mutex;
+    log.open(file, std::ios::app);
+    const auto writer = [](const char* level) {
+        return [level](std::string_view line) {
+            const std::lock_guard lock(mutex);
+            log << level << line << std::endl;
+        };
+    };
+    sulo::Logger::SetDebugHandler(writer("[debug] "));
+    sulo::Logger::SetWarnHandler(writer("[warn] "));
+    sulo::Logger::SetErrorHandler(writer("[error] "));
+}
+
+sigset_t StopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SandboxOptions options;
+    options.filesDir = sulo::Utils::CurrentDirectory() / ".." / "files";
+    std::optional<std::string> offerUpdate;
+
+    CLI::App app("The account, download, login and game servers that the client plays against, on 127.0.0.1 only.",
+                 "davo-sandbox");
+    app.add_option("--port", options.httpPort, "HTTP port of the account and download servers (0: any free one)")
+        ->required();
+    app.add_option("--data-dir", options.dataDir, "Folder of the accounts, roles and settings; made when missing")
+        ->required();
+    app.add_option("--files", options.filesDir, "Download tree served under /files/")->capture_default_str();
+    app.add_option("--login-port", options.loginPort, "Port of the login server (0 or absent: any free one)");
+    app.add_option("--game-port", options.gamePort, "Port of the game server (0 or absent: any free one)");
+    const std::map<std::string, SandboxOptions::Part> parts{{"account", SandboxOptions::Part::account},
+                                                            {"files", SandboxOptions::Part::files},
+                                                            {"login", SandboxOptions::Part::login},
+                                                            {"game", SandboxOptions::Part::game}};
+    std::vector<std::string> down;
+    app.add_option("--down", down, "Servers to leave closed, of: account, files, login, game")
+        ->delimiter(',')
+        ->check(CLI::IsMember(Utils::GetKeys(parts)));
+    app.add_option("--offer-update", offerUpdate, "Answer older clients' version check with this version")
+        ->check([](const std::string& text) {
+            return sandbox::ParseVersion(text) ? std::string() : "a version has two to four dotted numbers";
+        });
+    CLI11_PARSE(app, argc, argv);
+    options.offerUpdate = offerUpdate;
+    for (const auto& part : down) options.down.insert(parts.at(part));
+
+    // Blocked before any thread starts, so that only the wait below takes them.
+    const sigset_t signals = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    std::error_code ignored;
+    std::filesystem::create_directories(options.dataDir, ignored);
+    LogTo(options.dataDir / "sandbox.log");
+    try {
+        const sandbox::Sandbox servers(options);
+        const auto& ports = servers.Listening();
+        std::cout << "davo-sandbox listens on http://127.0.0.1:" << ports.http << " (login server " << ports.login
+                  << ", game server " << ports.game << "), data in " << options.dataDir.string() << std::endl;
+        int signal = 0;
+        sigwait(&signals, &signal);
+    } catch (const sandbox::SandboxError& e) {
+        std::cerr << "davo-sandbox: " << e.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}

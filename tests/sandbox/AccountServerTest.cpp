@@ -1,0 +1,183 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <sys/stat.h>
+
+#include "SandboxFixture.h"
+#include "sulo.CoreModule/Files.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using Part = sandbox::SandboxOptions::Part;
+
+using AccountServerTest = SandboxTest;
+
+TEST_F(AccountServerTest, VersionCheckAnswersWithTheServerList) {
+    const auto list = Account(AccountBodies::Check());
+    ASSERT_TRUE(list.is_object());
+    EXPECT_EQ(list["recommendServer"], "Ashford");
+    ASSERT_EQ(list["zones"].size(), 2U);
+    const std::string host = "127.0.0.1:" + std::to_string(Ports().login);
+    EXPECT_EQ(list["zones"][0]["name"], "Ember Coast");
+    EXPECT_EQ(list["zones"][0]["host"], host);
+    EXPECT_EQ(list["zones"][1]["name"], "Frost Reach");
+    EXPECT_EQ(list["zones"][1]["host"], host);
+    const auto& ashford = list["zones"][0]["servs"][0];
+    EXPECT_EQ(ashford["name"], "Ashford");
+    EXPECT_EQ(ashford["status"], 1);
+    EXPECT_EQ(ashford["minSupportVersion"], "1.0.0");
+    EXPECT_EQ(ashford["maxSupportVersion"], "1.9.9");
+    EXPECT_EQ(list["zones"][0]["servs"][1]["status"], 2);
+    EXPECT_EQ(list["zones"][1]["servs"][0]["name"], "Icemoor");
+    EXPECT_EQ(list["zones"][1]["servs"][0]["status"], 3);
+    ASSERT_EQ(list["noticeData"].size(), 2U);
+    EXPECT_THAT(list["noticeData"][0]["content"].get<std::string>(), HasSubstr("<color="));
+    EXPECT_TRUE(list["noticeData"][0]["tittle"].is_string());
+    EXPECT_TRUE(list["aquireOrderUrl"].is_string());
+}
+
+TEST_F(AccountServerTest, AnOfferedUpdateGoesToOlderClientsOnly) {
+    sandbox::SandboxOptions options;
+    options.offerUpdate = "1.0.2";
+    Start(options);
+    EXPECT_EQ(Put("/account", AccountBodies::Check("1.0.1")), std::pair(200, std::string("1.0.2")));
+    EXPECT_THAT(Put("/account", AccountBodies::Check("1.0.2")).second, testing::StartsWith("{"));
+}
+
+TEST_F(AccountServerTest, RegisteredAccountsSignInOnlyWithTheirPassword) {
+    const auto registered = Register("ayla", "hunter2");
+    EXPECT_EQ(registered["error"], "");
+    EXPECT_EQ(registered["userId"], "ayla");
+    EXPECT_EQ(registered["token"].get<std::string>().size(), 64U);
+
+    const auto signedIn = Login("ayla", "hunter2");
+    EXPECT_EQ(signedIn["error"], "");
+    EXPECT_NE(signedIn["token"], registered["token"]);
+
+    EXPECT_EQ(Login("ayla", "hunter3")["error"], "Wrong account name or password.");
+    EXPECT_EQ(Login("Ayla", "hunter2")["error"], "Wrong account name or password.");
+    EXPECT_EQ(Login("nobody", "hunter2")["error"], "Wrong account name or password.");
+    EXPECT_FALSE(Login("nobody", "hunter2").contains("token"));
+}
+
+TEST_F(AccountServerTest, NamesAreCountedAndMixedAsUtf8) {
+    EXPECT_EQ(Register("Mälarö", "läsare")["error"], "");
+    EXPECT_EQ(Login("Mälarö", "läsare")["error"], "");
+}
+
+TEST_F(AccountServerTest, RegistrationRefusesBadForms) {
+    Register("ayla", "hunter2");
+    const std::pair<std::string, std::string> cases[] = {
+        {AccountBodies::Form("ayla", "other"), "That account name is taken."},
+        {AccountBodies::Form("", "pw"), "An account name has 1 to 32 characters, without spaces."},
+        {AccountBodies::Form("two words", "pw"), "An account name has 1 to 32 characters, without spaces."},
+        {AccountBodies::Form(std::string(33, 'a'), "pw"), "An account name has 1 to 32 characters, without spaces."},
+        {AccountBodies::Form("bert", ""), "A password has 1 to 64 characters."},
+        {AccountBodies::Form("bert", std::string(65, 'p')), "A password has 1 to 64 characters."},
+        {R"({"username": 7, "password": "pw"})", "The registration form could not be read."},
+        {"not json", "The registration form could not be read."},
+    };
+    for (const auto& [form, error] : cases) {
+        EXPECT_EQ(Account(AccountBodies::Register(form, kTimeFactor))["error"], error) << form;
+    }
+}
+
+TEST_F(AccountServerTest, BodiesThatAreNotWholeRequestsAreRefused) {
+    const sulo::Bytes login = AccountBodies::Login("ayla", "hunter2", kTimeFactor);
+    sulo::Bytes longer = login;
+    longer.push_back(0);
+    sulo::Bytes wrongDigestSize = login;
+    wrongDigestSize[wrongDigestSize.size() - 17] = 15;
+    sulo::Bytes otherClient = AccountBodies::Check();
+    otherClient[1] = 'X';
+    sulo::Bytes unknownAction = AccountBodies::Check();
+    unknownAction[11] = 'Q';
+    const sulo::Bytes cases[] = {
+        {},
+        sulo::Bytes(login.begin(), login.end() - 1),
+        longer,
+        wrongDigestSize,
+        otherClient,
+        unknownAction,
+        AccountBodies::Check("1.x"),
+    };
+    for (const auto& body : cases) EXPECT_EQ(Put("/account", body).first, 400) << body.size() << " bytes";
+}
+
+TEST_F(AccountServerTest, PasswordsAreKeptSealedUnderAPrivateKey) {
+    Register("ayla", "correct-horse-battery");
+    const auto data = mFolder.Path() / "data";
+    struct stat key {};
+    ASSERT_EQ(stat((data / "sandbox.key").c_str(), &key), 0);
+    EXPECT_EQ(key.st_mode & 0777, 0600U);
+    EXPECT_EQ(key.st_size, 32);
+
+    Stop();
+    std::ifstream store(data / "sandbox.db", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(store), {});
+    EXPECT_THAT(bytes, HasSubstr("ayla"));
+    EXPECT_THAT(bytes, Not(HasSubstr("correct-horse-battery")));
+}
+
+TEST_F(AccountServerTest, AStoreWithoutItsKeyDoesNotStart) {
+    Register("ayla", "hunter2");
+    Stop();
+    std::filesystem::remove(mFolder.Path() / "data" / "sandbox.key");
+    EXPECT_THROW(Start(), sandbox::SandboxError);
+}
+
+TEST_F(AccountServerTest, ChannelLoginsGiveATicketForTheChannel) {
+    const auto [status, text] = Put("/channel", sulo::AsBytes(R"({"user": "ayla"})"));
+    ASSERT_EQ(status, 200) << text;
+    const auto reply = nlohmann::json::parse(text);
+    EXPECT_EQ(reply["userId"], "ayla");
+    const std::string token = reply["token"];
+
+    auto proof = ProofMessage(token, "ayla", "0", ServerId("Thornwall"));
+    EXPECT_EQ(Prove(proof).result.dw_error_code, 0);
+    proof.nType = nolt::NET_C2L_proof_sdk_ticketid::ETVT_EL_IOS;
+    EXPECT_EQ(Prove(proof).verdict.dwErrorID, 1);
+
+    // The channel's names live apart from the accounts with passwords.
+    EXPECT_EQ(Register("ayla", "hunter2")["error"], "");
+    EXPECT_EQ(Put("/channel", sulo::AsBytes(R"({"name": "ayla"})")).first, 400);
+}
+
+TEST_F(AccountServerTest, DownloadsComeFromTheFilesFolder) {
+    std::filesystem::create_directories(mFolder.Path() / "files" / "davo_reks" / "1.0.1");
+    std::ofstream(mFolder.Path() / "files" / "davo_reks" / "1.0.1" / "config.md5") << "0a1b";
+    Start();
+    httplib::Client client("127.0.0.1", Ports().http);
+    const auto found = client.Get("/files/davo_reks/1.0.1/config.md5");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->status, 200);
+    EXPECT_EQ(found->body, "0a1b");
+    EXPECT_EQ(client.Get("/files/../data/sandbox.key")->status / 100, 4);
+}
+
+TEST_F(AccountServerTest, ServersThatAreDownStayClosedOrAnswerUnavailable) {
+    sandbox::SandboxOptions options;
+    options.down = {Part::account};
+    Start(options);
+    EXPECT_EQ(Put("/account", AccountBodies::Check()).first, 503);
+
+    options.down = {Part::files};
+    Start(options);
+    EXPECT_EQ(httplib::Client("127.0.0.1", Ports().http).Get("/files/config.md5")->status, 503);
+    EXPECT_EQ(Put("/account", AccountBodies::Check()).first, 200);
+
+    options.down = {Part::account, Part::files, Part::login, Part::game};
+    Start(options);
+    EXPECT_EQ(Put("/account", AccountBodies::Check()).first, 0);
+    const sulo::Bytes written = sulo::ReadFile(mFolder.Path() / "data" / "ports.json");
+    const auto ports = nlohmann::json::parse(sulo::AsText(written));
+    EXPECT_EQ(ports["login"], Ports().login);
+    EXPECT_NE(Ports().login, 0);
+}
+
+}  // namespace
+}  // namespace test
