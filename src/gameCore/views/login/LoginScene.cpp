@@ -192,10 +192,18 @@ void LoginScene::RequestEnterGame() {
                                                         kGateBufferSize, true);
     mGateLink = gateChannel->SetNetEventHandler(*this);
     gateChannel->Connect(currentSelectServ->loginUrl,
-                         [queue = callInMainThread](sulo::ConnectResult cr, sulo::NetClient* /*nc*/) {
-                             queue->Push([cr](LoginScene& scene) { scene.OnGateChannelConnected(cr); });
+                         [queue = callInMainThread](sulo::ConnectResult cr, sulo::NetClient* nc) {
+                             OnGateChannelConnectCallback(*queue, cr, nc);
                          });
     if (const auto list = CustomServerlistData::Instance()) list->AddLoginedServer(currentSelectServ->name);
+}
+
+void LoginScene::OnGateChannelConnectCallback(ActionQueue& queue, sulo::ConnectResult cr, sulo::NetClient* /*nc*/) {
+    queue.Push([cr](LoginScene& scene) { scene.OnGateChannelConnected(cr); });
+}
+
+void LoginScene::OnGameChannelConnectCallback(ActionQueue& queue, sulo::ConnectResult cr, sulo::NetClient* /*nc*/) {
+    queue.Push([cr](LoginScene& scene) { scene.OnGameChannelConnected(cr); });
 }
 
 void LoginScene::OnGateChannelConnected(sulo::ConnectResult cr) {
@@ -272,8 +280,8 @@ void LoginScene::ConnectGameChannel(std::string_view connstr) {
         Waitting::End(kWaitConnectGameChannel);
         return;
     }
-    net->ConnectGameChannel(connstr, [queue = callInMainThread](sulo::ConnectResult cr, sulo::NetClient* /*nc*/) {
-        queue->Push([cr](LoginScene& scene) { scene.OnGameChannelConnected(cr); });
+    net->ConnectGameChannel(connstr, [queue = callInMainThread](sulo::ConnectResult cr, sulo::NetClient* nc) {
+        OnGameChannelConnectCallback(*queue, cr, nc);
     });
 }
 

@@ -119,6 +119,9 @@ private:
     void OnUpdate() override;
     void OnDestroyed() override;
 
+    /// Any thread, maybe inside the connect call: they only queue the work for the main thread.
+    static void OnGateChannelConnectCallback(ActionQueue& queue, sulo::ConnectResult cr, sulo::NetClient* nc);
+    static void OnGameChannelConnectCallback(ActionQueue& queue, sulo::ConnectResult cr, sulo::NetClient* nc);
     void OnGateChannelConnected(sulo::ConnectResult cr);
     void OnGameChannelConnected(sulo::ConnectResult cr);
     void OnJoinGame(const nolt::NET_SIS_join_game* reply);
