@@ -27,7 +27,7 @@ struct ClientOptions {
     engine::IVec2 windowSize = engine::Screen::kDefaultSize;
     /// Every frame then lasts exactly this long, and all clocks move only with the frames.
     std::optional<double> frameStep;
-    /// Also gets every line of the log, which goes to the log file in any case.
+    /// Also gets every line of the log, which goes to the log file in any case: one line at a time, from any thread.
     engine::Log::Sink alsoLogTo;
     /// The scene NAME of the shipped bundle "scenes/NAME" that the client opens with.
     std::string firstScene = "updater";

@@ -38,6 +38,7 @@ const fs::path kContent = DAVO_CONTENT_DIR;
 /// The icon sheet of items, skills and buffs is 8 cells wide and 32 high.
 constexpr std::int32_t kIconCells = 8 * 32;
 constexpr std::array kClasses{1, 2, 3, 4};
+constexpr std::int32_t kLookItemBase = 9'100'000;
 
 /// The keys of an art entry file: each line that starts with a number and a colon.
 std::set<std::int32_t> KeysOf(const fs::path& yaml) {
@@ -126,8 +127,10 @@ TEST_F(StarterContent, ItemsShowIconsLooksAndLootThatThePackerMakes) {
         EXPECT_TRUE(loot.contains(item->modeId)) << item->modeId;
         if (item->resourceId > 0) {
             EXPECT_TRUE(looks.contains(item->resourceId)) << item->resourceId;
-            // The man's looks begin with 1, the woman's with 2.
+            // The man's looks begin with 1, the woman's with 2, and an item that wears one is named after it, so that
+            // the servers can dress a role by its look.
             EXPECT_EQ(item->resourceId / 1000, item->sex_limit == 1 ? 1 : 2);
+            EXPECT_EQ(item->id, kLookItemBase + item->resourceId);
         }
         if (item->strengthenId > 0) {
             EXPECT_NE(tables::WeaponUpgrade::Find(item->strengthenId), nullptr);
@@ -265,8 +268,10 @@ TEST(StarterTexts, HoldEveryKeyThatTheGameAsksForWithItsArguments) {
                           {"Update_25", 1},
                           {"Update_27", 1},
                           {"Update_28", 1},
-                          {"Update_29", 1}};
-    for (const int update : {1, 2, 3, 5, 9, 11, 12, 13, 14, 17, 19, 20, 22, 23, 24, 26, 30}) {
+                          {"Update_29", 1},
+                          {"Update_31", 1},
+                          {"Update_32", 1}};
+    for (const int update : {1, 2, 3, 5, 9, 11, 12, 13, 14, 17, 18, 19, 20, 22, 23, 24, 26, 30, 33}) {
         keys.push_back({"Update_" + std::to_string(update)});
     }
     for (const int client : {0, 1, 2, 4, 5, 14, 15}) keys.push_back({"E_Client_" + std::to_string(client)});

@@ -459,7 +459,7 @@ void GameUpdater::StartUpdateAB() {
 
 void GameUpdater::DoUpdateAB(LoadingView::ProgressInfo& progressInfo) {
     if (!mABUpdater) {
-        ShowExitGame(Text("Update_9"));
+        ShowExitGame(Text("Update_33"));
         return;
     }
     gamebase::ABUpdater& updater = *mABUpdater;

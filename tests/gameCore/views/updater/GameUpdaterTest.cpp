@@ -40,18 +40,20 @@ std::string TextOf(std::string_view key) {
     return *StringConfig::GetValue(key);
 }
 
+/// What one address answers, and how often it was asked.
+struct Reply {
+    std::string body;
+    int status = 200;
+    int requests = 0;
+};
+
 /// What the account and download servers answer, and what they were asked.
 struct Servers {
     std::mutex mutex;
-    std::string versionReply;
-    int versionStatus = 200;
-    std::string checksum;
-    int checksumStatus = 200;
-    std::string archive;
-    int archiveStatus = 200;
+    Reply version;
+    Reply checksum;
+    Reply archive;
     std::string versionBody;
-    int checksumRequests = 0;
-    int archiveRequests = 0;
 };
 
 /// A device with its built-in resources, the account and download servers on loopback, and a first scene with its
@@ -66,26 +68,9 @@ public:
         ConfigsLoader::Instance() = {};
         device.SetReachability(engine::Reachability::LocalNetwork);
 
-        site.server.Put("/account", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(servers.mutex);
-            servers.versionBody = request.body;
-            response.status = servers.versionStatus;
-            response.set_content(servers.versionReply, "text/plain");
-        });
-        site.server.Get(std::string(kConfigFolder) + "/config.md5",
-                        [this](const httplib::Request&, httplib::Response& response) {
-                            const std::lock_guard lock(servers.mutex);
-                            ++servers.checksumRequests;
-                            response.status = servers.checksumStatus;
-                            response.set_content(servers.checksum, "text/plain");
-                        });
-        site.server.Get(std::string(kConfigFolder) + "/config.bin",
-                        [this](const httplib::Request&, httplib::Response& response) {
-                            const std::lock_guard lock(servers.mutex);
-                            ++servers.archiveRequests;
-                            response.status = servers.archiveStatus;
-                            response.set_content(servers.archive, "application/octet-stream");
-                        });
+        site.server.Put("/account", AnswerWith(servers.version));
+        site.server.Get(std::string(kConfigFolder) + "/config.md5", AnswerWith(servers.checksum));
+        site.server.Get(std::string(kConfigFolder) + "/config.bin", AnswerWith(servers.archive));
         const std::string root = site.Start();
 
         AppConfig& config = AppConfig::Instance();
@@ -95,7 +80,7 @@ public:
         // No bundle server: the updater goes from the configuration to the game's start.
         config.UpdateABURL.clear();
 
-        servers.versionReply = std::string(sulo::AsText(sulo::ReadFile(kContent / "config/serverlist.json")));
+        servers.version.body = std::string(sulo::AsText(sulo::ReadFile(kContent / "config/serverlist.json")));
         SetArchive({{"textConfig.txt", "Update_11:Almost there\n"}, {"GAMECFG.json", R"({"trade_tax": 7})"}});
     }
 
@@ -106,13 +91,23 @@ public:
         StringConfig::Clear();
     }
 
-    void SetArchive(const std::vector<std::pair<std::string, std::string>>& entries) {
-        const sulo::Bytes bytes = test::ArchiveBytes(entries);
-        servers.archive.assign(bytes.begin(), bytes.end());
-        servers.checksum = sulo::Utils::CalculateMD5(bytes);
+    httplib::Server::Handler AnswerWith(Reply& reply) {
+        return [this, &reply](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(servers.mutex);
+            ++reply.requests;
+            if (&reply == &servers.version) servers.versionBody = request.body;
+            response.status = reply.status;
+            response.set_content(reply.body, "application/octet-stream");
+        };
     }
 
-    fs::path CachedArchive() const { return device.DataFolder() / servers.checksum; }
+    void SetArchive(const std::vector<std::pair<std::string, std::string>>& entries) {
+        const sulo::Bytes bytes = test::ArchiveBytes(entries);
+        servers.archive.body.assign(bytes.begin(), bytes.end());
+        servers.checksum.body = sulo::Utils::CalculateMD5(bytes);
+    }
+
+    fs::path CachedArchive() const { return device.DataFolder() / servers.checksum.body; }
 
     /// A first scene; the updater starts in the next frame.
     GameUpdater& MakeScene(bool useRemoteServerList = true) {
@@ -173,34 +168,34 @@ TEST_F(GameUpdaterTest, AFirstStartAsksForTheServersAndKeepsTheArchiveUnderItsCh
     EXPECT_EQ(servers.versionBody, std::string(body.begin(), body.end()));
     ASSERT_NE(CustomServerlistData::Instance(), nullptr);
     EXPECT_TRUE(CustomServerlistData::Instance()->GetServer("Ashford"));
-    EXPECT_EQ(sulo::AsText(sulo::ReadFile(CachedArchive())), servers.archive);
-    EXPECT_EQ(ConfigsLoader::Instance().configBinMD5, servers.checksum);
+    EXPECT_EQ(sulo::AsText(sulo::ReadFile(CachedArchive())), servers.archive.body);
+    EXPECT_EQ(ConfigsLoader::Instance().configBinMD5, servers.checksum.body);
     EXPECT_EQ(StringConfig::GetValue("Update_11"), "Almost there");
     EXPECT_FALSE(updater.NeedDownloadEngineCodeVersion());
 }
 
 TEST_F(GameUpdaterTest, ALaterStartUsesTheCachedArchiveAndFetchesADamagedOneAgain) {
     RunUpdate(MakeScene());
-    ASSERT_EQ(servers.archiveRequests, 1);
+    ASSERT_EQ(servers.archive.requests, 1);
 
     RunUpdate(MakeScene());
-    EXPECT_EQ(servers.checksumRequests, 2);
-    EXPECT_EQ(servers.archiveRequests, 1);
+    EXPECT_EQ(servers.checksum.requests, 2);
+    EXPECT_EQ(servers.archive.requests, 1);
 
     sulo::WriteFile(CachedArchive(), sulo::AsBytes("damaged"));
     GameUpdater& third = MakeScene();
     RunUpdate(third);
     EXPECT_EQ(third.CurrentStatus(), Status::initGame) << Dialog();
-    EXPECT_EQ(servers.archiveRequests, 2);
-    EXPECT_EQ(sulo::AsText(sulo::ReadFile(CachedArchive())), servers.archive);
+    EXPECT_EQ(servers.archive.requests, 2);
+    EXPECT_EQ(sulo::AsText(sulo::ReadFile(CachedArchive())), servers.archive.body);
 }
 
 TEST_F(GameUpdaterTest, ANewerProgramIsFetchedInPlaceOfTheArchiveOrElseOffersTheWebSite) {
-    servers.versionReply = "1.0.2";
+    servers.version.body = "1.0.2";
     GameUpdater& updater = MakeScene();
     RunUpdate(updater);
     EXPECT_EQ(updater.NeedDownloadEngineCodeVersion(), "1.0.2");
-    EXPECT_EQ(servers.checksumRequests, 0);
+    EXPECT_EQ(servers.checksum.requests, 0);
     // This platform installs no update itself.
     EXPECT_EQ(updater.CurrentStatus(), Status::exitGame);
     EXPECT_EQ(Dialog(), StringConfig::GetFormatValue("Update_15", "1.0.2"));
@@ -230,7 +225,7 @@ TEST_F(GameUpdaterTest, WithoutServersTheBuiltInListAndConfigurationServe) {
 
     EXPECT_EQ(updater.CurrentStatus(), Status::initGame) << Dialog();
     EXPECT_NE(CustomServerlistData::Instance(), before);
-    EXPECT_EQ(servers.checksumRequests, 0);
+    EXPECT_EQ(servers.checksum.requests, 0);
     EXPECT_FALSE(updater.ConfigBinMD5());
     EXPECT_EQ(StringConfig::GetValue("Update_11"), "Built in");
 }
@@ -289,18 +284,18 @@ const std::vector<Failure> kFailures{
 
     Failure{"NoAccountServer", [](GameUpdaterTest&) { AppConfig::Instance().LoginAddr = "http://127.0.0.1:1/account"; },
             "Update_2"},
-    Failure{"VersionCheckRefused", [](GameUpdaterTest& fixture) { fixture.servers.versionStatus = 500; }, "Update_3"},
-    Failure{"EmptyAnswer", [](GameUpdaterTest& fixture) { fixture.servers.versionReply.clear(); }, "Update_1"},
-    Failure{"ServerListThatIsNone", [](GameUpdaterTest& fixture) { fixture.servers.versionReply = R"({"zones": 5})"; },
+    Failure{"VersionCheckRefused", [](GameUpdaterTest& fixture) { fixture.servers.version.status = 500; }, "Update_3"},
+    Failure{"EmptyAnswer", [](GameUpdaterTest& fixture) { fixture.servers.version.body.clear(); }, "Update_1"},
+    Failure{"ServerListThatIsNone", [](GameUpdaterTest& fixture) { fixture.servers.version.body = R"({"zones": 5})"; },
             "Update_28"},
-    Failure{"VersionThatIsAPath", [](GameUpdaterTest& fixture) { fixture.servers.versionReply = "../../home"; },
+    Failure{"VersionThatIsAPath", [](GameUpdaterTest& fixture) { fixture.servers.version.body = "../../home"; },
             "Update_25"},
-    Failure{"NoChecksum", [](GameUpdaterTest& fixture) { fixture.servers.checksumStatus = 404; }, "Update_6"},
-    Failure{"ChecksumThatIsAPath", [](GameUpdaterTest& fixture) { fixture.servers.checksum = "../preferences.json"; },
-            "Update_26"},
-    Failure{"NoArchive", [](GameUpdaterTest& fixture) { fixture.servers.archiveStatus = 404; }, "Update_7"},
-    Failure{"ArchiveThatDoesNotMatch", [](GameUpdaterTest& fixture) { fixture.servers.archive = "something else"; },
-            "Update_30"},
+    Failure{"NoChecksum", [](GameUpdaterTest& fixture) { fixture.servers.checksum.status = 404; }, "Update_6"},
+    Failure{"ChecksumThatIsAPath",
+            [](GameUpdaterTest& fixture) { fixture.servers.checksum.body = "../preferences.json"; }, "Update_26"},
+    Failure{"NoArchive", [](GameUpdaterTest& fixture) { fixture.servers.archive.status = 404; }, "Update_7"},
+    Failure{"ArchiveThatDoesNotMatch",
+            [](GameUpdaterTest& fixture) { fixture.servers.archive.body = "something else"; }, "Update_30"},
     Failure{"TableThatCannotBeRead",
             [](GameUpdaterTest& fixture) {
                 fixture.SetArchive({{"ItemTmpl.json", R"({"data": [{"id": "one"}]})"}});
