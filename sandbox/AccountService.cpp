@@ -23,6 +23,7 @@ constexpr std::string_view kBadName = "An account name has 1 to 32 characters, w
 constexpr std::string_view kBadPassword = "A password has 1 to 64 characters.";
 constexpr std::string_view kBadForm = "The registration form could not be read.";
 constexpr std::string_view kBadRequestText = "The request could not be read.";
+constexpr std::string_view kLockedOut = "Too many wrong passwords. Try again in a few minutes.";
 
 HttpAnswer Refusal(std::string_view error) {
     return {200, std::string(kJson), nlohmann::json{{"error", error}}.dump()};
@@ -56,7 +57,7 @@ std::optional<std::string> FormText(const nlohmann::json& form, const char* name
 
 }  // namespace
 
-HttpAnswer AccountService::Account(sulo::ByteView body) const {
+HttpAnswer AccountService::Account(sulo::ByteView body) {
     const auto request = ReadAccountBody(body);
     if (!request) return {kBadRequest, std::string(kText), std::string(kBadRequestText)};
 
@@ -67,19 +68,7 @@ HttpAnswer AccountService::Account(sulo::ByteView body) const {
         return {200, std::string(kJson), ServerList::Json(mLoginPort)};
     }
 
-    if (const auto* login = std::get_if<LoginBody>(&*request)) {
-        const auto account = mStore.FindAccount(login->userName, 0);
-        const auto password = account ? mVault.Unseal(account->sealedPassword, account->name) : std::nullopt;
-        const bool isRight = password && CRYPTO_memcmp(PasswordDigest(*password, login->timeFactor).data(),
-                                                       login->digest.data(), login->digest.size()) == 0;
-        if (!isRight) {
-            sulo::Logger::Warn("account server: refused the sign-in of {0}", login->userName);
-            return Refusal(kWrongLogin);
-        }
-        sulo::Logger::Debug("account server: {0} signed in", login->userName);
-        return Welcome(login->userName,
-                       mBook.IssueTicket({account->id, login->userName, std::to_string(login->timeFactor), false}));
-    }
+    if (const auto* login = std::get_if<LoginBody>(&*request)) return SignIn(*login);
 
     const auto& registration = std::get<RegisterBody>(*request);
     const auto form = nlohmann::json::parse(registration.text, nullptr, false);
@@ -98,7 +87,47 @@ HttpAnswer AccountService::Account(sulo::ByteView body) const {
     return Welcome(*name, mBook.IssueTicket({*id, *name, std::to_string(registration.timeFactor), false}));
 }
 
-HttpAnswer AccountService::Channel(std::string_view body) const {
+HttpAnswer AccountService::SignIn(const LoginBody& login) {
+    if (IsLockedOut(login.userName)) {
+        sulo::Logger::Warn("account server: {0} is locked out for a while", login.userName);
+        return Refusal(kLockedOut);
+    }
+    const auto account = mStore.FindAccount(login.userName, 0);
+    const auto password = account ? mVault.Unseal(account->sealedPassword, account->name) : std::nullopt;
+    const bool isRight = password && CRYPTO_memcmp(PasswordDigest(*password, login.timeFactor).data(),
+                                                   login.digest.data(), login.digest.size()) == 0;
+    if (!isRight) {
+        sulo::Logger::Warn("account server: refused the sign-in of {0}", login.userName);
+        CountFailure(login.userName);
+        return Refusal(kWrongLogin);
+    }
+    {
+        const std::lock_guard lock(mFailuresMutex);
+        mFailures.erase(login.userName);
+    }
+    sulo::Logger::Debug("account server: {0} signed in", login.userName);
+    return Welcome(login.userName,
+                   mBook.IssueTicket({account->id, login.userName, std::to_string(login.timeFactor), false}));
+}
+
+bool AccountService::IsLockedOut(const std::string& name) {
+    const std::lock_guard lock(mFailuresMutex);
+    const auto entry = mFailures.find(name);
+    return entry != mFailures.end() && entry->second.count >= kMaxFailures &&
+           LoginBook::Clock::now() - entry->second.last < kLockout;
+}
+
+void AccountService::CountFailure(const std::string& name) {
+    const std::lock_guard lock(mFailuresMutex);
+    const auto now = LoginBook::Clock::now();
+    // Names whose failures are old are forgotten, so that guessing at many names cannot fill the memory.
+    std::erase_if(mFailures, [now](const auto& entry) { return now - entry.second.last >= kLockout; });
+    Failures& failures = mFailures[name];
+    ++failures.count;
+    failures.last = now;
+}
+
+HttpAnswer AccountService::Channel(std::string_view body) {
     const auto request = nlohmann::json::parse(body, nullptr, false);
     const auto user = request.is_object() ? FormText(request, "user") : std::nullopt;
     if (!user || !IsAccountName(*user)) return {kBadRequest, std::string(kJson), Refusal(kBadName).body};

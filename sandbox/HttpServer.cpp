@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr int kUnavailable = 503;
+constexpr int kInternalError = 500;
 // The largest request a client makes is a registration: its form may take 65,535 bytes.
 constexpr std::size_t kMaxBodySize = 70 * 1024;
 constexpr time_t kReadTimeoutSeconds = 10;
@@ -45,8 +46,7 @@ public:
     std::thread thread;
 };
 
-HttpServer::HttpServer(std::uint16_t port, const AccountService* accounts,
-                       const std::optional<std::filesystem::path>& files)
+HttpServer::HttpServer(std::uint16_t port, AccountService* accounts, const std::optional<std::filesystem::path>& files)
     : mImpl(std::make_unique<Impl>()) {
     httplib::Server& server = mImpl->server;
     // The library's own options share the port with any other server that asks, so a second sandbox would never
@@ -56,6 +56,18 @@ HttpServer::HttpServer(std::uint16_t port, const AccountService* accounts,
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
     });
     server.set_payload_max_length(kMaxBodySize);
+    server.set_exception_handler(
+        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& e) {
+                sulo::Logger::Error("account server: {0} failed: {1}", request.path, e.what());
+            } catch (...) {
+                sulo::Logger::Error("account server: {0} failed", request.path);
+            }
+            response.status = kInternalError;
+            response.set_content("The server failed.", "text/plain");
+        });
     server.set_read_timeout(kReadTimeoutSeconds, 0);
 
     server.Put("/account", [accounts](const httplib::Request& request, httplib::Response& response) {

@@ -14,7 +14,7 @@ class AccountService;
 class HttpServer {
 public:
     /// Listens at once; throws a SandboxError that names the port when it cannot.
-    HttpServer(std::uint16_t port, const AccountService* accounts, const std::optional<std::filesystem::path>& files);
+    HttpServer(std::uint16_t port, AccountService* accounts, const std::optional<std::filesystem::path>& files);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;

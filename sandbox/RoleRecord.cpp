@@ -1,6 +1,5 @@
 #include "sandbox/RoleRecord.h"
 
-#include <array>
 #include <chrono>
 
 #include "sulo.CoreModule/CodingHelper.h"
@@ -8,24 +7,16 @@
 namespace sandbox {
 namespace {
 
-constexpr std::int32_t kLookItemBase = 9'100'000;
-constexpr std::int32_t kManLayers = 1000;
-constexpr std::int32_t kWomanLayers = 2000;
-constexpr std::int32_t kHair = 101;
+// The level-1 equipment of each class, by the templates' numbering: kind, class, and 1 for the man's or 2 for the
+// woman's.
+constexpr std::int32_t kWeapons = 9'100'000;
+constexpr std::int32_t kArmours = 9'200'000;
+constexpr std::int32_t kClassStep = 100;
 constexpr std::int32_t kFirstMap = 1;
-constexpr std::size_t kClassCount = 4;
+constexpr std::int32_t kLastClass = 4;
 
-/// The last three digits of a class's layers; the man's and the woman's differ only in the first digit.
-struct ClassLook {
-    std::int32_t body;
-    std::int32_t weapon;
-    std::int32_t hat;
-};
+}  // namespace
 
-// Warrior, mage, taoist, assassin: plate and sword, robe, staff and hood, cloth and rod, leather, dagger and hood.
-constexpr std::array<ClassLook, kClassCount> kClassLooks{{{2, 301, 0}, {3, 302, 202}, {4, 303, 0}, {5, 304, 203}}};
-
-/// The calendar time in the server's zone, UTC+8, packed into 32 bits the way the client unpacks it.
 std::int32_t PackServerDate(std::int64_t unixSeconds) {
     using namespace std::chrono;
     const sys_seconds local{seconds(unixSeconds) + hours(8)};
@@ -41,21 +32,14 @@ std::int32_t PackServerDate(std::int64_t unixSeconds) {
     return static_cast<std::int32_t>(packed);
 }
 
-}  // namespace
-
 std::int32_t StarterLook(std::int32_t classType, std::uint8_t sex, std::size_t displayPosition) {
-    if (classType < 1 || classType > static_cast<std::int32_t>(kClassCount)) return 0;
-    const ClassLook& look = kClassLooks[static_cast<std::size_t>(classType - 1)];
-    std::int32_t layer = 0;
+    if (classType < 1 || classType > kLastClass) return 0;
+    const std::int32_t fit = classType * kClassStep + (sex == 0 ? 2 : 1);
     switch (displayPosition) {
-        case nolt::tagEquipDisplay::EAE_Upper: layer = look.body; break;
-        case nolt::tagEquipDisplay::EAE_RWeapon: layer = look.weapon; break;
-        case nolt::tagEquipDisplay::EAE_Hair: layer = kHair; break;
-        case nolt::tagEquipDisplay::EAE_Helmet: layer = look.hat; break;
-        default: break;
+        case nolt::tagEquipDisplay::EAE_Upper: return kArmours + fit;
+        case nolt::tagEquipDisplay::EAE_RWeapon: return kWeapons + fit;
+        default: return 0;
     }
-    if (layer == 0) return 0;
-    return kLookItemBase + (sex == 0 ? kWomanLayers : kManLayers) + layer;
 }
 
 nolt::tagSimRole ToSimRole(const Role& role) {

@@ -8,8 +8,12 @@ namespace sandbox {
 /// The role as the role list shows it, dressed in the look of its class.
 nolt::tagSimRole ToSimRole(const Role& role);
 
-/// The item template shown at a display position by a new role of that class and sex, 0 for none. Each is the
-/// equipment whose avatar layer has the id of the item minus 9,100,000.
+/// The equipment template that a new role of that class and sex shows at a display position, 0 for none: its class's
+/// first armour and weapon.
 std::int32_t StarterLook(std::int32_t classType, std::uint8_t sex, std::size_t displayPosition);
+
+/// The calendar time in the server's zone, UTC+8, in the 32 bits of a server date: second, minute, hour, day, month
+/// and year - 2000 in 6, 6, 5, 5, 4 and 6 bits from the lowest.
+std::int32_t PackServerDate(std::int64_t unixSeconds);
 
 }  // namespace sandbox

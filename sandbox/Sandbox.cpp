@@ -66,7 +66,11 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
     WritePorts();
 }
 
-Sandbox::~Sandbox() = default;
+Sandbox::~Sandbox() {
+    // Whoever reads the ports later should not take them for a running sandbox's.
+    std::error_code ignored;
+    std::filesystem::remove(mOptions.dataDir / "ports.json", ignored);
+}
 
 void Sandbox::WritePorts() const {
     const nlohmann::ordered_json ports = {{"http", mPorts.http}, {"login", mPorts.login}, {"game", mPorts.game}};

@@ -24,8 +24,8 @@ public:
         std::uint16_t game = 0;
     };
 
-    /// Opens the store, listens, and writes the ports to "ports.json" in the data folder. Throws a SandboxError that
-    /// says in one line what is in the way.
+    /// Opens the store, listens, and writes the ports to "ports.json" in the data folder, which goes again with the
+    /// sandbox. Throws a SandboxError that says in one line what is in the way.
     explicit Sandbox(SandboxOptions options);
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;

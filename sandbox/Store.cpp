@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "sandbox/SandboxOptions.h"
 
@@ -34,6 +36,7 @@ CREATE TABLE IF NOT EXISTS settings(
     data BLOB NOT NULL);
 )";
 
+constexpr mode_t kOwnerOnly = 0600;
 constexpr std::string_view kRoleColumns = "id, account, server, name, class, sex, level, created";
 
 std::int64_t Now() {
@@ -115,6 +118,8 @@ private:
 };
 
 Store::Store(const std::filesystem::path& file) : mDb(nullptr, &sqlite3_close) {
+    // The store holds phone numbers: it is made readable by its owner only, and SQLite gives its journal the same mode.
+    if (const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kOwnerOnly); made >= 0) close(made);
     sqlite3* db = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     mDb.reset(db);

@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
 
     std::error_code ignored;
     std::filesystem::create_directories(options.dataDir, ignored);
-    LogTo(options.dataDir / "sandbox.log");
+    // Not sandbox.log: whoever starts the program may send its output there.
+    LogTo(options.dataDir / "servers.log");
     try {
         const sandbox::Sandbox servers(options);
         const auto& ports = servers.Listening();

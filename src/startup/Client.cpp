@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "gameBase/ABLoader.h"
 #include "gameCore/app/AppConfig.h"
 #include "startup/AppInitialization.h"
@@ -68,7 +69,9 @@ class Client::LogWriter {
 public:
     explicit LogWriter(engine::Log::Sink alsoTo) : mAlsoTo(std::move(alsoTo)) {}
 
-    void Open(const fs::path& path) {
+    void Open(const fs::path& path, const fs::path& previous) {
+        std::error_code error;
+        fs::rename(path, previous, error);
         std::ofstream file(path, std::ios::trunc);
         if (!file) throw std::runtime_error(sulo::Format("The log file {0} cannot be written", path.string()));
         for (const auto& [level, line] : mEarly) file << engine::ToString(level) << ": " << line << '\n';
@@ -134,7 +137,8 @@ Client::Client(ClientOptions options)
     settings.device.arguments = mOptions.arguments;
     settings.builtIn = builtIn;
     mEngine = std::make_unique<engine::Engine>(settings);
-    mLog->Open(engine::Device::Instance().DataFolder() / kLogFileName);
+    const fs::path& dataFolder = engine::Device::Instance().DataFolder();
+    mLog->Open(dataFolder / kLogFileName, dataFolder / kPreviousLogFileName);
     if (mOptions.frameStep) engine::Clock::Instance().SetStep(*mOptions.frameStep);
 
     LayerHelper::DefineLayers();
@@ -146,10 +150,17 @@ Client::~Client() = default;
 
 void Client::RunFrame() {
     mEngine->RunFrame();
+    // Once the first scene has given way, the game's bundle manager serves what its bundles held.
+    if (!mFirstSceneBundles.empty() && mStart->isStarted &&
+        engine::World::Instance().CurrentScene().Name() != mOptions.firstScene) {
+        mFirstSceneBundles.clear();
+    }
 }
 
 void Client::Run() {
-    mEngine->Run();
+    while (!engine::Window::Instance().IsCloseRequested() && !engine::Device::Instance().IsQuitRequested()) {
+        RunFrame();
+    }
 }
 
 fs::path Client::LogFile() const {

@@ -39,6 +39,8 @@ struct ClientOptions {
 class Client {
 public:
     static constexpr std::string_view kLogFileName = "davo.log";
+    /// The log of the run before, so that a start after a failure keeps what the failure wrote.
+    static constexpr std::string_view kPreviousLogFileName = "davo.previous.log";
     static constexpr std::string_view kTitle = "Davo";
 
     /// Throws when the game cannot start, with one line that tells the player what is wrong.

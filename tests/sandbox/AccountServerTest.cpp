@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "SandboxFixture.h"
+#include "sandbox/AccountService.h"
 #include "sulo.CoreModule/Files.h"
 
 namespace test {
@@ -64,6 +65,24 @@ TEST_F(AccountServerTest, RegisteredAccountsSignInOnlyWithTheirPassword) {
     EXPECT_FALSE(Login("nobody", "hunter2").contains("token"));
 }
 
+TEST_F(AccountServerTest, ManyWrongPasswordsLockTheNameOutForAWhile) {
+    Register("ayla", "hunter2");
+    Register("bert", "hunter2");
+    for (int attempt = 0; attempt < sandbox::AccountService::kMaxFailures; ++attempt) {
+        EXPECT_EQ(Login("ayla", "guess" + std::to_string(attempt))["error"], "Wrong account name or password.");
+    }
+    EXPECT_EQ(Login("ayla", "hunter2")["error"], "Too many wrong passwords. Try again in a few minutes.");
+    EXPECT_EQ(Login("bert", "hunter2")["error"], "") << "other names are not locked";
+}
+
+TEST_F(AccountServerTest, AGoodPasswordClearsTheCountOfWrongOnes) {
+    Register("ayla", "hunter2");
+    for (int round = 0; round < 2; ++round) {
+        for (int attempt = 1; attempt < sandbox::AccountService::kMaxFailures; ++attempt) Login("ayla", "guess");
+        EXPECT_EQ(Login("ayla", "hunter2")["error"], "") << "round " << round;
+    }
+}
+
 TEST_F(AccountServerTest, NamesAreCountedAndMixedAsUtf8) {
     EXPECT_EQ(Register("Mälarö", "läsare")["error"], "");
     EXPECT_EQ(Login("Mälarö", "läsare")["error"], "");
@@ -106,15 +125,19 @@ TEST_F(AccountServerTest, BodiesThatAreNotWholeRequestsAreRefused) {
         AccountBodies::Check("1.x"),
     };
     for (const auto& body : cases) EXPECT_EQ(Put("/account", body).first, 400) << body.size() << " bytes";
+    EXPECT_EQ(Put("/account", sulo::Bytes(80 * 1024, 1)).first, 413) << "more than a registration can hold";
 }
 
-TEST_F(AccountServerTest, PasswordsAreKeptSealedUnderAPrivateKey) {
+TEST_F(AccountServerTest, PasswordsAreKeptSealedUnderAPrivateKeyInAPrivateStore) {
     Register("ayla", "correct-horse-battery");
     const auto data = mFolder.Path() / "data";
     struct stat key {};
     ASSERT_EQ(stat((data / "sandbox.key").c_str(), &key), 0);
     EXPECT_EQ(key.st_mode & 0777, 0600U);
     EXPECT_EQ(key.st_size, 32);
+    struct stat storeFile {};
+    ASSERT_EQ(stat((data / "sandbox.db").c_str(), &storeFile), 0);
+    EXPECT_EQ(storeFile.st_mode & 0777, 0600U);
 
     Stop();
     std::ifstream store(data / "sandbox.db", std::ios::binary);

@@ -86,17 +86,15 @@ TEST_F(GameServerTest, CreatedRolesWearTheirClassAndAreListed) {
     EXPECT_NE(mage.dw_role_id, 0);
     const auto& look = mage.AvatarEquip.sAvatarEquipBase.AvatarEquip;
     for (std::size_t position = 0; position < look.size(); ++position) EXPECT_EQ(look[position].byDisplayPos, position);
-    // The woman's robe, staff, hair and hood.
-    EXPECT_EQ(look[0].dw_data_id, 9'102'003);
-    EXPECT_EQ(look[2].dw_data_id, 9'102'302);
-    EXPECT_EQ(look[3].dw_data_id, 9'102'101);
-    EXPECT_EQ(look[4].dw_data_id, 9'102'202);
+    // The woman mage's robe and staff.
+    EXPECT_EQ(look[0].dw_data_id, 9'200'202);
+    EXPECT_EQ(look[2].dw_data_id, 9'100'202);
     EXPECT_EQ(look[1].dw_data_id, 0);
 
     const auto warrior = Create(*game, "Brom", 1, 1);
     ASSERT_EQ(warrior.bySimRoleInfo.size(), 2U);
     EXPECT_EQ(NameOf(warrior.bySimRoleInfo[0]), "Brom") << "the new role first";
-    EXPECT_EQ(warrior.bySimRoleInfo[0].AvatarEquip.sAvatarEquipBase.AvatarEquip[0].dw_data_id, 9'101'002);
+    EXPECT_EQ(warrior.bySimRoleInfo[0].AvatarEquip.sAvatarEquipBase.AvatarEquip[0].dw_data_id, 9'200'101);
 
     const auto list = Roles(*game);
     ASSERT_EQ(list.bySimpleInfo.size(), 2U);

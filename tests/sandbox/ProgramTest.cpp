@@ -80,6 +80,7 @@ TEST(SandboxProgram, ServesUntilItIsStoppedAndNamesItsPorts) {
     EXPECT_EQ(program.Wait(), 0);
     EXPECT_THAT(program.Output("stdout"), HasSubstr("http://127.0.0.1:" + std::to_string(http)));
     EXPECT_EQ(program.Output("stderr"), "");
+    EXPECT_FALSE(std::filesystem::exists(portsFile));
 }
 
 TEST(SandboxProgram, ATakenPortEndsItWithOneClearLine) {

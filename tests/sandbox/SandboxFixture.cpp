@@ -101,14 +101,6 @@ Channel::~Channel() {
     mClient.Disconnect();
 }
 
-bool Channel::IsClosed() {
-    WaitUntil([this] {
-        if (mClient.Connected()) mClient.Update(kPumpMs);
-        return mIsBroken || !mClient.Connected();
-    });
-    return true;
-}
-
 bool Channel::OnNetDisconnect(sulo::NetClient::ErrorCode) {
     mIsBroken = true;
     return true;

@@ -52,9 +52,6 @@ public:
         return Next<TReply>();
     }
 
-    /// Whether the server closed the connection.
-    bool IsClosed();
-
 private:
     bool OnNetDisconnect(sulo::NetClient::ErrorCode) override;
     bool Dispatch(const sulo::Packet& p) override;

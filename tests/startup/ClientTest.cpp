@@ -222,6 +222,10 @@ TEST_F(ClientTest, TheLogGoesToTheDataFolderAndTheCoreLibrarysFatalLinesNowhere)
     EXPECT_THAT(sulo::AsText(log), HasSubstr("InitAppConfig! [Resources/configs/appConfig-android]"));
     EXPECT_THAT(Lines(), Not(Contains(HasSubstr("core fatal"))));
     EXPECT_THAT(sulo::AsText(log), Not(HasSubstr("core fatal")));
+
+    // The next run keeps this one's log beside its own.
+    { Client again(Options()); }
+    EXPECT_EQ(sulo::ReadFile(folder / "data/davo.previous.log"), log);
 }
 
 TEST_F(ClientTest, APhoneStoresTheFirstRunsResolutionAndLoadsItOnTheNext) {

@@ -38,7 +38,6 @@ const fs::path kContent = DAVO_CONTENT_DIR;
 /// The icon sheet of items, skills and buffs is 8 cells wide and 32 high.
 constexpr std::int32_t kIconCells = 8 * 32;
 constexpr std::array kClasses{1, 2, 3, 4};
-constexpr std::int32_t kLookItemBase = 9'100'000;
 
 /// The keys of an art entry file: each line that starts with a number and a colon.
 std::set<std::int32_t> KeysOf(const fs::path& yaml) {
@@ -127,10 +126,12 @@ TEST_F(StarterContent, ItemsShowIconsLooksAndLootThatThePackerMakes) {
         EXPECT_TRUE(loot.contains(item->modeId)) << item->modeId;
         if (item->resourceId > 0) {
             EXPECT_TRUE(looks.contains(item->resourceId)) << item->resourceId;
-            // The man's looks begin with 1, the woman's with 2, and an item that wears one is named after it, so that
-            // the servers can dress a role by its look.
-            EXPECT_EQ(item->resourceId / 1000, item->sex_limit == 1 ? 1 : 2);
-            EXPECT_EQ(item->id, kLookItemBase + item->resourceId);
+            // The man's looks begin with 1, the woman's with 2. The servers dress a new role by the numbers of its
+            // class's equipment, which end in the class and then 1 for the man's or 2 for the woman's.
+            const std::int32_t sexDigit = item->sex_limit == 1 ? 1 : 2;
+            EXPECT_EQ(item->resourceId / 1000, sexDigit);
+            EXPECT_EQ(item->id % 10, sexDigit);
+            EXPECT_EQ(item->id / 100 % 100, std::max(item->vocation_limit, 0));
         }
         if (item->strengthenId > 0) {
             EXPECT_NE(tables::WeaponUpgrade::Find(item->strengthenId), nullptr);

@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "gameCore/actors/SpecialBuffShow.h"
 #include "gameCore/app/GAMECFG.h"
+#include "sulo.CoreModule/Format.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,8 @@ namespace {
 using AnimState = GameAvatar::AnimState;
 
 constexpr float kBuffAlpha = 0.75F;
+/// A layer's bundle, by its resource id; the object in it bears the id too.
+constexpr std::string_view kUnitBundle = "units/{0}";
 constexpr int kLastPos = GameAvatar::kAvatarReplacementNum - 1;
 
 using HashTable = std::vector<std::array<engine::NameHash, GameAvatar::kDirections>>;
@@ -185,8 +188,8 @@ bool GameAvatar::TryUpdateReplacement(std::uint8_t pos) {
     if (wanted == 0) return true;
 
     ++mRequests[pos];
-    const std::string name = std::to_string(wanted);
-    gamebase::ABObjectPool::Instance().Load("units/" + name, name, LoadObjectCallback::Acquire(*this, pos, wanted));
+    gamebase::ABObjectPool::Instance().Load(sulo::Format(kUnitBundle, wanted), std::to_string(wanted),
+                                            LoadObjectCallback::Acquire(*this, pos, wanted));
     return true;
 }
 

@@ -26,6 +26,8 @@ public:
         virtual void AddChatItem(std::string_view content, std::uint8_t channelId) = 0;
     };
 
+    /// What the disconnect dialogs and the settings send to go back to the login screen.
+    static constexpr std::string_view kBackToLogin = "/loadscene login";
     /// The longest game master command, in UTF-16 units; a longer one is cut.
     static constexpr std::size_t kMostCommandUnits = 128;
 

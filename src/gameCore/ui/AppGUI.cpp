@@ -34,35 +34,35 @@ T* AppGUI::Cached(engine::Ref<T>& cache) {
 }
 
 DefaultLoadingView* AppGUI::GetDefaultLoadingView() {
-    return Cached(mDefaultLoadingView);
+    return Cached(_defaultLoadingView);
 }
 
 FadeLoadingView* AppGUI::GetFadeLoadingView() {
-    return Cached(mFadeLoadingView);
+    return Cached(_fadeLoadingView);
 }
 
 FadeLoadingView* AppGUI::GetTransitionView() {
-    return Cached(mTransitionView);
+    return Cached(_transitionView);
 }
 
 MessageBoxView* AppGUI::GetMessageBoxView() {
-    return Cached(mMessageBoxView);
+    return Cached(_messageBoxView);
 }
 
 MessageInputBoxView* AppGUI::GetMessageInputBoxView() {
-    return Cached(mMessageInputBoxView);
+    return Cached(_messageInputBoxView);
 }
 
 ScreenFade* AppGUI::GetScreenFadeView() {
-    return Cached(mScreenFadeView);
+    return Cached(_screenFadeView);
 }
 
 WaitingView* AppGUI::GetWaitingView() {
-    return Cached(mWaitingView);
+    return Cached(_waitingView);
 }
 
 TippingView* AppGUI::GetTippingView() {
-    return Cached(mTippingView);
+    return Cached(_tippingView);
 }
 
 void AppGUI::OnCreated() {

@@ -52,14 +52,14 @@ private:
 
     static inline engine::Ref<AppGUI> sInstance;
 
-    engine::Ref<DefaultLoadingView> mDefaultLoadingView;
-    engine::Ref<FadeLoadingView> mFadeLoadingView;
-    engine::Ref<FadeLoadingView> mTransitionView;
-    engine::Ref<MessageBoxView> mMessageBoxView;
-    engine::Ref<MessageInputBoxView> mMessageInputBoxView;
-    engine::Ref<ScreenFade> mScreenFadeView;
-    engine::Ref<WaitingView> mWaitingView;
-    engine::Ref<TippingView> mTippingView;
+    engine::Ref<DefaultLoadingView> _defaultLoadingView;
+    engine::Ref<FadeLoadingView> _fadeLoadingView;
+    engine::Ref<FadeLoadingView> _transitionView;
+    engine::Ref<MessageBoxView> _messageBoxView;
+    engine::Ref<MessageInputBoxView> _messageInputBoxView;
+    engine::Ref<ScreenFade> _screenFadeView;
+    engine::Ref<WaitingView> _waitingView;
+    engine::Ref<TippingView> _tippingView;
 
     DAVO_FIELDS(AppGUI);
 };

@@ -46,8 +46,7 @@ void AssetBundleSceneLoader::OnTaskUpdate(LoadingView::ProgressInfo& progressInf
             break;
         default: ++mCurrentProgress; break;
     }
-    progressInfo.progressValue = mCurrentProgress;
-    if (mCurrentProgress >= LoadingView::kDone) Finish();
+    ShowProgressAndFinish(progressInfo);
 }
 
 }  // namespace game

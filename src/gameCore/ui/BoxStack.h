@@ -16,6 +16,13 @@ public:
     /// The next one last.
     const std::vector<Data>& Waiting() const { return mWaiting; }
 
+    /// Puts the box on top, unless the one there is like it; false then.
+    bool PushUnlessOnTop(Data box) {
+        if (mCurrent && mCurrent->IsLike(box)) return false;
+        Push(std::move(box));
+        return true;
+    }
+
     /// Puts the box on top, and the one there among the waiting.
     void Push(Data box) {
         if (mCurrent) mWaiting.push_back(std::move(*mCurrent));

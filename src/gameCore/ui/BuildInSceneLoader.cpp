@@ -30,8 +30,7 @@ void BuildInSceneLoader::OnTaskUpdate(LoadingView::ProgressInfo& progressInfo) {
             break;
         default: ++mCurrentProgress; break;
     }
-    progressInfo.progressValue = mCurrentProgress;
-    if (mCurrentProgress >= LoadingView::kDone) Finish();
+    ShowProgressAndFinish(progressInfo);
 }
 
 }  // namespace game

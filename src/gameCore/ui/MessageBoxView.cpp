@@ -2,11 +2,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Label.h"
 #include "gameCore/ui/ViewParts.h"
 
 namespace game {
 
-DAVO_COMPONENT(MessageBoxView, engine::Component);
+DAVO_COMPONENT(MessageBoxView, BoxView);
 
 bool MessageBoxView::MessageBoxData::Match(std::string_view content, const std::optional<std::string>& okStr,
                                            const std::optional<std::string>& cancelStr,
@@ -19,11 +20,10 @@ bool MessageBoxView::MessageBoxData::Match(std::string_view content, const std::
 
 void MessageBoxView::Show(std::string content, std::optional<std::string> okStr, std::optional<std::string> cancelStr,
                           ResultCallback resultCallback, std::any param, std::int32_t id) {
-    const auto& current = mBoxes.Current();
-    if (current && current->Match(content, okStr, cancelStr, resultCallback, param, id)) return;
-    mBoxes.Push(
-        {std::move(content), std::move(okStr), std::move(cancelStr), std::move(resultCallback), std::move(param), id});
-    RefreshShow();
+    if (mBoxes.PushUnlessOnTop({std::move(content), std::move(okStr), std::move(cancelStr), std::move(resultCallback),
+                                std::move(param), id})) {
+        RefreshShow();
+    }
 }
 
 bool MessageBoxView::Close(std::int32_t id) {
@@ -43,8 +43,7 @@ void MessageBoxView::RefreshShow() {
     GetNode().SetShown(current.has_value());
     if (!current) return;
     if (contentText) contentText->SetText(current->content);
-    ShowButton(okButton, okButtonText, current->okStr);
-    ShowButton(cancelButton, cancelButtonText, current->cancelStr);
+    ShowButtons(current->okStr, current->cancelStr);
 }
 
 void MessageBoxView::Pop() {
@@ -61,15 +60,8 @@ void MessageBoxView::Answer(std::uint8_t result) {
     RefreshShow();
 }
 
-void MessageBoxView::OnCreated() {
-    RefreshShow();
-}
-
-void MessageBoxView::InitComponent() {
-    if (mHasParts) return;
-    mHasParts = true;
+void MessageBoxView::InitContent() {
     FindPart(GetNode(), "content", contentText);
-    WireBoxButtons(*this, okButton, okButtonText, cancelButton, cancelButtonText);
 }
 
 }  // namespace game

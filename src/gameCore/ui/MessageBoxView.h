@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "engine/base/Callback.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Fields.h"
 #include "gameCore/ui/BoxStack.h"
+#include "gameCore/ui/BoxView.h"
 
 namespace engine {
-class Button;
 class Label;
 }  // namespace engine
 
@@ -21,7 +19,7 @@ namespace game {
 /// The shell's modal box: a message and up to two buttons. A box shown while another is up goes on top, and the one
 /// below comes back once the top one is answered. Its parts are the descendants "content" (a label), "okBtn" and
 /// "cancelBtn" (buttons with a label); the view wires the buttons itself.
-class MessageBoxView : public engine::Component {
+class MessageBoxView : public BoxView {
 public:
     /// Hears 1 for the OK button and 0 for the cancel button, with the box's parameter.
     using ResultCallback = engine::Callback<void(std::uint8_t result, const std::any& param)>;
@@ -47,6 +45,9 @@ public:
         bool Match(std::string_view content, const std::optional<std::string>& okStr,
                    const std::optional<std::string>& cancelStr, const ResultCallback& resultCallback,
                    const std::any& param, std::int32_t id) const;
+        bool IsLike(const MessageBoxData& other) const {
+            return Match(other.content, other.okStr, other.cancelStr, other.resultCallback, other.param, other.id);
+        }
     };
 
     /// Shows the box on top, unless it is the one on top already.
@@ -57,36 +58,27 @@ public:
     bool Close(std::int32_t id);
     void ClearAll();
 
-    void RefreshShow();
+    void RefreshShow() override;
     /// The box below comes on top, if there is one.
     void Pop();
 
     /// Answer the box on top. Its callback runs while it is still on top, and may show or close boxes; the box that
     /// was answered is then taken away, wherever the callback left it. A callback that throws is logged.
-    void OnOkClicked() { Answer(kOk); }
-    void OnCancellicked() { Answer(kCancel); }
+    void OnOkClicked() override { Answer(kOk); }
+    void OnCancellicked() override { Answer(kCancel); }
 
     const std::optional<MessageBoxData>& currentShowData() const { return mBoxes.Current(); }
     /// The waiting boxes, the next one last.
     const std::vector<MessageBoxData>& stacks() const { return mBoxes.Waiting(); }
 
 private:
-    void OnCreated() override;
-
-    /// Finds the parts, once.
-    void InitComponent();
+    void InitContent() override;
     void Answer(std::uint8_t result);
 
     engine::Ref<engine::Label> contentText;
-    engine::Ref<engine::Button> okButton;
-    engine::Ref<engine::Label> okButtonText;
-    engine::Ref<engine::Button> cancelButton;
-    engine::Ref<engine::Label> cancelButtonText;
-
     BoxStack<MessageBoxData> mBoxes;
-    bool mHasParts = false;
 
-    DAVO_FIELDS(MessageBoxView, contentText, okButton, okButtonText, cancelButton, cancelButtonText);
+    DAVO_FIELDS(MessageBoxView, contentText);
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-DAVO_COMPONENT(MessageInputBoxView, engine::Component);
+DAVO_COMPONENT(MessageInputBoxView, BoxView);
 
 bool MessageInputBoxView::Data::Match(std::string_view content, const std::optional<std::string>& okStr,
                                       const std::optional<std::string>& cancelStr, const ResultCallback& resultCallback,
@@ -17,11 +17,10 @@ bool MessageInputBoxView::Data::Match(std::string_view content, const std::optio
 
 void MessageInputBoxView::Show(std::string content, std::optional<std::string> okStr,
                                std::optional<std::string> cancelStr, ResultCallback resultCallback, std::any param) {
-    const auto& current = mBoxes.Current();
-    if (current && current->Match(content, okStr, cancelStr, resultCallback, param)) return;
-    mBoxes.Push(
-        {std::move(content), std::move(okStr), std::move(cancelStr), std::move(resultCallback), std::move(param)});
-    RefreshShow();
+    if (mBoxes.PushUnlessOnTop({std::move(content), std::move(okStr), std::move(cancelStr), std::move(resultCallback),
+                                std::move(param)})) {
+        RefreshShow();
+    }
 }
 
 void MessageInputBoxView::RefreshShow() {
@@ -29,22 +28,14 @@ void MessageInputBoxView::RefreshShow() {
     const auto& current = mBoxes.Current();
     GetNode().SetShown(current.has_value());
     if (!current) return;
+    // The field starts with the box's text.
     if (contentText) contentText->SetText(current->content);
-    ShowButton(okButton, okButtonText, current->okStr);
-    ShowButton(cancelButton, cancelButtonText, current->cancelStr);
+    ShowButtons(current->okStr, current->cancelStr);
 }
 
 void MessageInputBoxView::Pop() {
     mBoxes.Pop();
     RefreshShow();
-}
-
-void MessageInputBoxView::OnOkClicked() {
-    Answer(1);
-}
-
-void MessageInputBoxView::OnCancellicked() {
-    Answer(0);
 }
 
 void MessageInputBoxView::Answer(std::uint8_t result) {
@@ -57,15 +48,8 @@ void MessageInputBoxView::Answer(std::uint8_t result) {
     RefreshShow();
 }
 
-void MessageInputBoxView::OnCreated() {
-    RefreshShow();
-}
-
-void MessageInputBoxView::InitComponent() {
-    if (mHasParts) return;
-    mHasParts = true;
+void MessageInputBoxView::InitContent() {
     FindPart(GetNode(), "content", contentText);
-    WireBoxButtons(*this, okButton, okButtonText, cancelButton, cancelButtonText);
 }
 
 }  // namespace game

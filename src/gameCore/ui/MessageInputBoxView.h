@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "engine/base/Callback.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Fields.h"
 #include "gameCore/ui/BoxStack.h"
+#include "gameCore/ui/BoxView.h"
 
 namespace engine {
-class Button;
 class InputField;
-class Label;
 }  // namespace engine
 
 namespace game {
@@ -22,7 +19,7 @@ namespace game {
 /// The shell's modal box that asks the player for a line of text. Boxes stack as the message box's do. Its parts are
 /// the descendants "content" (the input field), "okBtn" and "cancelBtn" (buttons with a label); the view wires the
 /// buttons itself.
-class MessageInputBoxView : public engine::Component {
+class MessageInputBoxView : public BoxView {
 public:
     /// Hears 1 for the OK button and 0 for the cancel button, the text in the field at that moment, and the box's
     /// parameter.
@@ -42,36 +39,31 @@ public:
         bool Match(std::string_view content, const std::optional<std::string>& okStr,
                    const std::optional<std::string>& cancelStr, const ResultCallback& resultCallback,
                    const std::any& param) const;
+        bool IsLike(const Data& other) const {
+            return Match(other.content, other.okStr, other.cancelStr, other.resultCallback, other.param);
+        }
     };
 
     void Show(std::string content, std::optional<std::string> okStr, std::optional<std::string> cancelStr,
               ResultCallback resultCallback, std::any param);
-    void RefreshShow();
+    void RefreshShow() override;
     void Pop();
 
     /// Answer the box on top, as the message box does; but a callback that throws leaves the box open.
-    void OnOkClicked();
-    void OnCancellicked();
+    void OnOkClicked() override { Answer(1); }
+    void OnCancellicked() override { Answer(0); }
 
     const std::optional<Data>& currentShowData() const { return mBoxes.Current(); }
     const std::vector<Data>& stacks() const { return mBoxes.Waiting(); }
 
 private:
-    void OnCreated() override;
-
-    void InitComponent();
+    void InitContent() override;
     void Answer(std::uint8_t result);
 
     engine::Ref<engine::InputField> contentText;
-    engine::Ref<engine::Button> okButton;
-    engine::Ref<engine::Label> okButtonText;
-    engine::Ref<engine::Button> cancelButton;
-    engine::Ref<engine::Label> cancelButtonText;
-
     BoxStack<Data> mBoxes;
-    bool mHasParts = false;
 
-    DAVO_FIELDS(MessageInputBoxView, contentText, okButton, okButtonText, cancelButton, cancelButtonText);
+    DAVO_FIELDS(MessageInputBoxView, contentText);
 };
 
 }  // namespace game

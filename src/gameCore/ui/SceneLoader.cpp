@@ -59,6 +59,11 @@ void SceneLoader::CleanUp(const std::string* ownBundle) {
     gamebase::ABManager::ReleaseUnusedAssets();
 }
 
+void SceneLoader::ShowProgressAndFinish(LoadingView::ProgressInfo& progressInfo) {
+    progressInfo.progressValue = mCurrentProgress;
+    if (mCurrentProgress >= LoadingView::kDone) Finish();
+}
+
 void SceneLoader::Finish() {
     if (mHasFailed || mHasFinished) return;
     mHasFinished = true;
@@ -72,8 +77,7 @@ void SceneLoader::Fail() {
 
 void SceneLoader::FailWithTip(const std::string& text) {
     Fail();
-    constexpr float kTipTime = 3;
-    Tip::Show(text, kTipTime);
+    Tip::Show(text, Tip::kShowTime);
 }
 
 void SceneLoader::FailToStart() {

@@ -46,6 +46,8 @@ protected:
     /// Frees what the old scene left: the pool's cheap instances, the bundles that nothing needs (and first the scene's
     /// own, when it is given), and the assets and memory that nothing holds.
     static void CleanUp(const std::string* ownBundle = nullptr);
+    /// Ends a frame's step: the counter is the progress, and from 100 on the finish callback hears the scene.
+    void ShowProgressAndFinish(LoadingView::ProgressInfo& progressInfo);
     /// Calls the finish callback with the scene, once, unless the loader has failed.
     void Finish();
     /// Ends the task: the counter goes to 100.

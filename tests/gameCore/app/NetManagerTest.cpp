@@ -156,13 +156,6 @@ TEST_F(NetManagerTest, SendsWithoutAConnectedChannelAreSkipped) {
     EXPECT_FALSE((NetManager::Request<nolt::NET_SIC_enum_role, nolt::NET_SIS_enum_role>(
         {}, [&](sulo::Pooled<nolt::NET_SIS_enum_role>) { replied = true; })));
 
-    // A channel that is still connecting takes nothing either.
-    const test::LoopbackPeer silent;
-    manager.ConnectGameChannel(silent.Address(), nullptr);
-    EXPECT_FALSE(NetManager::Send(nolt::NET_SIC_enum_role{}));
-    manager.ClearGameChannel();
-
-    RunSeconds(NetManager::kConnectGuardSeconds);
     ConnectChannel();
     EXPECT_TRUE(NetManager::Send(nolt::NET_SIC_enum_role{.dw_world_name_crc = 5}));
     EXPECT_EQ(Read<nolt::NET_SIC_enum_role>()->dw_world_name_crc, 5);

@@ -6,6 +6,7 @@
 #include "engine/support/WorldTest.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/NetManager.h"
+#include "gameCore/support/ServerEnd.h"
 #include "gameProtocal/ClassList.h"
 #include "sulo.CoreModule/ByteBuffer.h"
 #include "sulo.CoreModule/DataCore/TypeCodeTable.h"
@@ -41,33 +42,17 @@ protected:
     }
 
     /// The next packet that the client sent, as the server reads it.
-    sulo::PacketPtr ReadPacket() const {
-        const sulo::Bytes head = peer.Read(4);
-        if (head.size() < 4) return nullptr;
-        sulo::ByteBuffer length(head, 0, head.size());
-        const sulo::Bytes packet = peer.Read(static_cast<std::size_t>(length.ReadInt32()));
-        return sulo::Packet::DecodePacket(packet, false);
-    }
+    sulo::PacketPtr ReadPacket() const { return test::ReadPacket(peer); }
 
     template <sulo::DataObject T>
     std::optional<T> Read() const {
-        const auto packet = ReadPacket();
-        T message{};
-        if (!packet || packet->msgDataTypeCode != sulo::kTypeCode<T> || !packet->TryGet(message)) return std::nullopt;
-        return message;
+        return ReadMessage<T>(peer);
     }
 
     /// Sends the messages to the client in one frame.
     template <sulo::DataObject... T>
     void Deliver(const T&... messages) const {
-        sulo::ByteBuffer packets;
-        (sulo::Packet::Creat(messages, false)->Encode(packets), ...);
-        sulo::ByteBuffer frame;
-        const auto size = static_cast<std::int32_t>(packets.Length());
-        frame.WriteInt32(size);
-        frame.WriteInt32(size);
-        frame.Write(packets.GetAllReadBuff());
-        peer.Write(frame.GetAllReadBuff());
+        DeliverMessages(peer, messages...);
     }
 
     static constexpr std::int32_t kMinuteMs = 60000;

@@ -5,12 +5,10 @@
 #include "engine/platform/KeyStore.h"
 #include "engine/platform/Preferences.h"
 #include "gameCore/app/NetManager.h"
+#include "gameCore/support/ServerEnd.h"
 #include "gameCore/ui/ShellFixture.h"
 #include "gameCore/views/login/LoginScene.h"
 #include "gameProtocal/ClassList.h"
-#include "sulo.CoreModule/ByteBuffer.h"
-#include "sulo.CoreModule/Network/Packet.h"
-#include "support/LoopbackPeer.h"
 
 namespace game {
 class AccountView;
@@ -41,30 +39,13 @@ protected:
     /// From the enter button to the role screen's request for the roles, with both servers agreeing.
     void EnterGame();
 
-    /// The next message that the client sent the peer, if it is a T.
     template <sulo::DataObject T>
     static std::optional<T> Read(const ::test::LoopbackPeer& peer) {
-        const sulo::Bytes head = peer.Read(4);
-        if (head.size() < 4) return std::nullopt;
-        sulo::ByteBuffer length(head, 0, head.size());
-        const sulo::Bytes body = peer.Read(static_cast<std::size_t>(length.ReadInt32()));
-        const auto packet = sulo::Packet::DecodePacket(body, false);
-        T message{};
-        if (!packet || packet->msgDataTypeCode != sulo::kTypeCode<T> || !packet->TryGet(message)) return std::nullopt;
-        return message;
+        return ::test::ReadMessage<T>(peer);
     }
-
-    /// The messages in one frame of the server's.
     template <sulo::DataObject... T>
     static void Deliver(const ::test::LoopbackPeer& peer, const T&... messages) {
-        sulo::ByteBuffer packets;
-        (sulo::Packet::Creat(messages, false)->Encode(packets), ...);
-        sulo::ByteBuffer frame;
-        const auto size = static_cast<std::int32_t>(packets.Length());
-        frame.WriteInt32(size);
-        frame.WriteInt32(size);
-        frame.Write(packets.GetAllReadBuff());
-        peer.Write(frame.GetAllReadBuff());
+        ::test::DeliverMessages(peer, messages...);
     }
 
     /// Delivers the messages from the game server, and runs frames until the client has handled them.

@@ -20,6 +20,7 @@
 #include "gameCore/views/login/LoginNoticeView.h"
 #include "gameCore/views/login/LoginRoleView.h"
 #include "gameCore/views/login/LoginScene.h"
+#include "gameCore/views/login/SelectRoleView.h"
 #include "gameCore/views/login/ServerListView.h"
 #include "packer/art/ArtPlans.h"
 #include "packer/ui/InterfacePlans.h"
@@ -219,6 +220,27 @@ TEST_F(LoginSceneLayout, DressesTheCreationPreviewForEveryClassAndSex) {
     Arrive();
     ExpectTidy(Part("createPage"));
     Screenshot("role-create-own");
+}
+
+TEST_F(LoginSceneLayout, ShowsTheAccountsRolesInTheirSlots) {
+    Part("notices").SetShown(false);
+    Login().HideCustomAccountView();
+    Login().ShowRoleView();
+    RunFrames();
+    nolt::NET_SIS_enum_role roles{};
+    for (const auto& [name, prof, sex] : {std::tuple{u"Ayla", 2, 0}, std::tuple{u"Borin the Bold", 1, 1}}) {
+        nolt::tagSimRole role{};
+        std::ranges::copy(std::u16string_view(name), role.szRoleName.begin());
+        role.eClassType = prof;
+        role.Avatar.bySex = static_cast<std::uint8_t>(sex);
+        role.byLevel = 12;
+        roles.bySimpleInfo.push_back(role);
+    }
+    Part("selectPage").GetComponent<game::SelectRoleView>()->Init(roles);
+    Part("roleView").GetComponent<game::LoginRoleView>()->ShowSelectRole();
+    Arrive();
+    ExpectTidy(Part("selectPage"));
+    Screenshot("role-select-own");
 }
 
 TEST_F(LoginSceneWide, KeepsEveryPanelOnTheScreen) {

@@ -192,10 +192,22 @@ void LoginScene::RequestEnterGame() {
                                                         kGateBufferSize, true);
     mGateLink = gateChannel->SetNetEventHandler(*this);
     gateChannel->Connect(currentSelectServ->loginUrl,
-                         [queue = callInMainThread](sulo::ConnectResult cr, sulo::NetClient* /*nc*/) {
-                             queue->Push([cr](LoginScene& scene) { scene.OnGateChannelConnected(cr); });
+                         [queue = callInMainThread, gate = ++mGateSerial](sulo::ConnectResult cr, sulo::NetClient* nc) {
+                             OnGateChannelConnectCallback(*queue, gate, cr, nc);
                          });
     if (const auto list = CustomServerlistData::Instance()) list->AddLoginedServer(currentSelectServ->name);
+}
+
+void LoginScene::OnGateChannelConnectCallback(ActionQueue& queue, std::uint32_t gate, sulo::ConnectResult cr,
+                                              sulo::NetClient* /*nc*/) {
+    queue.Push([gate, cr](LoginScene& scene) {
+        // The result of a gate that has been replaced since is no news of the current one.
+        if (gate == scene.mGateSerial) scene.OnGateChannelConnected(cr);
+    });
+}
+
+void LoginScene::OnGameChannelConnectCallback(ActionQueue& queue, sulo::ConnectResult cr, sulo::NetClient* /*nc*/) {
+    queue.Push([cr](LoginScene& scene) { scene.OnGameChannelConnected(cr); });
 }
 
 void LoginScene::OnGateChannelConnected(sulo::ConnectResult cr) {
@@ -272,8 +284,8 @@ void LoginScene::ConnectGameChannel(std::string_view connstr) {
         Waitting::End(kWaitConnectGameChannel);
         return;
     }
-    net->ConnectGameChannel(connstr, [queue = callInMainThread](sulo::ConnectResult cr, sulo::NetClient* /*nc*/) {
-        queue->Push([cr](LoginScene& scene) { scene.OnGameChannelConnected(cr); });
+    net->ConnectGameChannel(connstr, [queue = callInMainThread](sulo::ConnectResult cr, sulo::NetClient* nc) {
+        OnGameChannelConnectCallback(*queue, cr, nc);
     });
 }
 

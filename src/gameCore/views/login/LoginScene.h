@@ -119,6 +119,11 @@ private:
     void OnUpdate() override;
     void OnDestroyed() override;
 
+    /// Any thread, maybe inside the connect call: they only queue the work for the main thread.
+    /// `gate` counts the gate channels that the scene has opened.
+    static void OnGateChannelConnectCallback(ActionQueue& queue, std::uint32_t gate, sulo::ConnectResult cr,
+                                             sulo::NetClient* nc);
+    static void OnGameChannelConnectCallback(ActionQueue& queue, sulo::ConnectResult cr, sulo::NetClient* nc);
     void OnGateChannelConnected(sulo::ConnectResult cr);
     void OnGameChannelConnected(sulo::ConnectResult cr);
     void OnJoinGame(const nolt::NET_SIS_join_game* reply);
@@ -130,6 +135,7 @@ private:
     std::optional<ServItemData> currentSelectServ;
     const std::shared_ptr<ActionQueue> callInMainThread = std::make_shared<ActionQueue>();
     std::shared_ptr<sulo::NetClient> gateChannel;
+    std::uint32_t mGateSerial = 0;
     /// Last, so that it is cut first.
     sulo::NetEventLink mGateLink;
 
