@@ -9,16 +9,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using Files = std::map<fs::path, std::pair<std::uintmax_t, fs::file_time_type>>;
+
 /// What the game keeps in its data folder, but for what it writes at every start.
-std::map<fs::path, std::pair<std::uintmax_t, fs::file_time_type>> DownloadsIn(const fs::path& folder) {
-    std::map<fs::path, std::pair<std::uintmax_t, fs::file_time_type>> files;
+Files DownloadsIn(const fs::path& folder) {
+    Files files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         const auto name = entry.path().filename();
-        if (name == "davo.log" || name == "preferences.json") continue;
-        files[entry.path()] = {entry.file_size(), entry.last_write_time()};
+        if (name.extension() == ".log" || name == "preferences.json") continue;
+        files[entry.path().lexically_relative(folder)] = {entry.file_size(), entry.last_write_time()};
     }
     return files;
+}
+
+/// The files that came, went or were written again.
+std::vector<std::string> Changes(const Files& before, const Files& after) {
+    std::vector<std::string> changes;
+    for (const auto& [path, stamp] : after) {
+        const auto earlier = before.find(path);
+        if (earlier == before.end())
+            changes.push_back("new: " + path.string());
+        else if (earlier->second != stamp)
+            changes.push_back("written again: " + path.string());
+    }
+    for (const auto& [path, stamp] : before) {
+        if (!after.contains(path)) changes.push_back("gone: " + path.string());
+    }
+    return changes;
 }
 
 fs::path ConfigurationOnTheServer(std::string_view file) {
@@ -40,7 +58,7 @@ TEST_F(Journey, TheSecondStartDownloadsNothingAndRemembersThePassword) {
     StartGame();
     CloseNotices();
     WaitForLoginScreen();
-    EXPECT_EQ(DownloadsIn(DataFolder()), downloads);
+    EXPECT_THAT(Changes(downloads, DownloadsIn(DataFolder())), testing::IsEmpty());
     // The password comes back into its field, but was never written down as it is.
     for (const auto& entry : fs::recursive_directory_iterator(DataFolder())) {
         if (!entry.is_regular_file()) continue;
