@@ -51,6 +51,15 @@ Journey::Journey()
 
 Journey::~Journey() = default;
 
+void Journey::SetUp() {
+    // The game keeps some of what it learns for the life of its process, as every game does, so a second journey
+    // in one process would not start as a player's game starts.
+    static int journeysInThisProcess = 0;
+    if (++journeysInThisProcess > 1) {
+        GTEST_SKIP() << "A journey runs in a process of its own: run one at a time, as ctest does.";
+    }
+}
+
 void Journey::TearDown() {
     EndGame();
     KeepLogs("");

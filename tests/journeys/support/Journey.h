@@ -38,6 +38,7 @@ protected:
 
     Journey();
     ~Journey() override;
+    void SetUp() override;
     void TearDown() override;
 
     // The servers
