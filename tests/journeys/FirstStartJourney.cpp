@@ -1,7 +1,10 @@
+#include <set>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "gameCore/app/LoginDataCache.h"
 #include "gameCore/state/GameStart.h"
+#include "gameCore/views/login/CreatRoleView.h"
 #include "journeys/support/Journey.h"
 
 namespace journey {
@@ -33,23 +36,40 @@ protected:
         return 0;
     }
 
-    /// Until the preview of that name shows a figure.
-    void WaitForFigure(std::string_view preview) {
-        WaitUntil(
-            [&] {
-                engine::Node* node = nullptr;
-                for (const auto& root : engine::World::Instance().CurrentScene().Roots()) {
-                    node =
-                        root->FindInSubtree(engine::Hidden::Skip, [&](engine::Node& n) { return n.Name() == preview; });
-                    if (node) break;
-                }
-                std::vector<engine::SpriteRenderer*> layers;
-                if (node) node->GetComponentsInChildren(layers, engine::Hidden::Skip);
-                return !layers.empty() && std::ranges::all_of(layers, [](const engine::SpriteRenderer* layer) {
-                    return layer->IsActive() && layer->GetSprite();
-                });
-            },
-            "the figure in " + std::string(preview));
+    /// The layers that the preview of that name shows in whole, by the resource ids that name them.
+    static std::set<std::string> ShownLook(std::string_view preview) {
+        engine::Node* node = FindShown(preview);
+        std::vector<engine::SpriteRenderer*> layers;
+        if (node) node->GetComponentsInChildren(layers, engine::Hidden::Skip);
+        std::set<std::string> look;
+        for (const engine::SpriteRenderer* layer : layers) {
+            if (layer->IsActive() && layer->GetSprite()) look.insert(layer->GetNode().Parent()->Name());
+        }
+        return look;
+    }
+
+    /// The layers of the creation page's look for that class and sex.
+    static std::set<std::string> PresetLook(std::int32_t prof, std::uint8_t sex) {
+        constexpr std::size_t kShieldPosition = 5;
+        const auto* page = FindShown("createPage")->GetComponent<game::CreatRoleView>();
+        const game::RoleCreateAvatar* preset = page->GetAvatarShow(prof, sex);
+        std::set<std::string> look;
+        for (std::size_t position = 0; preset && position < preset->replacements.size(); ++position) {
+            if (position != kShieldPosition && preset->replacements[position] != 0) {
+                look.insert(std::to_string(preset->replacements[position]));
+            }
+        }
+        return look;
+    }
+
+    static engine::Node* FindShown(std::string_view name) {
+        for (const auto& root : engine::World::Instance().CurrentScene().Roots()) {
+            if (auto* node =
+                    root->FindInSubtree(engine::Hidden::Skip, [&](engine::Node& n) { return n.Name() == name; })) {
+                return node;
+            }
+        }
+        return nullptr;
     }
 
     std::vector<std::string> started;
@@ -74,16 +94,22 @@ TEST_F(ChoosingJourney, TheFirstStartDownloadsTheGameAndLeadsToAChosenRole) {
 
     // No role yet, so the creation page comes first, with the preview of the chosen class and sex.
     WaitUntil([&] { return GetPlayer().ReachableControl("Create") != nullptr; }, "the creation page");
-    for (const char* sex : {"Female", "Male"}) {
+    // Each class and sex shows the look of its own preset.
+    const std::pair<const char*, std::uint8_t> sexes[] = {{"Female", 0}, {"Male", 1}};
+    const char* const professions[] = {"Warrior", "Mage", "Taoist", "Assassin"};
+    for (const auto& [sex, sexValue] : sexes) {
         Tap(sex);
-        for (const char* prof : {"Warrior", "Mage", "Taoist", "Assassin"}) {
-            Tap(prof);
-            RunSeconds(0.5);
+        for (std::int32_t prof = 1; prof <= 4; ++prof) {
+            Tap(professions[prof - 1]);
+            const auto preset = PresetLook(prof, sexValue);
+            EXPECT_FALSE(preset.empty()) << sex << ' ' << professions[prof - 1];
+            WaitUntil([&] { return ShownLook("createFigure") == preset; },
+                      std::string("the look of a ") + sex + ' ' + professions[prof - 1]);
         }
     }
     Tap("Female");
     Tap("Mage");
-    WaitForFigure("createFigure");
+    WaitUntil([&] { return ShownLook("createFigure") == PresetLook(2, 0); }, "the look of a female mage");
     Screenshot("role-create");
     CreateRole("Ayla", "Mage", "Female");
     EXPECT_THAT(started, testing::ElementsAre("Ayla (new)"));
@@ -95,7 +121,7 @@ TEST_F(ChoosingJourney, TheFirstStartDownloadsTheGameAndLeadsToAChosenRole) {
     Tap("Enter");
     WaitToSee("Ayla");
     Tap("Ayla");
-    WaitForFigure("selectFigure");
+    WaitUntil([&] { return !ShownLook("selectFigure").empty(); }, "the figure of the role");
     Screenshot("role-select");
     Tap("Enter the world");
     WaitUntil([&] { return started.size() == 2; }, "the chosen role to be handed to the game");
