@@ -438,7 +438,13 @@ void GameUpdater::DoUpdateEngineCode(LoadingView::ProgressInfo& progressInfo) {
 }
 
 void GameUpdater::OnUpdateEngineCodeFinished() {
-    if (auto* sdk = SDK::SDKImpl::Instance()) sdk->OnEngineCodeUpdateFinished(*needDownloadEngineCodeVersion);
+    try {
+        if (auto* sdk = SDK::SDKImpl::Instance()) sdk->OnEngineCodeUpdateFinished(*needDownloadEngineCodeVersion);
+    } catch (const std::exception& error) {
+        // The platform has put the earlier files back; the error says so.
+        ShowExitGameAndOpenGameWebSite(Text("Update_18") + "\n" + error.what());
+        return;
+    }
     ShowRestartGame(StringConfig::GetFormatValue("Update_17"));
 }
 

@@ -20,6 +20,7 @@
 #include "gameCore/ui/DefaultLoadingView.h"
 #include "gameCore/ui/MessageBoxView.h"
 #include "gameCore/views/updater/GameUpdater.h"
+#include "sulo.CoreModule/Error.h"
 #include "sulo.CoreModule/Files.h"
 #include "sulo.CoreModule/Utils.h"
 #include "support/TempFolder.h"
@@ -53,6 +54,8 @@ struct Servers {
     Reply version;
     Reply checksum;
     Reply archive;
+    /// The newer program that a version check may name.
+    Reply program;
     std::string versionBody;
 };
 
@@ -71,6 +74,7 @@ public:
         site.server.Put("/account", AnswerWith(servers.version));
         site.server.Get(std::string(kConfigFolder) + "/config.md5", AnswerWith(servers.checksum));
         site.server.Get(std::string(kConfigFolder) + "/config.bin", AnswerWith(servers.archive));
+        site.server.Get("/files/1.0.2/pc.bin", AnswerWith(servers.program));
         const std::string root = site.Start();
 
         AppConfig& config = AppConfig::Instance();
@@ -199,6 +203,35 @@ TEST_F(GameUpdaterTest, ANewerProgramIsFetchedInPlaceOfTheArchiveOrElseOffersThe
     // This platform installs no update itself.
     EXPECT_EQ(updater.CurrentStatus(), Status::exitGame);
     EXPECT_EQ(Dialog(), StringConfig::GetFormatValue("Update_15", "1.0.2"));
+}
+
+/// A platform that installs updates, and whose install fails.
+class FailingInstall : public SDK::SDKForDefault {
+public:
+    explicit FailingInstall(fs::path folder) : mFolder(std::move(folder)) {}
+
+    std::optional<fs::path> GetEngineCodeUpdateFilePath(const std::string& /*version*/) override {
+        return mFolder / "pc";
+    }
+    void OnEngineCodeUpdateFinished(const std::string& /*version*/) override {
+        throw sulo::Error(sulo::ErrorKind::FileSystem, "davo could not be replaced; the earlier files are back");
+    }
+
+private:
+    fs::path mFolder;
+};
+
+TEST_F(GameUpdaterTest, AFailedInstallOfTheNewerProgramEndsInADialogThatSaysSo) {
+    SDK::SDKImpl::ClearInstance();
+    SDK::SDKImpl::InitInstance(std::make_unique<FailingInstall>(folder / "updateCache1.0.2"));
+    const sulo::Bytes update = test::ArchiveBytes({{"davo", "the new program"}});
+    servers.program.body.assign(update.begin(), update.end());
+    servers.version.body = "1.0.2";
+    GameUpdater& updater = MakeScene();
+    RunUntil([&] { return updater.CurrentStatus() == Status::exitGame; });
+
+    EXPECT_THAT(Dialog(), HasSubstr(TextOf("Update_18")));
+    EXPECT_THAT(Dialog(), HasSubstr("the earlier files are back"));
 }
 
 TEST_F(GameUpdaterTest, WithoutANetworkItWaitsWithATipAndGoesOnWhenOneComes) {
