@@ -92,6 +92,7 @@ TEST_F(Journey, AChannelAccountSignsInWithoutTheAccountPanels) {
     Tap("OK");
     CloseNotices();
     WaitToSee("登录成功!");
+    Screenshot("channel-login");
     EXPECT_FALSE(GetPlayer().ReachableNode("loginPanel"));
     EnterServer("Ember Coast", "Ashford");
 }
