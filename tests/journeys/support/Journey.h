@@ -1,0 +1,140 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Platform.h"
+#include "journeys/support/LogWatch.h"
+#include "journeys/support/Player.h"
+#include "journeys/support/Sandbox.h"
+#include "support/TempFolder.h"
+
+namespace startup {
+class Client;
+}
+
+namespace journey {
+
+/// How the game is started.
+struct StartSetup {
+    engine::Platform platform = engine::Platform::Android;
+    /// The folder that the game runs in; empty for this process's own.
+    std::filesystem::path workingFolder;
+};
+
+/// A journey: the real client, with the packed content, against the real sandbox over loopback sockets, on a stepped
+/// clock, worked only as a player works it. Each journey starts with a fresh data folder for the game and one for
+/// the servers, and fails on every error in the game's log that it did not say it expects.
+class Journey : public testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 64;
+
+    Journey();
+    ~Journey() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // The servers
+
+    /// Starts the sandbox with these options, such as {"--down", "login"}. The first start of the game starts it
+    /// with none when it does not run yet.
+    void StartSandbox(std::vector<std::string> options = {});
+    /// Ends the sandbox and starts it again on an empty data folder: every account and role is gone.
+    void StartFreshSandbox(std::vector<std::string> options = {});
+    Sandbox& Servers() { return *mSandbox; }
+
+    // The game
+
+    /// Starts the game on the journey's data folder with an application configuration that names the sandbox, and
+    /// runs it until its first scene is up.
+    void StartGame(StartSetup setup = {});
+    /// Ends the game as a player closes it: what it keeps on disk is written.
+    void EndGame();
+    /// Plays a start of the game that comes before the journey's own, in a process of its own, so that nothing of it
+    /// lives on but what the game left on disk and on the servers. Its failures fail the journey.
+    void EarlierStart(const std::function<void()>& steps, StartSetup setup = {});
+    /// The player asked to quit, or a dialog's button did.
+    bool HasQuit() const;
+    const std::filesystem::path& DataFolder() const { return mDataFolder; }
+    /// The journey's own folder, removed at its end.
+    const std::filesystem::path& Folder() const { return mFolder.Path(); }
+    /// Names the sandbox, for the client's --config.
+    const std::filesystem::path& ConfigFile() const { return mConfigFile; }
+
+    // What a player does
+
+    void Tap(std::string_view text) { mPlayer.Tap(text); }
+    void TapNode(std::string_view name) { mPlayer.TapNode(name); }
+    void Type(std::string_view text) { mPlayer.Type(text); }
+    void TypeInto(std::string_view fieldName, std::string_view text) { mPlayer.TypeInto(fieldName, text); }
+    bool Sees(std::string_view text) const { return mPlayer.Sees(text); }
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what) {
+        mPlayer.WaitUntil(condition, what);
+    }
+    /// Until a shown label holds the text.
+    void WaitToSee(std::string_view text);
+    void RunFrames(int count) { mPlayer.RunFrames(count); }
+    void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds / kFrame)); }
+    /// Into build/screens/NAME.png.
+    void Screenshot(std::string_view name);
+    Player& GetPlayer() { return mPlayer; }
+
+    /// Errors that hold the text belong to this journey; one must come.
+    void ExpectError(std::string text);
+
+    // Stretches that many journeys share
+
+    /// From the start, through the updater, to the login scene's account panel, behind the notices when there are
+    /// some.
+    void WaitForLoginScreen();
+    void CloseNotices();
+    /// On the account panel: registers, which leads on to the server list.
+    void Register(std::string_view account, std::string_view password);
+    /// On the account panel: signs in, which leads back to the main panel.
+    void SignIn(std::string_view account, std::string_view password);
+    /// From the main panel or the server list, back to the main panel with that server chosen.
+    void ChooseServer(std::string_view zone, std::string_view server);
+    /// From the main panel or the server list into the role screen.
+    void EnterServer(std::string_view zone, std::string_view server);
+    void WaitForRoleScreen();
+    /// On the creation page: makes a role of that class and sex, and waits until the server has made it.
+    void CreateRole(std::string_view name, std::string_view profession, std::string_view sex);
+    /// The name of the role that the game takes as the player's, or nothing.
+    static std::optional<std::string> ChosenRole();
+
+public:
+    /// This build's programs, beside the packed content.
+    static std::filesystem::path ProgramFolder();
+    /// The download servers' tree that the sandbox serves.
+    static std::filesystem::path FilesFolder() { return ProgramFolder().parent_path() / "files"; }
+    static std::filesystem::path ScreensFolder();
+    /// What the content was packed from.
+    static std::filesystem::path ContentFolder();
+
+protected:
+    /// Writes the application configuration that names the running sandbox into ConfigFile().
+    void WriteConfiguration();
+
+private:
+    void CheckLog();
+    /// Copies the game's and the servers' logs, under names that begin with the prefix.
+    void KeepLogs(std::string_view prefix);
+
+    test::TempFolder mFolder;
+    std::filesystem::path mDataFolder;
+    std::filesystem::path mConfigFile;
+    std::unique_ptr<Sandbox> mSandbox;
+    LogWatch mLog;
+    std::unique_ptr<startup::Client> mGame;
+    std::filesystem::path mFormerWorkingFolder;
+    Player mPlayer;
+};
+
+}  // namespace journey
