@@ -133,7 +133,7 @@ void Window::EndFrame() {
 }
 
 std::optional<Window::TimePoint> Window::NextFrameAt(TimePoint due, TimePoint now, int monitorRate,
-                                                    std::optional<int> limit, bool isClockStepped) {
+                                                     std::optional<int> limit, bool isClockStepped) {
     if (isClockStepped) return std::nullopt;
     const int monitor = std::max(monitorRate, 1);
     const int rate = limit && *limit > 0 && *limit < monitor ? *limit : monitor + 2;

@@ -248,8 +248,9 @@ TEST_F(LoginSceneLayout, ShowsTheAccountsRolesInTheirSlots) {
     Arrive();
     game::data::config::ItemTmpl::ClearConfigs();
     ExpectTidy(Part("selectPage"));
-    EXPECT_NE(Part("selectFigure").GetComponent<game::GameAvatar>()->ReplacementObject(
-                  game::GameAvatar::kAvatarReplacementPos_Hair),
+    EXPECT_NE(Part("selectFigure")
+                  .GetComponent<game::GameAvatar>()
+                  ->ReplacementObject(game::GameAvatar::kAvatarReplacementPos_Hair),
               nullptr);
     // The empty slots show the plus that leads to the creation page.
     for (const char* empty : {"roleSlot2", "roleSlot3"}) {
