@@ -8,9 +8,10 @@ namespace sandbox {
 namespace {
 
 // The level-1 equipment of each class, by the templates' numbering: kind, class, and 1 for the man's or 2 for the
-// woman's.
+// woman's. Hair fits every class.
 constexpr std::int32_t kWeapons = 9'100'000;
 constexpr std::int32_t kArmours = 9'200'000;
+constexpr std::int32_t kHairs = 9'600'000;
 constexpr std::int32_t kClassStep = 100;
 constexpr std::int32_t kFirstMap = 1;
 constexpr std::int32_t kLastClass = 4;
@@ -34,10 +35,13 @@ std::int32_t PackServerDate(std::int64_t unixSeconds) {
 
 std::int32_t StarterLook(std::int32_t classType, std::uint8_t sex, std::size_t displayPosition) {
     if (classType < 1 || classType > kLastClass) return 0;
-    const std::int32_t fit = classType * kClassStep + (sex == 0 ? 2 : 1);
+    const std::int32_t forSex = sex == 0 ? 2 : 1;
+    const std::int32_t fit = classType * kClassStep + forSex;
     switch (displayPosition) {
         case nolt::tagEquipDisplay::EAE_Upper: return kArmours + fit;
         case nolt::tagEquipDisplay::EAE_RWeapon: return kWeapons + fit;
+        // The head is drawn with the hair, so a figure without it has none.
+        case nolt::tagEquipDisplay::EAE_Hair: return kHairs + forSex;
         default: return 0;
     }
 }

@@ -9,7 +9,7 @@ namespace sandbox {
 nolt::tagSimRole ToSimRole(const Role& role);
 
 /// The equipment template that a new role of that class and sex shows at a display position, 0 for none: its class's
-/// first armour and weapon.
+/// first armour and weapon, and the hair of its sex.
 std::int32_t StarterLook(std::int32_t classType, std::uint8_t sex, std::size_t displayPosition);
 
 /// The calendar time in the server's zone, UTC+8, in the 32 bits of a server date: second, minute, hour, day, month

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
 
     std::error_code ignored;
     std::filesystem::create_directories(options.dataDir, ignored);
-    // Not sandbox.log: whoever starts the program may send its output there.
+    // Appended to, since whoever starts the program may send its output there too.
     LogTo(options.dataDir / "servers.log");
     try {
         const sandbox::Sandbox servers(options);

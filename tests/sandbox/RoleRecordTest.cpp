@@ -26,10 +26,12 @@ TEST(RoleRecord, NewRolesWearEquipmentOfTheirClassAndSexFromTheTables) {
     };
     for (std::int32_t classType = 1; classType <= 4; ++classType) {
         for (const std::uint8_t sex : {0, 1}) {
-            for (const std::size_t position : {nolt::tagEquipDisplay::EAE_Upper, nolt::tagEquipDisplay::EAE_RWeapon}) {
+            for (const std::size_t position : {nolt::tagEquipDisplay::EAE_Upper, nolt::tagEquipDisplay::EAE_RWeapon,
+                                               nolt::tagEquipDisplay::EAE_Hair}) {
                 const auto row = find(StarterLook(classType, sex, position));
                 ASSERT_TRUE(row.is_object()) << classType << "/" << int(sex) << " at " << position;
-                EXPECT_EQ(row["vocation_limit"], classType);
+                // Hair is for every class.
+                EXPECT_EQ(row["vocation_limit"], position == nolt::tagEquipDisplay::EAE_Hair ? 0 : classType);
                 EXPECT_EQ(row["sex_limit"], sex);
                 EXPECT_EQ(row["level"], 1);
                 EXPECT_NE(row["resourceId"], 0);

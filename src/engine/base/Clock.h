@@ -28,6 +28,7 @@ public:
 
     /// From now on every frame lasts exactly this long, and all clocks move only with the frames.
     void SetStep(double seconds);
+    static bool IsStepped() { return Instance().mStep.has_value(); }
     void SetUtcNow(DateTime now);
     void SetZoneOffset(std::chrono::seconds offset) { mZoneOffset = offset; }
 

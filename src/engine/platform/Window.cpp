@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/base/Clock.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/scene/World.h"
 #include "sulo.CoreModule/Error.h"
@@ -131,14 +132,21 @@ void Window::EndFrame() {
     if (mMode == Mode::Visible) WaitForNextFrame();
 }
 
-void Window::WaitForNextFrame() {
-    // Not every driver waits for the monitor, whatever it says. The margin keeps out of the way of one that does.
-    const int monitorRate = RefreshRate(mWindow.get());
-    const int limit = Screen::Instance().GetQuality().framesPerSecond.value_or(monitorRate);
-    const int rate = limit < monitorRate ? limit : monitorRate + 2;
-
+std::optional<Window::TimePoint> Window::NextFrameAt(TimePoint due, TimePoint now, int monitorRate,
+                                                     std::optional<int> limit, bool isClockStepped) {
+    if (isClockStepped) return std::nullopt;
+    const int monitor = std::max(monitorRate, 1);
+    const int rate = limit && *limit > 0 && *limit < monitor ? *limit : monitor + 2;
     const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
-    mNextFrame = std::max(mNextFrame + period, std::chrono::steady_clock::now());
+    return std::max(due + period, now);
+}
+
+void Window::WaitForNextFrame() {
+    // Not every driver waits for the monitor, whatever it says: without a display's vsync the sleep paces the frames.
+    const auto next = NextFrameAt(mNextFrame, std::chrono::steady_clock::now(), RefreshRate(mWindow.get()),
+                                  Screen::Instance().GetQuality().framesPerSecond, Clock::IsStepped());
+    if (!next) return;
+    mNextFrame = *next;
     std::this_thread::sleep_until(mNextFrame);
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Picture.h"
@@ -41,6 +42,13 @@ public:
     /// Draws the world as it stands, whether or not frames are drawn, at the display's size.
     Picture Screenshot();
 
+    using TimePoint = std::chrono::steady_clock::time_point;
+    /// When the next frame may begin, after one that ended at `now` and was due at `due`; none to begin at once. The
+    /// frame rate is the lower of `limit` and the monitor's, which counts two more, to keep out of the way of a driver
+    /// that waits for the monitor itself. A late frame is not made up for. On a stepped clock frames never wait.
+    static std::optional<TimePoint> NextFrameAt(TimePoint due, TimePoint now, int monitorRate, std::optional<int> limit,
+                                                bool isClockStepped);
+
 private:
     /// Holds SDL's video subsystem open.
     struct Video {
@@ -63,7 +71,7 @@ private:
     Event<const SDL_Event&> mEvent;
     bool mIsCloseRequested = false;
     bool mDrawsFrames = true;
-    std::chrono::steady_clock::time_point mNextFrame;
+    TimePoint mNextFrame;
 };
 
 }  // namespace engine

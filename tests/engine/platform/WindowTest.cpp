@@ -67,6 +67,30 @@ TEST_F(Windows, TexturesOutliveAWindowAndDrawInTheNext) {
 }
 
 /// In a process of its own, since it changes the environment.
+TEST(FramePacing, AFrameWaitsOutItsPeriodUnlessTheClockIsStepped) {
+    using namespace std::chrono_literals;
+    const Window::TimePoint due{1s};
+    constexpr std::chrono::nanoseconds kSecond = 1s;
+    struct Case {
+        const char* what;
+        std::chrono::nanoseconds late;
+        int monitorRate;
+        std::optional<int> limit;
+        bool isStepped;
+        std::optional<std::chrono::nanoseconds> wait;
+    };
+    for (const Case& each : {
+             Case{"an early frame, at the monitor's rate and two more", 1ms, 60, std::nullopt, false, kSecond / 62},
+             Case{"a limit below the monitor's rate", 1ms, 60, 30, false, kSecond / 30},
+             Case{"a limit above it", 1ms, 60, 120, false, kSecond / 62},
+             Case{"a late frame, which is not made up for", 100ms, 60, std::nullopt, false, 100ms},
+             Case{"a stepped clock", 1ms, 60, 30, true, std::nullopt},
+         }) {
+        const auto next = Window::NextFrameAt(due, due + each.late, each.monitorRate, each.limit, each.isStepped);
+        EXPECT_EQ(next ? std::optional(*next - due) : std::nullopt, each.wait) << each.what;
+    }
+}
+
 TEST_F(Windows, WithoutADisplayTheErrorSaysWhatToDo) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto openWithoutDisplay = [] {

@@ -78,6 +78,12 @@ protected:
         DeliverToGame(reply);
     }
 
+    std::vector<SelectRoleItem*> slots() const {
+        std::vector<SelectRoleItem*> found;
+        selectPage->GetNode().GetComponentsInChildren(found);
+        return found;
+    }
+
     /// The choices that reached the game's start.
     std::vector<std::pair<std::int32_t, bool>> started;
     engine::Node& starter = AddRoot("starter");
@@ -348,6 +354,38 @@ TEST_F(LoginSceneTest, CreatingARoleChecksTheNameAndStartsWithTheNewRole) {
     }
     EXPECT_THAT(started, testing::ElementsAre(std::pair{12, true}));
     EXPECT_EQ(LoginDataCache::Instance().playerRoleName(), "Mira");
+    EXPECT_TRUE(createPage->GetNode().IsShown());
+}
+
+TEST_F(LoginSceneTest, WithoutAWorldANewRoleWaitsSelectedOnTheSelectionPage) {
+    StartScene();
+    SignIn();
+    EnterGame();
+    ListRoles({Role(1, "Ayla")});
+    slots()[1]->OnCreateRoleClick();
+    ASSERT_TRUE(createPage->GetNode().IsShown());
+
+    createPage->nameInput->SetText("Mira");
+    createPage->OnStartGameClicked();
+    ASSERT_TRUE(Read<nolt::NET_SIC_create_role>(gameServer));
+    DeliverToGame(nolt::NET_SIS_create_role{0, {Role(12, "Mira", 4)}});
+    EXPECT_EQ(LoginDataCache::Instance().playerRoleName(), "Mira");
+    EXPECT_TRUE(selectPage->GetNode().IsShown());
+    EXPECT_FALSE(createPage->GetNode().IsShown());
+    ASSERT_TRUE(Read<nolt::NET_SIC_enum_role>(gameServer));
+    ListRoles({Role(1, "Ayla"), Role(12, "Mira", 4)});
+    ASSERT_NE(selectPage->SelectedRole(), nullptr);
+    EXPECT_EQ(selectPage->SelectedRole()->dw_role_id, 12);
+
+    // The back button asks again too, and stays on the selection page with no roles at all.
+    slots()[2]->OnCreateRoleClick();
+    createPage->CloseView();
+    EXPECT_TRUE(selectPage->GetNode().IsShown());
+    ASSERT_TRUE(Read<nolt::NET_SIC_enum_role>(gameServer));
+    ListRoles({});
+    EXPECT_TRUE(selectPage->GetNode().IsShown());
+    EXPECT_FALSE(createPage->GetNode().IsShown());
+    EXPECT_EQ(selectPage->SelectedRole(), nullptr);
 }
 
 TEST_F(LoginSceneTest, ABrokenGameChannelShowsOnlyTheRoleScreensDialog) {

@@ -8,10 +8,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/support/UiTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "gameBase/ABConfigPath.h"
 #include "gameBase/ABManager.h"
 #include "gameBase/UIKit/TabView.h"
+#include "gameConfigs/ItemTmpl.h"
 #include "gameCore/actors/GameAvatar.h"
 #include "gameCore/app/CustomServerlistData.h"
 #include "gameCore/app/NetManager.h"
@@ -227,19 +229,39 @@ TEST_F(LoginSceneLayout, ShowsTheAccountsRolesInTheirSlots) {
     Login().HideCustomAccountView();
     Login().ShowRoleView();
     RunFrames();
+    // A new warrior as the sandbox dresses him: armour, sword and hair, which draws the head.
+    nolt::tagSimRole role{};
+    std::ranges::copy(std::u16string_view(u"Borin the Bold"), role.szRoleName.begin());
+    role.eClassType = 1;
+    role.Avatar.bySex = 1;
+    role.byLevel = 1;
+    auto& look = role.AvatarEquip.sAvatarEquipBase.AvatarEquip;
+    for (std::size_t pos = 0; pos < look.size(); ++pos) look[pos].byDisplayPos = static_cast<std::uint8_t>(pos);
+    look[nolt::tagEquipDisplay::EAE_Upper].dw_data_id = 9'200'101;
+    look[nolt::tagEquipDisplay::EAE_RWeapon].dw_data_id = 9'100'101;
+    look[nolt::tagEquipDisplay::EAE_Hair].dw_data_id = 9'600'001;
     nolt::NET_SIS_enum_role roles{};
-    for (const auto& [name, prof, sex] : {std::tuple{u"Ayla", 2, 0}, std::tuple{u"Borin the Bold", 1, 1}}) {
-        nolt::tagSimRole role{};
-        std::ranges::copy(std::u16string_view(name), role.szRoleName.begin());
-        role.eClassType = prof;
-        role.Avatar.bySex = static_cast<std::uint8_t>(sex);
-        role.byLevel = 12;
-        roles.bySimpleInfo.push_back(role);
-    }
+    roles.bySimpleInfo.push_back(role);
+    game::data::config::ItemTmpl::LoadConfigs(std::filesystem::path(DAVO_CONTENT_DIR) / "tables");
     Part("selectPage").GetComponent<game::SelectRoleView>()->Init(roles);
     Part("roleView").GetComponent<game::LoginRoleView>()->ShowSelectRole();
     Arrive();
+    game::data::config::ItemTmpl::ClearConfigs();
     ExpectTidy(Part("selectPage"));
+    EXPECT_NE(Part("selectFigure")
+                  .GetComponent<game::GameAvatar>()
+                  ->ReplacementObject(game::GameAvatar::kAvatarReplacementPos_Hair),
+              nullptr);
+    // The empty slots show the plus that leads to the creation page.
+    for (const char* empty : {"roleSlot2", "roleSlot3"}) {
+        const Node* mark =
+            Part(empty).FindInSubtree(Hidden::Skip, [](const Node& each) { return each.Name() == "mark"; });
+        const auto* image = mark ? mark->GetComponent<Image>() : nullptr;
+        ASSERT_NE(image, nullptr) << empty;
+        EXPECT_TRUE(image->IsEnabled()) << empty;
+        ASSERT_NE(image->GetSprite(), nullptr) << empty;
+        EXPECT_EQ(image->GetSprite()->Name(), "plus") << empty;
+    }
     Screenshot("role-select-own");
 }
 

@@ -41,7 +41,8 @@ void CreatRoleView::Hide() {
 }
 
 void CreatRoleView::CloseView() {
-    if (LoginRoleView* parent = ParentRoleView()) parent->ShowSelectRole();
+    // The list that the selection page holds may be older than a role made here.
+    if (LoginRoleView* parent = ParentRoleView()) parent->ReturnToSelectRole();
 }
 
 std::int32_t CreatRoleView::SelectedProf() const {
@@ -95,6 +96,10 @@ void CreatRoleView::OnCreateRole(const nolt::NET_SIS_create_role* reply) {
     const nolt::tagSimRole role = reply->bySimRoleInfo.front();
     LoginDataCache::Instance().SetPlayerSimRoleData(role);
     GameStart::RequestStartGame(role, true);
+    // Without a world to lead into, the new role waits on the selection page.
+    if (!GameStart::IsInstalled()) {
+        if (LoginRoleView* parent = ParentRoleView()) parent->ReturnToSelectRole(role.dw_role_id);
+    }
 }
 
 void CreatRoleView::RefreshRoleAvatar() {

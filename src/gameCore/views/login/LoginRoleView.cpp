@@ -33,19 +33,35 @@ void LoginRoleView::OnEnabled() {
 }
 
 void LoginRoleView::RequestRoleList() {
+    AskForRoleList(true, std::nullopt);
+}
+
+void LoginRoleView::ReturnToSelectRole(std::optional<std::int32_t> selectRoleId) {
+    ShowSelectRole();
+    AskForRoleList(false, selectRoleId);
+}
+
+void LoginRoleView::AskForRoleList(bool picksPage, std::optional<std::int32_t> selectRoleId) {
     nolt::NET_SIC_enum_role request;
     request.dw_world_name_crc = LoginDataCache::Instance().GetEnterServId();
     NetManager::Request<nolt::NET_SIC_enum_role, nolt::NET_SIS_enum_role>(
-        request, engine::Bind(this, [this](sulo::Pooled<nolt::NET_SIS_enum_role> rl) { OnRoleList(rl.Get()); }));
+        request, engine::Bind(this, [this, picksPage, selectRoleId](sulo::Pooled<nolt::NET_SIS_enum_role> rl) {
+            OnRoleList(rl.Get(), picksPage, selectRoleId);
+        }));
 }
 
-void LoginRoleView::OnRoleList(const nolt::NET_SIS_enum_role* rl) {
+void LoginRoleView::OnRoleList(const nolt::NET_SIS_enum_role* rl, bool picksPage,
+                               std::optional<std::int32_t> selectRoleId) {
     if (!rl) return;
     if (rl->dw_error_code != 0) {
         Tip::Show(StringConfig::GetValue("E_SelectRole", rl->dw_error_code), kTipSeconds);
         return;
     }
-    if (selectRoleView) selectRoleView->Init(*rl);
+    if (selectRoleView) {
+        selectRoleView->Init(*rl);
+        if (selectRoleId) selectRoleView->SelectRole(*selectRoleId);
+    }
+    if (!picksPage) return;
     if (rl->bySimpleInfo.empty()) {
         ShowCreateRole();
     } else {

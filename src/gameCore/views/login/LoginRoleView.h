@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ public:
     static const char* CheckRoleNameError(std::string_view rname);
 
     void RequestRoleList();
+    /// The selection page, filled again from a fresh role list, on which it stays even when the list is empty; the
+    /// role of that id is selected when the list holds it.
+    void ReturnToSelectRole(std::optional<std::int32_t> selectRoleId = std::nullopt);
     void ShowSelectRole();
     void ShowCreateRole();
     /// Back to the main panel; the game channel stays open.
@@ -40,7 +44,9 @@ protected:
     void OnEnabled() override;
 
 private:
-    void OnRoleList(const nolt::NET_SIS_enum_role* rl);
+    void AskForRoleList(bool picksPage, std::optional<std::int32_t> selectRoleId);
+    /// Without `picksPage` the shown page stays.
+    void OnRoleList(const nolt::NET_SIS_enum_role* rl, bool picksPage, std::optional<std::int32_t> selectRoleId);
 
     DAVO_FIELDS(LoginRoleView, selectRoleView, createRoleView, avatarShow, CloseView);
 };

@@ -74,6 +74,18 @@ const nolt::tagSimRole* SelectRoleView::SelectedRole() const {
     return item ? item->GetData() : nullptr;
 }
 
+void SelectRoleView::SelectRole(std::int32_t roleId) {
+    const auto& items = RoleItems();
+    if (!roleSelector) return;
+    for (std::size_t slot = 0; slot < items.size(); ++slot) {
+        const SelectRoleItem* item = items[slot].Get();
+        if (item && item->GetData() && item->GetData()->dw_role_id == roleId) {
+            roleSelector->SetSelectedItem(items[slot].Get());
+            return;
+        }
+    }
+}
+
 void SelectRoleView::RefreshRoleAvatar() {
     RoleItems();
     const nolt::tagSimRole* role = SelectedRole();

@@ -37,6 +37,8 @@ public:
     void OnRecoverRoleClicked();
     /// The role of the selected slot, or null.
     const nolt::tagSimRole* SelectedRole() const;
+    /// Selects the slot that holds that role; nothing changes when none does.
+    void SelectRole(std::int32_t roleId);
 
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
