@@ -1,7 +1,6 @@
 #include <set>
 
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/World.h"
+#include "engine/scene/Node.h"
 #include "gameCore/app/LoginDataCache.h"
 #include "gameCore/state/GameStart.h"
 #include "gameCore/views/login/CreatRoleView.h"
@@ -36,18 +35,6 @@ protected:
         return 0;
     }
 
-    /// The layers that the preview of that name shows in whole, by the resource ids that name them.
-    static std::set<std::string> ShownLook(std::string_view preview) {
-        engine::Node* node = FindShown(preview);
-        std::vector<engine::SpriteRenderer*> layers;
-        if (node) node->GetComponentsInChildren(layers, engine::Hidden::Skip);
-        std::set<std::string> look;
-        for (const engine::SpriteRenderer* layer : layers) {
-            if (layer->IsActive() && layer->GetSprite()) look.insert(layer->GetNode().Parent()->Name());
-        }
-        return look;
-    }
-
     /// The layers of the creation page's look for that class and sex.
     static std::set<std::string> PresetLook(std::int32_t prof, std::uint8_t sex) {
         constexpr std::size_t kShieldPosition = 5;
@@ -60,16 +47,6 @@ protected:
             }
         }
         return look;
-    }
-
-    static engine::Node* FindShown(std::string_view name) {
-        for (const auto& root : engine::World::Instance().CurrentScene().Roots()) {
-            if (auto* node =
-                    root->FindInSubtree(engine::Hidden::Skip, [&](engine::Node& n) { return n.Name() == name; })) {
-                return node;
-            }
-        }
-        return nullptr;
     }
 
     std::vector<std::string> started;
@@ -121,7 +98,8 @@ TEST_F(ChoosingJourney, TheFirstStartDownloadsTheGameAndLeadsToAChosenRole) {
     Tap("Enter");
     WaitToSee("Ayla");
     Tap("Ayla");
-    WaitUntil([&] { return !ShownLook("selectFigure").empty(); }, "the figure of the role");
+    // A new role wears its armour, its weapon and its hair.
+    WaitUntil([&] { return ShownLook("selectFigure").size() == 3; }, "the figure of the role");
     Screenshot("role-select");
     Tap("Enter the world");
     WaitUntil([&] { return started.size() == 2; }, "the chosen role to be handed to the game");

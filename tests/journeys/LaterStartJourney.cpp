@@ -68,7 +68,9 @@ TEST_F(Journey, TheSecondStartDownloadsNothingAndRemembersThePassword) {
     Tap("Sign in");
     EnterServer("Ember Coast", "Ashford");
     WaitToSee("Brand");
-    Screenshot("role-select");
+    // A new role wears its armour, its weapon and its hair.
+    WaitUntil([&] { return ShownLook("selectFigure").size() == 3; }, "the figure of the role");
+    Screenshot("second-start");
 }
 
 TEST_F(Journey, ADamagedCachedConfigurationIsFetchedAgain) {

@@ -10,6 +10,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "gameCore/app/LoginDataCache.h"
 #include "startup/Client.h"
@@ -236,6 +237,26 @@ void Journey::CreateRole(std::string_view name, std::string_view profession, std
     TypeInto("roleName", name);
     Tap("Create");
     WaitUntil([&] { return ChosenRole() == name; }, "the server to make the role " + std::string(name));
+}
+
+engine::Node* Journey::FindShown(std::string_view name) {
+    for (const auto& root : engine::World::Instance().CurrentScene().Roots()) {
+        if (auto* node = root->FindInSubtree(engine::Hidden::Skip, [&](engine::Node& n) { return n.Name() == name; })) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+std::set<std::string> Journey::ShownLook(std::string_view preview) {
+    engine::Node* node = FindShown(preview);
+    std::vector<engine::SpriteRenderer*> layers;
+    if (node) node->GetComponentsInChildren(layers, engine::Hidden::Skip);
+    std::set<std::string> look;
+    for (const engine::SpriteRenderer* layer : layers) {
+        if (layer->IsActive() && layer->GetSprite()) look.insert(layer->GetNode().Parent()->Name());
+    }
+    return look;
 }
 
 std::optional<std::string> Journey::ChosenRole() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,10 @@ protected:
     void CreateRole(std::string_view name, std::string_view profession, std::string_view sex);
     /// The name of the role that the game takes as the player's, or nothing.
     static std::optional<std::string> ChosenRole();
+    /// The first shown node of that name in the current scene, or null.
+    static engine::Node* FindShown(std::string_view name);
+    /// The layers that the preview of that name shows in whole, by the resource ids that name them.
+    static std::set<std::string> ShownLook(std::string_view preview);
 
 public:
     /// This build's programs, beside the packed content.
