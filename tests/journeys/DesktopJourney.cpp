@@ -41,7 +41,8 @@ TEST_F(Desktop, TheRealProgramsClickThroughToTheRoleScreen) {
     try {
         display = std::make_unique<VirtualDisplay>(Folder());
     } catch (const std::exception& error) {
-        GTEST_SKIP() << "No virtual display, so the real programs cannot be clicked: " << error.what();
+        FAIL() << "No virtual display (Xvfb and xdotool come with ./check), so the real programs cannot be clicked: "
+               << error.what();
     }
 
     engine::Rect roleScreenArea;

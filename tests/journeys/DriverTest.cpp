@@ -220,7 +220,7 @@ TEST(VirtualDisplayTest, TakesTheToolsOfAHand) {
     try {
         display = std::make_unique<VirtualDisplay>(folder.Path());
     } catch (const std::exception& error) {
-        GTEST_SKIP() << "No virtual display: " << error.what();
+        FAIL() << "No virtual display (Xvfb and xdotool come with ./check): " << error.what();
     }
     EXPECT_THAT(display->Name(), testing::MatchesRegex(":[0-9]+"));
     EXPECT_EQ(display->Run({"getdisplaygeometry"}), "1280 720\n");

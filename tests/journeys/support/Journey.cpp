@@ -57,7 +57,7 @@ void Journey::SetUp() {
     // in one process would not start as a player's game starts.
     static int journeysInThisProcess = 0;
     if (++journeysInThisProcess > 1) {
-        GTEST_SKIP() << "A journey runs in a process of its own: run one at a time, as ctest does.";
+        FAIL() << "A journey runs in a process of its own: run one at a time, as ctest does.";
     }
 }
 
