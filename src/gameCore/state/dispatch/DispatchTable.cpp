@@ -38,6 +38,7 @@ const DispatchTable& GameRows() {
         AddSceneRows(rows);
         AddRoleRows(rows);
         AddMoneyRows(rows);
+        AddNameRows(rows);
         return rows;
     }();
     return table;

@@ -60,6 +60,8 @@ void AddSceneRows(DispatchTable& table);
 void AddRoleRows(DispatchTable& table);
 /// The role's money.
 void AddMoneyRows(DispatchTable& table);
+/// The names of roles and guilds, and stall titles.
+void AddNameRows(DispatchTable& table);
 
 /// Every family's rows, made once.
 const DispatchTable& GameRows();
