@@ -39,6 +39,7 @@ const DispatchTable& GameRows() {
         AddRoleRows(rows);
         AddMoneyRows(rows);
         AddNameRows(rows);
+        AddChatRows(rows);
         return rows;
     }();
     return table;

@@ -62,6 +62,8 @@ void AddRoleRows(DispatchTable& table);
 void AddMoneyRows(DispatchTable& table);
 /// The names of roles and guilds, and stall titles.
 void AddNameRows(DispatchTable& table);
+/// Announcements.
+void AddChatRows(DispatchTable& table);
 
 /// Every family's rows, made once.
 const DispatchTable& GameRows();

@@ -1,9 +1,26 @@
 #include "gameCore/app/sdk/SDKImpl.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
+#include "gameCore/ui/GameTextRecords.h"
+#include "gameCore/ui/GameUI.h"
 #include "gameProtocal/social/Brothers.h"
+#include "sulo.CoreModule/Format.h"
 
 namespace game::dispatch {
+namespace {
+
+/// Smaller gains float over the player; larger ones go to the message log.
+constexpr std::int64_t kMostFloatingExp = 99'999;
+constexpr std::string_view kExpGainRecord = "获得<sprite=6><color=#00F000>{0}";
+
+void ShowExpGain(const nolt::NET_SIS_change_role_exp& msg) {
+    const std::int64_t gain = msg.nChange;
+    if (gain <= kMostFloatingExp) return;
+    GameUI* root = GameUI::Instance();
+    if (root && root->textRecords) root->textRecords->Show(sulo::Format(kExpGainRecord, gain), false);
+}
+
+}  // namespace
 
 void AddRoleRows(DispatchTable& table) {
     using namespace nolt;
@@ -13,7 +30,10 @@ void AddRoleRows(DispatchTable& table) {
     table.Take<NET_SIS_get_role_init_state_att>([](sulo::Pooled<NET_SIS_get_role_init_state_att>& msg) {
         DataCache::Instance().InitPlayerRoleAttData(std::move(*msg));
     });
-    table.Take<NET_SIS_change_role_exp>([](const auto& msg) { DataCache::Instance().UpdatePlayerRoleAttData(*msg); });
+    table.Take<NET_SIS_change_role_exp>([](const auto& msg) {
+        DataCache::Instance().UpdatePlayerRoleAttData(*msg);
+        ShowExpGain(*msg);
+    });
     table.Take<NET_SIS_mutiple_role_att_change>(
         [](const auto& msg) { DataCache::Instance().UpdatePlayerRoleAttData(*msg); });
     table.Take<NET_SIS_single_role_att_change>(
