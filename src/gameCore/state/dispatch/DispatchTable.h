@@ -64,6 +64,8 @@ void AddMoneyRows(DispatchTable& table);
 void AddNameRows(DispatchTable& table);
 /// Announcements.
 void AddChatRows(DispatchTable& table);
+/// The units in view and what they do, and the map's triggers.
+void AddWorldRows(DispatchTable& table);
 
 /// Every family's rows, made once.
 const DispatchTable& GameRows();
