@@ -10,6 +10,7 @@
 #include "gameBase/ABObjectPool.h"
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameCore/actors/CEntityPool.h"
+#include "gameCore/actors/behaviours/BehaviourStall.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/world/CDirectionHelper.h"
@@ -249,9 +250,7 @@ void CEntity::RemoteSync(const nolt::NET_SIS_set_role_state& data) {
     n64RoleState = data.eState;
     if ((old ^ n64RoleState) & Constants::ERS_IsGrayName) SetHeadInfoNameDirty();
     const bool wasStalling = (old & Constants::ERS_Stall) != 0;
-    if (!wasStalling && IsStalling()) {
-        // The stall behaviour is pushed by the behaviour queue.
-    }
+    if (!wasStalling && IsStalling()) PushBehaviour(BehaviourStall::Instance());
 }
 
 void CEntity::RemoteSync(const nolt::NET_SIS_set_state& data) {
@@ -512,6 +511,11 @@ engine::Vec2 CEntity::Scale() const {
 }
 
 CPlayerEntity* CEntity::ScenePlayer() const {
+    return nullptr;
+}
+
+CEntity* CEntity::FindSceneUnit(std::int32_t unitId) const {
+    (void)unitId;
     return nullptr;
 }
 

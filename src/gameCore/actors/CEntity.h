@@ -63,6 +63,8 @@ public:
     /// One queued action of a unit other than the local player.
     class IBehaviour {
     public:
+        virtual ~IBehaviour() = default;
+
         /// The depth bias that the unit takes while it runs.
         virtual float GetZBaseOrder() = 0;
         /// False: it cannot start and is dropped at once.
@@ -72,9 +74,6 @@ public:
         virtual bool IsReplaceBySpecialMove() = 0;
         /// Gives a pooled object back; shared ones stay as they are.
         virtual void Recycle() = 0;
-
-    protected:
-        ~IBehaviour() = default;
     };
 
     /// The name plate over a stalling role.
@@ -286,6 +285,12 @@ public:
     void PlaySkillAudio(const data::config::SkillTmpl& skillTmpl);
     void PlayDeadAudio();
     void PlayNpcAudio();
+    /// An effect that follows the unit, at a play speed.
+    void PlayEffectOnSelf(std::int32_t effectId, float playSpeed);
+    /// An effect on the ground at a point, turned to a direction.
+    void PlayEffectAt(std::int32_t effectId, engine::Vec2 point, engine::Vec2 direction);
+    /// The skill's projectile from the unit towards the target unit, or into the void when it has left.
+    void LaunchBallistic(const data::config::SkillTmpl& skillTmpl, std::int32_t targetUnitId);
     /// A tap or click on the unit, with the pressed button (a finger counts as the left), at a world point.
     void OnClicked(engine::MouseButton button, engine::Vec2 point);
     void OnClickedByScreenTouch();
@@ -316,6 +321,8 @@ public:
     engine::BoxCollider* Collider() const { return mCollider.Get(); }
     /// The scene's local player, or null.
     CPlayerEntity* ScenePlayer() const;
+    /// A unit of the unit's scene, or null.
+    CEntity* FindSceneUnit(std::int32_t unitId) const;
 
     // What the server says about the unit; the views read these.
 

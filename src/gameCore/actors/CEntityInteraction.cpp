@@ -28,6 +28,18 @@ void CEntity::PlayDeadAudio() {}
 
 void CEntity::PlayNpcAudio() {}
 
+void CEntity::PlayEffectOnSelf(std::int32_t effectId, float playSpeed) {
+    (void)effectId, (void)playSpeed;
+}
+
+void CEntity::PlayEffectAt(std::int32_t effectId, engine::Vec2 point, engine::Vec2 direction) {
+    (void)effectId, (void)point, (void)direction;
+}
+
+void CEntity::LaunchBallistic(const data::config::SkillTmpl& skillTmpl, std::int32_t targetUnitId) {
+    (void)skillTmpl, (void)targetUnitId;
+}
+
 void CEntity::OnClicked(engine::MouseButton button, engine::Vec2 point) {
     (void)button, (void)point;
 }
