@@ -52,7 +52,7 @@ struct SkillTmpl;
 
 class CPlayerEntity;
 class GameScene;
-class GameSceneFrameUpdatedData;
+struct GameSceneFrameUpdatedData;
 class HeadText;
 
 /// A unit of the loaded map: a monster, an NPC, a pet or another creature, another player's role, and through
@@ -321,6 +321,8 @@ public:
     engine::BoxCollider* Collider() const { return mCollider.Get(); }
     /// The scene's local player, or null.
     CPlayerEntity* ScenePlayer() const;
+    /// The scene's local player as a unit, or null.
+    CEntity* PlayerUnit() const;
     /// A unit of the unit's scene, or null.
     CEntity* FindSceneUnit(std::int32_t unitId) const;
 
@@ -399,7 +401,10 @@ private:
     void ApplyPlace(float x, float z, float faceX, float faceY, const std::vector<std::int32_t>& atts,
                     std::int32_t state);
     void PlaceNode(engine::Vec2 pos);
-    void AddBuffEffect(const nolt::tagBuffMsgInfo& buff);
+    /// Whether the local player may attack the unit, and whether it is in the player's team.
+    bool IsCanbeEnemyOfPlayer() const;
+    bool IsTeammateOfPlayer() const;
+    void PlayAtUnit(std::string_view audioName) const;
 
     DAVO_FIELDS(CEntity);
 };
