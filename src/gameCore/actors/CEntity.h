@@ -366,7 +366,7 @@ public:
     std::int32_t crossServId = 0;
     float zBaseOrder = 0;
     bool inAlphaZone = false;
-    CDirection dir = CDirection::Down;
+    CDirection dir = CDirection::Up;
     float preNpcSpeekTime = kNpcSpeekNever;
     float bodyHeight = kDefaultHeight;
     float bodyRadius = kDefaultRadius;
@@ -401,6 +401,8 @@ private:
     void ApplyPlace(float x, float z, float faceX, float faceY, const std::vector<std::int32_t>& atts,
                     std::int32_t state);
     void PlaceNode(engine::Vec2 pos);
+    /// A pet's collider may let units through, as the tuning says.
+    bool LetsUnitsPass() const;
     /// Whether the local player may attack the unit, and whether it is in the player's team.
     bool IsCanbeEnemyOfPlayer() const;
     bool IsTeammateOfPlayer() const;

@@ -15,6 +15,7 @@
 #include "gameCore/actors/behaviours/BehaviourStall.h"
 #include "gameCore/actors/behaviours/BehaviourStand.h"
 #include "gameCore/app/Constants.h"
+#include "gameCore/world/GameSceneFrameUpdatedData.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/combat/Death.h"
 #include "gameProtocal/role/Attributes.h"
@@ -50,9 +51,9 @@ protected:
         return unit;
     }
 
-    static void Frame(CEntity& unit, float dt) {
-        unit.OnSceneUpdate(dt, *static_cast<const GameSceneFrameUpdatedData*>(nullptr));
-    }
+    void Frame(CEntity& unit, float dt) { unit.OnSceneUpdate(dt, frame); }
+
+    GameSceneFrameUpdatedData frame;
 
     static nolt::NET_SIS_synchronize_walk Walk(Vec2 to, float seconds, bool isWalk = false) {
         nolt::NET_SIS_synchronize_walk walk;
@@ -186,7 +187,8 @@ TEST_F(BehaviourQueueTest, ARepelReplacesARunAtOnceAndAMoveQueuedBehindACast) {
     unit.PushBevSpecialMove(Forced(ESMT::ESMT_Repel, {0, -1}));
     EXPECT_NE(Running<BehaviourSpecialMove>(unit), nullptr);
     Frame(unit, 0.25F);
-    EXPECT_THAT(unit.Position(), Near(glm::mix(Vec2(0.1F / 0.95F, 0), Vec2(0, -1), 0.5F)));
+    const Vec2 repelledFrom{0.1F * BehaviourMove::CatchUpAcceleration(5), 0};
+    EXPECT_THAT(unit.Position(), Near(glm::mix(repelledFrom, Vec2(0, -1), 0.5F)));
 
     unit.PushBevCast(Cast(kSlash));
     unit.PushBevMove(Walk({3, 3}, 1));
@@ -261,11 +263,11 @@ TEST_F(BehaviourQueueTest, OnlyAnIdleCreatureFlinches) {
 TEST_F(BehaviourQueueTest, AStandWhereTheUnitAlreadyStandsFacingThatWayDoesNothing) {
     CEntity& unit = Unit();
     unit.SetDirection(CDirection::Right);
-    const std::size_t spare = BehaviourStand::SpareCount();
     unit.PushBevStand(Stand({0, 0}, {1, 0}));
+    ASSERT_EQ(unit.BehaviourSequenceSize(), 1);
     Frame(unit, 0.01F);
     EXPECT_EQ(unit.CurrentBehaviour(), &BehaviourIdle::Instance());
-    EXPECT_EQ(BehaviourStand::SpareCount(), spare);
+    EXPECT_EQ(unit.BehaviourSequenceSize(), 0);
     unit.PushBevStand(Stand({0, 0}, {0, 1}));
     Frame(unit, 0.01F);
     EXPECT_EQ(unit.Direction(), CDirection::Up);

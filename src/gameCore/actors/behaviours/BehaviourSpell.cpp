@@ -50,9 +50,7 @@ bool BehaviourSpell::OnUpdate(CEntity& actor, float dt) {
             isHadPlayStateAnim = true;
             finished = normalizedTime >= 1;
             break;
-        case GameAvatar::PlayingState::outState:
-            finished = isHadPlayStateAnim || passTime >= kAnimationGrace;
-            break;
+        case GameAvatar::PlayingState::outState: finished = isHadPlayStateAnim || passTime >= kAnimationGrace; break;
         case GameAvatar::PlayingState::error: break;
     }
     if (finished) RestorePlaySpeed();
