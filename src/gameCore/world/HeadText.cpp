@@ -3,10 +3,18 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/text/WorldText.h"
+#include "gameCore/world/WorldSortingLayers.h"
 
 namespace game {
 
 DAVO_COMPONENT(HeadText, engine::Component);
+
+void HeadText::OnCreated() {
+    // Over the units, whatever the content says.
+    for (engine::WorldText* text : {mText.Get(), mTittle.Get()}) {
+        if (text) text->SetSortingLayer(WorldSortingLayers::SceneUI());
+    }
+}
 
 void HeadText::Show(std::optional<std::string_view> content, engine::Color c, int fontSize,
                     std::optional<std::string_view> tittleStr) {

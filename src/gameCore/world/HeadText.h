@@ -39,6 +39,8 @@ public:
     engine::WorldText* Tittle() const { return mTittle.Get(); }
 
 private:
+    void OnCreated() override;
+
     engine::Ref<engine::WorldText> mText;
     engine::Ref<engine::WorldText> mTittle;
 

@@ -12,8 +12,8 @@ namespace game {
 namespace {
 
 /// The title line sits over the name line, in the units of the labels' node.
-constexpr float kTittleHeight = 0.22F;
-constexpr float kLabelPixelsPerUnit = 100;
+constexpr float kTittleHeight = 0.3F;
+constexpr float kLabelPixelsPerUnit = 70;
 
 }  // namespace
 
@@ -65,16 +65,19 @@ HeadText& HeadTextPool::MakeLabel() {
         mPrototype = nullptr;
     }
     auto made = std::make_unique<engine::Node>("headText");
+    made->SetLayer(GetNode().GetLayer());
     made->SetShown(false);
-    auto& name = made->AddChild("name").AddComponent<engine::WorldText>();
-    name.SetPixelsPerUnit(kLabelPixelsPerUnit);
-    auto& tittleNode = made->AddChild("tittle");
-    tittleNode.SetLocalPosition({0, kTittleHeight, 0});
-    auto& tittle = tittleNode.AddComponent<engine::WorldText>();
-    tittle.SetPixelsPerUnit(kLabelPixelsPerUnit);
+    const auto addLine = [&made](std::string name, engine::Vec3 place) -> engine::WorldText& {
+        auto& line = made->AddChild(std::move(name));
+        line.SetLocalPosition(place);
+        auto& text = line.AddComponent<engine::WorldText>();
+        text.SetPixelsPerUnit(kLabelPixelsPerUnit);
+        return text;
+    };
+    engine::WorldText& name = addLine("name", engine::Vec3(0));
+    engine::WorldText& tittle = addLine("tittle", {0, kTittleHeight, 0});
     auto& label = made->AddComponent<HeadText>();
     label.SetTexts(&name, &tittle);
-    made->SetLayer(GetNode().GetLayer());
     GetNode().Adopt(std::move(made));
     return label;
 }
