@@ -120,6 +120,8 @@ void CEntity::ResetState() {
     buffList.clear();
     currentBehaviourLastTime = 0;
     Avatar().ClearBuffEffectShow();
+    // A collider kept from a larger creature takes the default body again.
+    OnBodySizeChanged();
 }
 
 // Set-up

@@ -203,6 +203,7 @@ TEST_F(CEntityTest, AUnitFromThePoolKeepsNothingOfItsLastLife) {
     CEntity& unit = AddRole(data);
     engine::Ref<CEntity> seen = &unit;
     unit.ShowHpBar();
+    unit.SetBodySize(1.8F, 0.6F);
     ASSERT_EQ(unit.guildName, "Ravens");
     ASSERT_NE(unit.Avatar().ShowEffectFlag(), 0);
 
@@ -224,6 +225,8 @@ TEST_F(CEntityTest, AUnitFromThePoolKeepsNothingOfItsLastLife) {
     EXPECT_FALSE(again->isShowHpBar);
     EXPECT_TRUE(again->BuffList().empty());
     EXPECT_EQ(again->Avatar().ShowEffectFlag(), 0);
+    ASSERT_NE(again->Collider(), nullptr);
+    EXPECT_EQ(again->Collider()->Size(), engine::Vec2(0.6F, 1));
     EXPECT_EQ(again->GetHeadTittleText(), "");
     EXPECT_EQ(LabelText(*again), "<color=#00A0FF>Goblin");
 }
