@@ -229,7 +229,11 @@ void CEntity::OnSceneUpdate(float dt, const GameSceneFrameUpdatedData& fud) {
             if (fud.updatedActorName.Contains(uid)) TrySetupActorName();
         }
         if (!IsNoId(guildId) && fud.updatedGuildName.Contains(guildId)) TrySetupGuildName();
-        if (fud.showSimpleAvatarChanged) Avatar().UpdateAllReplacement();
+        if (fud.showSimpleAvatarChanged) {
+            Avatar().SetupByAvatarData();
+            // Other roles load the new look while idle; the player has no queue to do it.
+            if (!mBehaviourSequence) Avatar().UpdateAllReplacement();
+        }
         // The teammate mark follows the player's own team.
         if (!IsNoId(teamId) && (fud.playerActorJoinTeam == teamId || fud.playerActorLeaveTeam == teamId)) {
             SetHeadInfoNameDirty();

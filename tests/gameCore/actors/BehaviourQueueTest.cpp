@@ -7,6 +7,7 @@
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/actors/behaviours/BehaviourCast.h"
 #include "gameCore/actors/behaviours/BehaviourDead.h"
+#include "gameCore/actors/behaviours/BehaviourDeath.h"
 #include "gameCore/actors/behaviours/BehaviourIdle.h"
 #include "gameCore/actors/behaviours/BehaviourInjury.h"
 #include "gameCore/actors/behaviours/BehaviourMove.h"
@@ -108,6 +109,26 @@ TEST_F(BehaviourQueueTest, MovesArriveAFewHundredthsEarly) {
     for (const Case c : {Case{0.05F, 1}, Case{0.01F, 1}, Case{0.25F, 1.25F}, Case{0.5F, 0.5F / 0.45F}}) {
         EXPECT_FLOAT_EQ(BehaviourMove::CatchUpAcceleration(c.moveTime), c.acceleration) << c.moveTime;
     }
+}
+
+TEST_F(BehaviourQueueTest, AUnitComesIntoViewDeadStallingMovingOrIdle) {
+    struct Case {
+        std::int32_t state;
+        std::int64_t roleState;
+        Vec2 target;
+        const CEntity::IBehaviour* expected;
+    };
+    CEntity& unit = Unit(Constants::kActorTypeOtherRole);
+    for (const Case& c : {Case{Constants::ES_Dead, Constants::ERS_Stall, {1, 1}, &BehaviourDeath::Instance()},
+                          Case{0, Constants::ERS_Stall, {1, 1}, &BehaviourStall::Instance()},
+                          Case{0, 0, {0, 0}, &BehaviourIdle::Instance()}}) {
+        unit.dwState = c.state;
+        unit.n64RoleState = c.roleState;
+        unit.InitBehaviour(c.target);
+        EXPECT_EQ(unit.CurrentBehaviour(), c.expected);
+    }
+    unit.InitBehaviour({1, 1});
+    EXPECT_NE(Running<BehaviourMoveForOtherPlayer>(unit), nullptr);
 }
 
 TEST_F(BehaviourQueueTest, WalkMessagesReAimTheRunningMoveFromWhereTheCreatureStands) {
