@@ -102,5 +102,16 @@ TEST_F(GameSceneChangeTest, ALostConnectionClosesEveryBoxAndItsOwnButtonLeadsToT
     EXPECT_FALSE(Shows("messageBox/cancelBtn"));
 }
 
+TEST_F(GameSceneChangeTest, AHopThatCannotConnectLeavesThePlayerWithTheSameBox) {
+    StringConfig::SetValue("E_Client_3", "Lost ({0}).");
+    for (const auto result : {sulo::ConnectResult::connecting, sulo::ConnectResult::failed}) {
+        GameSceneManager::OnCrossServConnectCallback(result);
+        Frames();
+        MessageBoxView& box = *shell.GetMessageBoxView();
+        ASSERT_TRUE(box.currentShowData());
+        EXPECT_EQ(box.currentShowData()->content, "Lost (" + std::string(sulo::ToString(result)) + ").");
+    }
+}
+
 }  // namespace
 }  // namespace game
