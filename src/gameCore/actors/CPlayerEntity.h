@@ -200,6 +200,8 @@ public:
     void OnRemoteRoleStateChanged(const nolt::NET_SIS_set_role_state& data);
     void OnRemoteStateChanged(const nolt::NET_SIS_set_state& data);
     using CEntity::RemoteSync;
+    /// What hit the player shows on it; the health itself comes with the attributes.
+    void RemoteSync(const nolt::NET_SIS_role_hp_change& data) override;
     /// The player's team changed.
     void RemoteSync(const nolt::team::NET_SIS_team_leader_set& data);
     /// The server refused a walk and says where the player stands; ignored during a forced move.
