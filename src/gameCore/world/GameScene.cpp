@@ -165,7 +165,7 @@ void GameScene::Arrive(engine::Scene* /*scene*/, const nolt::NET_SIS_goto_new_ma
 
 void GameScene::TakeCamera(engine::Scene* /*scene*/) {}
 
-void GameScene::DrawShadow(CEntity& /*unit*/, std::uint8_t /*shadowSetting*/, bool /*isProjecting*/) {}
+void GameScene::DrawShadow(CEntity&, std::uint8_t, ProjectorShadow*, SimpleShadowDrawer*) {}
 
 void GameScene::InvokeHotFixHook(float /*dt*/) {}
 

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "gameBase/ShaderLookup.h"
+#include "gameCore/actors/CEntity.h"
 #include "gameCore/world/WorldSortingLayers.h"
 
 namespace game {
@@ -57,6 +58,10 @@ ProjectorShadow* ProjectorShadow::Instance() {
     if (sInstance) return sInstance.Get();
     auto& node = engine::World::Instance().PersistentScene().AddRoot(std::string(kResourceName));
     return &node.AddComponent<ProjectorShadow>();
+}
+
+engine::LayerMask ProjectorShadow::CasterLayers() {
+    return engine::Layer::Define(kCasterLayer);
 }
 
 void ProjectorShadow::ActiveInstance(bool isActive) {
@@ -147,7 +152,9 @@ void ProjectorShadow::BegainDraw(engine::Vec3 cameraFllowPosition) {
     mUsedCasters = 0;
 }
 
-void ProjectorShadow::Draw(const CEntity& /*ga*/) {}
+void ProjectorShadow::Draw(const CEntity& ga) {
+    DrawNode(ga.Trans(), ga.Trans().WorldPosition());
+}
 
 void ProjectorShadow::DrawNode(engine::Node& unitNode, engine::Vec3 feet) {
     unitNode.GetComponentsInChildren(rendererCache, engine::Hidden::Skip);
