@@ -103,7 +103,7 @@ void ProjectorShadow::Setup() {
     mProjectorMat->SetFloat("_Opacity", mShadowOpacity);
     auto& projectorNode = GetNode().AddChild("projector");
     mProjector = &projectorNode.AddComponent<engine::MeshRenderer>();
-    mProjector->SetSortingLayer(WorldSortingLayers::Shadow());
+    mProjector->SetOrderInLayer(WorldSortingLayers::kShadowOrder);
     mProjector->SetSharedMaterial(mProjectorMat);
     const engine::Rect patch{-mProjectorSize, -mProjectorSize, mProjectorSize * 2, mProjectorSize * 2};
     mProjector->EditMesh().AddQuad(patch, engine::Color32(), {0, 0, 1, 1});
