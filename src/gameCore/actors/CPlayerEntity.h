@@ -243,6 +243,12 @@ public:
 
     CEntity* currentTarget() const { return mCurrentTarget.Get(); }
     void SetCurrentTarget(CEntity* target, bool isAutoSelect);
+    /// Whether the player may attack the unit now, by its kind, its owner and the player's PK mode.
+    bool IsCanbeEnemyTarget(const CEntity& ga) const;
+    /// Whether the unit of that id is in the player's team.
+    bool IsMyTeammates(std::int32_t unitId) const;
+    /// A unit that the player clicked to attack becomes the target, as if chosen automatically.
+    void StartAutoAttackTarget(CEntity* tar);
     bool isAutoSelectCurrentTarget() const { return mIsAutoSelectCurrentTarget; }
 
     std::int32_t pkMode = 0;
