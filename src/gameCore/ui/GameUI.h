@@ -69,7 +69,7 @@ public:
     void OpenConfirmBox(std::string_view confirmBoxName, GameConfirmBoxManager::BeforeOpen confirmBoxBeforeOpend);
     void OpenConfirmBox(std::string_view confirmBoxName) { OpenConfirmBox(confirmBoxName, nullptr); }
     template <class T>
-    T* GetConfirmBox() const {
+    T* GetConfirmBox() {
         return confirmBoxManager ? confirmBoxManager->GetConfirmBox<T>() : nullptr;
     }
 
