@@ -6,13 +6,14 @@
 
 namespace game {
 
-/// The target of one cast: a unit, a point or a direction, and what the cast uses up.
+/// The aim of one cast: who or where it goes, which bag item it uses up, and whether the automatic fight chose it.
 struct SkillCastParam {
     std::int32_t targetUnitId = 0;
     /// In world units.
     engine::Vec2 targetPoint{0};
     /// Of unit length, or zero.
     engine::Vec2 targetDirection{0};
+    /// The serial of the item; 0 for none.
     std::int64_t consumeItem = 0;
     bool isAutoFightCast = false;
 
