@@ -1,8 +1,7 @@
-#include "gameCore/ui/GameConfirmBoxManager.h"
-
 #include "engine/assets/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "gameCore/ui/GameConfirmBoxManager.h"
 #include "gameCore/ui/GameCostConfirmBox.h"
 #include "gameCore/ui/GameUIFixture.h"
 
@@ -109,15 +108,16 @@ TEST_F(GameConfirmBoxManagerTest, TheCostBoxAnswersWithItsSwitchAndTheCallersCon
     boxes.RefreshBoxList();
     std::vector<std::string> answers;
     const auto ask = [&](std::string content) {
-        root.OpenConfirmBox(GameCostConfirmBox::kName, engine::Unowned([&answers, content](GameConfirmBox& box) {
-            auto& cost = dynamic_cast<GameCostConfirmBox&>(box);
-            cost.Init("Pay 5 yuanbao?", content,
-                      engine::Unowned([&answers](std::uint8_t result, bool noRemind, const std::any& said) {
-                          answers.push_back(std::to_string(result) + (noRemind ? " quiet " : " ") +
-                                            std::any_cast<std::string>(said));
-                      }));
-            return true;
-        }));
+        root.OpenConfirmBox(
+            GameCostConfirmBox::kName, engine::Unowned([&answers, content](GameConfirmBox& box) {
+                auto& cost = dynamic_cast<GameCostConfirmBox&>(box);
+                cost.Init("Pay 5 yuanbao?", content,
+                          engine::Unowned([&answers](std::uint8_t result, bool noRemind, const std::any& said) {
+                              answers.push_back(std::to_string(result) + (noRemind ? " quiet " : " ") +
+                                                std::any_cast<std::string>(said));
+                          }));
+                return true;
+            }));
     };
     auto* cost = root.GetConfirmBox<GameCostConfirmBox>();
     ASSERT_NE(cost, nullptr);

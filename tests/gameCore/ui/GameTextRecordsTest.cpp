@@ -1,10 +1,9 @@
-#include "gameCore/ui/GameTextRecords.h"
-
 #include "engine/scene/RectNode.h"
 #include "engine/ui/Label.h"
 #include "gameCore/ui/GameFloatingTips.h"
 #include "gameCore/ui/GameScrollerTip.h"
 #include "gameCore/ui/GameTextRecord.h"
+#include "gameCore/ui/GameTextRecords.h"
 #include "gameCore/ui/GameUIFixture.h"
 
 namespace game::test {

@@ -22,6 +22,9 @@ constexpr std::string_view kRoot = R"({
       "children": [
         { "name": "mainui", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
           "children": [
+            { "name": "fieldsOnly", "shown": false, "rect": {},
+              "components": [{ "component": "UIOnlyShowInSpecificSceneType", "fields": { "specificSceneType": [0, 2] } }] },
+            { "name": "nowhere", "rect": {}, "components": [{ "component": "UIOnlyShowInSpecificSceneType" }] },
             { "id": "controller", "name": "controller", "rect": {},
               "components": [{ "component": "PlayerController", "fields": { "moveJoyStick": "$joystick" } }] },
             { "id": "joystick", "name": "joystick", "rect": { "anchorMin": [0, 0], "anchorMax": [0, 0], "position": [200, 200], "sizeDelta": [240, 240] },
@@ -77,7 +80,8 @@ constexpr std::string_view kRoot = R"({
                               "padding": { "left": 8, "right": 8, "top": 10, "bottom": 10 } } }],
               "children": [
                 { "name": "entry", "rect": {}, "components": [{ "component": "Image" }, { "component": "Button" }],
-                  "children": [{ "name": "caption", "rect": {}, "components": [{ "component": "Label" }] }] }
+                  "children": [{ "name": "caption", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
+                                 "components": [{ "component": "Label" }] }] }
               ] }
           ] }
       ] }
@@ -124,8 +128,9 @@ GameUIFixture::GameUIFixture() : root(MakeRoot()) {
     Define("ui/loadedview", {},
            {{engine::AssetKind::Template, "LoadedView",
              R"({"rect": {}, "components": [{"component": "RecordingView", "fields": {"zDepthSize": 5}}]})"}});
-    Define("ui/loadedbox", {},
-           {{engine::AssetKind::Template, "LoadedBox", R"({"rect": {}, "components": [{"component": "RecordingBox"}]})"}});
+    Define(
+        "ui/loadedbox", {},
+        {{engine::AssetKind::Template, "LoadedBox", R"({"rect": {}, "components": [{"component": "RecordingBox"}]})"}});
     Define("ui/plainview", {}, {TemplateNamed("PlainView")});
     Ship({"ui/loadedview", "ui/loadedbox", "ui/plainview"});
     SaveManifest({"ui/loadedview", "ui/loadedbox", "ui/plainview"});

@@ -1,6 +1,5 @@
-#include "gameCore/ui/GameViewManager.h"
-
 #include "gameCore/ui/GameUIFixture.h"
+#include "gameCore/ui/GameViewManager.h"
 
 namespace game::test {
 namespace {
