@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "gameCore/world/CDirection.h"
+
+namespace game {
+
+class ITilemapNavigation;
+
+/// The one A* search that every map grid shares. It works on cell indexes and learns everything about the layout
+/// from the grid. Its node records live for the whole run; each search stamps the nodes it touches with its own
+/// version, so nothing has to be cleared in between.
+class TNAStarPathFinder {
+public:
+    static constexpr std::uint8_t kNodeStateNone = 0;
+    static constexpr std::uint8_t kNodeStateOpen = 1;
+    static constexpr std::uint8_t kNodeStateClosed = 2;
+    static constexpr std::uint8_t kNodeStateFinsh = 3;
+    /// Past this version every node is cleared and the count starts again.
+    static constexpr std::uint16_t kMaxDataVersion = 60000;
+    static constexpr std::size_t kOpenListCapacity = 256;
+
+    /// Made on first use with the tuning values of that moment.
+    static TNAStarPathFinder& Instance();
+
+    /// Records for maxWidth × maxHeight cells, grown for larger maps.
+    TNAStarPathFinder(std::int32_t maxWidth, std::int32_t maxHeight, std::int32_t maxFindPathTimes);
+
+    /// Starts a new search generation.
+    void UpgradeDataVersion();
+    /// Fills the cleared way points with cell centres, from the end back to the start, merging runs that go on in one
+    /// direction. False, and nothing filled, when there is no way or the search expands more than its limit.
+    bool CalculatePath(std::int32_t startNodeIdx, std::int32_t endNodeIdx, const ITilemapNavigation& nav,
+                       std::vector<engine::IVec2>& wayPoints);
+
+    std::uint16_t DataVersion() const { return dataVersion; }
+    std::int32_t MaxFindPathTimes() const { return maxFindPathTimes; }
+    std::size_t NodeCapacity() const { return nodes.size(); }
+
+private:
+    struct Node {
+        float g = 0;
+        float h = 0;
+        std::int32_t parent = kNoParent;
+        std::uint16_t version = 0;
+        std::uint8_t state = kNodeStateNone;
+    };
+
+    static constexpr std::int32_t kNoParent = -1;
+
+    void TryAddChildNodeToOpenList(std::int32_t nodeIdx, CDirection d, const ITilemapNavigation& nav,
+                                   std::int32_t endNodeIdx);
+    void AddToOpenList(std::int32_t m);
+    bool FillWayPoints(std::int32_t endNodeIdx, const ITilemapNavigation& nav, std::vector<engine::IVec2>& wayPoints);
+    void ResetNode(std::int32_t idx, std::uint8_t state);
+
+    std::int32_t maxFindPathTimes;
+    /// By f = g + h, descending: the last has the smallest.
+    std::vector<std::int32_t> openList;
+    std::vector<Node> nodes;
+    std::uint16_t dataVersion = 0;
+};
+
+}  // namespace game

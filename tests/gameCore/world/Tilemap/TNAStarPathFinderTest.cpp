@@ -1,0 +1,182 @@
+#include "gameCore/support/TilemapPicture.h"
+#include "gameCore/world/Tilemap/TNAStarPathFinder.h"
+
+namespace game {
+namespace {
+
+using engine::IVec2;
+using test::OpenTilemap;
+using test::StaggeredOf;
+using test::TilemapOf;
+using testing::ElementsAre;
+
+constexpr std::array kAllDirections{
+    CDirection::Up,   CDirection::UpLeft,    CDirection::Left,  CDirection::DownLeft,
+    CDirection::Down, CDirection::DownRight, CDirection::Right, CDirection::UpRight,
+};
+
+std::vector<IVec2> Centres(const ITilemapNavigation& grid, std::initializer_list<IVec2> cells) {
+    std::vector<IVec2> centres;
+    for (const IVec2 cell : cells) centres.push_back(grid.GetGridCenterPosition(cell));
+    return centres;
+}
+
+/// Walks the way points from the start to the end one cell at a time, failing on a blocked cell or on a leg that
+/// is no run of one neighbour step.
+void ExpectWalkable(const TNStaggered& grid, const std::vector<IVec2>& wayPoints) {
+    ASSERT_FALSE(wayPoints.empty());
+    for (std::size_t leg = wayPoints.size() - 1; leg > 0; --leg) {
+        const IVec2 from = wayPoints[leg];
+        const IVec2 to = wayPoints[leg - 1];
+        TilemapGrid cell = grid.GetGrid(static_cast<float>(from.x), static_cast<float>(from.y));
+        const TilemapGrid target = grid.GetGrid(static_cast<float>(to.x), static_cast<float>(to.y));
+        CDirection step = CDirection::None;
+        for (const CDirection d : kAllDirections) {
+            const engine::Vec2 move = grid.GetGrid(cell, d).Center() - cell.Center();
+            const engine::Vec2 want = target.Center() - cell.Center();
+            if (move.x * want.y == move.y * want.x && glm::dot(move, want) > 0) step = d;
+        }
+        ASSERT_NE(step, CDirection::None) << "leg " << leg;
+        for (int i = 0; i < 10000 && cell.Cell() != target.Cell(); ++i) {
+            cell = grid.GetGrid(cell, step);
+            ASSERT_NE(cell.blockValue, kGridBlocked) << cell.col << "," << cell.row;
+        }
+        ASSERT_EQ(cell.Cell(), target.Cell());
+    }
+}
+
+TEST(TNAStarPathFinderTest, ANeighbourIsReachedInOneStepEvenWhenAllElseIsBlocked) {
+    for (const CDirection d : kAllDirections) {
+        std::vector<std::string> picture(9, std::string(5, '#'));
+        auto tilemap = TilemapOf(picture);
+        const IVec2 start{2, 4};
+        const IVec2 end = tilemap->Navigation()->LocateNeighboringGrid(start, d);
+        tilemap->blockData[static_cast<std::size_t>(start.x + start.y * 5)] = kGridFree;
+        tilemap->blockData[static_cast<std::size_t>(end.x + end.y * 5)] = kGridFree;
+        std::vector<IVec2> wayPoints{{1, 1}};
+        ASSERT_TRUE(tilemap->Navigation()->FindPath(start, end, wayPoints)) << static_cast<int>(d);
+        EXPECT_EQ(wayPoints, Centres(*tilemap->Navigation(), {end, start}));
+    }
+}
+
+TEST(TNAStarPathFinderTest, AStraightRunGivesOnlyItsEnds) {
+    const auto corridor = TilemapOf({"############", "#..........#", "############"});
+    std::vector<IVec2> wayPoints;
+    ASSERT_TRUE(corridor->Navigation()->FindPath({1, 1}, {10, 1}, wayPoints));
+    EXPECT_EQ(wayPoints, Centres(*corridor->Navigation(), {{10, 1}, {1, 1}}));
+
+    // Longer runs than any fixed cap on the parent chain would allow are found whole.
+    const auto longCorridor = OpenTilemap(2600, 1);
+    ASSERT_TRUE(longCorridor->Navigation()->FindPath({0, 0}, {2500, 0}, wayPoints));
+    EXPECT_EQ(wayPoints, Centres(*longCorridor->Navigation(), {{2500, 0}, {0, 0}}));
+}
+
+TEST(TNAStarPathFinderTest, AWayRoundAWallIsWalkableAndTheSameEachTime) {
+    const auto tilemap = TilemapOf({
+        "..........",
+        "..........",
+        "..######..",
+        "..#....#..",
+        "..#....#..",
+        "..#.....#.",
+        "..#....#..",
+        "..#....#..",
+        "..#....#..",
+        "..#....#..",
+        "..#....#..",
+        "..........",
+    });
+    const auto& grid = StaggeredOf(*tilemap);
+    std::vector<IVec2> first;
+    ASSERT_TRUE(grid.FindPath({4, 6}, {0, 6}, first));
+    EXPECT_EQ(first.front(), grid.GetGridCenterPosition({0, 6}));
+    EXPECT_EQ(first.back(), grid.GetGridCenterPosition({4, 6}));
+    EXPECT_GT(first.size(), 2U);
+    ExpectWalkable(grid, first);
+
+    std::vector<IVec2> again;
+    ASSERT_TRUE(grid.FindPath({4, 6}, {0, 6}, again));
+    EXPECT_EQ(again, first);
+}
+
+TEST(TNAStarPathFinderTest, NoWayLeavesTheWayPointsEmpty) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> picture;
+        IVec2 start;
+        IVec2 end;
+    };
+    const std::vector<Case> cases{
+        {"walled in", {"..#..", ".###.", ".#.#.", ".###.", "..#.."}, {0, 0}, {2, 2}},
+        {"blocked end", {".....", "....#"}, {0, 0}, {4, 0}},
+        {"blocked start", {".....", "#...."}, {0, 0}, {4, 0}},
+        // Index arithmetic would step from the left edge to the last cell of the row below.
+        {"left edge", {"####", ".###", "###.", "####"}, {0, 2}, {3, 1}},
+    };
+    for (const Case& c : cases) {
+        const auto tilemap = TilemapOf(c.picture);
+        std::vector<IVec2> wayPoints{{1, 1}};
+        EXPECT_FALSE(tilemap->Navigation()->FindPath(c.start, c.end, wayPoints)) << c.what;
+        EXPECT_TRUE(wayPoints.empty()) << c.what;
+    }
+}
+
+TEST(TNAStarPathFinderTest, TheStartAsTheEndIsItsOwnWayEvenWhenBlocked) {
+    const auto tilemap = TilemapOf({"#.", ".."});
+    std::vector<IVec2> wayPoints;
+    ASSERT_TRUE(tilemap->Navigation()->FindPath({0, 1}, {0, 1}, wayPoints));
+    EXPECT_EQ(wayPoints, Centres(*tilemap->Navigation(), {{0, 1}}));
+}
+
+TEST(TNAStarPathFinderTest, AWayThroughCellZeroIsWhole) {
+    // From (1, 0) the one way leads left through (0, 0) and then up to (0, 2).
+    const auto tilemap = TilemapOf({".##", "###", "..#"});
+    std::vector<IVec2> wayPoints;
+    ASSERT_TRUE(tilemap->Navigation()->FindPath({1, 0}, {0, 2}, wayPoints));
+    EXPECT_EQ(wayPoints, Centres(*tilemap->Navigation(), {{0, 2}, {0, 0}, {1, 0}}));
+}
+
+TEST(TNAStarPathFinderTest, ASearchStopsAfterItsExpansionLimit) {
+    const auto tilemap = OpenTilemap(40, 40);
+    const auto& grid = *tilemap->Navigation();
+    const std::int32_t start = 0;
+    const std::int32_t end = 39 + 39 * 40;
+    std::vector<IVec2> wayPoints;
+
+    TNAStarPathFinder generous(40, 40, 1000);
+    generous.UpgradeDataVersion();
+    ASSERT_TRUE(generous.CalculatePath(start, end, grid, wayPoints));
+
+    TNAStarPathFinder strict(40, 40, 5);
+    strict.UpgradeDataVersion();
+    std::vector<IVec2> none;
+    EXPECT_FALSE(strict.CalculatePath(start, end, grid, none));
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(TNAStarPathFinderTest, NodesGrowForLargerMapsAndStaleNodesStayOutOfLaterSearches) {
+    const auto tilemap = TilemapOf({
+        "........",
+        "..####..",
+        "........",
+        "........",
+        "..####..",
+        "........",
+    });
+    const auto& grid = *tilemap->Navigation();
+    TNAStarPathFinder finder(2, 2, 1000);
+    std::vector<IVec2> first;
+    finder.UpgradeDataVersion();
+    ASSERT_TRUE(finder.CalculatePath(2 + 2 * 8, 5 + 5 * 8, grid, first));
+    EXPECT_GE(finder.NodeCapacity(), 48U);
+
+    // The counter comes round to the first search's version again, and the nodes that search wrote must not count.
+    for (int i = 0; i < TNAStarPathFinder::kMaxDataVersion; ++i) finder.UpgradeDataVersion();
+    EXPECT_EQ(finder.DataVersion(), 1);
+    std::vector<IVec2> again;
+    ASSERT_TRUE(finder.CalculatePath(2 + 2 * 8, 5 + 5 * 8, grid, again));
+    EXPECT_EQ(again, first);
+}
+
+}  // namespace
+}  // namespace game
