@@ -196,6 +196,7 @@ private:
         asio::async_write(mSocket, asio::buffer(mOutgoing.front()),
                           [self = shared_from_this()](boost::system::error_code error, std::size_t) {
                               if (error) return self->End();
+                              if (self->mIsClosed) return;
                               self->mOutgoing.pop_front();
                               if (!self->mOutgoing.empty()) self->WriteNext();
                           });
@@ -216,8 +217,8 @@ private:
         boost::system::error_code ignored;
         mSocket.shutdown(tcp::socket::shutdown_both, ignored);
         mSocket.close(ignored);
+        // A write on its way keeps its bytes until it has failed.
         mIdleTimer.cancel();
-        mOutgoing.clear();
         if (!mServer.mStopping) mSession->OnClosed();
     }
 
