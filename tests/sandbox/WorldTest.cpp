@@ -322,9 +322,11 @@ TEST_F(WorldTest, WalksAreRelayedAndEndInAStandAndALeaverGoesOutOfView) {
     bryn.game->Send(stale);
     EXPECT_TRUE(Of<NET_SIS_synchronize_stand>(ayla.game->Within(kSettle)).empty()) << "a stop on another map";
 
-    Control("Bryn", "drop");
+    EXPECT_EQ(Control("Ayla", "drop Bryn"), "dropped Bryn");
     const auto gone = ayla.game->NextOf<NET_SIS_remove_remote>();
     EXPECT_THAT(gone.dw_role_id, ElementsAreArray({bryn.roleId}));
+    bryn.game->Within(kSettle);
+    EXPECT_TRUE(bryn.game->IsBroken()) << "the client sees its connection lost";
 }
 
 TEST_F(WorldTest, APredictedWalkIntoAWallIsCutShortAndNotRefused) {
@@ -521,8 +523,7 @@ TEST_F(WorldTest, ASecondConnectionOfTheRoleEndsTheFirstAndGoesOnWhereItStood) {
     EXPECT_EQ(again->Ask<NET_SIS_select_role>(NET_SIC_select_role{bryn.roleId, 0}).dw_error_code, 0);
     EXPECT_FLOAT_EQ(again->Next<NET_SIS_goto_new_map>().pos0, stop.curPos0);
     bryn.game->Within(kSettle);
-    bryn.game->Send(NET_SIC_heartbeat{2});
-    EXPECT_TRUE(Of<NET_SIS_heartbeat>(bryn.game->Within(kSettle)).empty()) << "the first connection is closed";
+    EXPECT_TRUE(bryn.game->IsBroken()) << "the first connection is closed";
     EXPECT_THAT(ayla.game->NextOf<NET_SIS_remove_remote>().dw_role_id, ElementsAreArray({bryn.roleId}));
     again->Send(NET_C2S_load_complete{});
     EXPECT_EQ(ayla.game->NextOf<NET_SIS_get_remote_role_state>().RoleData.dwID, bryn.roleId);
