@@ -53,15 +53,17 @@ protected:
         GameSceneManager::Instance().OnNetRecived(*packet);
     }
 
-    /// Frames until no loading view has a task, writing down which view ran one in each frame that had one.
+    /// Frames until no loading view has had a task for a few frames, writing down which view ran each load.
     void LoadAll() {
-        for (int frame = 0; frame < kMostFrames; ++frame) {
+        constexpr int kIdleFrames = 3;
+        int idle = 0;
+        for (int frame = 0; frame < kMostFrames && idle < kIdleFrames; ++frame) {
             Frames();
             const char* running = defaultView.HasTask() ? "plain" : fadeView.HasTask() ? "fade" : nullptr;
-            if (!running) return;
-            if (views.empty() || views.back() != running) views.emplace_back(running);
+            idle = running ? 0 : idle + 1;
+            if (running && (views.empty() || views.back() != running)) views.emplace_back(running);
         }
-        ADD_FAILURE() << "The loads did not end";
+        EXPECT_EQ(idle, kIdleFrames) << "The loads did not end";
     }
 
     std::string CurrentScene() { return world.CurrentScene().Name(); }
