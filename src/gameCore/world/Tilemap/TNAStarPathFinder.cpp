@@ -1,19 +1,13 @@
 #include "gameCore/world/Tilemap/TNAStarPathFinder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/world/Tilemap/ITilemapNavigation.h"
-#include "gameCore/world/Tilemap/TilemapGrid.h"
 
 namespace game {
-
-// The neighbours are relaxed in this order, which decides between paths of equal cost.
-constexpr std::array kSearchDirections{
-    CDirection::Up,   CDirection::UpLeft,    CDirection::Left,  CDirection::DownLeft,
-    CDirection::Down, CDirection::DownRight, CDirection::Right, CDirection::UpRight,
-};
 
 TNAStarPathFinder& TNAStarPathFinder::Instance() {
     static TNAStarPathFinder instance(GAMECFG::Instance().findPathMaxWidth, GAMECFG::Instance().findPathMaxHeight,
@@ -56,24 +50,30 @@ bool TNAStarPathFinder::CalculatePath(std::int32_t startNodeIdx, std::int32_t en
     ResetNode(endNodeIdx, kNodeStateNone);
     const Node& end = nodes[static_cast<std::size_t>(endNodeIdx)];
 
+    // The neighbours are relaxed in the order of the directions, Up first and counter-clockwise, which decides
+    // between paths of equal cost.
+    std::array<float, kDirectionCount> stepCosts{};
+    for (std::size_t d = 0; d < kDirectionCount; ++d)
+        stepCosts[d] = nav.GetNeighboringGridGv(static_cast<CDirection>(d));
+    std::array<std::int32_t, kDirectionCount> neighbours{};
     for (std::int64_t i = 1; !openList.empty(); ++i) {
         const std::int32_t node = openList.back();
         openList.pop_back();
         nodes[static_cast<std::size_t>(node)].state = kNodeStateClosed;
         if (i > maxFindPathTimes) return false;
-        for (const CDirection d : kSearchDirections) {
-            TryAddChildNodeToOpenList(node, d, nav, endNodeIdx);
+        nav.GetWalkableNeighbours(node, neighbours);
+        for (std::size_t d = 0; d < kDirectionCount; ++d) {
+            if (neighbours[d] < 0) continue;
+            TryAddChildNodeToOpenList(node, neighbours[d], stepCosts[d], nav, endNodeIdx);
             if (end.state == kNodeStateFinsh) return FillWayPoints(endNodeIdx, nav, wayPoints);
         }
     }
     return false;
 }
 
-void TNAStarPathFinder::TryAddChildNodeToOpenList(std::int32_t nodeIdx, CDirection d, const ITilemapNavigation& nav,
-                                                  std::int32_t endNodeIdx) {
-    const std::int32_t n = nav.NeighboringGridIndexInMap(nodeIdx, d);
-    if (n < 0 || nav.GetBlockValueByGridIndex(n) == kGridBlocked) return;
-    const float g = nodes[static_cast<std::size_t>(nodeIdx)].g + nav.GetNeighboringGridGv(d);
+void TNAStarPathFinder::TryAddChildNodeToOpenList(std::int32_t nodeIdx, std::int32_t n, float stepCost,
+                                                  const ITilemapNavigation& nav, std::int32_t endNodeIdx) {
+    const float g = nodes[static_cast<std::size_t>(nodeIdx)].g + stepCost;
     Node& child = nodes[static_cast<std::size_t>(n)];
     if (n == endNodeIdx) {
         child.parent = nodeIdx;
@@ -83,7 +83,7 @@ void TNAStarPathFinder::TryAddChildNodeToOpenList(std::int32_t nodeIdx, CDirecti
     }
     if (child.version == dataVersion && child.state != kNodeStateNone) {
         if (child.state != kNodeStateOpen || child.g <= g) return;
-        openList.erase(std::find(openList.begin(), openList.end(), n));
+        RemoveFromOpenList(n);
         child.parent = nodeIdx;
         child.g = g;
         AddToOpenList(n);
@@ -107,16 +107,38 @@ void TNAStarPathFinder::AddToOpenList(std::int32_t m) {
         const Node& other = nodes[static_cast<std::size_t>(openList[static_cast<std::size_t>(mid)])];
         // Subtracted one by one, as the order of equal costs depends on the rounding.
         const float difference = f - other.g - other.h;
-        if (difference < 0) {
-            lo = mid + 1;
-        } else if (difference > 0) {
-            hi = mid - 1;
-        } else {
+        if (difference == 0) {
             lo = mid;
             break;
         }
+        // Without branches: which way a probe goes cannot be foreseen.
+        const bool isCheaper = difference < 0;
+        lo = isCheaper ? mid + 1 : lo;
+        hi = isCheaper ? hi : mid - 1;
     }
     openList.insert(openList.begin() + lo, m);
+}
+
+void TNAStarPathFinder::RemoveFromOpenList(std::int32_t m) {
+    // The list is in order of f but for the rounding of its comparisons, which can only swap costs a few units of
+    // the last place apart: start looking where such costs begin, and look everywhere should that fail.
+    constexpr float kRoundingSlack = 1e-5F;
+    const Node& node = nodes[static_cast<std::size_t>(m)];
+    const float f = node.g + node.h;
+    const float slack = std::abs(f) * kRoundingSlack + kRoundingSlack;
+    const auto costOf = [this](std::int32_t idx) {
+        const Node& other = nodes[static_cast<std::size_t>(idx)];
+        return other.g + other.h;
+    };
+    auto at = std::partition_point(openList.begin(), openList.end(),
+                                   [&](std::int32_t idx) { return costOf(idx) > f + slack; });
+    for (; at != openList.end() && costOf(*at) >= f - slack; ++at) {
+        if (*at == m) {
+            openList.erase(at);
+            return;
+        }
+    }
+    openList.erase(std::find(openList.begin(), openList.end(), m));
 }
 
 bool TNAStarPathFinder::FillWayPoints(std::int32_t endNodeIdx, const ITilemapNavigation& nav,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     /// Past this version every node is cleared and the count starts again.
     static constexpr std::uint16_t kMaxDataVersion = 60000;
     static constexpr std::size_t kOpenListCapacity = 256;
+    static constexpr std::size_t kDirectionCount = 8;
 
     /// Made on first use with the tuning values of that moment.
     static TNAStarPathFinder& Instance();
@@ -51,9 +53,12 @@ private:
 
     static constexpr std::int32_t kNoParent = -1;
 
-    void TryAddChildNodeToOpenList(std::int32_t nodeIdx, CDirection d, const ITilemapNavigation& nav,
+    /// Relaxes one walkable neighbour.
+    void TryAddChildNodeToOpenList(std::int32_t nodeIdx, std::int32_t n, float stepCost, const ITilemapNavigation& nav,
                                    std::int32_t endNodeIdx);
     void AddToOpenList(std::int32_t m);
+    /// Before its cost changes.
+    void RemoveFromOpenList(std::int32_t m);
     bool FillWayPoints(std::int32_t endNodeIdx, const ITilemapNavigation& nav, std::vector<engine::IVec2>& wayPoints);
     void ResetNode(std::int32_t idx, std::uint8_t state);
 
