@@ -5,6 +5,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "packer/ui/KitArt.h"
 #include "packer/ui/TemplateBuilder.h"
+#include "packer/ui/WorldArt.h"
 #include "sulo.CoreModule/Format.h"
 
 namespace packer {
@@ -18,6 +19,8 @@ using ui::BuiltTemplate;
 constexpr std::string_view kLanguageVersion = "screen language 1";
 const Path kWidgetFolder = "widgets";
 const Path kSceneFolder = "scenes";
+/// Screens here go into bundles "static/{name}": the roots that outlive the maps.
+const Path kStaticFolder = "static";
 const Path kThemeFile = "theme.yaml";
 
 std::string LowerCase(std::string text) {
@@ -60,11 +63,16 @@ std::string WidgetName(const Path& folder, const Path& file) {
     return file.lexically_relative(folder).replace_extension().generic_string();
 }
 
-AssetNames KitAssets(const Path& folder, const std::vector<ui::DrawnSprite>& sprites, const Files& files) {
+AssetNames KitAssets(const Path& folder, const ui::Theme& theme, const std::vector<ui::DrawnSprite>& sprites,
+                     const Files& files) {
     AssetNames names;
     for (const auto& sprite : sprites) {
         names.emplace(engine::AssetKind::Sprite, LowerCase(sprite.name));
         names.emplace(engine::AssetKind::Texture, LowerCase(sprite.name));
+    }
+    for (const auto& sheet : ui::DrawWorldArt(theme)) {
+        names.emplace(engine::AssetKind::Texture, LowerCase(sheet.name));
+        for (const auto& piece : sheet.pieces) names.emplace(engine::AssetKind::Sprite, LowerCase(piece.name));
     }
     for (const Path& widget : files.widgets) {
         names.emplace(engine::AssetKind::Template, LowerCase(WidgetName(folder / kWidgetFolder, widget)));
@@ -128,8 +136,19 @@ void BuildKit(const Path& folder, engine::BundleWriter& writer) {
             {"texture", sprite.name}, {"border", {sprite.border.x, sprite.border.y, sprite.border.z, sprite.border.w}}};
         writer.Add(engine::AssetKind::Sprite, sprite.name, shape.dump());
     }
+    for (const auto& sheet : ui::DrawWorldArt(theme)) {
+        writer.AddTexture(sheet.name, sheet.picture.EncodePng());
+        for (const auto& piece : sheet.pieces) {
+            const engine::Rect& r = piece.region;
+            const engine::Vec4& b = piece.border;
+            const nlohmann::ordered_json shape{{"texture", sheet.name},
+                                               {"region", {r.x, r.y, r.width, r.height}},
+                                               {"border", {b.x, b.y, b.z, b.w}}};
+            writer.Add(engine::AssetKind::Sprite, piece.name, shape.dump());
+        }
+    }
 
-    const AssetNames kit = KitAssets(folder, sprites, files);
+    const AssetNames kit = KitAssets(folder, theme, sprites, files);
     ui::TemplateBuilder builder(folder, theme);
     for (const Path& file : files.widgets) {
         const BuiltTemplate built = builder.BuildWidget(WidgetName(folder, file));
@@ -143,7 +162,7 @@ void BuildScreen(const Path& folder, const Path& file, engine::BundleWriter& wri
     const Files files = FindFiles(folder);
     ui::TemplateBuilder builder(folder, theme);
     const BuiltTemplate built = builder.BuildScreen(file);
-    Check(built, KitAssets(folder, ui::DrawKitArt(theme), files));
+    Check(built, KitAssets(folder, theme, ui::DrawKitArt(theme), files));
     writer.Add(engine::AssetKind::Template, file.stem().string(), built.json);
 }
 
@@ -152,7 +171,7 @@ void BuildScene(const Path& folder, const Path& file, engine::BundleWriter& writ
     const Files files = FindFiles(folder);
     ui::TemplateBuilder builder(folder, theme);
     const BuiltTemplate built = builder.BuildScene(file);
-    Check(built, KitAssets(folder, ui::DrawKitArt(theme), files), engine::AssetKind::Scene);
+    Check(built, KitAssets(folder, theme, ui::DrawKitArt(theme), files), engine::AssetKind::Scene);
     writer.Add(engine::AssetKind::Scene, file.stem().string(), built.json);
 }
 
@@ -169,7 +188,7 @@ std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
     plans.push_back(
         {.name = std::string(kInterfaceKitBundle),
          .inputs = shared,
-         .recipe = sulo::Format("{0}, {1}", kLanguageVersion, ui::kKitArtVersion),
+         .recipe = sulo::Format("{0}, {1}, {2}", kLanguageVersion, ui::kKitArtVersion, ui::kWorldArtVersion),
          .build = [folder](engine::BundleWriter& writer) { BuildKit(folder, writer); },
          .locate = [folder](
                        engine::AssetKind kind, const std::string& asset,
@@ -177,7 +196,8 @@ std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
 
     std::map<std::string, Path> screens;
     for (const Path& file : files.screens) {
-        const std::string name = "ui/" + LowerCase(file.stem().string());
+        const bool isStatic = *file.lexically_relative(folder).begin() == kStaticFolder;
+        const std::string name = (isStatic ? "static/" : "ui/") + LowerCase(file.stem().string());
         if (const auto [other, isNew] = screens.emplace(name, file); !isNew || name == kInterfaceKitBundle) {
             throw SourceError(file, 0, sulo::Format("{0} would be made from {1} too", name, other->second.string()));
         }

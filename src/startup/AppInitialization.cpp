@@ -16,6 +16,7 @@
 #include "gameCore/app/sdk/SDKImpl.h"
 #include "gameCore/app/sdk/StandInHostActivity.h"
 #include "gameCore/state/GameQualitySetting.h"
+#include "gameCore/state/GameSceneManager.h"
 #include "startup/HotFixImpl.h"
 #include "startup/LayerHelper.h"
 #include "sulo.CoreModule/Logger.h"
@@ -62,6 +63,7 @@ void AppInitialization::InitApplication(const std::optional<std::string>& overri
     InitSDK();
     game::StringConfig::LoadFromResources();
     LayerHelper::Init();
+    game::GameSceneManager::InstallGameStart();
 }
 
 void AppInitialization::InitSuloCoreModule() {

@@ -1,0 +1,518 @@
+#include "gameCore/actors/CEntity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "gameBase/ABObjectPool.h"
+#include "gameConfigs/MonsterTmpl.h"
+#include "gameCore/actors/CEntityPool.h"
+#include "gameCore/app/Constants.h"
+#include "gameCore/app/GAMECFG.h"
+#include "gameCore/world/CDirectionHelper.h"
+#include "gameProtocal/combat/Casts.h"
+#include "gameProtocal/combat/PKMode.h"
+#include "gameProtocal/role/Attributes.h"
+#include "gameProtocal/title/Titles.h"
+#include "gameProtocal/world/RemoteChanges.h"
+#include "gameProtocal/world/RemoteUnits.h"
+
+namespace game {
+namespace {
+
+/// Speeds and attack acceleration come in ten-thousandths.
+constexpr float kAttributeScale = 0.0001F;
+constexpr float kLeastDirection = 1e-10F;
+
+bool IsNoId(std::int32_t id) {
+    return id == 0 || id == -1;
+}
+
+/// 0 for a maximum of 0 or less, so that a bar never shows NaN.
+float Ratio(std::int32_t value, std::int32_t maximum) {
+    if (maximum <= 0) return 0;
+    return std::clamp(static_cast<float>(value) / static_cast<float>(maximum), 0.0F, 1.0F);
+}
+
+}  // namespace
+
+DAVO_COMPONENT(CEntity, engine::Component);
+
+CEntity::CEntity() = default;
+CEntity::~CEntity() = default;
+
+void CEntity::OnCreated() {
+    EnsureParts();
+}
+
+void CEntity::EnsureParts() {
+    if (avatar) return;
+    auto* own = GetNode().GetComponent<GameAvatar>();
+    if (!own) own = &GetNode().AddComponent<GameAvatar>();
+    avatar = engine::Lasting(own);
+}
+
+GameAvatar& CEntity::Avatar() {
+    EnsureParts();
+    return *avatar;
+}
+
+void CEntity::ResetState() {
+    actorName.reset();
+    uid = 0;
+    moveSpeed = 0;
+    sex = 0;
+    prof = 0;
+    level = 0;
+    pkValue = 0;
+    tittleId = tittleId1 = tittleId2 = 0;
+    hpMax = hp = 0;
+    hpPercent = 1;
+    mpMax = mp = 0;
+    mpPercent = 1;
+    attackAcceleration = 0;
+    dwState = 0;
+    n64RoleState = 0;
+    teamId = 0;
+    guildId = 0;
+    guildTag = 0;
+    guildName.reset();
+    mActorType = Constants::kActorTypeMonster;
+    isShowHpBar = false;
+    shadowLevel = 0;
+    monsterNameColor = kDefaultMonsterNameColor;
+    monsterTmpl = nullptr;
+    lootBelong = 0;
+    monsterHost = 0;
+    spouseId = 0;
+    spouseName.reset();
+    crossServId = 0;
+    zBaseOrder = 0;
+    inAlphaZone = false;
+    dir = CDirection::Down;
+    preNpcSpeekTime = kNpcSpeekNever;
+    bodyHeight = kDefaultHeight;
+    bodyRadius = kDefaultRadius;
+    bodyScale = 1;
+    isHeadInfoNameDirty = false;
+    headInfoNameStr.reset();
+    isHeadInfoTittleDirty = false;
+    headInfoTittleStr.reset();
+    buffList.clear();
+    currentBehaviourLastTime = 0;
+}
+
+// Set-up
+
+void CEntity::InitRole(GameScene& battleScene, const nolt::tagRemoteRoleData& data) {
+    EnsureParts();
+    ResetState();
+    GetNode().SetLayer(engine::Layer::Define("OtherPlayer"));
+    shadowLevel = 2;
+    mActorType = Constants::kActorTypeOtherRole;
+    mScene = engine::Ref<GameScene>();
+    (void)battleScene;
+    crossServId = data.dwWorldId;
+    uid = data.dwID;
+    level = data.nLevel;
+    prof = data.eClassType;
+    sex = data.Avatar.bySex;
+    spouseId = data.dw_spouseID;
+    ApplyProperty(data);
+    SetBodyScale(1);
+    pkValue = data.iPKValue;
+    tittleId = data.u16CurActTitleID0;
+    tittleId1 = data.u16CurActTitleID1;
+    tittleId2 = data.u16CurActTitleID2;
+    n64RoleState = data.n64RoleState;
+    monsterHost = 0;
+    monsterTmpl = nullptr;
+    guildId = data.dwGuildID;
+    guildTag = data.n8GuidTag;
+    teamId = data.dwTeamID;
+    IgnoreColliderBlock(false);
+    EnableCollider();
+    SetBodySize(kDefaultHeight, kDefaultRadius);
+    InitBehaviour({data.destfPos0, data.destfPos2});
+    InitBuffList(data.Buff);
+    avatar->InitAvatarData(sex, data.AvatarEquip.sAvatarEquipBase);
+    avatar->UpdateAllReplacement();
+}
+
+void CEntity::InitMonster(GameScene& battleScene, const nolt::tagRemoteCreatureData& data,
+                          const data::config::MonsterTmpl& tmpl) {
+    EnsureParts();
+    ResetState();
+    GetNode().SetLayer(engine::Layer::Define("Unit"));
+    (void)battleScene;
+    mActorType = Constants::kActorTypeMonster;
+    uid = data.dwID;
+    prof = 0;
+    level = data.nLevel;
+    monsterHost = IsNoId(data.dwTargetID) ? 0 : data.dwTargetID;
+    lootBelong = data.dwAdscriptionId;
+    ApplyProperty(data);
+    n64RoleState = 0;
+    monsterTmpl = &tmpl;
+    actorName = tmpl.name;
+    monsterNameColor = tmpl.nameColour;
+    SetBodySize(tmpl);
+    if (tmpl.type2 == Constants::kMonsterType2SkillBody) {
+        shadowLevel = 0;
+        DisableCollider();
+    } else {
+        shadowLevel = 3;
+        EnableCollider();
+        IgnoreColliderBlock(false);
+    }
+    SetBodyScale(data.fScale);
+    InitBehaviour({data.fDestPos0, data.fDestPos2});
+    InitBuffList(data.Buff);
+    avatar->InitMonsterAvatar(tmpl.modelId);
+    avatar->UpdateAllReplacement();
+}
+
+void CEntity::ApplyProperty(const nolt::tagRemoteRoleData& data) {
+    ApplyPlace(data.fPos0, data.fPos2, data.fFaceTo0, data.fFaceTo1, data.nAtt, data.dwState);
+}
+
+void CEntity::ApplyProperty(const nolt::tagRemoteCreatureData& data) {
+    ApplyPlace(data.fPos0, data.fPos2, data.fFaceTo0, data.fFaceTo1, data.nAtt, data.dwState);
+}
+
+void CEntity::ApplyPlace(float x, float z, float faceX, float faceY, const std::vector<std::int32_t>& atts,
+                         std::int32_t state) {
+    SetPosition({x, z});
+    SetDirection(engine::Vec2{faceX, faceY});
+    for (std::size_t i = 0; i < atts.size(); ++i) SetRemoteAttribute(static_cast<std::int32_t>(i), atts[i]);
+    dwState = state;
+}
+
+void CEntity::OnSceneUpdate(float dt, const GameSceneFrameUpdatedData& fud) {
+    (void)fud;
+    if (isHeadInfoNameDirty || isHeadInfoTittleDirty) SetupHeadInfoText();
+    if (!mBehaviourSequence) return;
+    while (!mCurBev || mCurBev->OnUpdate(*this, dt)) StartNextBehaviour();
+    currentBehaviourLastTime += dt;
+}
+
+void CEntity::OnRemoteRemoved() {
+    mScene = nullptr;
+    ClearBuffList();
+    uid = 0;
+    HideHeadInfo();
+    HideStallInfo();
+    isShowHpBar = false;
+    if (avatar) {
+        avatar->ClearRemoteData();
+        avatar->ReleaseAllModels();
+        avatar->ResetAnim();
+    }
+    ClearBehaviourSequence();
+    CEntityPool::Instance().Put(*this);
+}
+
+// Synchronisation
+
+void CEntity::RemoteSync(const nolt::NET_SIS_change_role_level& data) {
+    level = data.nLevel;
+}
+
+void CEntity::RemoteSync(const nolt::NET_SIS_change_pk_value& data) {
+    pkValue = data.iPKValue;
+    SetHeadInfoNameDirty();
+}
+
+void CEntity::RemoteSync(const nolt::NET_SIS_role_title_change_broad& data) {
+    switch (data.nIndex) {
+        case 0: tittleId = data.dwTitleID; break;
+        case 1: tittleId1 = data.dwTitleID; break;
+        case 2: tittleId2 = data.dwTitleID; break;
+        default: break;
+    }
+    SetHeadInfoTittleDirty();
+}
+
+void CEntity::RemoteSync(const nolt::NET_SIS_remote_role_guild_info_change& data) {
+    guildId = data.dwGuildID;
+    guildTag = data.n8GuildPos;
+    TrySetupGuildName();
+    // The rank shows in the name line even when the guild stays.
+    SetHeadInfoNameDirty();
+}
+
+void CEntity::RemoteSync(const nolt::NET_SIS_set_role_state& data) {
+    const std::int64_t old = n64RoleState;
+    n64RoleState = data.eState;
+    if ((old ^ n64RoleState) & Constants::ERS_IsGrayName) SetHeadInfoNameDirty();
+    const bool wasStalling = (old & Constants::ERS_Stall) != 0;
+    if (!wasStalling && IsStalling()) {
+        // The stall behaviour is pushed by the behaviour queue.
+    }
+}
+
+void CEntity::RemoteSync(const nolt::NET_SIS_set_state& data) {
+    dwState = data.eState;
+}
+
+void CEntity::RemoteSync(const nolt::NET_SIS_mutiple_remote_att_change& data) {
+    for (const auto& entry : data.value) SetRemoteAttribute(entry.eType, entry.nValue);
+}
+
+void CEntity::RemoteSync(const nolt::NET_SIS_single_remote_att_change& data) {
+    SetRemoteAttribute(data.eType, data.nValue);
+}
+
+void CEntity::RemoteSync(const nolt::NET_SIS_avatar_equip_change& data) {
+    Avatar().UpdateAvatarData(data.EquipDisplay);
+}
+
+void CEntity::RemoteSync(const nolt::NET_SIS_avatar_equip& data) {
+    Avatar().UpdateAvatarData(data.sAvatarEquip.sAvatarEquipBase);
+}
+
+void CEntity::RemoteSync(const nolt::NET_SIS_role_hp_change& data) {
+    (void)data;
+    isShowHpBar = true;
+}
+
+void CEntity::ChangeTeamId(std::int32_t newTeamId) {
+    teamId = newTeamId;
+    TrySetupGuildName();
+    // The teammate mark shows in the name line.
+    SetHeadInfoNameDirty();
+}
+
+void CEntity::ChangeSpouseId(std::int32_t newSpouseId) {
+    spouseId = newSpouseId;
+    TrySetupSpouseName();
+}
+
+void CEntity::SetRemoteAttribute(std::int32_t attType, std::int32_t attValue) {
+    switch (attType) {
+        case Constants::ERRA_MaxHP:
+            hpMax = attValue;
+            hpPercent = Ratio(hp, hpMax);
+            break;
+        case Constants::ERRA_HP:
+            hp = attValue;
+            hpPercent = Ratio(hp, hpMax);
+            break;
+        case Constants::ERRA_MaxMP:
+            mpMax = attValue;
+            mpPercent = Ratio(mp, mpMax);
+            break;
+        case Constants::ERRA_MP:
+            mp = attValue;
+            mpPercent = Ratio(mp, mpMax);
+            break;
+        case Constants::ERRA_Speed_XZ: moveSpeed = static_cast<float>(attValue) * kAttributeScale; break;
+        case Constants::ERRA_ReduceCd: attackAcceleration = static_cast<float>(attValue) * kAttributeScale; break;
+        default: break;
+    }
+}
+
+// Place and shape
+
+void CEntity::SetPosition(engine::Vec2 pos) {
+    const engine::Vec3 at = GetNode().LocalPosition();
+    if (at.x == pos.x && at.y == pos.y) return;
+    PlaceNode(pos);
+    OnPositionChanged(pos);
+}
+
+void CEntity::PlaceNode(engine::Vec2 pos) {
+    GetNode().SetLocalPosition({pos.x, pos.y, pos.y * Constants::kUnitY2ZOrder + zBaseOrder});
+}
+
+void CEntity::OnPositionChanged(engine::Vec2 pos) {
+    (void)pos;
+}
+
+void CEntity::SetBaseZOrder(float zOrder) {
+    if (zOrder == zBaseOrder) return;
+    zBaseOrder = zOrder;
+    PlaceNode(Position());
+}
+
+void CEntity::SetDirection(engine::Vec2 d2) {
+    if (d2.x * d2.x + d2.y * d2.y < kLeastDirection) return;
+    SetDirection(CDirectionHelper::ConvertValue(d2));
+}
+
+void CEntity::SetDirection(CDirection direction) {
+    dir = direction;
+    Avatar().SetAnimDirection(direction);
+}
+
+void CEntity::SetPositionDirection(engine::Vec2 pos, engine::Vec2 d2) {
+    SetPosition(pos);
+    SetDirection(d2);
+}
+
+engine::Vec2 CEntity::GetDirectionV2() const {
+    return CDirectionHelper::ConvertValue(dir);
+}
+
+engine::Vec2 CEntity::GetDistanceTo(engine::Vec2 dstPos) const {
+    return dstPos - Position();
+}
+
+engine::Vec2 CEntity::GetLookAtTargetUnitDirection(std::int32_t targetUnitId) const {
+    (void)targetUnitId;
+    return GetDirectionV2();
+}
+
+engine::Vec2 CEntity::GetLookAtPointDirection(engine::Vec2 point) const {
+    const engine::Vec2 v = point - Position();
+    if (v.x * v.x + v.y * v.y < kLeastDirection) return GetDirectionV2();
+    return v;
+}
+
+void CEntity::SetBodySize(const data::config::MonsterTmpl& tmpl) {
+    SetBodySize(tmpl.Height(), tmpl.Radius());
+}
+
+void CEntity::SetBodySize(float h, float r) {
+    if (h == bodyHeight && r == bodyRadius) return;
+    bodyHeight = h;
+    bodyRadius = r;
+    OnBodySizeChanged();
+}
+
+void CEntity::SetBodyScale(float s) {
+    bodyScale = s > 0 ? s : 1;
+    GetNode().SetLocalScale({bodyScale, bodyScale, bodyScale});
+}
+
+void CEntity::OnBodySizeChanged() {
+    if (!mCollider) return;
+    mCollider->SetSize({2 * bodyRadius, bodyHeight});
+    mCollider->SetOffset({0, bodyHeight / 2});
+}
+
+void CEntity::EnableCollider() {
+    if (mCollider) {
+        mCollider->SetEnabled(true);
+        mCollider->SetBlocking(true);
+        return;
+    }
+    auto* box = GetNode().GetComponent<engine::BoxCollider>();
+    if (!box) box = &GetNode().AddComponent<engine::BoxCollider>();
+    mCollider = engine::Lasting(box);
+    box->SetEnabled(true);
+    box->SetBlocking(true);
+    OnBodySizeChanged();
+}
+
+void CEntity::DisableCollider() {
+    if (mCollider) mCollider->SetEnabled(false);
+}
+
+void CEntity::IgnoreColliderBlock(bool isIgnore) {
+    if (mCollider) mCollider->SetBlocking(!isIgnore);
+}
+
+void CEntity::ClearChildNodes() {
+    engine::Node& node = GetNode();
+    for (std::size_t i = node.ChildCount(); i-- > 0;) {
+        gamebase::ABObjectPool::Instance().TryRecycleOrDestory(&node.Child(i));
+    }
+}
+
+// Anchors
+
+engine::Vec3 CEntity::GetHpBarPosition() const {
+    const engine::Vec2 p = Position();
+    return {p.x, p.y + bodyHeight * bodyScale + OFF_HPBAR, 0};
+}
+
+engine::Vec2 CEntity::GetHpBarScreenPosition() const {
+    return GetScreenPosition({0, bodyHeight * bodyScale + OFF_HPBAR, 0});
+}
+
+engine::Vec3 CEntity::GetHeadInfoPosition() const {
+    const engine::Vec2 p = Position();
+    return {p.x, p.y + OFF_HEADTEXT, 0};
+}
+
+engine::Vec2 CEntity::GetHeadInfoScreenPosition() const {
+    return GetScreenPosition({0, OFF_HEADTEXT, 0});
+}
+
+engine::Vec2 CEntity::GetStallTittleScreenPosition() const {
+    return GetScreenPosition({0, bodyHeight * bodyScale + OFF_STALLINFO, 0});
+}
+
+engine::Vec3 CEntity::GetBallisticCastPosition(std::int32_t /*startPositionType*/) const {
+    const engine::Vec2 p = Position();
+    return {p.x, p.y + bodyHeight * bodyScale, 0};
+}
+
+engine::Vec3 CEntity::GetBallisticHitPosition() const {
+    constexpr float kHitHeight = 0.6F;
+    const engine::Vec2 p = Position();
+    return {p.x, p.y + kHitHeight * bodyHeight * bodyScale, 0};
+}
+
+engine::Vec2 CEntity::GetScreenPosition(engine::Vec3 offset) const {
+    (void)offset;
+    return {0, 0};
+}
+
+// Properties
+
+bool CEntity::IsPlayerActor() const {
+    return mActorType == Constants::kActorTypePlayerRole;
+}
+
+bool CEntity::IsOtherRoleActor() const {
+    return mActorType == Constants::kActorTypeOtherRole;
+}
+
+bool CEntity::IsRoleActor() const {
+    return IsPlayerActor() || IsOtherRoleActor();
+}
+
+bool CEntity::IsMonster() const {
+    return mActorType == Constants::kActorTypeMonster;
+}
+
+bool CEntity::IsSkillBody() const {
+    return IsMonster() && monsterTmpl && monsterTmpl->type2 == Constants::kMonsterType2SkillBody;
+}
+
+bool CEntity::IsNpc() const {
+    return monsterTmpl && monsterTmpl->type == Constants::kMonsterType1Npc;
+}
+
+bool CEntity::IsInteractiveElements() const {
+    return monsterTmpl && monsterTmpl->type == Constants::kMonsterType1InteractiveElements;
+}
+
+bool CEntity::Dead() const {
+    return (dwState & Constants::ES_Dead) != 0;
+}
+
+bool CEntity::IsStalling() const {
+    return (n64RoleState & Constants::ERS_Stall) != 0;
+}
+
+engine::Vec2 CEntity::Position() const {
+    const engine::Vec3 p = GetNode().LocalPosition();
+    return {p.x, p.y};
+}
+
+engine::Vec2 CEntity::Scale() const {
+    const engine::Vec3 s = GetNode().LocalScale();
+    return {s.x, s.y};
+}
+
+CPlayerEntity* CEntity::ScenePlayer() const {
+    return nullptr;
+}
+
+}  // namespace game

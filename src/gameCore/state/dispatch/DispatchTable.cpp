@@ -1,0 +1,47 @@
+#include "gameCore/state/dispatch/DispatchTable.h"
+
+#include <stdexcept>
+
+#include "gameCore/app/StringConfig.h"
+#include "gameCore/ui/Tip.h"
+#include "sulo.CoreModule/Format.h"
+
+namespace game::dispatch {
+namespace {
+
+constexpr float kErrorTipSeconds = 3;
+
+}  // namespace
+
+void DispatchTable::Add(std::int32_t code, Row row) {
+    if (!mRows.emplace(code, std::move(row)).second) {
+        throw std::logic_error(sulo::Format("Two rows for the type code {0}", code));
+    }
+}
+
+bool DispatchTable::Dispatch(const sulo::Packet& p) const {
+    const auto row = mRows.find(p.msgDataTypeCode);
+    return row != mRows.end() && row->second(p);
+}
+
+bool DispatchTable::HasScene() {
+    return false;
+}
+
+void ShowErrorTip(std::string_view prefix, std::int32_t code) {
+    Tip::Show(StringConfig::GetValue(prefix, code), kErrorTipSeconds);
+}
+
+const DispatchTable& GameRows() {
+    static const DispatchTable table = [] {
+        DispatchTable rows;
+        AddSceneRows(rows);
+        AddRoleRows(rows);
+        AddMoneyRows(rows);
+        AddNameRows(rows);
+        return rows;
+    }();
+    return table;
+}
+
+}  // namespace game::dispatch

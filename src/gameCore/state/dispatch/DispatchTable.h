@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "sulo.CoreModule/Network/Packet.h"
+
+namespace game::dispatch {
+
+/// The game server's messages by type code, each with its row: what the client does with a message of that kind.
+/// A row decodes the packet itself, so that a row that needs a scene can leave the body alone without one, and says
+/// whether the packet is taken. Each message family adds its rows from its own file.
+class DispatchTable {
+public:
+    using Row = std::function<bool(const sulo::Packet& p)>;
+
+    /// Raises a logic error for a code that has its row already.
+    void Add(std::int32_t code, Row row);
+    /// False, and nothing decoded, for a code without a row.
+    bool Dispatch(const sulo::Packet& p) const;
+    bool HasRow(std::int32_t code) const { return mRows.contains(code); }
+
+    /// A row that decodes T and hands it to `act`, which may keep the message by moving it out of the handle; what
+    /// it leaves goes back to T's pool. A body that does not decode is logged and does nothing. The row returns
+    /// `result` in both cases.
+    template <sulo::DataObject T, class Act>
+    void Take(Act act, bool result = true) {
+        Add(sulo::kTypeCode<T>, [act = std::move(act), result](const sulo::Packet& p) {
+            if (auto msg = p.TryGet<T>()) act(msg);
+            return result;
+        });
+    }
+
+    /// As Take, while a scene exists; without one the body is not decoded.
+    template <sulo::DataObject T, class Act>
+    void TakeInScene(Act act, bool result = true) {
+        Add(sulo::kTypeCode<T>, [act = std::move(act), result](const sulo::Packet& p) {
+            if (!HasScene()) return result;
+            if (auto msg = p.TryGet<T>()) act(msg);
+            return result;
+        });
+    }
+
+private:
+    static bool HasScene();
+
+    std::unordered_map<std::int32_t, Row> mRows;
+};
+
+/// The tip of a server's error code: the text of "PREFIX_CODE", for a few seconds.
+void ShowErrorTip(std::string_view prefix, std::int32_t code);
+
+// The families, each in its own file.
+
+/// The start of the game, map changes, the cross-server hop and the per-role settings.
+void AddSceneRows(DispatchTable& table);
+/// The role's attributes, experience and level.
+void AddRoleRows(DispatchTable& table);
+/// The role's money.
+void AddMoneyRows(DispatchTable& table);
+/// The names of roles and guilds, and stall titles.
+void AddNameRows(DispatchTable& table);
+
+/// Every family's rows, made once.
+const DispatchTable& GameRows();
+
+}  // namespace game::dispatch

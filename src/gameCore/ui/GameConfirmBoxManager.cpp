@@ -1,0 +1,115 @@
+#include "gameCore/ui/GameConfirmBoxManager.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetRequest.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RectNode.h"
+#include "gameBase/ABManager.h"
+#include "gameBase/CTools.h"
+#include "gameCore/ui/GameConfirmBox.h"
+#include "gameCore/ui/GameViewManager.h"
+
+namespace game {
+
+DAVO_COMPONENT(GameConfirmBoxManager, gamebase::TouchIntercept);
+
+namespace {
+
+namespace tools = gamebase::Util::CTools;
+
+std::string BundleOf(std::string_view name) {
+    std::string bundle = "ui/";
+    std::ranges::transform(name, std::back_inserter(bundle),
+                           [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return bundle;
+}
+
+}  // namespace
+
+void GameConfirmBoxManager::OnCreated() {
+    TouchIntercept::OnCreated();
+    mRect = engine::RectNode::From(&GetNode());
+    RefreshBoxList();
+}
+
+void GameConfirmBoxManager::RefreshBoxList() {
+    boxList.clear();
+    const auto children = GetNode().Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto* box = (*child)->GetComponent<GameConfirmBox>()) boxList.emplace_back(box);
+    }
+}
+
+GameConfirmBox* GameConfirmBoxManager::GetConfirmBox(std::string_view cbName) const {
+    for (auto box = boxList.rbegin(); box != boxList.rend(); ++box) {
+        if (*box && tools::NamesEqual((*box)->GetNode().Name(), cbName, tools::StringComparison::OrdinalIgnoreCase)) {
+            return box->Get();
+        }
+    }
+    return nullptr;
+}
+
+void GameConfirmBoxManager::OpenConfirmBox(std::string_view confirmBoxName, BeforeOpen confirmBoxBeforeOpend) {
+    if (GameConfirmBox* box = GetConfirmBox(confirmBoxName)) {
+        if (confirmBoxBeforeOpend && !confirmBoxBeforeOpend(*box)) return;
+        box->Open();
+        return;
+    }
+    if (!GameViewManager::IsValidName(confirmBoxName)) {
+        engine::Log::Warning("The box name [{0}] is not a name", confirmBoxName);
+        return;
+    }
+    gamebase::ABManager::Instance().Load(BundleOf(confirmBoxName), std::string(confirmBoxName),
+                                         gamebase::ABLoadType::GameObject,
+                                         engine::Bind(this, &GameConfirmBoxManager::OnConfirmBoxAssetBundleLoaded),
+                                         std::any(std::move(confirmBoxBeforeOpend)));
+}
+
+void GameConfirmBoxManager::OnConfirmBoxAssetBundleLoaded(const engine::AssetRequest* request, const std::any& param) {
+    const auto made = request ? request->Get<engine::Template>() : nullptr;
+    if (!made || GetConfirmBox(made->Name())) return;
+    engine::Node& node = made->Instantiate();
+    GameConfirmBox* box = node.GetComponent<GameConfirmBox>();
+    if (!box) {
+        engine::Log::Error("The box template {0} has no GameConfirmBox", made->Name());
+        node.Destroy();
+        return;
+    }
+    node.SetName(std::string(made->Name()));
+    node.SetParent(&GetNode(), engine::Keep::Local);
+    RefreshBoxList();
+    const auto* beforeOpen = std::any_cast<BeforeOpen>(&param);
+    if (beforeOpen && *beforeOpen && !(*beforeOpen)(*box)) return;
+    box->Open();
+}
+
+void GameConfirmBoxManager::CloseAll() {
+    // Closing may change the list.
+    const auto boxes = boxList;
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
+        if (*box) (*box)->Close();
+    }
+}
+
+void GameConfirmBoxManager::TryDeactive() {
+    const bool anyShown = std::ranges::any_of(boxList, [](const auto& box) { return box && box->IsShown(); });
+    if (!anyShown) GetNode().SetShown(false);
+}
+
+bool GameConfirmBoxManager::HitTest(engine::Vec2 /*screenPoint*/) const {
+    return std::ranges::any_of(boxList, [](const auto& box) { return box && box->IsShown(); });
+}
+
+void GameConfirmBoxManager::OnClick(const engine::PointerEvent& /*event*/) {
+    for (auto box = boxList.rbegin(); box != boxList.rend(); ++box) {
+        if (*box && (*box)->IsShown() && (*box)->closeOnClickOutArea) {
+            (*box)->Close();
+            return;
+        }
+    }
+}
+
+}  // namespace game

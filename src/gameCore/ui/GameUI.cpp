@@ -1,0 +1,177 @@
+#include "gameCore/ui/GameUI.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RectNode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "gameBase/UIKit/StateImage.h"
+#include "gameConfigs/SceneTmpl.h"
+#include "gameCore/app/HotFix.h"
+#include "gameCore/app/NetManager.h"
+#include "gameCore/ui/GameFloatingTips.h"
+#include "gameCore/ui/GameScrollerTip.h"
+#include "gameCore/ui/GameTextRecords.h"
+#include "gameCore/ui/MenuPopup.h"
+#include "gameCore/ui/PlayerController.h"
+#include "gameCore/ui/widgets/UIOnlyShowInSpecificSceneType.h"
+#include "gameProtocal/item/OtherRoleEquipment.h"
+
+namespace game {
+
+DAVO_COMPONENT(GameUI, engine::Component);
+
+namespace {
+
+constexpr std::string_view kMainUIPath = "Canvas/mainui";
+constexpr std::string_view kLoadedMethod = "OnGameUILoaded";
+const engine::NameHash kFoldState("st");
+
+// The drag threshold follows the screen's height, within bounds.
+constexpr std::int32_t kHeightPerDragPixel = 50;
+constexpr std::int32_t kLeastDragThreshold = 10;
+constexpr std::int32_t kMostDragThreshold = 30;
+/// From twice as wide as high, the HUD keeps the reference height.
+constexpr std::int32_t kWideScreenRatio = 2;
+
+}  // namespace
+
+void GameUI::CreateInstance(const engine::Template& gameui) {
+    if (sInstance) {
+        engine::Log::Error("GameUI CreateInstance failed! Instance Existed!");
+        return;
+    }
+    engine::Node& root = gameui.Instantiate();
+    GameUI* made = root.GetComponent<GameUI>();
+    if (!made) {
+        engine::Log::Error("GameUI CreateInstance failed! can't find component[GameUI]");
+        root.Destroy();
+        return;
+    }
+    sInstance = made;
+    root.MakePersistent();
+}
+
+void GameUI::DestoryInstance() {
+    GameUI* root = Instance();
+    if (!root) return;
+    root->GetNode().Destroy();
+    sInstance = nullptr;
+}
+
+float GameUI::DragThresholdFor(std::int32_t screenHeight) {
+    return static_cast<float>(std::clamp(screenHeight / kHeightPerDragPixel, kLeastDragThreshold, kMostDragThreshold));
+}
+
+float GameUI::CanvasMatchFor(std::int32_t screenWidth, std::int32_t screenHeight) {
+    if (screenHeight <= 0) return 0;
+    return screenWidth / screenHeight < kWideScreenRatio ? 0.0F : 1.0F;
+}
+
+void GameUI::OnCreated() {
+    std::vector<UIOnlyShowInSpecificSceneType*> filters;
+    GetNode().GetComponentsInChildren(filters, engine::Hidden::Include);
+    showInSpecificSceneTypeObjects.assign(filters.begin(), filters.end());
+    mainUINode = engine::RectNode::From(GetNode().Find(kMainUIPath));
+}
+
+void GameUI::OnStart() {
+    if (staticCanvas) {
+        const engine::Screen* screen = engine::Screen::TryInstance();
+        const engine::IVec2 size = screen ? screen->Size() : engine::Screen::kDefaultSize;
+        if (engine::Input* input = engine::Input::TryInstance()) input->SetDragThreshold(DragThresholdFor(size.y));
+        staticCanvas->SetMatch(CanvasMatchFor(size.x, size.y));
+    }
+    if (HotFix::Current()) {
+        HotFix::InvokeMain(kLoadedMethod);
+    } else {
+        engine::Log::Error("HotFix.Current is null!");
+    }
+}
+
+void GameUI::OnDestroyed() {
+    if (sInstance.Get() == this) sInstance = nullptr;
+}
+
+void GameUI::OnUpdate() {
+    const float dt = engine::Clock::DeltaTime();
+    if (textRecords) textRecords->UpdateByGameUI(dt);
+    if (scrollerTip) scrollerTip->UpdateByGameUI(dt);
+    if (floatingTips) floatingTips->UpdateByGameUI(dt);
+}
+
+GameView* GameUI::FindView(std::string_view viewName) {
+    return viewManager ? viewManager->FindView(viewName) : nullptr;
+}
+
+bool GameUI::IsViewOpened(std::string_view viewName) {
+    return viewManager && viewManager->IsViewOpened(viewName);
+}
+
+void GameUI::OpenView(std::string_view viewNameAndParam) {
+    if (viewManager) viewManager->OpenView(viewNameAndParam);
+}
+
+void GameUI::CloseView(std::string_view viewName) {
+    if (viewManager) viewManager->CloseView(viewName);
+}
+
+void GameUI::OpenOrCloseView(std::string_view viewNameAndParam) {
+    if (viewManager) viewManager->OpenOrCloseView(viewNameAndParam);
+}
+
+void GameUI::OpenConfirmBox(std::string_view confirmBoxName, GameConfirmBoxManager::BeforeOpen confirmBoxBeforeOpend) {
+    if (confirmBoxManager) confirmBoxManager->OpenConfirmBox(confirmBoxName, std::move(confirmBoxBeforeOpend));
+}
+
+void GameUI::Show() {
+    GetNode().SetShown(true);
+}
+
+void GameUI::Hide() {
+    GetNode().SetShown(false);
+}
+
+void GameUI::AfterGameSceneChanged(const data::config::SceneTmpl* sceneTmpl) {
+    const std::int32_t sceneType = sceneTmpl ? sceneTmpl->SceneType : -1;
+    for (const auto& element : showInSpecificSceneTypeObjects) {
+        if (element) element->GetNode().SetShown(sceneTmpl && element->ContainsSceneType(sceneType));
+    }
+}
+
+void GameUI::BeforeGameSceneChanged(std::uint8_t /*crossSceneType*/) {
+    if (viewManager) viewManager->CloseAll();
+    if (confirmBoxManager) confirmBoxManager->CloseAll();
+    if (menuPopup) menuPopup->Hide();
+}
+
+void GameUI::RefreshAutoFightStateShow() {
+    if (!autoFightStateImage && btnAutoFight) {
+        autoFightStateImage = btnAutoFight->GetNode().GetComponent<gamebase::StateImage>();
+    }
+    if (autoFightStateImage) autoFightStateImage->SetState(0);
+}
+
+void GameUI::TryOpenOtherRoleView(std::int32_t roleId) {
+    nolt::NET_SIC_get_remote_role_equip_info request;
+    request.dw_role_id = roleId;
+    NetManager::Send(request);
+}
+
+void GameUI::OnAutoFightClicked() {}
+
+void GameUI::OnAutoSelectNextEnemyTargetClicked(float /*sameSelectTimeInterval*/) {}
+
+void GameUI::ChangeFoldFuncList() {
+    if (!funcListAnimator) return;
+    funcListAnimator->SetInteger(kFoldState, funcListAnimator->GetInteger(kFoldState) == 0 ? 1 : 0);
+}
+
+}  // namespace game

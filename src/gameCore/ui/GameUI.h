@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "gameCore/ui/GameConfirmBoxManager.h"
+#include "gameCore/ui/GameView.h"
+#include "gameCore/ui/GameViewManager.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Camera;
+class Canvas;
+class RectNode;
+}  // namespace engine
+
+namespace gamebase {
+class StateImage;
+}
+
+namespace game::data::config {
+struct SceneTmpl;
+}
+
+namespace game {
+
+class GameFloatingTips;
+class GameScrollerTip;
+class GameTextRecords;
+class MenuPopup;
+class PlayerController;
+class UIOnlyShowInSpecificSceneType;
+
+/// The one root of the in-game interface, made from its template when the first world map loads, kept across later
+/// maps and destroyed when the login scene starts. It holds the fixed parts of the HUD, opens views and boxes by name,
+/// advances the message log and the tips every frame, closes everything before a change of map and shows what belongs
+/// to the new map's kind after it.
+class GameUI : public engine::Component {
+public:
+    /// Null when there is none.
+    static GameUI* Instance() { return sInstance.Get(); }
+    /// Makes the root from its template and keeps it across scene changes. A second root, or a template without one,
+    /// is logged and destroyed.
+    static void CreateInstance(const engine::Template& gameui);
+    static void DestoryInstance();
+
+    // Views, by name or request text "Name:param".
+
+    GameView* FindView(std::string_view viewName);
+    /// The view when it is a T.
+    template <class T>
+    T* FindView(std::string_view viewName) {
+        return dynamic_cast<T*>(FindView(viewName));
+    }
+    bool IsViewOpened(std::string_view viewName);
+    void OpenView(std::string_view viewNameAndParam);
+    void CloseView(std::string_view viewName);
+    void OpenOrCloseView(std::string_view viewNameAndParam);
+
+    // Boxes, by name.
+
+    void OpenConfirmBox(std::string_view confirmBoxName, GameConfirmBoxManager::BeforeOpen confirmBoxBeforeOpend);
+    void OpenConfirmBox(std::string_view confirmBoxName) { OpenConfirmBox(confirmBoxName, nullptr); }
+    template <class T>
+    T* GetConfirmBox() const {
+        return confirmBoxManager ? confirmBoxManager->GetConfirmBox<T>() : nullptr;
+    }
+
+    /// The whole interface.
+    void Show();
+    void Hide();
+
+    /// Shows the elements meant for the new map's kind and hides the others.
+    void AfterGameSceneChanged(const data::config::SceneTmpl* sceneTmpl);
+    /// Closes every view and box and hides the popup menu.
+    void BeforeGameSceneChanged(std::uint8_t crossSceneType);
+
+    /// The automatic fight button shows whether the player fights by itself.
+    void RefreshAutoFightStateShow();
+    /// Asks the server for another role's equipment, whose answer opens the view of that role.
+    void TryOpenOtherRoleView(std::int32_t roleId);
+
+    // Handlers of the HUD's buttons.
+
+    void OnAutoFightClicked();
+    void OnAutoSelectNextEnemyTargetClicked(float sameSelectTimeInterval);
+    void ChangeFoldFuncList();
+
+    /// The drag threshold in pixels for a screen of that height.
+    static float DragThresholdFor(std::int32_t screenHeight);
+    /// The HUD canvas's match: 0 keeps the reference width, 1 the height.
+    static float CanvasMatchFor(std::int32_t screenWidth, std::int32_t screenHeight);
+
+    engine::Ref<engine::Canvas> staticCanvas;
+    engine::Ref<engine::Camera> uiCamera;
+    engine::Ref<PlayerController> playerController;
+    engine::Ref<GameViewManager> viewManager;
+    engine::Ref<GameConfirmBoxManager> confirmBoxManager;
+    engine::Ref<MenuPopup> menuPopup;
+    engine::Ref<GameFloatingTips> floatingTips;
+    engine::Ref<GameScrollerTip> scrollerTip;
+    engine::Ref<engine::Animator> funcListAnimator;
+    engine::Ref<engine::Button> btnAutoFight;
+    engine::Ref<GameTextRecords> textRecords;
+    /// The node "Canvas/mainui" below the root, for the script module.
+    engine::Ref<engine::RectNode> mainUINode;
+
+protected:
+    void OnCreated() override;
+    void OnStart() override;
+    void OnDestroyed() override;
+
+private:
+    void OnUpdate() override;
+
+    static inline engine::Ref<GameUI> sInstance;
+
+    /// Collected at the making from the whole tree below the root, hidden nodes too.
+    std::vector<engine::Ref<UIOnlyShowInSpecificSceneType>> showInSpecificSceneTypeObjects;
+    engine::Ref<gamebase::StateImage> autoFightStateImage;
+
+    DAVO_FIELDS(GameUI, staticCanvas, uiCamera, playerController, viewManager, confirmBoxManager, menuPopup,
+                floatingTips, scrollerTip, funcListAnimator, btnAutoFight, textRecords, OpenView, CloseView,
+                OpenOrCloseView, (void(std::string_view))OpenConfirmBox, OnAutoFightClicked,
+                OnAutoSelectNextEnemyTargetClicked, ChangeFoldFuncList);
+};
+
+}  // namespace game

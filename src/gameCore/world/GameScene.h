@@ -1,0 +1,192 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Rect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "gameCore/world/GameSceneFrameUpdatedData.h"
+#include "gameProtocal/map/Triggers.h"
+#include "gameProtocal/world/MapChange.h"
+#include "gameProtocal/world/RemoteUnits.h"
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace game::data::config {
+struct SceneTmpl;
+}
+
+namespace game {
+
+class CEntity;
+class CPlayerEntity;
+class GameMapConnect;
+class GameTilemap;
+class SVR2DCamera;
+
+/// A role near the player that could be asked into a team.
+struct TeamInvitationRoleData {
+    std::int32_t roleId = 0;
+    std::int32_t roleLv = 0;
+    std::int32_t roleProf = 0;
+};
+
+/// The loaded map: its units by id with the player's own, its triggers, its grid and its camera. It runs the world's
+/// frame: the player, the camera, the minimap, every unit with its overlays, the triggers and the effects. There is
+/// one while a map is loaded, on a node of the map's scene, and it goes with the map.
+class GameScene : public engine::Component {
+public:
+    /// The size range of a camera that the scene has to add itself.
+    static constexpr float kOwnCameraMinSize = 3;
+    static constexpr float kOwnCameraMaxSize = 8;
+    /// Frames between two rebuilds of the minimap's unit marks, less one.
+    static constexpr std::uint8_t SMALLMAP_UPDATE_ITV = 3;
+    /// How far, in world units, a waypoint may move to reach walkable ground.
+    static constexpr float kWaypointReach = 2;
+    static constexpr std::string_view kWaypointLayer = "waypoint";
+
+    /// Sent on every arrival.
+    static const nolt::NET_C2S_load_complete load_complete_obj;
+
+    /// Null while no map is loaded.
+    static GameScene* Current() { return sCurrent.Get(); }
+
+    /// What the scene loader calls once the map's scene is in; the context is the map message.
+    static void InitSceneScript(engine::Scene* scene, const std::any& context);
+
+    ~GameScene() override;
+
+    // The map
+
+    void InitTileMap(GameTilemap* tm);
+    void EnableTerrainDrawMeshInstanced(bool isEnable);
+    /// Has the camera follow the node, when there is a camera.
+    void SetCameraLookAt(engine::Node* node);
+    std::int32_t sceneMapId() const { return mSceneMapId; }
+    const data::config::SceneTmpl* sceneTmpl() const { return mSceneTmpl; }
+    GameTilemap* TileMap() const;
+    /// In world units; zero without a grid.
+    const engine::Rect& SceneArea() const { return mSceneArea; }
+    SVR2DCamera* mSceneCamera() const;
+    engine::Node& unitListNode() const { return GetNode(); }
+    std::uint8_t crossSceneType() const { return mCrossSceneType; }
+    const std::string& GameSceneName() const { return mGameSceneName; }
+    /// Whether the posthouse lies on this map: its id holds the map's in the thousands.
+    bool ContainsPosthouse(std::int32_t posthouseId) const;
+
+    // Units
+
+    /// Null for 0 and -1 and for units not in view.
+    CEntity* GetUnit(std::int32_t unitId) const;
+    CEntity* FindNpcByNpcTmplId(std::int32_t npcTmplId) const;
+    /// A unit object under the scene's node, from the unit pool when it has one.
+    CEntity& SpawnActor();
+    /// Makes the player's unit once both the map record and the attribute record are there.
+    bool TryAddPlayerActor();
+    void AddUnit(const nolt::NET_SIS_get_remote_creature_state& data);
+    void AddUnit(const nolt::NET_SIS_get_remote_role_state& data);
+    void RemoveUnit(std::int32_t uid);
+    /// A jump within this map.
+    void OnPlayActorTransport(const nolt::NET_SIS_goto_new_map& data);
+    void GetTeamInvitationRoleData(std::vector<TeamInvitationRoleData>& list) const;
+    /// Every unit in view, the player's own included, by id.
+    const std::map<std::int32_t, engine::Ref<CEntity>>& Units() const { return unitsDic; }
+    std::size_t UnitCount() const { return unitsDic.size(); }
+
+    /// The local player's unit; null before it is made.
+    CPlayerEntity* playerActor() const;
+    void SetPlayerActor(CPlayerEntity* player);
+
+    // What the frame hands to the units
+
+    void OnUpdateActorName(std::int32_t uid, std::string_view nameStr);
+    void OnUpdateGuildName(std::int32_t guildId, std::string_view nameStr);
+    void OnPlayerActorLeaveTeam(std::int32_t teamId) { frameUpdatedData.playerActorLeaveTeam = teamId; }
+    void OnPlayerActorJoinTeam(std::int32_t teamId) { frameUpdatedData.playerActorJoinTeam = teamId; }
+    void OnShowSimpleAvatarChanged() { frameUpdatedData.showSimpleAvatarChanged = true; }
+    void OnHideOtherPlayerChanged() { frameUpdatedData.hideOtherPlayerChanged = true; }
+    void OnActorSpouseIdChanged(std::int32_t uid, std::int32_t newSpouseId);
+    GameSceneFrameUpdatedData& FrameUpdatedData() { return frameUpdatedData; }
+
+    // Triggers
+
+    void AddMapConnect(const nolt::map::NET_S2C_sync_map_trigger& data);
+    /// At most one trigger a frame: the first, from the end of the list, that the player stands in.
+    void TryTriggerMapConnect(float dt);
+    std::size_t MapConnectCount() const { return connectList.size(); }
+
+    // Ground positions, in world units
+
+    /// The point itself when its cell is walkable, else the centre of the nearest walkable cell within the distance.
+    bool SamplePosition(engine::Vec2 position, engine::Vec2& hitPosition, float distance) const;
+    engine::Vec2 ModifyGroundPosition(float x, float y, float maxDistance) const;
+    /// Moves each point onto walkable ground, and drops those that have none near.
+    void ModifyGroundPositions(std::vector<engine::Vec3>& points, float maxDistance) const;
+
+    // Waypoints for the automatic fight
+
+    void InitFindMonsterPosition();
+    void AddFindMonsterPosition(engine::Vec2 p);
+    bool RandomNextFindMonsterPosition(engine::Vec2& ret) const;
+    const std::optional<std::vector<engine::Vec2>>& FindMonsterPositions() const { return findMonsterPosition; }
+
+    // The script module
+
+    /// Asks the server whether a hop of that join type may be made.
+    void SendGotoCrossServMap(std::string_view param, std::string_view param2);
+    /// Calls the module's per-frame hook every so many seconds; 0 or less never.
+    void SetHotFixOnGameSceneUpdatedInterval(float seconds) { invokeHotFixOnGameSceneUpdatedInterval = seconds; }
+
+    /// One frame of the world with this time step. The engine's update calls it with the frame's.
+    void UpdateFrame(float dt);
+    /// Whether this frame redrew the minimap's unit marks.
+    bool WasSmallMapRedrawFrame() const { return mIsSmallMapRedrawFrame; }
+
+private:
+    void OnCreated() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+    void Arrive(engine::Scene* scene, const nolt::NET_SIS_goto_new_map& data);
+    void TakeCamera(engine::Scene* scene);
+    void DrawShadow(CEntity& unit, std::uint8_t shadowSetting, bool isProjecting);
+    void InvokeHotFixHook(float dt);
+
+    static inline engine::Ref<GameScene> sCurrent;
+
+    std::string mGameSceneName;
+    engine::Ref<SVR2DCamera> mCamera;
+    std::map<std::int32_t, engine::Ref<CEntity>> unitsDic;
+    std::vector<std::shared_ptr<GameMapConnect>> connectList;
+    GameSceneFrameUpdatedData frameUpdatedData;
+    std::map<std::int32_t, std::int32_t> npcActorIdDic;
+    std::int32_t mSceneMapId = 0;
+    const data::config::SceneTmpl* mSceneTmpl = nullptr;
+    engine::Ref<GameTilemap> mTileMap;
+    engine::Rect mSceneArea;
+    std::uint8_t mCrossSceneType = 0;
+    std::optional<std::vector<engine::Vec2>> findMonsterPosition;
+    engine::Ref<CPlayerEntity> mPlayerActor;
+    std::int32_t UpdateSmallMapWait = 0;
+    bool mIsSmallMapRedrawFrame = false;
+    float invokeHotFixOnGameSceneUpdatedInterval = -1;
+    float invokeHotFixOnGameSceneUpdatedWait = 50;
+    std::any invokeHotFixOnGameSceneUpdatedMethod;
+
+    DAVO_FIELDS(GameScene);
+};
+
+}  // namespace game

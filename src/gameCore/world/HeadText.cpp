@@ -1,0 +1,47 @@
+#include "gameCore/world/HeadText.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/text/WorldText.h"
+#include "gameCore/world/WorldSortingLayers.h"
+
+namespace game {
+
+DAVO_COMPONENT(HeadText, engine::Component);
+
+void HeadText::OnCreated() {
+    // Over the units, whatever the content says.
+    for (engine::WorldText* text : {mText.Get(), mTittle.Get()}) {
+        if (text) text->SetSortingLayer(WorldSortingLayers::SceneUI());
+    }
+}
+
+void HeadText::Show(std::optional<std::string_view> content, engine::Color c, int fontSize,
+                    std::optional<std::string_view> tittleStr) {
+    if (content) {
+        if (mText) {
+            mText->SetText(*content);
+            mText->SetColor(c);
+            mText->SetFontSize(static_cast<float>(fontSize));
+        }
+        GetNode().SetShown(true);
+    } else {
+        GetNode().SetShown(false);
+    }
+    if (mTittle) mTittle->SetText(tittleStr.value_or(std::string_view()));
+}
+
+void HeadText::SetTexts(engine::WorldText* text, engine::WorldText* tittle) {
+    mText = engine::Lasting(text);
+    mTittle = engine::Lasting(tittle);
+}
+
+void HeadText::InitPosition(engine::Vec3 p) {
+    GetNode().SetLocalPosition(p);
+}
+
+void HeadText::UpdatePositionRotation(engine::Vec3 p) {
+    GetNode().SetLocalPosition(p);
+}
+
+}  // namespace game

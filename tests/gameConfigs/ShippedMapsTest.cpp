@@ -1,0 +1,161 @@
+#include <cmath>
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "gameConfigs/MapFile.h"
+#include "gameConfigs/MonsterTmpl.h"
+#include "gameConfigs/SceneTmpl.h"
+
+namespace game::data::config {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = DAVO_CONTENT_DIR;
+constexpr float kPixelsPerUnit = 100;
+
+using Cell = std::array<std::int32_t, 2>;
+
+/// The neighbour of a cell by direction: up, up-left, left, down-left, down, down-right, right, up-right.
+Cell Neighbour(Cell cell, int direction) {
+    static constexpr std::array<std::array<int, 2>, 8> kOdd{
+        {{0, 2}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -2}, {0, -1}, {1, 0}, {0, 1}}};
+    static constexpr std::array<std::array<int, 2>, 8> kEven{
+        {{0, 2}, {0, 1}, {-1, 0}, {0, -1}, {0, -2}, {1, -1}, {1, 0}, {1, 1}}};
+    const auto& offset = (cell[1] % 2 != 0 ? kOdd : kEven)[direction];
+    return {cell[0] + offset[0], cell[1] + offset[1]};
+}
+
+bool IsFree(const MapFile& map, Cell cell) {
+    return map.BlockValue(cell[0], cell[1]) != MapFile::kBlocked;
+}
+
+/// The cells that a role walks to from `start`, taking a straight step only where neither cell beside it is blocked,
+/// as the mover does.
+std::set<Cell> Walkable(const MapFile& map, Cell start) {
+    std::set<Cell> seen{start};
+    std::vector<Cell> open{start};
+    while (!open.empty()) {
+        const Cell cell = open.back();
+        open.pop_back();
+        for (int direction = 0; direction < 8; ++direction) {
+            const Cell next = Neighbour(cell, direction);
+            if (!IsFree(map, next) || seen.contains(next)) continue;
+            const bool straight = direction % 2 == 0;
+            if (straight && (!IsFree(map, Neighbour(cell, (direction + 1) % 8)) ||
+                             !IsFree(map, Neighbour(cell, (direction + 7) % 8)))) {
+                continue;
+            }
+            seen.insert(next);
+            open.push_back(next);
+        }
+    }
+    return seen;
+}
+
+Cell CellOf(const MapFile& map, float x, float y) {
+    const auto cell = map.CellAt(x, y);
+    return cell ? *cell : Cell{-1, -1};
+}
+
+class ShippedMaps : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SceneTmpl::LoadConfigs(kContent / "tables");
+        MonsterTmpl::LoadConfigs(kContent / "tables");
+        for (const std::int32_t id : {1, 2, 3}) {
+            const SceneTmpl* scene = SceneTmpl::Find(id);
+            ASSERT_NE(scene, nullptr);
+            maps.emplace(id, MapFile::Load(kContent / "maps" / (scene->sceneAsset + ".json")));
+        }
+    }
+    static void TearDownTestSuite() {
+        maps.clear();
+        SceneTmpl::ClearConfigs();
+        MonsterTmpl::ClearConfigs();
+    }
+
+    static std::map<std::int32_t, MapFile> maps;
+};
+
+std::map<std::int32_t, MapFile> ShippedMaps::maps;
+
+TEST_F(ShippedMaps, TheirRowsSayWhereRolesAreBornAndHowLargeTheyAre) {
+    for (const auto& [id, map] : maps) {
+        const SceneTmpl* scene = SceneTmpl::Find(id);
+        SCOPED_TRACE(scene->sceneAsset);
+        const MapObject* born = map.FindObject(MapFile::kEntranceLayer, MapFile::kBornEntrance);
+        ASSERT_NE(born, nullptr);
+        ASSERT_EQ(scene->bornPosition.size(), 2U);
+        EXPECT_NEAR(scene->bornPosition[0] * kPixelsPerUnit, born->x, 1);
+        EXPECT_NEAR(scene->bornPosition[1] * kPixelsPerUnit, born->y, 1);
+        ASSERT_EQ(scene->sceneArea.size(), 4U);
+        EXPECT_NEAR(scene->sceneArea[2] * kPixelsPerUnit, static_cast<float>(map.MapWidth()), 1);
+        EXPECT_NEAR(scene->sceneArea[3] * kPixelsPerUnit, static_cast<float>(map.MapHeight()), 1);
+    }
+}
+
+// Every place that the servers put a role or a unit is reached on foot from where the role is born, and every gate
+// leads to an entrance of its map; so no one is stuck behind a wall or a corner that the path finder would cross.
+TEST_F(ShippedMaps, EveryEntranceGateAndSpawnIsReachedOnFoot) {
+    for (const auto& [id, map] : maps) {
+        SCOPED_TRACE(SceneTmpl::Find(id)->sceneAsset);
+        const MapObject* born = map.FindObject(MapFile::kEntranceLayer, MapFile::kBornEntrance);
+        ASSERT_NE(born, nullptr);
+        const std::set<Cell> walkable = Walkable(map, CellOf(map, born->x, born->y));
+        const auto reached = [&](float x, float y) { return walkable.contains(CellOf(map, x, y)); };
+
+        for (const MapObject* entrance : map.ObjectsOf(MapFile::kEntranceLayer)) {
+            EXPECT_TRUE(reached(entrance->x, entrance->y)) << entrance->name;
+        }
+        const auto gates = map.ObjectsOf(MapFile::kTriggerLayer);
+        EXPECT_FALSE(gates.empty());
+        for (const MapObject* gate : gates) {
+            const auto [x, y] = gate->Centre();
+            EXPECT_TRUE(reached(x, y)) << gate->name;
+            const auto target = maps.find(gate->IntProperty("toMap", 0));
+            ASSERT_NE(target, maps.end()) << gate->name;
+            const MapObject* entrance =
+                target->second.FindObject(MapFile::kEntranceLayer, gate->Property("toEntrance").value_or(""));
+            ASSERT_NE(entrance, nullptr) << gate->name;
+            // Who arrives does not stand in the gate back.
+            for (const MapObject* back : target->second.ObjectsOf(MapFile::kTriggerLayer)) {
+                EXPECT_FALSE(entrance->x >= back->x && entrance->x < back->x + back->w && entrance->y >= back->y &&
+                             entrance->y < back->y + back->h)
+                    << gate->name;
+            }
+        }
+        for (const MapObject* spawn : map.ObjectsOf(MapFile::kSpawnLayer)) {
+            EXPECT_TRUE(reached(spawn->x, spawn->y)) << spawn->name << " " << spawn->id;
+            const MonsterTmpl* tmpl = MonsterTmpl::Find(spawn->IntProperty("tmpl", 0));
+            ASSERT_NE(tmpl, nullptr) << spawn->id;
+            EXPECT_EQ(spawn->type == MapFile::kNpcType, tmpl->type != 1) << spawn->id;
+        }
+        for (const MapObject* waypoint : map.ObjectsOf(MapFile::kWaypointLayer)) {
+            EXPECT_TRUE(reached(waypoint->x, waypoint->y)) << waypoint->id;
+        }
+    }
+}
+
+TEST_F(ShippedMaps, HaveNoCornerThatTheFinderCrossesAndTheMoverDoesNot) {
+    for (const auto& [id, map] : maps) {
+        SCOPED_TRACE(SceneTmpl::Find(id)->sceneAsset);
+        for (std::int32_t row = 0; row < map.RowsCount(); ++row) {
+            for (std::int32_t col = 0; col < map.ColsCount(); ++col) {
+                const Cell cell{col, row};
+                if (!IsFree(map, cell)) continue;
+                for (int direction = 0; direction < 8; direction += 2) {
+                    if (!IsFree(map, Neighbour(cell, direction))) continue;
+                    EXPECT_FALSE(!IsFree(map, Neighbour(cell, direction + 1)) &&
+                                 !IsFree(map, Neighbour(cell, (direction + 7) % 8)))
+                        << "a pinch at " << col << "," << row << " towards " << direction;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::data::config
