@@ -141,9 +141,8 @@ void BuildKit(const Path& folder, engine::BundleWriter& writer) {
         for (const auto& piece : sheet.pieces) {
             const engine::Rect& r = piece.region;
             const engine::Vec4& b = piece.border;
-            const nlohmann::ordered_json shape{{"texture", sheet.name},
-                                               {"region", {r.x, r.y, r.width, r.height}},
-                                               {"border", {b.x, b.y, b.z, b.w}}};
+            const nlohmann::ordered_json shape{
+                {"texture", sheet.name}, {"region", {r.x, r.y, r.width, r.height}}, {"border", {b.x, b.y, b.z, b.w}}};
             writer.Add(engine::AssetKind::Sprite, piece.name, shape.dump());
         }
     }

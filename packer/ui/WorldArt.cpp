@@ -48,8 +48,8 @@ DrawnSheet HpBars(const Theme& theme) {
             return color.WithAlpha(color.a * Clamp01(0.5F - inside(point)));
         });
         const Vec2 bottomLeft = Vec2(kBarSheet) * 0.5F + center - kBarHalf;
-        sheet.pieces.push_back({std::string(bar.name), Rect{bottomLeft.x, bottomLeft.y, kBarHalf.x * 2, kBarHalf.y * 2},
-                                Vec4(1)});
+        sheet.pieces.push_back(
+            {std::string(bar.name), Rect{bottomLeft.x, bottomLeft.y, kBarHalf.x * 2, kBarHalf.y * 2}, Vec4(1)});
     }
     sheet.picture = sketch.ToPicture();
     return sheet;
