@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <deque>
+#include <future>
 #include <thread>
 
 #include <boost/asio.hpp>
@@ -72,26 +74,66 @@ public:
     }
 
     void Stop() {
+        mStopping = true;
         mIo.stop();
         if (mThread.joinable()) mThread.join();
     }
 
+    void Run(const Task& task) {
+        if (std::this_thread::get_id() == mThread.get_id()) return task();
+        std::promise<void> done;
+        asio::post(mIo, [&task, &done] {
+            try {
+                task();
+                done.set_value();
+            } catch (...) {
+                done.set_exception(std::current_exception());
+            }
+        });
+        done.get_future().get();
+    }
+
+    void Every(std::chrono::milliseconds period, Task task) {
+        auto timer = std::make_shared<asio::steady_timer>(mIo);
+        asio::post(mIo, [this, timer, period, task = std::move(task)]() mutable {
+            Rearm(std::move(timer), period, std::move(task));
+        });
+    }
+
 private:
     class Connection;
+    class ConnectionLink;
 
     void Accept();
+
+    void Rearm(std::shared_ptr<asio::steady_timer> timer, std::chrono::milliseconds period, Task task) {
+        timer->expires_after(period);
+        auto& waiting = *timer;
+        waiting.async_wait(
+            [this, timer = std::move(timer), period, task = std::move(task)](boost::system::error_code error) mutable {
+                if (error) return;
+                try {
+                    task();
+                } catch (const std::exception& e) {
+                    sulo::Logger::Error("{0}: a timed task failed: {1}", mName, e.what());
+                }
+                Rearm(std::move(timer), period, std::move(task));
+            });
+    }
 
     const std::string mName;
     const SessionFactory mFactory;
     const Limits mLimits;
     // Ahead of the io_context, whose end destroys the connections that still wait.
     std::atomic<std::size_t> mConnectionCount = 0;
+    std::atomic<bool> mStopping = false;
     asio::io_context mIo;
     tcp::acceptor mAcceptor{mIo};
     std::thread mThread;
 };
 
-/// One client, from the accept to the close. Its handlers keep it alive while they wait.
+/// One client, from the accept to the close. Its handlers keep it alive while they wait. Reading and writing run side
+/// by side: answers and the session's own sends queue up in the order they were made.
 class FrameServer::Impl::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Impl& server, tcp::socket socket)
@@ -100,14 +142,28 @@ public:
     }
     ~Connection() { --mServer.mConnectionCount; }
 
-    void Start() { ReadLength(); }
+    void Start();
+
+    void Send(const PacketSession::Replies& packets) {
+        if (mIsClosed || packets.empty()) return;
+        mOutgoing.push_back(EncodeFrame(packets));
+        if (mOutgoing.size() == 1) WriteNext();
+    }
+
+    /// A reset instead of an orderly end, for a client that would not notice the end of its stream.
+    void Close(const std::string& reason, bool reset = false) {
+        if (mIsClosed) return;
+        sulo::Logger::Warn("{0}: closed a connection: {1}", mServer.mName, reason);
+        End(reset);
+    }
 
 private:
     void ReadLength() {
         RestartIdleTimer();
         asio::async_read(mSocket, asio::buffer(mLength),
                          [self = shared_from_this()](boost::system::error_code error, std::size_t) {
-                             if (!error) self->ReadFrame();
+                             if (error) return self->End();
+                             self->ReadFrame();
                          });
     }
 
@@ -121,7 +177,8 @@ private:
         mFrame.resize(static_cast<std::size_t>(length));
         asio::async_read(mSocket, asio::buffer(mFrame),
                          [self = shared_from_this()](boost::system::error_code error, std::size_t) {
-                             if (!error) self->Handle();
+                             if (error) return self->End();
+                             self->Handle();
                          });
     }
 
@@ -132,11 +189,17 @@ private:
         } catch (const std::exception& e) {
             return Close(e.what());
         }
-        if (replies.empty()) return ReadLength();
-        mOutgoing = EncodeFrame(replies);
-        asio::async_write(mSocket, asio::buffer(mOutgoing),
+        Send(replies);
+        if (!mIsClosed) ReadLength();
+    }
+
+    void WriteNext() {
+        asio::async_write(mSocket, asio::buffer(mOutgoing.front()),
                           [self = shared_from_this()](boost::system::error_code error, std::size_t) {
-                              if (!error) self->ReadLength();
+                              if (error) return self->End();
+                              if (self->mIsClosed) return;
+                              self->mOutgoing.pop_front();
+                              if (!self->mOutgoing.empty()) self->WriteNext();
                           });
     }
 
@@ -148,12 +211,20 @@ private:
         });
     }
 
-    void Close(const std::string& reason) {
-        sulo::Logger::Warn("{0}: closed a connection: {1}", mServer.mName, reason);
+    /// The one way out, whoever ends the connection.
+    void End(bool reset = false) {
+        if (mIsClosed) return;
+        mIsClosed = true;
         boost::system::error_code ignored;
-        mSocket.shutdown(tcp::socket::shutdown_both, ignored);
+        if (reset) {
+            mSocket.set_option(asio::socket_base::linger(true, 0), ignored);
+        } else {
+            mSocket.shutdown(tcp::socket::shutdown_both, ignored);
+        }
         mSocket.close(ignored);
+        // A write on its way keeps its bytes until it has failed.
         mIdleTimer.cancel();
+        if (!mServer.mStopping) mSession->OnClosed();
     }
 
     Impl& mServer;
@@ -162,8 +233,30 @@ private:
     std::unique_ptr<PacketSession> mSession;
     std::array<std::uint8_t, kLengthSize> mLength{};
     sulo::Bytes mFrame;
-    sulo::Bytes mOutgoing;
+    std::deque<sulo::Bytes> mOutgoing;
+    bool mIsClosed = false;
 };
+
+/// The session's hold on its connection, which lets go when the connection goes.
+class FrameServer::Impl::ConnectionLink final : public PacketSession::Link {
+public:
+    explicit ConnectionLink(std::weak_ptr<Connection> connection) : mConnection(std::move(connection)) {}
+
+    void Send(PacketSession::Replies packets) override {
+        if (const auto connection = mConnection.lock()) connection->Send(packets);
+    }
+    void Drop(const std::string& reason) override {
+        if (const auto connection = mConnection.lock()) connection->Close(reason, true);
+    }
+
+private:
+    std::weak_ptr<Connection> mConnection;
+};
+
+void FrameServer::Impl::Connection::Start() {
+    mSession->OnOpened(std::make_shared<ConnectionLink>(weak_from_this()));
+    ReadLength();
+}
 
 void FrameServer::Impl::Accept() {
     mAcceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
@@ -189,6 +282,14 @@ FrameServer::~FrameServer() {
 
 std::uint16_t FrameServer::Port() const {
     return mImpl->Port();
+}
+
+void FrameServer::Run(const Task& task) {
+    mImpl->Run(task);
+}
+
+void FrameServer::Every(std::chrono::milliseconds period, Task task) {
+    mImpl->Every(period, std::move(task));
 }
 
 std::uint16_t FrameServer::ClosedPort(std::uint16_t wanted) {

@@ -1,11 +1,15 @@
 #include "sandbox/GameSession.h"
 
+#include "gameProtocal/chat/Chat.h"
 #include "gameProtocal/login/JoinGame.h"
 #include "gameProtocal/login/RoleList.h"
+#include "gameProtocal/role/InitState.h"
+#include "gameProtocal/session/GameMaster.h"
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
+#include "sandbox/RoleState.h"
 #include "sulo.CoreModule/CodingHelper.h"
 #include "sulo.CoreModule/Logger.h"
 #include "sulo.CoreModule/TimeUtil.h"
@@ -17,6 +21,8 @@ namespace {
 using namespace nolt;
 
 constexpr std::int32_t kFirstClass = 1;
+// The chat's system channel, where the answers to a game master's commands show.
+constexpr std::int32_t kSystemChannel = 0x100;
 constexpr std::int32_t kLastClass = 4;
 constexpr std::uint8_t kStartLevel = 1;
 // Characters that split the client's name lists or open its rich text.
@@ -52,11 +58,88 @@ void GameSession::OnPacket(const sulo::Packet& packet, Replies& replies) {
         return GetSettings(replies);
     }
     if (Messages::Is<NET_C2S_Set_Operation_Data>(packet)) return SetSettings(packet);
+    if (OnWorldPacket(packet, replies)) return;
     sulo::Logger::Debug("game server: ignored a packet of type {0}", packet.msgDataTypeCode);
+}
+
+void GameSession::OnClosed() {
+    if (mRoleId) mWorld.Leave(*mRoleId, *mLink);
+}
+
+bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
+    // Whatever comes before a role is chosen is read, so that a malformed one still closes the connection.
+    const auto roleId = mRoleId.value_or(0);
+    if (Messages::Is<NET_SIC_get_role_init_state>(packet)) {
+        const auto request = Messages::Read<NET_SIC_get_role_init_state>(packet);
+        const auto role = mRoleId ? mStore.FindRole(roleId) : std::nullopt;
+        if (!role) return true;
+        for (auto& answer : RoleStateAnswer(request.eType, *role)) replies.push_back(std::move(answer));
+        return true;
+    }
+    if (Messages::Is<NET_C2S_load_complete>(packet)) {
+        Messages::Read<NET_C2S_load_complete>(packet);
+        if (mRoleId) mWorld.LoadComplete(roleId, replies);
+        return true;
+    }
+    if (Messages::Is<NET_SIC_get_all_map_npc>(packet)) {
+        // The map's townsfolk came into view with the rest when the load was complete.
+        Messages::Read<NET_SIC_get_all_map_npc>(packet);
+        return true;
+    }
+    if (Messages::Is<NET_SIC_mouse_walk>(packet)) {
+        const auto walk = Messages::Read<NET_SIC_mouse_walk>(packet);
+        if (mRoleId) mWorld.Walk(roleId, walk);
+        return true;
+    }
+    if (Messages::Is<NET_SIC_stop_walk>(packet)) {
+        const auto stop = Messages::Read<NET_SIC_stop_walk>(packet);
+        if (mRoleId) mWorld.Stop(roleId, stop);
+        return true;
+    }
+    if (Messages::Is<map::NET_SIC_role_map_trigger>(packet)) {
+        const auto trigger = Messages::Read<map::NET_SIC_role_map_trigger>(packet);
+        if (mRoleId) mWorld.Trigger(roleId, trigger, replies);
+        return true;
+    }
+    if (Messages::Is<NET_SIC_role_set_some_name>(packet)) {
+        const auto request = Messages::Read<NET_SIC_role_set_some_name>(packet);
+        if (mRoleId) Messages::Reply(replies, mWorld.Names(request));
+        return true;
+    }
+    if (Messages::Is<NET_SIC_get_guild_name>(packet)) {
+        const auto request = Messages::Read<NET_SIC_get_guild_name>(packet);
+        if (mRoleId) Messages::Reply(replies, mWorld.GuildNames(request));
+        return true;
+    }
+    if (Messages::Is<NET_SIC_gm_command>(packet)) {
+        const std::string command =
+            sulo::CodingHelper::DecodeUnicode(Messages::Read<NET_SIC_gm_command>(packet).szCommand);
+        const auto role = mRoleId ? mStore.FindRole(roleId) : std::nullopt;
+        if (!role || !IsGameMaster(role->name)) {
+            sulo::Logger::Warn("game server: refused a game master's command from role {0}", roleId);
+            return true;
+        }
+        sulo::Logger::Debug("game server: role {0} commands: {1}", roleId, command);
+        const std::string result = mWorld.Command(roleId, command);
+        NET_S2C_HearSayChannel3D answer{};
+        answer.nChannel = kSystemChannel;
+        const std::u16string text = sulo::ToUtf16(result);
+        answer.cBuffer.assign(text.begin(), text.end());
+        Messages::Reply(replies, answer);
+        return true;
+    }
+    return false;
+}
+
+bool GameSession::IsGameMaster(std::string_view roleName) const {
+    return std::ranges::any_of(mGameMasters, [roleName](const std::string& name) {
+        return std::ranges::equal(name, roleName, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+    });
 }
 
 void GameSession::Join(const sulo::Packet& packet, Replies& replies) {
     const auto join = Messages::Read<NET_SIC_join_game>(packet);
+    if (mRoleId) mWorld.Leave(*mRoleId, *mLink);
     const auto serverId = mBook.CheckVerifyCode(join.dw_account_id, join.dwVerifyCode);
     if (!serverId) {
         sulo::Logger::Warn("game server: refused the join of account {0}", join.dw_account_id);
@@ -130,9 +213,14 @@ void GameSession::SelectRole(const sulo::Packet& packet, Replies& replies) {
                            request.dw_role_id);
         result.dw_error_code = kNotYourRole;
     } else {
+        if (mRoleId && *mRoleId != role->id) mWorld.Leave(*mRoleId, *mLink);
         mRoleId = role->id;
     }
     Messages::Reply(replies, result);
+    // The map message follows the choice, and the client loads the map where the role stood.
+    if (mRoleId && result.dw_error_code == 0) {
+        Messages::Reply(replies, mWorld.Join(*mRoleId, mLink, IsGameMaster(role->name)));
+    }
 }
 
 void GameSession::GetSettings(Replies& replies) {

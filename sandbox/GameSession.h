@@ -1,17 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "sandbox/FrameServer.h"
 #include "sandbox/LoginBook.h"
 #include "sandbox/Store.h"
+#include "sandbox/World.h"
 
 namespace sandbox {
 
-/// One connection to the game server, from the join to the choice of a role: the role list, creation and selection,
-/// the clock, the heartbeat and the role's settings block.
+/// One connection to the game server: the join, the role list, creation and selection, the clock, the heartbeat and
+/// the role's settings block; then the chosen role's life in the world, its state, walks, triggers, name lookups and
+/// a game master's commands.
 class GameSession final : public PacketSession {
 public:
     // The codes of the role messages' refusals.
@@ -30,9 +35,13 @@ public:
     /// Whether a role may carry the name: 1 to 10 UTF-16 units, and nothing that breaks a list or a rich text.
     static bool IsRoleNameAllowed(std::string_view name);
 
-    GameSession(Store& store, LoginBook& book) : mStore(store), mBook(book) {}
+    /// `gameMasters` are the names of the roles whose commands are carried out, letter case aside.
+    GameSession(Store& store, LoginBook& book, World& world, const std::set<std::string>& gameMasters)
+        : mStore(store), mBook(book), mWorld(world), mGameMasters(gameMasters) {}
 
+    void OnOpened(std::shared_ptr<Link> link) override { mLink = std::move(link); }
     void OnPacket(const sulo::Packet& packet, Replies& replies) override;
+    void OnClosed() override;
 
 private:
     struct Joined {
@@ -46,9 +55,15 @@ private:
     void SelectRole(const sulo::Packet& packet, Replies& replies);
     void GetSettings(Replies& replies);
     void SetSettings(const sulo::Packet& packet);
+    /// The messages of a role in the world; false for any other.
+    bool OnWorldPacket(const sulo::Packet& packet, Replies& replies);
+    bool IsGameMaster(std::string_view roleName) const;
 
     Store& mStore;
     LoginBook& mBook;
+    World& mWorld;
+    const std::set<std::string>& mGameMasters;
+    std::shared_ptr<Link> mLink;
     std::optional<Joined> mJoined;
     /// The role chosen on this connection; the settings block is this role's.
     std::optional<std::int32_t> mRoleId;

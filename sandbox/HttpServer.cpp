@@ -46,7 +46,8 @@ public:
     std::thread thread;
 };
 
-HttpServer::HttpServer(std::uint16_t port, AccountService* accounts, const std::optional<std::filesystem::path>& files)
+HttpServer::HttpServer(std::uint16_t port, AccountService* accounts, const std::optional<std::filesystem::path>& files,
+                       Control control)
     : mImpl(std::make_unique<Impl>()) {
     httplib::Server& server = mImpl->server;
     // The library's own options share the port with any other server that asks, so a second sandbox would never
@@ -82,6 +83,14 @@ HttpServer::HttpServer(std::uint16_t port, AccountService* accounts, const std::
         response.status = answer.status;
         response.set_content(answer.body, answer.contentType.c_str());
     });
+    if (control) {
+        server.Put("/control",
+                   [control = std::move(control)](const httplib::Request& request, httplib::Response& response) {
+                       const auto [status, body] = control(request.body);
+                       response.status = status;
+                       response.set_content(body, "application/json");
+                   });
+    }
     if (files && server.set_mount_point("/files/", files->string())) {
         sulo::Logger::Debug("download server: serves {0}", files->string());
     } else {

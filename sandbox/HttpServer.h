@@ -2,19 +2,27 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace sandbox {
 
 class AccountService;
 
-/// The HTTP side on the loopback address: the account server at PUT /account and /channel, and the download tree
-/// under /files/. A part that is not given answers 503. It serves on threads of its own until it is destroyed.
+/// The HTTP side on the loopback address: the account server at PUT /account and /channel, the download tree
+/// under /files/, and a test's control at PUT /control. A part that is not given answers 503, the control 404. It
+/// serves on threads of its own until it is destroyed.
 class HttpServer {
 public:
+    /// The status and the JSON body that answer a control's body.
+    using Control = std::function<std::pair<int, std::string>(const std::string& body)>;
+
     /// Listens at once; throws a SandboxError that names the port when it cannot.
-    HttpServer(std::uint16_t port, AccountService* accounts, const std::optional<std::filesystem::path>& files);
+    HttpServer(std::uint16_t port, AccountService* accounts, const std::optional<std::filesystem::path>& files,
+               Control control = {});
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;

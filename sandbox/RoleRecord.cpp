@@ -13,7 +13,6 @@ constexpr std::int32_t kWeapons = 9'100'000;
 constexpr std::int32_t kArmours = 9'200'000;
 constexpr std::int32_t kHairs = 9'600'000;
 constexpr std::int32_t kClassStep = 100;
-constexpr std::int32_t kFirstMap = 1;
 constexpr std::int32_t kLastClass = 4;
 
 }  // namespace
@@ -46,17 +45,23 @@ std::int32_t StarterLook(std::int32_t classType, std::uint8_t sex, std::size_t d
     }
 }
 
+nolt::tagAvatarEquip StarterAvatar(std::int32_t classType, std::uint8_t sex) {
+    nolt::tagAvatarEquip avatar{};
+    auto& displays = avatar.sAvatarEquipBase.AvatarEquip;
+    for (std::size_t position = 0; position < displays.size(); ++position) {
+        displays[position].byDisplayPos = static_cast<std::uint8_t>(position);
+        displays[position].dw_data_id = StarterLook(classType, sex, position);
+    }
+    return avatar;
+}
+
 nolt::tagSimRole ToSimRole(const Role& role) {
     nolt::tagSimRole record{};
     record.Avatar.bySex = role.sex;
-    auto& displays = record.AvatarEquip.sAvatarEquipBase.AvatarEquip;
-    for (std::size_t position = 0; position < displays.size(); ++position) {
-        displays[position].byDisplayPos = static_cast<std::uint8_t>(position);
-        displays[position].dw_data_id = StarterLook(role.classType, role.sex, position);
-    }
+    record.AvatarEquip = StarterAvatar(role.classType, role.sex);
     sulo::CodingHelper::EncodeUnicode(role.name, record.szRoleName);
     record.dw_role_id = role.id;
-    record.dwMapID = kFirstMap;
+    record.dwMapID = role.mapId != 0 ? role.mapId : kFirstMap;
     record.byLevel = role.level;
     record.eClassType = role.classType;
     record.dwLoginTime = PackServerDate(role.createdAt);

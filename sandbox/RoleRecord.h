@@ -5,8 +5,15 @@
 
 namespace sandbox {
 
+/// The first map of every new role.
+inline constexpr std::int32_t kFirstMap = 1;
+
 /// The role as the role list shows it, dressed in the look of its class.
 nolt::tagSimRole ToSimRole(const Role& role);
+
+/// What a role of that class and sex shows in each of the eight display slots; every slot names its own position,
+/// the empty ones too.
+nolt::tagAvatarEquip StarterAvatar(std::int32_t classType, std::uint8_t sex);
 
 /// The equipment template that a new role of that class and sex shows at a display position, 0 for none: its class's
 /// first armour and weapon, and the hair of its sex.

@@ -13,6 +13,9 @@
 #include "sandbox/Messages.h"
 #include "sandbox/PasswordVault.h"
 #include "sandbox/Store.h"
+#include "sandbox/World.h"
+#include "sandbox/WorldMap.h"
+#include "sulo.CoreModule/Logger.h"
 
 namespace sandbox {
 namespace {
@@ -37,9 +40,13 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
     mBook = std::make_unique<LoginBook>(mOptions.ticketLifetime, mOptions.verifyCodeLifetime);
 
     if (mOptions.IsUp(Part::game)) {
+        mWorld = std::make_unique<World>(*mStore, WorldMap::LoadAll(mOptions.contentDir),
+                                         World::Options{.strollers = mOptions.strollers});
         mGameServer = std::make_unique<FrameServer>(
-            "game server", mOptions.gamePort, [this] { return std::make_unique<GameSession>(*mStore, *mBook); },
+            "game server", mOptions.gamePort,
+            [this] { return std::make_unique<GameSession>(*mStore, *mBook, *mWorld, mOptions.gameMasters); },
             FrameServer::Limits{.idleTimeout = kGameIdleTimeout});
+        mGameServer->Every(World::kTickPeriod, [this] { mWorld->Tick(); });
         mPorts.game = mGameServer->Port();
     } else {
         mPorts.game = FrameServer::ClosedPort(mOptions.gamePort);
@@ -58,7 +65,9 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
     }
     if (mOptions.IsUp(Part::account) || mOptions.IsUp(Part::files)) {
         const auto files = mOptions.IsUp(Part::files) ? std::optional(mOptions.filesDir) : std::nullopt;
-        mHttp = std::make_unique<HttpServer>(mOptions.httpPort, mAccounts.get(), files);
+        HttpServer::Control control;
+        if (mOptions.control && mGameServer) control = [this](const std::string& body) { return Control(body); };
+        mHttp = std::make_unique<HttpServer>(mOptions.httpPort, mAccounts.get(), files, std::move(control));
         mPorts.http = mHttp->Port();
     } else {
         mPorts.http = FrameServer::ClosedPort(mOptions.httpPort);
@@ -67,9 +76,30 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
 }
 
 Sandbox::~Sandbox() {
+    mHttp.reset();
+    // Where every role stands is kept before the connections go.
+    if (mGameServer) mGameServer->Run([this] { mWorld->SaveAll(); });
     // Whoever reads the ports later should not take them for a running sandbox's.
     std::error_code ignored;
     std::filesystem::remove(mOptions.dataDir / "ports.json", ignored);
+}
+
+std::pair<int, std::string> Sandbox::Control(const std::string& body) {
+    const auto request = nlohmann::json::parse(body, nullptr, false);
+    if (!request.is_object() || !request.value("role", nlohmann::json()).is_string() ||
+        !request.value("command", nlohmann::json()).is_string()) {
+        return {400, R"({"error":"The body is {\"role\": NAME, \"command\": TEXT}."})"};
+    }
+    const std::string role = request["role"];
+    const std::string command = request["command"];
+    std::optional<std::string> result;
+    mGameServer->Run([&] {
+        const auto id = mWorld->FindByName(role);
+        if (id && mWorld->IsOnline(*id)) result = mWorld->Command(*id, command);
+    });
+    if (!result) return {404, nlohmann::json{{"error", "No role of that name is in the world."}}.dump()};
+    sulo::Logger::Debug("game server: {0} commands by the control: {1}", role, command);
+    return {200, nlohmann::json{{"result", *result}}.dump()};
 }
 
 void Sandbox::WritePorts() const {

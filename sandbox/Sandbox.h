@@ -13,6 +13,7 @@ class HttpServer;
 class LoginBook;
 class PasswordVault;
 class Store;
+class World;
 
 /// The account, download, login and game servers over one data folder, all on the loopback address. They serve
 /// from the constructor on, until the sandbox is destroyed.
@@ -35,11 +36,15 @@ public:
 
 private:
     void WritePorts() const;
+    /// The answer to a test's command: {"role": NAME, "command": TEXT}.
+    std::pair<int, std::string> Control(const std::string& body);
 
     const SandboxOptions mOptions;
     std::unique_ptr<Store> mStore;
     std::unique_ptr<PasswordVault> mVault;
     std::unique_ptr<LoginBook> mBook;
+    // Ahead of the game server, which stops before the world goes.
+    std::unique_ptr<World> mWorld;
     std::unique_ptr<FrameServer> mLoginServer;
     std::unique_ptr<FrameServer> mGameServer;
     std::unique_ptr<AccountService> mAccounts;

@@ -21,6 +21,14 @@ struct SandboxOptions {
     std::filesystem::path dataDir;
     /// The download tree, as the packer writes it.
     std::filesystem::path filesDir;
+    /// The tables and maps, as a person edits them: the same that the packer packs for the game.
+    std::filesystem::path contentDir;
+    /// The roles whose game master's commands are carried out, by name.
+    std::set<std::string> gameMasters;
+    /// Opens PUT /control, where a test gives a game master's command for any role in the world.
+    bool control = false;
+    /// How many simulated players stroll in the town.
+    std::size_t strollers = 6;
     /// These stay closed, so that a client can meet a server that is down.
     std::set<Part> down;
     /// Older clients are told to update to this version instead of getting the server list.

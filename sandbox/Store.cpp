@@ -30,6 +30,9 @@ CREATE TABLE IF NOT EXISTS roles(
     sex INTEGER NOT NULL,
     level INTEGER NOT NULL,
     created INTEGER NOT NULL,
+    map INTEGER NOT NULL DEFAULT 0,
+    x REAL NOT NULL DEFAULT 0,
+    y REAL NOT NULL DEFAULT 0,
     UNIQUE(server, name));
 CREATE TABLE IF NOT EXISTS settings(
     role INTEGER PRIMARY KEY REFERENCES roles(id),
@@ -37,7 +40,7 @@ CREATE TABLE IF NOT EXISTS settings(
 )";
 
 constexpr mode_t kOwnerOnly = 0600;
-constexpr std::string_view kRoleColumns = "id, account, server, name, class, sex, level, created";
+constexpr std::string_view kRoleColumns = "id, account, server, name, class, sex, level, created, map, x, y";
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -60,6 +63,11 @@ public:
 
     Statement& Bind(std::int64_t value) {
         Check(sqlite3_bind_int64(mStatement, ++mBound, value));
+        return *this;
+    }
+    Statement& Bind(std::int32_t value) { return Bind(static_cast<std::int64_t>(value)); }
+    Statement& Bind(double value) {
+        Check(sqlite3_bind_double(mStatement, ++mBound, value));
         return *this;
     }
     Statement& Bind(std::string_view text) {
@@ -91,6 +99,7 @@ public:
     }
 
     std::int64_t Int(int column) const { return sqlite3_column_int64(mStatement, column); }
+    double Real(int column) const { return sqlite3_column_double(mStatement, column); }
     std::string Text(int column) const {
         const auto* text = sqlite3_column_text(mStatement, column);
         return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(mStatement, column)) : "";
@@ -104,7 +113,9 @@ public:
         return Role{static_cast<std::int32_t>(Int(0)), static_cast<std::int32_t>(Int(1)),
                     static_cast<std::int32_t>(Int(2)), Text(3),
                     static_cast<std::int32_t>(Int(4)), static_cast<std::uint8_t>(Int(5)),
-                    static_cast<std::uint8_t>(Int(6)), Int(7)};
+                    static_cast<std::uint8_t>(Int(6)), Int(7),
+                    static_cast<std::int32_t>(Int(8)), static_cast<float>(Real(9)),
+                    static_cast<float>(Real(10))};
     }
 
 private:
@@ -127,6 +138,7 @@ Store::Store(const std::filesystem::path& file) : mDb(nullptr, &sqlite3_close) {
     try {
         Execute("PRAGMA foreign_keys = ON");
         Execute(kSchema);
+        Upgrade();
     } catch (const std::exception& e) {
         throw SandboxError("the store " + file.string() + " cannot be used: " + e.what());
     }
@@ -141,6 +153,18 @@ void Store::Execute(std::string_view sql) {
         sqlite3_free(error);
         throw std::runtime_error("SQLite: " + message);
     }
+}
+
+void Store::Upgrade() {
+    bool hasPlace = false;
+    {
+        Statement columns(mDb.get(), "SELECT name FROM pragma_table_info('roles')");
+        while (columns.Step()) hasPlace = hasPlace || columns.Text(0) == "map";
+    }
+    if (hasPlace) return;
+    Execute("ALTER TABLE roles ADD COLUMN map INTEGER NOT NULL DEFAULT 0");
+    Execute("ALTER TABLE roles ADD COLUMN x REAL NOT NULL DEFAULT 0");
+    Execute("ALTER TABLE roles ADD COLUMN y REAL NOT NULL DEFAULT 0");
 }
 
 bool Store::HasPasswordAccounts() {
@@ -210,6 +234,13 @@ std::variant<Role, Store::CreateRoleRefusal> Store::CreateRole(const Role& role,
     if (!insert.StepChange()) return CreateRoleRefusal::nameTaken;
     created.id = static_cast<std::int32_t>(sqlite3_last_insert_rowid(mDb.get()));
     return created;
+}
+
+void Store::SetRolePlace(std::int32_t roleId, std::int32_t mapId, float x, float y) {
+    const std::lock_guard lock(mMutex);
+    Statement update(mDb.get(), "UPDATE roles SET map = ?1, x = ?2, y = ?3 WHERE id = ?4");
+    update.Bind(mapId).Bind(static_cast<double>(x)).Bind(static_cast<double>(y)).Bind(roleId);
+    update.StepChange();
 }
 
 std::optional<sulo::Bytes> Store::Settings(std::int32_t roleId) {

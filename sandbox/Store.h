@@ -35,6 +35,11 @@ struct Role {
     std::uint8_t level = 0;
     /// Unix seconds.
     std::int64_t createdAt = 0;
+    /// Where the role stood when it was last seen: a map id, 0 before its first entry, and a point of that map in
+    /// world units.
+    std::int32_t mapId = 0;
+    float x = 0;
+    float y = 0;
 };
 
 /// The accounts, roles and settings blocks, in one SQLite file. Any thread may call; the calls take turns.
@@ -59,6 +64,8 @@ public:
     /// Names are unique on a server, without regard to the case of ASCII letters.
     std::variant<Role, CreateRoleRefusal> CreateRole(const Role& role, std::size_t maxRolesPerServer);
 
+    void SetRolePlace(std::int32_t roleId, std::int32_t mapId, float x, float y);
+
     /// Nothing when none was stored.
     std::optional<sulo::Bytes> Settings(std::int32_t roleId);
     void SetSettings(std::int32_t roleId, sulo::ByteView data);
@@ -67,6 +74,8 @@ private:
     class Statement;
 
     void Execute(std::string_view sql);
+    /// Adds the columns that later versions of the store have and an older file lacks.
+    void Upgrade();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDb;
     std::mutex mMutex;

@@ -45,6 +45,8 @@ sigset_t StopSignals() {
 int main(int argc, char** argv) {
     SandboxOptions options;
     options.filesDir = sulo::Utils::CurrentDirectory() / ".." / "files";
+    options.contentDir = DAVO_CONTENT_DIR;
+    std::vector<std::string> gameMasters;
     std::optional<std::string> offerUpdate;
 
     CLI::App app("The account, download, login and game servers that the client plays against, on 127.0.0.1 only.",
@@ -54,6 +56,12 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Folder of the accounts, roles and settings; made when missing")
         ->required();
     app.add_option("--files", options.filesDir, "Download tree served under /files/")->capture_default_str();
+    app.add_option("--content", options.contentDir, "Folder of the tables and maps that the game is packed from")
+        ->capture_default_str();
+    app.add_option("--gm", gameMasters, "Roles whose game master's commands are carried out")->delimiter(',');
+    app.add_flag("--control", options.control, "Open PUT /control, where tests give any role a game master's command");
+    app.add_option("--strollers", options.strollers, "How many simulated players stroll in the town")
+        ->capture_default_str();
     app.add_option("--login-port", options.loginPort, "Port of the login server (0 or absent: any free one)");
     app.add_option("--game-port", options.gamePort, "Port of the game server (0 or absent: any free one)");
     const std::map<std::string, SandboxOptions::Part> parts{{"account", SandboxOptions::Part::account},
@@ -70,6 +78,7 @@ int main(int argc, char** argv) {
         });
     CLI11_PARSE(app, argc, argv);
     options.offerUpdate = offerUpdate;
+    options.gameMasters.insert(gameMasters.begin(), gameMasters.end());
     for (const auto& part : down) options.down.insert(parts.at(part));
 
     // Blocked before any thread starts, so that only the wait below takes them.

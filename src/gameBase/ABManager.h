@@ -119,6 +119,7 @@ public:
 
     bool ExistAB(std::string_view abName) const { return mLoader.IsABExist(abName); }
     bool ExistABFile(std::string_view abName) const { return mLoader.IsABFileExist(abName); }
+    bool IsABLoaded(std::string_view abName) const { return mLoader.IsHadLoaded(abName); }
 
     /// Drops the assets that nothing holds any more from the asset cache, and gives freed memory back to the system.
     static void ReleaseUnusedAssets();

@@ -6,6 +6,7 @@
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
+#include "gameProtocal/world/MapChange.h"
 #include "sulo.CoreModule/CodingHelper.h"
 #include "sulo.CoreModule/TimeUtil.h"
 #include "support/Hex.h"
@@ -37,8 +38,11 @@ protected:
     NET_SIS_create_role Create(Channel& game, std::string_view name, std::int32_t classType = 1, std::uint8_t sex = 1) {
         return game.Ask<NET_SIS_create_role>(Creation(name, classType, sex));
     }
+    /// A chosen role's map message follows the answer.
     NET_SIS_select_role Select(Channel& game, std::int32_t roleId) {
-        return game.Ask<NET_SIS_select_role>(NET_SIC_select_role{roleId, 0});
+        const auto chosen = game.Ask<NET_SIS_select_role>(NET_SIC_select_role{roleId, 0});
+        if (chosen.dw_error_code == 0) game.Next<NET_SIS_goto_new_map>();
+        return chosen;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "SandboxFixture.h"
 
 #include <future>
+#include <thread>
 
 #include <httplib.h>
 #include <openssl/evp.h>
@@ -123,6 +124,19 @@ std::pair<std::int32_t, sulo::Bytes> Channel::NextPacket() {
     return packet;
 }
 
+std::vector<std::pair<std::int32_t, sulo::Bytes>> Channel::Within(std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end && !mIsBroken) {
+        // The client counts its heartbeat's time by the pumps.
+        if (mClient.Connected()) mClient.Update(kPumpMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPumpMs));
+    }
+    std::vector<std::pair<std::int32_t, sulo::Bytes>> packets(std::make_move_iterator(mReceived.begin()),
+                                                              std::make_move_iterator(mReceived.end()));
+    mReceived.clear();
+    return packets;
+}
+
 void SandboxTest::SetUp() {
     sandbox::Messages::RegisterAll();
     Start();
@@ -132,6 +146,7 @@ void SandboxTest::Start(sandbox::SandboxOptions options) {
     mSandbox.reset();
     options.dataDir = mFolder.Path() / "data";
     if (options.filesDir.empty()) options.filesDir = mFolder.Path() / "files";
+    if (options.contentDir.empty()) options.contentDir = DAVO_CONTENT_DIR;
     mSandbox = std::make_unique<sandbox::Sandbox>(std::move(options));
 }
 
@@ -182,9 +197,11 @@ SandboxTest::Proof SandboxTest::Prove(const nolt::NET_C2L_proof_sdk_ticketid& pr
 }
 
 std::unique_ptr<Channel> SandboxTest::Enter(std::string_view name) {
-    const auto account = Register(name, "hunter2");
-    const auto proof = Prove(
-        ProofMessage(account.value("token", ""), std::string(name), std::to_string(kTimeFactor), ServerId("Ashford")));
+    return Join(name, Register(name, "hunter2").value("token", ""), kTimeFactor);
+}
+
+std::unique_ptr<Channel> SandboxTest::Join(std::string_view name, const std::string& token, std::int64_t code) {
+    const auto proof = Prove(ProofMessage(token, std::string(name), std::to_string(code), ServerId("Ashford")));
     EXPECT_EQ(proof.result.dw_error_code, 0);
     auto game = std::make_unique<Channel>(Ports().game);
     nolt::NET_SIC_join_game join{};

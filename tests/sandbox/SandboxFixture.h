@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -52,6 +55,32 @@ public:
         return Next<TReply>();
     }
 
+    /// The next T from the server, passing over packets of other types.
+    template <sulo::DataObject T>
+    T NextOf() {
+        while (true) {
+            const auto [code, body] = NextPacket();
+            if (code == 0) {
+                ADD_FAILURE() << "the connection ended before a " << sulo::kShortName<T>;
+                return T{};
+            }
+            if (code == sulo::kTypeCode<T>) return Decoded<T>(body);
+        }
+    }
+
+    /// Every packet that comes within the time, in order, as type codes and bodies.
+    std::vector<std::pair<std::int32_t, sulo::Bytes>> Within(std::chrono::milliseconds time);
+    /// Those of them that are a T.
+    template <sulo::DataObject T>
+    std::vector<T> AllOf(std::chrono::milliseconds time) {
+        std::vector<T> found;
+        for (const auto& [code, body] : Within(time)) {
+            if (code == sulo::kTypeCode<T>) found.push_back(Decoded<T>(body));
+        }
+        return found;
+    }
+    bool IsBroken() const { return mIsBroken; }
+
 private:
     bool OnNetDisconnect(sulo::NetClient::ErrorCode) override;
     bool Dispatch(const sulo::Packet& p) override;
@@ -91,6 +120,9 @@ protected:
     static nolt::NET_C2L_proof_sdk_ticketid ProofMessage(const std::string& token, const std::string& userId,
                                                          std::string_view code, std::int32_t serverId);
     Proof Prove(const nolt::NET_C2L_proof_sdk_ticketid& proof) const;
+    /// Proves the account's ticket for Ashford and joins the game server with the verify code. `code` is the time
+    /// factor of the ticket's request.
+    std::unique_ptr<Channel> Join(std::string_view name, const std::string& token, std::int64_t code);
     /// Registers the account, proves it for Ashford and joins the game server with the verify code.
     std::unique_ptr<Channel> Enter(std::string_view name);
 

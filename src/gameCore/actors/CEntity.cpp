@@ -4,15 +4,25 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "gameBase/ABObjectPool.h"
 #include "gameConfigs/MonsterTmpl.h"
+#include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CEntityPool.h"
+#include "gameCore/actors/behaviours/BehaviourStall.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/GAMECFG.h"
+#include "gameCore/state/PlayerSetting.h"
 #include "gameCore/world/CDirectionHelper.h"
+#include "gameCore/world/GameEffectManager.h"
+#include "gameCore/world/GameScene.h"
+#include "gameCore/world/GameSceneFrameUpdatedData.h"
+#include "gameCore/world/GameWorldUI.h"
+#include "gameCore/world/SVR2DCamera.h"
+#include "gameCore/world/Tilemap/GameTilemap.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/combat/PKMode.h"
 #include "gameProtocal/role/Attributes.h"
@@ -23,12 +33,18 @@
 namespace game {
 namespace {
 
+/// The cell value of see-through ground, where a unit shows faded.
+constexpr std::uint8_t kAlphaCell = 2;
 /// Speeds and attack acceleration come in ten-thousandths.
 constexpr float kAttributeScale = 0.0001F;
 constexpr float kLeastDirection = 1e-10F;
 
 bool IsNoId(std::int32_t id) {
     return id == 0 || id == -1;
+}
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 /// 0 for a maximum of 0 or less, so that a bar never shows NaN.
@@ -92,7 +108,7 @@ void CEntity::ResetState() {
     crossServId = 0;
     zBaseOrder = 0;
     inAlphaZone = false;
-    dir = CDirection::Down;
+    dir = CDirection::Up;
     preNpcSpeekTime = kNpcSpeekNever;
     bodyHeight = kDefaultHeight;
     bodyRadius = kDefaultRadius;
@@ -103,6 +119,9 @@ void CEntity::ResetState() {
     headInfoTittleStr.reset();
     buffList.clear();
     currentBehaviourLastTime = 0;
+    Avatar().ClearBuffEffectShow();
+    // A collider kept from a larger creature takes the default body again.
+    OnBodySizeChanged();
 }
 
 // Set-up
@@ -113,8 +132,7 @@ void CEntity::InitRole(GameScene& battleScene, const nolt::tagRemoteRoleData& da
     GetNode().SetLayer(engine::Layer::Define("OtherPlayer"));
     shadowLevel = 2;
     mActorType = Constants::kActorTypeOtherRole;
-    mScene = engine::Ref<GameScene>();
-    (void)battleScene;
+    mScene = &battleScene;
     crossServId = data.dwWorldId;
     uid = data.dwID;
     level = data.nLevel;
@@ -123,6 +141,8 @@ void CEntity::InitRole(GameScene& battleScene, const nolt::tagRemoteRoleData& da
     spouseId = data.dw_spouseID;
     ApplyProperty(data);
     SetBodyScale(1);
+    TrySetupActorName();
+    TrySetupSpouseName();
     pkValue = data.iPKValue;
     tittleId = data.u16CurActTitleID0;
     tittleId1 = data.u16CurActTitleID1;
@@ -133,9 +153,11 @@ void CEntity::InitRole(GameScene& battleScene, const nolt::tagRemoteRoleData& da
     guildId = data.dwGuildID;
     guildTag = data.n8GuidTag;
     teamId = data.dwTeamID;
-    IgnoreColliderBlock(false);
+    TrySetupGuildName();
     EnableCollider();
+    IgnoreColliderBlock(false);
     SetBodySize(kDefaultHeight, kDefaultRadius);
+    ShowHeadInfo();
     InitBehaviour({data.destfPos0, data.destfPos2});
     InitBuffList(data.Buff);
     avatar->InitAvatarData(sex, data.AvatarEquip.sAvatarEquipBase);
@@ -147,7 +169,7 @@ void CEntity::InitMonster(GameScene& battleScene, const nolt::tagRemoteCreatureD
     EnsureParts();
     ResetState();
     GetNode().SetLayer(engine::Layer::Define("Unit"));
-    (void)battleScene;
+    mScene = &battleScene;
     mActorType = Constants::kActorTypeMonster;
     uid = data.dwID;
     prof = 0;
@@ -166,13 +188,22 @@ void CEntity::InitMonster(GameScene& battleScene, const nolt::tagRemoteCreatureD
     } else {
         shadowLevel = 3;
         EnableCollider();
-        IgnoreColliderBlock(false);
+        IgnoreColliderBlock(LetsUnitsPass());
     }
+    if (tmpl.isNameShow != 0 && !IsBlank(tmpl.name)) ShowHeadInfo();
     SetBodyScale(data.fScale);
     InitBehaviour({data.fDestPos0, data.fDestPos2});
     InitBuffList(data.Buff);
     avatar->InitMonsterAvatar(tmpl.modelId);
     avatar->UpdateAllReplacement();
+}
+
+bool CEntity::LetsUnitsPass() const {
+    if (IsNoId(monsterHost)) return false;
+    const CEntity* player = PlayerUnit();
+    const GAMECFG& cfg = GAMECFG::Instance();
+    if (player && monsterHost == player->uid) return cfg.ignorePlayerPetCollider;
+    return cfg.ignoreOtherPetCollider;
 }
 
 void CEntity::ApplyProperty(const nolt::tagRemoteRoleData& data) {
@@ -192,7 +223,24 @@ void CEntity::ApplyPlace(float x, float z, float faceX, float faceY, const std::
 }
 
 void CEntity::OnSceneUpdate(float dt, const GameSceneFrameUpdatedData& fud) {
-    (void)fud;
+    if (IsRoleActor()) {
+        if (!fud.updatedActorName.Empty()) {
+            if (spouseId != -1 && fud.updatedActorName.Contains(spouseId)) TrySetupSpouseName();
+            if (fud.updatedActorName.Contains(uid)) TrySetupActorName();
+        }
+        if (!IsNoId(guildId) && fud.updatedGuildName.Contains(guildId)) TrySetupGuildName();
+        if (fud.showSimpleAvatarChanged) {
+            Avatar().SetupByAvatarData();
+            // Other roles load the new look while idle; the player has no queue to do it.
+            if (!mBehaviourSequence) Avatar().UpdateAllReplacement();
+        }
+        // The teammate mark follows the player's own team.
+        if (!IsNoId(teamId) && (fud.playerActorJoinTeam == teamId || fud.playerActorLeaveTeam == teamId)) {
+            SetHeadInfoNameDirty();
+        }
+    } else if (!IsNoId(monsterHost) && fud.updatedActorName.Contains(monsterHost)) {
+        SetHeadInfoNameDirty();
+    }
     if (isHeadInfoNameDirty || isHeadInfoTittleDirty) SetupHeadInfoText();
     if (!mBehaviourSequence) return;
     while (!mCurBev || mCurBev->OnUpdate(*this, dt)) StartNextBehaviour();
@@ -249,9 +297,7 @@ void CEntity::RemoteSync(const nolt::NET_SIS_set_role_state& data) {
     n64RoleState = data.eState;
     if ((old ^ n64RoleState) & Constants::ERS_IsGrayName) SetHeadInfoNameDirty();
     const bool wasStalling = (old & Constants::ERS_Stall) != 0;
-    if (!wasStalling && IsStalling()) {
-        // The stall behaviour is pushed by the behaviour queue.
-    }
+    if (!wasStalling && IsStalling()) PushBehaviour(BehaviourStall::Instance());
 }
 
 void CEntity::RemoteSync(const nolt::NET_SIS_set_state& data) {
@@ -275,8 +321,43 @@ void CEntity::RemoteSync(const nolt::NET_SIS_avatar_equip& data) {
 }
 
 void CEntity::RemoteSync(const nolt::NET_SIS_role_hp_change& data) {
-    (void)data;
+    using BattleNum = GameWorldUI::BattleNum;
+    const data::config::SkillTmpl* skill = nullptr;
+    if (data.eCause == nolt::NET_SIS_role_hp_change::ERHPCC_SkillDamage) {
+        skill = data::config::SkillTmpl::Find(data.dwMisc);
+        const PlayerSetting& setting = PlayerSetting::Instance();
+        if (skill && skill->targetEffect != 0 && !setting.hideOtherEffect && !setting.hideOtherPlayer) {
+            GameEffectManager::Instance().PlayInActor(skill->targetEffect, this, 1);
+        }
+    }
     isShowHpBar = true;
+
+    GameWorldUI* ui = GameWorldUI::Installed();
+    const engine::Vec2 at = GetScreenPosition(damagePositionOffset);
+    const auto show = [&](BattleNum kind, std::int32_t amount) {
+        if (ui) ui->ShowBattleNum(kind, false, amount, at);
+    };
+    if (data.bAbsorb) {
+        show(BattleNum::Absorb, 0);
+        return;
+    }
+    if (data.bMiss) {
+        constexpr std::int32_t kMagicDamage = 2;
+        constexpr std::int32_t kPoisonDamage = 3;
+        const std::int32_t damageType = skill ? skill->DemageType : 0;
+        show(damageType == kMagicDamage    ? BattleNum::MagicMiss
+             : damageType == kPoisonDamage ? BattleNum::PoisonMiss
+                                           : BattleNum::Miss,
+             0);
+        return;
+    }
+    if (data.bParry) show(BattleNum::Parry, 0);
+    if (data.nHPChange > 0) {
+        show(BattleNum::Heal, data.nHPChange);
+        return;
+    }
+    show(data.bCrit ? BattleNum::CritDamage : BattleNum::Damage, data.nHPChange);
+    if (IsMonster() && skill) TryPushInjury();
 }
 
 void CEntity::ChangeTeamId(std::int32_t newTeamId) {
@@ -329,7 +410,12 @@ void CEntity::PlaceNode(engine::Vec2 pos) {
 }
 
 void CEntity::OnPositionChanged(engine::Vec2 pos) {
-    (void)pos;
+    const GameScene* scene = mScene.Get();
+    const GameTilemap* tileMap = scene ? scene->TileMap() : nullptr;
+    const bool isAlpha = tileMap && tileMap->GetBlockValue(pos) == kAlphaCell;
+    if (isAlpha == inAlphaZone) return;
+    inAlphaZone = isAlpha;
+    RefreshBuffShow();
 }
 
 void CEntity::SetBaseZOrder(float zOrder) {
@@ -362,8 +448,8 @@ engine::Vec2 CEntity::GetDistanceTo(engine::Vec2 dstPos) const {
 }
 
 engine::Vec2 CEntity::GetLookAtTargetUnitDirection(std::int32_t targetUnitId) const {
-    (void)targetUnitId;
-    return GetDirectionV2();
+    const CEntity* target = FindSceneUnit(targetUnitId);
+    return target ? target->Position() - Position() : GetDirectionV2();
 }
 
 engine::Vec2 CEntity::GetLookAtPointDirection(engine::Vec2 point) const {
@@ -459,8 +545,12 @@ engine::Vec3 CEntity::GetBallisticHitPosition() const {
 }
 
 engine::Vec2 CEntity::GetScreenPosition(engine::Vec3 offset) const {
-    (void)offset;
-    return {0, 0};
+    const GameScene* scene = mScene.Get();
+    const SVR2DCamera* sceneCamera = scene ? scene->mSceneCamera() : nullptr;
+    const engine::Camera* camera = sceneCamera ? sceneCamera->GetCamera() : nullptr;
+    if (!camera) return {0, 0};
+    const engine::Vec2 p = Position();
+    return camera->WorldToScreen(engine::Vec3{p, 0} + offset);
 }
 
 // Properties
@@ -509,10 +599,6 @@ engine::Vec2 CEntity::Position() const {
 engine::Vec2 CEntity::Scale() const {
     const engine::Vec3 s = GetNode().LocalScale();
     return {s.x, s.y};
-}
-
-CPlayerEntity* CEntity::ScenePlayer() const {
-    return nullptr;
 }
 
 }  // namespace game

@@ -52,7 +52,7 @@ struct SkillTmpl;
 
 class CPlayerEntity;
 class GameScene;
-class GameSceneFrameUpdatedData;
+struct GameSceneFrameUpdatedData;
 class HeadText;
 
 /// A unit of the loaded map: a monster, an NPC, a pet or another creature, another player's role, and through
@@ -63,6 +63,8 @@ public:
     /// One queued action of a unit other than the local player.
     class IBehaviour {
     public:
+        virtual ~IBehaviour() = default;
+
         /// The depth bias that the unit takes while it runs.
         virtual float GetZBaseOrder() = 0;
         /// False: it cannot start and is dropped at once.
@@ -72,9 +74,6 @@ public:
         virtual bool IsReplaceBySpecialMove() = 0;
         /// Gives a pooled object back; shared ones stay as they are.
         virtual void Recycle() = 0;
-
-    protected:
-        ~IBehaviour() = default;
     };
 
     /// The name plate over a stalling role.
@@ -286,6 +285,12 @@ public:
     void PlaySkillAudio(const data::config::SkillTmpl& skillTmpl);
     void PlayDeadAudio();
     void PlayNpcAudio();
+    /// An effect that follows the unit, at a play speed.
+    void PlayEffectOnSelf(std::int32_t effectId, float playSpeed);
+    /// An effect on the ground at a point, turned to a direction.
+    void PlayEffectAt(std::int32_t effectId, engine::Vec2 point, engine::Vec2 direction);
+    /// The skill's projectile from the unit towards the target unit, or into the void when it has left.
+    void LaunchBallistic(const data::config::SkillTmpl& skillTmpl, std::int32_t targetUnitId);
     /// A tap or click on the unit, with the pressed button (a finger counts as the left), at a world point.
     void OnClicked(engine::MouseButton button, engine::Vec2 point);
     void OnClickedByScreenTouch();
@@ -316,6 +321,10 @@ public:
     engine::BoxCollider* Collider() const { return mCollider.Get(); }
     /// The scene's local player, or null.
     CPlayerEntity* ScenePlayer() const;
+    /// The scene's local player as a unit, or null.
+    CEntity* PlayerUnit() const;
+    /// A unit of the unit's scene, or null.
+    CEntity* FindSceneUnit(std::int32_t unitId) const;
 
     // What the server says about the unit; the views read these.
 
@@ -357,7 +366,7 @@ public:
     std::int32_t crossServId = 0;
     float zBaseOrder = 0;
     bool inAlphaZone = false;
-    CDirection dir = CDirection::Down;
+    CDirection dir = CDirection::Up;
     float preNpcSpeekTime = kNpcSpeekNever;
     float bodyHeight = kDefaultHeight;
     float bodyRadius = kDefaultRadius;
@@ -392,7 +401,12 @@ private:
     void ApplyPlace(float x, float z, float faceX, float faceY, const std::vector<std::int32_t>& atts,
                     std::int32_t state);
     void PlaceNode(engine::Vec2 pos);
-    void AddBuffEffect(const nolt::tagBuffMsgInfo& buff);
+    /// A pet's collider may let units through, as the tuning says.
+    bool LetsUnitsPass() const;
+    /// Whether the local player may attack the unit, and whether it is in the player's team.
+    bool IsCanbeEnemyOfPlayer() const;
+    bool IsTeammateOfPlayer() const;
+    void PlayAtUnit(std::string_view audioName) const;
 
     DAVO_FIELDS(CEntity);
 };

@@ -1,29 +1,81 @@
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/base/Log.h"
+#include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CEntity.h"
+#include "gameCore/actors/behaviours/BehaviourCast.h"
+#include "gameCore/actors/behaviours/BehaviourDead.h"
+#include "gameCore/actors/behaviours/BehaviourDeath.h"
+#include "gameCore/actors/behaviours/BehaviourIdle.h"
+#include "gameCore/actors/behaviours/BehaviourInjury.h"
+#include "gameCore/actors/behaviours/BehaviourMove.h"
+#include "gameCore/actors/behaviours/BehaviourMoveForOtherPlayer.h"
+#include "gameCore/actors/behaviours/BehaviourRelax.h"
+#include "gameCore/actors/behaviours/BehaviourRevive.h"
+#include "gameCore/actors/behaviours/BehaviourSpecialMove.h"
+#include "gameCore/actors/behaviours/BehaviourStall.h"
+#include "gameCore/actors/behaviours/BehaviourStand.h"
+#include "gameProtocal/combat/Casts.h"
+#include "gameProtocal/combat/Death.h"
+#include "gameProtocal/world/Movement.h"
 
 namespace game {
+namespace {
+
+constexpr float kLeastMove = 1e-10F;
+
+/// A time from the wire that is not a number, or below 0, counts as none: the unit is put at its goal at once.
+float MoveTimeOf(float seconds) {
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+
+template <class T>
+T* As(CEntity::IBehaviour* bev) {
+    return dynamic_cast<T*>(bev);
+}
+
+}  // namespace
 
 void CEntity::InitBehaviour(engine::Vec2 moveTargetPoint) {
-    (void)moveTargetPoint;
-    if (mBehaviourSequence)
+    if (mBehaviourSequence) {
         ClearBehaviourSequence();
-    else
+    } else {
         mBehaviourSequence.emplace();
+    }
+    const engine::Vec2 v = moveTargetPoint - Position();
+    if (Dead()) {
+        StartBehaviour(BehaviourDeath::Instance());
+    } else if (IsStalling()) {
+        StartBehaviour(BehaviourStall::Instance());
+    } else if (glm::dot(v, v) >= kLeastMove) {
+        StartBehaviourMove(moveTargetPoint);
+    } else {
+        StartBehaviour(BehaviourIdle::Instance());
+    }
 }
 
 void CEntity::StartBehaviour(IBehaviour& bev) {
     if (mCurBev) mCurBev->Recycle();
     mCurBev = nullptr;
-    if (bev.OnStart(*this)) {
-        mCurBev = &bev;
-        currentBehaviourLastTime = 0;
-        SetBaseZOrder(bev.GetZBaseOrder());
-    } else {
+    if (!bev.OnStart(*this)) {
         bev.Recycle();
         SetBaseZOrder(0);
+        return;
     }
+    mCurBev = &bev;
+    currentBehaviourLastTime = 0;
+    SetBaseZOrder(bev.GetZBaseOrder());
 }
 
-void CEntity::StartNextBehaviour() {}
+void CEntity::StartNextBehaviour() {
+    if (mBehaviourSequence && mBehaviourSequence->Count() > 0) {
+        StartBehaviour(*mBehaviourSequence->Dequeue());
+    } else {
+        StartBehaviour(BehaviourIdle::Instance());
+    }
+}
 
 void CEntity::ResetStartBehaviour(IBehaviour& bev) {
     ClearBehaviourSequence();
@@ -36,7 +88,12 @@ CEntity::IBehaviour* CEntity::GetLastBehaviour() const {
 }
 
 void CEntity::PushBehaviour(IBehaviour& bev) {
-    if (!mBehaviourSequence || GetLastBehaviour() == &bev) return;
+    if (!mBehaviourSequence) {
+        // Nobody would ever run or return it.
+        bev.Recycle();
+        return;
+    }
+    if (GetLastBehaviour() == &bev) return;
     mBehaviourSequence->Enqueue(&bev);
 }
 
@@ -48,51 +105,171 @@ void CEntity::ClearBehaviourSequence() {
 }
 
 void CEntity::StartBehaviourMove(engine::Vec2 dst) {
-    (void)dst;
+    const engine::Vec2 v = dst - Position();
+    // A unit that the server gives no speed goes there at once.
+    const float t = moveSpeed > 0 ? MoveTimeOf(glm::length(v) / moveSpeed) : 0;
+    if (IsOtherRoleActor()) {
+        auto& move = BehaviourMoveForOtherPlayer::Aquire();
+        move.InitMove(dst, v, t, false);
+        StartBehaviour(move);
+        return;
+    }
+    auto& move = BehaviourMove::Aquire();
+    move.InitMove(dst, v, t);
+    StartBehaviour(move);
 }
 
 bool CEntity::TryPushInjury() {
-    return false;
+    if (BehaviourSequenceSize() > 0) return false;
+    if (mCurBev != &BehaviourIdle::Instance() && mCurBev != &BehaviourRelax::Instance()) return false;
+    StartBehaviour(BehaviourInjury::Instance());
+    return true;
 }
 
 void CEntity::PushBevMove(engine::Vec2 p, engine::Vec2 d, float moveTime) {
-    (void)p, (void)d, (void)moveTime;
+    if (!mBehaviourSequence) return;
+    const float t = MoveTimeOf(moveTime);
+    if (mBehaviourSequence->Count() == 0) {
+        if (auto* running = As<BehaviourMove>(mCurBev)) {
+            running->OnMovingUpdate(Position(), p, d, t);
+            return;
+        }
+    } else if (auto* last = As<BehaviourMove>(mBehaviourSequence->PeekLast())) {
+        last->InitMove(p, d, t);
+        return;
+    }
+    auto& move = BehaviourMove::Aquire();
+    move.InitMove(p, d, t);
+    PushBehaviour(move);
 }
 
 void CEntity::PushBevMoveOtherPlayerRole(engine::Vec2 p, engine::Vec2 d, float moveTime, bool isWalking) {
-    (void)p, (void)d, (void)moveTime, (void)isWalking;
+    if (!mBehaviourSequence) return;
+    const float t = MoveTimeOf(moveTime);
+    if (mBehaviourSequence->Count() == 0) {
+        if (auto* running = As<BehaviourMoveForOtherPlayer>(mCurBev)) {
+            running->OnMovingUpdate(*this, Position(), p, d, t, isWalking);
+            return;
+        }
+    } else if (auto* last = As<BehaviourMoveForOtherPlayer>(mBehaviourSequence->PeekLast())) {
+        last->InitMove(p, d, t, isWalking);
+        return;
+    }
+    auto& move = BehaviourMoveForOtherPlayer::Aquire();
+    move.InitMove(p, d, t, isWalking);
+    PushBehaviour(move);
 }
 
 void CEntity::PushBevStand(engine::Vec2 p, engine::Vec2 d) {
-    (void)p, (void)d;
+    if (!mBehaviourSequence) return;
+    if (mBehaviourSequence->Count() == 0) {
+        if (auto* running = As<BehaviourMove>(mCurBev)) {
+            running->OnMovingStop(Position(), p, d);
+            return;
+        }
+    } else if (auto* last = As<BehaviourMove>(mBehaviourSequence->PeekLast())) {
+        last->InitStop(p, d);
+        return;
+    }
+    PushBehaviour(BehaviourStand::Aquire(p, d));
 }
 
 void CEntity::PushBevStandOtherPlayerRole(engine::Vec2 p, engine::Vec2 d) {
-    (void)p, (void)d;
+    if (!mBehaviourSequence) return;
+    if (mBehaviourSequence->Count() == 0) {
+        if (auto* running = As<BehaviourMoveForOtherPlayer>(mCurBev)) {
+            running->OnMovingStop(Position(), p, d);
+            return;
+        }
+    } else if (auto* last = As<BehaviourMoveForOtherPlayer>(mBehaviourSequence->PeekLast())) {
+        last->InitStop(p, d);
+        return;
+    }
+    PushBehaviour(BehaviourStand::Aquire(p, d));
 }
 
 void CEntity::PushBevMove(const nolt::NET_SIS_synchronize_walk& data) {
-    (void)data;
+    const engine::Vec2 p{data.dstPos0, data.dstPos2};
+    const engine::Vec2 d = GetLookAtPointDirection(p);
+    if (IsOtherRoleActor()) {
+        PushBevMoveOtherPlayerRole(p, d, data.curTime, data.bIsWalk);
+    } else {
+        PushBevMove(p, d, data.curTime);
+    }
 }
 
 void CEntity::PushBevStand(const nolt::NET_SIS_synchronize_stand& data) {
-    (void)data;
+    if (!mBehaviourSequence) return;
+    const engine::Vec2 p{data.curPos0, data.curPos2};
+    const engine::Vec2 d{data.faceTo0, data.faceTo1};
+    if (IsOtherRoleActor()) {
+        PushBevStandOtherPlayerRole(p, d);
+    } else {
+        PushBevStand(p, d);
+    }
 }
 
 void CEntity::PushBevSpecialMove(const nolt::NET_SIS_special_move& data) {
-    (void)data;
+    if (!mBehaviourSequence) return;
+    const engine::Vec2 destination{data.vDestPos0, data.vDestPos2};
+    const engine::Vec2 direction{data.vDestDir0, data.vDestDir1};
+    const data::config::SkillTmpl* skill = data::config::SkillTmpl::Find(data.dwParam);
+    auto& move = BehaviourSpecialMove::Aquire(destination, direction, data.eType, skill);
+
+    if (data.eType == nolt::NET_SIS_special_move::ESMT_Assault && data.dwParam != 0) {
+        if (!skill) {
+            PushBehaviour(move);
+            return;
+        }
+        SkillCastParam param;
+        param.targetPoint = destination;
+        param.targetDirection = direction;
+        auto& cast = BehaviourCast::Aquire();
+        cast.Init(*skill, param, &move);
+        PushBehaviour(cast);
+        return;
+    }
+
+    if (mBehaviourSequence->Count() == 0) {
+        if (mCurBev && mCurBev->IsReplaceBySpecialMove()) {
+            StartBehaviour(move);
+            return;
+        }
+    } else if (mBehaviourSequence->PeekLast()->IsReplaceBySpecialMove()) {
+        mBehaviourSequence->DequeueLast()->Recycle();
+    }
+    PushBehaviour(move);
 }
 
 void CEntity::PushBevCast(const nolt::NET_SIS_skill& data) {
-    (void)data;
+    if (data.dw_error_code != 0 || !mBehaviourSequence) return;
+    const data::config::SkillTmpl* skill = data::config::SkillTmpl::Find(data.dwSkillID);
+    if (!skill) {
+        engine::Log::Error("can't find skill[{0}]", data.dwSkillID);
+        return;
+    }
+    SkillCastParam param;
+    param.targetUnitId = data.dwTarRoleID;
+    param.targetPoint = {data.vDesPos0, data.vDesPos2};
+    param.targetDirection = {data.vFaceDir0, data.vFaceDir1};
+    auto& cast = BehaviourCast::Aquire();
+    cast.Init(*skill, param, nullptr);
+    PushBehaviour(cast);
 }
 
-void CEntity::PushBevDead(const nolt::NET_SIS_role_dead& data) {
-    (void)data;
+void CEntity::PushBevDead(const nolt::NET_SIS_role_dead& /*data*/) {
+    if (!mBehaviourSequence) return;
+    // A forced move ends first; then the unit falls.
+    if (As<BehaviourSpecialMove>(GetLastBehaviour())) {
+        PushBehaviour(BehaviourDead::Instance());
+        return;
+    }
+    ResetStartBehaviour(BehaviourDead::Instance());
 }
 
 void CEntity::PushBevRevive(const nolt::NET_SIS_role_revive& data) {
-    (void)data;
+    if (data.dw_error_code != 0 || !mBehaviourSequence) return;
+    PushBehaviour(BehaviourRevive::Aquire({data.curPos0, data.curPos2}));
 }
 
 }  // namespace game

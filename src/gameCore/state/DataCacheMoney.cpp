@@ -2,6 +2,8 @@
 #include "gameCore/app/HotFix.h"
 #include "gameCore/app/NetManager.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/ui/GameTextRecords.h"
+#include "gameCore/ui/GameUI.h"
 #include "gameProtocal/role/InitState.h"
 #include "sulo.CoreModule/Format.h"
 
@@ -17,7 +19,8 @@ constexpr std::string_view kPresentPointGain = "获得<sprite=4><color=#00F000>{
 constexpr std::string_view kExploitGain = "获得<sprite=5><color=#00F000>{0}";
 
 void ShowGainRecord(const std::string& text) {
-    (void)text;
+    GameUI* root = GameUI::Instance();
+    if (root && root->textRecords) root->textRecords->Show(text, false);
 }
 
 }  // namespace

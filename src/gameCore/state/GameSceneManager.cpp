@@ -25,6 +25,7 @@
 #include "gameCore/ui/FadeLoadingView.h"
 #include "gameCore/ui/GameSceneLoader.h"
 #include "gameCore/ui/MessageBox.h"
+#include "gameCore/world/GameScene.h"
 #include "gameProtocal/login/JoinGame.h"
 #include "gameProtocal/session/CrossServer.h"
 #include "sulo.CoreModule/CodingHelper.h"
@@ -143,7 +144,8 @@ bool GameSceneManager::TryChangeScene(const PendingChange& change) {
         Log::Error("No loading view for the map {0}", data.dwMapID);
         return true;
     }
-    view->StartLoadingTask(std::make_shared<GameSceneLoader>(tmpl->sceneAsset, nullptr, data));
+    view->StartLoadingTask(
+        std::make_shared<GameSceneLoader>(tmpl->sceneAsset, engine::Unowned(&GameScene::InitSceneScript), data));
     return true;
 }
 

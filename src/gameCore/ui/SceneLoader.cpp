@@ -54,7 +54,8 @@ void SceneLoader::LoadScene(std::int32_t whenDone, const std::optional<std::stri
 void SceneLoader::CleanUp(const std::string* ownBundle) {
     gamebase::ABObjectPool::Instance().OptimizeCache(gamebase::ABObjectCacheRule::Priority::Low);
     auto& bundles = gamebase::ABManager::Instance();
-    if (ownBundle) bundles.UnloadAB(*ownBundle);
+    // When one load follows straight on another, the manager's sweep of the first may have freed it already.
+    if (ownBundle && bundles.IsABLoaded(*ownBundle)) bundles.UnloadAB(*ownBundle);
     bundles.UnloadAll();
     gamebase::ABManager::ReleaseUnusedAssets();
 }

@@ -4,6 +4,9 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/Math.h"
+#include "gameCore/world/CDirection.h"
+
 namespace game::data::config {
 struct SceneTmpl;
 }
@@ -48,8 +51,34 @@ public:
     virtual void SmallMapDraw(CEntity& /*unit*/) {}
     virtual void SmallMapEndDraw() {}
 
+    // The move joystick, which the local player reads every frame.
+
+    /// The direction that the joystick is pushed to, None while it is not; `jog` while the push stays within its walk
+    /// area.
+    virtual CDirection GetControlMoveDirection2D(bool& jog) const {
+        jog = false;
+        return CDirection::None;
+    }
+    virtual bool IsControlMoving() const { return false; }
+
     /// The world is left: the floating numbers over units go.
     virtual void OnGameSceneDestroyed() {}
+
+    // Units
+
+    /// What floats up over a unit that is hit or healed.
+    enum class BattleNum : std::uint8_t { Absorb, Miss, MagicMiss, PoisonMiss, Parry, Damage, CritDamage, Heal };
+    /// At a screen point; over the local player (`isFriend`) the numbers have their own look. Damage comes as the
+    /// negative change of HP, and hints carry no amount.
+    virtual void ShowBattleNum(BattleNum /*kind*/, bool /*isFriend*/, std::int32_t /*amount*/,
+                               engine::Vec2 /*screenPosition*/) {}
+    /// The target panel re-reads the name line when it shows that unit.
+    virtual void RefreshTargetNameText(std::int32_t /*unitId*/) {}
+    /// Opens a view by name, with its parameter after the first ':'.
+    virtual void OpenView(std::string_view /*viewNameAndParam*/) {}
+    virtual bool IsViewOpened(std::string_view /*viewName*/) const { return false; }
+    /// Rebuilds the open NPC dialog for the NPC template.
+    virtual void ResetNpcDialog(std::int32_t /*npcId*/) {}
 
 private:
     static inline std::shared_ptr<GameWorldUI> sInstalled;

@@ -1,18 +1,149 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "engine/support/WorldTest.h"
+#include "engine/text/WorldText.h"
+#include "gameConfigs/BuffTmpl.h"
 #include "gameConfigs/MonsterTmpl.h"
+#include "gameConfigs/RoleTitle.h"
+#include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/actors/CEntityPool.h"
+#include "gameCore/app/Constants.h"
+#include "gameCore/state/DataCache.h"
+#include "gameCore/state/DataPool.h"
+#include "gameCore/world/GameScene.h"
+#include "gameCore/world/GameSceneFrameUpdatedData.h"
+#include "gameCore/world/GameWorldUI.h"
+#include "gameCore/world/HeadText.h"
+#include "gameCore/world/HeadTextPool.h"
+#include "gameProtocal/combat/Casts.h"
+#include "gameProtocal/role/InitState.h"
+#include "gameProtocal/title/Titles.h"
+#include "gameProtocal/world/RemoteChanges.h"
+#include "gameProtocal/world/RemoteUnits.h"
 
 namespace game {
 namespace {
 
+using BattleNum = GameWorldUI::BattleNum;
+using data::config::BuffTmpl;
 using data::config::MonsterTmpl;
+using data::config::RoleTitle;
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr std::int32_t kGoblin = 2001;
+constexpr std::int32_t kElder = 3001;
+
+constexpr std::string_view kMonsters = R"({"data": [
+    {"id": 2001, "name": "Goblin", "type": 1, "type2": 1, "modelId": 5001, "isNameShow": 1, "nameColour": 41215},
+    {"id": 3001, "name": "Elder Rowan", "type": 3, "type2": 1, "modelId": 6001, "isNameShow": 1, "npcAudio": [7]}
+]})";
+constexpr std::string_view kTitles = R"({"data": [
+    {"id": 1, "name": "Hero", "posShow": 3, "priorityShow": 1},
+    {"id": 2, "name": "Slayer", "posShow": 1, "priorityShow": 1},
+    {"id": 3, "name": "Warden", "posShow": 2, "priorityShow": 1},
+    {"id": 4, "name": "Knight", "posShow": 1, "priorityShow": 1}
+]})";
+/// A poison that greys the body, and a shield without a look; 901 has no template.
+constexpr std::string_view kBuffs = R"({"data": [
+    {"id": 50101, "buffSpecialEffect": 4, "buffEndEffectId": 11},
+    {"id": 50201}
+]})";
+constexpr std::string_view kSkills = R"({"data": [{"id": 100101, "action": 2, "DemageType": 2}]})";
+
+/// The interface, as far as units talk to it.
+class RecordingUI : public GameWorldUI {
+public:
+    bool HasRoot() const override { return true; }
+    bool FindView(std::string_view /*name*/) const override { return false; }
+    void AfterGameSceneChanged(const data::config::SceneTmpl* /*st*/) override {}
+    void BeforeGameSceneChanged(std::uint8_t /*crossType*/) override {}
+    void RefreshAutoFightStateShow() override {}
+    void ShowRecord(std::string_view /*text*/, bool /*collapse*/) override {}
+    void ShowBattleNum(BattleNum kind, bool /*isFriend*/, std::int32_t amount, engine::Vec2 /*at*/) override {
+        numbers.emplace_back(kind, amount);
+    }
+    void OpenView(std::string_view viewNameAndParam) override {
+        opened.emplace_back(viewNameAndParam);
+        isNpcDialogOpen = true;
+    }
+    bool IsViewOpened(std::string_view viewName) const override {
+        return isNpcDialogOpen && viewName == "NpcDialogView";
+    }
+    void ResetNpcDialog(std::int32_t npcId) override { resetNpcs.push_back(npcId); }
+
+    std::vector<std::pair<BattleNum, std::int32_t>> numbers;
+    std::vector<std::string> opened;
+    std::vector<std::int32_t> resetNpcs;
+    bool isNpcDialogOpen = false;
+};
 
 class CEntityTest : public test::WorldTest {
 protected:
-    CEntity& AddUnit(const std::string& name = "unit") { return AddRoot(name).AddComponent<CEntity>(); }
+    CEntityTest() {
+        MonsterTmpl::AddConfigsByJson(kMonsters);
+        RoleTitle::AddConfigsByJson(kTitles);
+        BuffTmpl::AddConfigsByJson(kBuffs);
+        data::config::SkillTmpl::AddConfigsByJson(kSkills);
+        DataPool::ClearInstance();
+        DataCache::ClearInstance();
+        AddRoot("gamestatic").AddComponent<HeadTextPool>();
+        GameWorldUI::Install(ui);
+    }
+
+    ~CEntityTest() override {
+        // No figure is shipped here.
+        for (const std::string& error : TakeErrors()) {
+            if (!error.starts_with("load units/")) ADD_FAILURE() << error;
+        }
+        GameWorldUI::Install(nullptr);
+        MonsterTmpl::ClearConfigs();
+        RoleTitle::ClearConfigs();
+        BuffTmpl::ClearConfigs();
+        data::config::SkillTmpl::ClearConfigs();
+    }
+
+    CEntity& AddUnit() { return scene.GetNode().AddChild("unit").AddComponent<CEntity>(); }
+
+    CEntity& AddRole(const nolt::tagRemoteRoleData& data) {
+        CEntity& unit = AddUnit();
+        unit.InitRole(scene, data);
+        return unit;
+    }
+
+    CEntity& AddCreature(std::int32_t tmplId, std::int32_t uid = 7) {
+        nolt::tagRemoteCreatureData data;
+        data.dwID = uid;
+        data.dw_data_id = tmplId;
+        CEntity& unit = AddUnit();
+        unit.InitMonster(scene, data, *MonsterTmpl::Find(tmplId));
+        return unit;
+    }
+
+    static nolt::tagRemoteRoleData Role(std::int32_t uid) {
+        nolt::tagRemoteRoleData data;
+        data.dwID = uid;
+        data.Avatar.bySex = Constants::ES_Man;
+        data.nAtt = {1000, 400};
+        return data;
+    }
+
+    static nolt::tagBuffMsgInfo Buff(std::int32_t tmplId, std::int32_t secondsLeft) {
+        nolt::tagBuffMsgInfo buff;
+        buff.dwSrcRoleId = 1;
+        buff.dwBuffTypeID = tmplId;
+        buff.nPersistTimeLeft = secondsLeft;
+        return buff;
+    }
+
+    static std::string LabelText(const CEntity& unit) {
+        return unit.HeadInfo() && unit.HeadInfo()->Text() ? unit.HeadInfo()->Text()->Text() : std::string();
+    }
+
+    std::shared_ptr<RecordingUI> ui = std::make_shared<RecordingUI>();
+    GameScene& scene = AddRoot("map").AddComponent<GameScene>();
+    GameSceneFrameUpdatedData frame;
 };
 
 TEST_F(CEntityTest, AttributesOfOtherUnitsFollowTheirOwnNumbering) {
@@ -38,8 +169,7 @@ TEST_F(CEntityTest, TemplateBodyWithoutSizesGetsTheDefaultColliderStandingOnTheU
     CEntity& unit = AddUnit();
     unit.SetBodySize(2, 1);
     unit.EnableCollider();
-    MonsterTmpl tmpl;
-    unit.SetBodySize(tmpl);
+    unit.SetBodySize(MonsterTmpl{});
     ASSERT_NE(unit.Collider(), nullptr);
     EXPECT_FLOAT_EQ(unit.bodyHeight, 1);
     EXPECT_FLOAT_EQ(unit.bodyRadius, 0.3F);
@@ -59,6 +189,173 @@ TEST_F(CEntityTest, PoolHandsOutItsLastUnitAndThenNothing) {
     EXPECT_EQ(CEntityPool::Instance().Pick(mount), &unit);
     EXPECT_EQ(unit.GetNode().Parent(), &mount);
     EXPECT_EQ(CEntityPool::Instance().Pick(mount), nullptr);
+}
+
+TEST_F(CEntityTest, AUnitFromThePoolKeepsNothingOfItsLastLife) {
+    DataPool::Instance().SetRoleName(11, "Ayla");
+    DataPool::Instance().SetGuildName(5, "Ravens");
+    auto data = Role(11);
+    data.dwGuildID = 5;
+    data.dwTeamID = 3;
+    data.iPKValue = 4;
+    data.u16CurActTitleID0 = 1;
+    data.Buff = {Buff(50101, 30)};
+    CEntity& unit = AddRole(data);
+    engine::Ref<CEntity> seen = &unit;
+    unit.ShowHpBar();
+    unit.SetBodySize(1.8F, 0.6F);
+    ASSERT_EQ(unit.guildName, "Ravens");
+    ASSERT_NE(unit.Avatar().ShowEffectFlag(), 0);
+
+    unit.OnRemoteRemoved();
+    EXPECT_FALSE(seen);
+    EXPECT_TRUE(unit.HadReleased());
+    CEntity* again = CEntityPool::Instance().Pick(scene.GetNode());
+    ASSERT_EQ(again, &unit);
+    nolt::tagRemoteCreatureData creature;
+    creature.dwID = 12;
+    again->InitMonster(scene, creature, *MonsterTmpl::Find(kGoblin));
+
+    EXPECT_EQ(again->actorName, "Goblin");
+    EXPECT_EQ(again->guildName, std::nullopt);
+    EXPECT_EQ(again->teamId, 0);
+    EXPECT_EQ(again->pkValue, 0);
+    EXPECT_EQ(again->tittleId, 0);
+    EXPECT_FLOAT_EQ(again->hpPercent, 1);
+    EXPECT_FALSE(again->isShowHpBar);
+    EXPECT_TRUE(again->BuffList().empty());
+    EXPECT_EQ(again->Avatar().ShowEffectFlag(), 0);
+    ASSERT_NE(again->Collider(), nullptr);
+    EXPECT_EQ(again->Collider()->Size(), engine::Vec2(0.6F, 1));
+    EXPECT_EQ(again->GetHeadTittleText(), "");
+    EXPECT_EQ(LabelText(*again), "<color=#00A0FF>Goblin");
+}
+
+TEST_F(CEntityTest, ARoleNameLineCarriesItsServerGuildSpouseColourAndTeamMark) {
+    auto att = nolt::NET_SIS_get_role_init_state_att{};
+    att.dwTeamId = 9;
+    DataCache::Instance().InitPlayerRoleAttData(att);
+    DataPool::Instance().SetRoleName(11, "Ayla");
+    DataPool::Instance().SetRoleName(12, "Bran");
+    DataPool::Instance().SetGuildName(5, "Ravens");
+    auto data = Role(11);
+    data.dwGuildID = 5;
+    data.n8GuidTag = 1;
+    data.dw_spouseID = 12;
+    data.dwTeamID = 9;
+    CEntity& unit = AddRole(data);
+    EXPECT_EQ(unit.GetHeadNameText(),
+              "<color=#00FFFF>Ravens<color=#00F000>(会长)\n<color=#ffffff>Bran的丈夫\n<color=#ffffff>Ayla<sprite=0>");
+
+    // A change of rank and of team shows at the next frame.
+    nolt::NET_SIS_remote_role_guild_info_change rank;
+    rank.dwGuildID = 5;
+    unit.RemoteSync(rank);
+    unit.ChangeTeamId(0);
+    unit.OnSceneUpdate(0, frame);
+    EXPECT_EQ(LabelText(unit), "<color=#00FFFF>Ravens\n<color=#ffffff>Bran的丈夫\n<color=#ffffff>Ayla");
+}
+
+TEST_F(CEntityTest, NameColoursAndNamesThatLookLikeMarkup) {
+    DataPool::Instance().SetRoleName(11, "<color=#FF0000>Boss</color>");
+    auto data = Role(11);
+    data.iPKValue = 2;
+    data.n64RoleState = Constants::ERS_IsGrayName;
+    CEntity& red = AddRole(data);
+    EXPECT_EQ(red.GetHeadNameText(), "<color=#FF0000><lt>color=#FF0000<gt>Boss<lt>/color<gt>");
+
+    data.iPKValue = 1;
+    CEntity& grey = AddRole(data);
+    EXPECT_EQ(grey.GetHeadNameText().substr(0, 15), "<color=#808080>");
+    data.n64RoleState = 0;
+    CEntity& yellow = AddRole(data);
+    EXPECT_EQ(yellow.GetHeadNameText().substr(0, 15), "<color=#ffd200>");
+}
+
+TEST_F(CEntityTest, TitlesShowByLineAndOnlyTheStrongestOfALine) {
+    DataPool::Instance().SetRoleName(11, "Ayla");
+    CEntity& unit = AddRole(Role(11));
+    struct Case {
+        std::int32_t t0, t1, t2;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{1, 2, 3, "Slayer\nWarden\nHero"}, Case{2, 4, 0, "Knight"}, Case{0, 0, 0, ""}, Case{0, 99, 1, "Hero"}}) {
+        unit.tittleId = c.t0;
+        unit.tittleId1 = c.t1;
+        unit.tittleId2 = c.t2;
+        EXPECT_EQ(unit.GetHeadTittleText(), c.text) << c.t0 << c.t1 << c.t2;
+    }
+    // A slot the title table does not know still rebuilds the line.
+    nolt::NET_SIS_role_title_change_broad title;
+    title.nIndex = 3;
+    title.dwTitleID = 2;
+    unit.RemoteSync(title);
+    EXPECT_EQ(unit.tittleId, 0);
+    EXPECT_EQ(unit.tittleId1, 99);
+    unit.OnSceneUpdate(0, frame);
+    ASSERT_NE(unit.HeadInfo(), nullptr);
+    EXPECT_EQ(unit.HeadInfo()->Tittle()->Text(), "Hero");
+}
+
+TEST_F(CEntityTest, BuffsTintTheBodyAndLeaveByTemplate) {
+    CEntity& unit = AddCreature(kGoblin);
+    const nolt::tagBuffMsgInfo poison = Buff(50101, 9);
+    const nolt::tagBuffMsgInfo unknown = Buff(901, 9);
+    unit.InitBuffList({poison, unknown});
+    unit.AddBuff(poison);
+    EXPECT_EQ(unit.Avatar().ShowEffectFlag(), 1 << 4);
+    EXPECT_TRUE(unit.ExistedBuff(501));
+    EXPECT_FALSE(unit.ExistedBuff(502));
+
+    auto renewed = Buff(50101, 3);
+    renewed.nWarpTimes = 2;
+    unit.UpdateBuff(renewed);
+    EXPECT_EQ(unit.BuffList().front().dwBuffTypeID, 901);
+    EXPECT_EQ(unit.BuffList().back().nWarpTimes, 2);
+    EXPECT_EQ(unit.BuffList()[1].nPersistTimeLeft, 3);
+
+    unit.RemoveBuff(901);
+    EXPECT_EQ(unit.BuffList().size(), 3);
+    unit.RemoveBuff(50101);
+    ASSERT_EQ(unit.BuffList().size(), 1);
+    EXPECT_EQ(unit.Avatar().ShowEffectFlag(), 0);
+}
+
+TEST_F(CEntityTest, HitsFloatTheirNumbersAndAnAbsorbShowsAlone) {
+    CEntity& unit = AddCreature(kGoblin);
+    const auto hit = [&](bool absorb, bool miss, bool parry, bool crit, std::int32_t change) {
+        nolt::NET_SIS_role_hp_change data;
+        data.bAbsorb = absorb;
+        data.bMiss = miss;
+        data.bParry = parry;
+        data.bCrit = crit;
+        data.nHPChange = change;
+        data.dwMisc = 100101;
+        unit.RemoteSync(data);
+    };
+    hit(true, true, false, false, -5);
+    hit(false, true, false, false, 0);
+    hit(false, false, true, true, -40);
+    hit(false, false, false, false, 25);
+    EXPECT_THAT(ui->numbers,
+                ElementsAre(Pair(BattleNum::Absorb, 0), Pair(BattleNum::MagicMiss, 0), Pair(BattleNum::Parry, 0),
+                            Pair(BattleNum::CritDamage, -40), Pair(BattleNum::Heal, 25)));
+    EXPECT_TRUE(unit.isShowHpBar);
+}
+
+TEST_F(CEntityTest, ATapOnAnNpcOpensItsDialogOrRefreshesTheOpenOneAndItSpeaksOnceInFiveSeconds) {
+    CEntity& elder = AddCreature(kElder);
+    elder.TryOpenMyNpcView();
+    const float spoke = elder.preNpcSpeekTime;
+    RunSeconds(2);
+    elder.TryOpenMyNpcView();
+    EXPECT_THAT(ui->opened, ElementsAre("NpcDialogView:3001"));
+    EXPECT_THAT(ui->resetNpcs, ElementsAre(kElder));
+    EXPECT_EQ(elder.preNpcSpeekTime, spoke);
+    RunSeconds(4);
+    elder.TryOpenMyNpcView();
+    EXPECT_GT(elder.preNpcSpeekTime, spoke);
 }
 
 }  // namespace

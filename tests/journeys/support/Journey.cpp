@@ -63,6 +63,7 @@ void Journey::SetUp() {
 
 void Journey::TearDown() {
     EndGame();
+    WaitForSecondPlayer();
     KeepLogs("");
     CheckLog();
     if (mSandbox && !mSandbox->Process().IsRunning()) {
@@ -141,34 +142,71 @@ void Journey::EarlierStart(const std::function<void()>& steps, StartSetup setup)
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) throw JourneyFailure("Cannot fork for the earlier start.");
+    if (child == 0) PlayInChild(steps, setup, "earlier-");
+    Reap(child, "The earlier start");
+}
+
+void Journey::StartSecondPlayer(const std::function<void()>& steps) {
+    if (mGame) throw JourneyFailure("The second player must start before the game runs in the journey itself.");
+    if (mSecondPlayer > 0) throw JourneyFailure("There is a second player already.");
+    if (!mSandbox) StartSandbox();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw JourneyFailure("Cannot fork for the second player.");
     if (child == 0) {
-        // Only what the game leaves on disk and on the servers may reach the journey, so nothing here returns.
-        int status = EXIT_SUCCESS;
-        try {
-            StartGame(setup);
-            steps();
-        } catch (const std::exception& failure) {
-            std::fprintf(stderr, "The earlier start failed: %s\n", failure.what());
-            status = EXIT_FAILURE;
-        }
-        EndGame();
-        KeepLogs("earlier-");
-        if (const auto unexpected = mLog.Unexpected(); !unexpected.empty()) {
-            std::fprintf(stderr, "Unexpected errors in the earlier start's log:%s\n", Listed(unexpected).c_str());
-            status = EXIT_FAILURE;
-        }
-        if (const auto unmet = mLog.Unmet(); !unmet.empty()) {
-            std::fprintf(stderr, "Expected errors that never came in the earlier start:%s\n", Listed(unmet).c_str());
-            status = EXIT_FAILURE;
-        }
-        if (HasFailure()) status = EXIT_FAILURE;
-        std::fflush(nullptr);
-        _exit(status);
+        mDataFolder = mFolder / "second";
+        PlayInChild(steps, {}, "second-");
     }
+    mSecondPlayer = child;
+}
+
+void Journey::WaitForSecondPlayer() {
+    if (mSecondPlayer <= 0) return;
+    Reap(std::exchange(mSecondPlayer, -1), "The second player");
+}
+
+void Journey::Signal(std::string_view name) {
+    fs::create_directories(mFolder / "signals");
+    std::ofstream(mFolder / "signals" / std::string(name)) << name;
+}
+
+void Journey::WaitForSignal(std::string_view name) {
+    const fs::path mark = mFolder / "signals" / std::string(name);
+    WaitUntil([&] { return fs::exists(mark); }, "the other player's \"" + std::string(name) + '"');
+}
+
+void Journey::PlayInChild(const std::function<void()>& steps, StartSetup setup, std::string_view logPrefix) {
+    // Only what the game leaves on disk and on the servers may reach the journey, so nothing here returns.
+    int status = EXIT_SUCCESS;
+    try {
+        StartGame(setup);
+        steps();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "The %sstart failed: %s\n", std::string(logPrefix).c_str(), failure.what());
+        status = EXIT_FAILURE;
+    }
+    EndGame();
+    KeepLogs(logPrefix);
+    if (const auto unexpected = mLog.Unexpected(); !unexpected.empty()) {
+        std::fprintf(stderr, "Unexpected errors in the %slog:%s\n", std::string(logPrefix).c_str(),
+                     Listed(unexpected).c_str());
+        status = EXIT_FAILURE;
+    }
+    if (const auto unmet = mLog.Unmet(); !unmet.empty()) {
+        std::fprintf(stderr, "Expected errors that never came in the %slog:%s\n", std::string(logPrefix).c_str(),
+                     Listed(unmet).c_str());
+        status = EXIT_FAILURE;
+    }
+    if (HasFailure()) status = EXIT_FAILURE;
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+void Journey::Reap(pid_t child, std::string_view what) {
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) {
-        ADD_FAILURE() << "The earlier start failed; what it said is above.";
+        ADD_FAILURE() << what << " failed; what it said is above.";
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include "engine/platform/Platform.h"
 #include "journeys/support/LogWatch.h"
@@ -61,6 +62,15 @@ protected:
     /// Plays a start of the game that comes before the journey's own, in a process of its own, so that nothing of it
     /// lives on but what the game left on disk and on the servers. Its failures fail the journey.
     void EarlierStart(const std::function<void()>& steps, StartSetup setup = {});
+    /// Plays a second player on a game of their own, in a process of its own with its own data folder, at the same
+    /// time as the journey goes on. Start it before the journey's own game; its failures fail the journey.
+    void StartSecondPlayer(const std::function<void()>& steps);
+    /// Until the second player's process has ended.
+    void WaitForSecondPlayer();
+    /// Leaves a mark that the other player's process can wait for.
+    void Signal(std::string_view name);
+    /// Runs frames until the other player's process has left the mark.
+    void WaitForSignal(std::string_view name);
     /// The player asked to quit, or a dialog's button did.
     bool HasQuit() const;
     const std::filesystem::path& DataFolder() const { return mDataFolder; }
@@ -128,6 +138,10 @@ protected:
     void WriteConfiguration();
 
 private:
+    /// Runs the steps in the forked process and ends it with their outcome; never returns.
+    [[noreturn]] void PlayInChild(const std::function<void()>& steps, StartSetup setup, std::string_view logPrefix);
+    /// Fails the journey when the process did not end well.
+    static void Reap(pid_t child, std::string_view what);
     void CheckLog();
     /// Copies the game's and the servers' logs, under names that begin with the prefix.
     void KeepLogs(std::string_view prefix);
@@ -140,6 +154,7 @@ private:
     std::unique_ptr<startup::Client> mGame;
     std::filesystem::path mFormerWorkingFolder;
     Player mPlayer;
+    pid_t mSecondPlayer = -1;
 };
 
 }  // namespace journey

@@ -171,6 +171,16 @@ void Player::TapNode(std::string_view name) {
     TapAt(area.Center(), area);
 }
 
+void Player::DragNode(std::string_view name, engine::Vec2 offset, int holdFrames) {
+    Node* node = nullptr;
+    WaitUntil([&] { return (node = ReachableNode(name)) != nullptr; }, "a reachable node named " + std::string(name));
+    const engine::Vec2 from = AreaOnScreen(*node).Center();
+    Send(engine::PointerDown{from, Finger()});
+    Send(engine::PointerMove{from + offset, Finger()});
+    RunFrames(holdFrames);
+    Send(engine::PointerUp{from + offset, Finger()});
+}
+
 void Player::TapAt(engine::Vec2 screenPoint) {
     constexpr float kFingerWidth = 24;
     TapAt(screenPoint,

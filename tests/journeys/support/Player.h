@@ -78,6 +78,9 @@ public:
     void Tap(std::string_view text);
     void TapNode(std::string_view name);
     void TapAt(engine::Vec2 screenPoint);
+    /// Puts a finger down on the node of that name, moves it by `offset` screen pixels, holds it there for that many
+    /// frames and lifts it.
+    void DragNode(std::string_view name, engine::Vec2 offset, int holdFrames);
     /// Into what has the keyboard; throws when nothing has.
     void Type(std::string_view text);
     /// Taps the field of that name, selects what it holds and types over it.

@@ -4,6 +4,7 @@
 
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/ui/Tip.h"
+#include "gameCore/world/GameScene.h"
 #include "sulo.CoreModule/Format.h"
 
 namespace game::dispatch {
@@ -25,7 +26,7 @@ bool DispatchTable::Dispatch(const sulo::Packet& p) const {
 }
 
 bool DispatchTable::HasScene() {
-    return false;
+    return GameScene::Current() != nullptr;
 }
 
 void ShowErrorTip(std::string_view prefix, std::int32_t code) {
@@ -39,6 +40,8 @@ const DispatchTable& GameRows() {
         AddRoleRows(rows);
         AddMoneyRows(rows);
         AddNameRows(rows);
+        AddChatRows(rows);
+        AddWorldRows(rows);
         return rows;
     }();
     return table;

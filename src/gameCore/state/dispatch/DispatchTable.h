@@ -62,6 +62,10 @@ void AddRoleRows(DispatchTable& table);
 void AddMoneyRows(DispatchTable& table);
 /// The names of roles and guilds, and stall titles.
 void AddNameRows(DispatchTable& table);
+/// Announcements.
+void AddChatRows(DispatchTable& table);
+/// The units in view and what they do, and the map's triggers.
+void AddWorldRows(DispatchTable& table);
 
 /// Every family's rows, made once.
 const DispatchTable& GameRows();

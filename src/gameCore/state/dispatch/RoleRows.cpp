@@ -1,9 +1,28 @@
+#include "gameCore/actors/CEntity.h"
 #include "gameCore/app/sdk/SDKImpl.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
+#include "gameCore/ui/GameTextRecords.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/world/GameScene.h"
 #include "gameProtocal/social/Brothers.h"
+#include "sulo.CoreModule/Format.h"
 
 namespace game::dispatch {
+namespace {
+
+/// Smaller gains float over the player; larger ones go to the message log.
+constexpr std::int64_t kMostFloatingExp = 99'999;
+constexpr std::string_view kExpGainRecord = "获得<sprite=6><color=#00F000>{0}";
+
+void ShowExpGain(const nolt::NET_SIS_change_role_exp& msg) {
+    const std::int64_t gain = msg.nChange;
+    if (gain <= kMostFloatingExp || !GameScene::Current()) return;
+    GameUI* root = GameUI::Instance();
+    if (root && root->textRecords) root->textRecords->Show(sulo::Format(kExpGainRecord, gain), false);
+}
+
+}  // namespace
 
 void AddRoleRows(DispatchTable& table) {
     using namespace nolt;
@@ -12,17 +31,24 @@ void AddRoleRows(DispatchTable& table) {
         [](const auto& msg) { DataCache::Instance().UpdatePlayerRoleAttData(*msg); });
     table.Take<NET_SIS_get_role_init_state_att>([](sulo::Pooled<NET_SIS_get_role_init_state_att>& msg) {
         DataCache::Instance().InitPlayerRoleAttData(std::move(*msg));
+        if (GameScene* scene = GameScene::Current()) scene->TryAddPlayerActor();
     });
-    table.Take<NET_SIS_change_role_exp>([](const auto& msg) { DataCache::Instance().UpdatePlayerRoleAttData(*msg); });
+    table.Take<NET_SIS_change_role_exp>([](const auto& msg) {
+        DataCache::Instance().UpdatePlayerRoleAttData(*msg);
+        ShowExpGain(*msg);
+    });
     table.Take<NET_SIS_mutiple_role_att_change>(
         [](const auto& msg) { DataCache::Instance().UpdatePlayerRoleAttData(*msg); });
     table.Take<NET_SIS_single_role_att_change>(
         [](const auto& msg) { DataCache::Instance().UpdatePlayerRoleAttData(*msg); });
     table.Take<NET_SIS_change_role_level>([](const auto& msg) {
         DataCache& cache = DataCache::Instance();
-        if (msg->dw_role_id != cache.playerRoleId()) return;
-        cache.UpdatePlayerRoleAttData(*msg);
-        if (auto* sdk = SDK::SDKImpl::Instance()) sdk->ReportRoleLevelUp(msg->nLevel);
+        if (msg->dw_role_id == cache.playerRoleId()) {
+            cache.UpdatePlayerRoleAttData(*msg);
+            if (auto* sdk = SDK::SDKImpl::Instance()) sdk->ReportRoleLevelUp(msg->nLevel);
+        }
+        GameScene* scene = GameScene::Current();
+        if (CEntity* unit = scene ? scene->GetUnit(msg->dw_role_id) : nullptr) unit->RemoteSync(*msg);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "gameCore/state/GameSceneManager.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
+#include "gameCore/world/GameScene.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/session/CrossServer.h"
 #include "gameProtocal/session/Settings.h"
@@ -19,7 +20,10 @@ void OnGotoNewMap(const nolt::NET_SIS_goto_new_map& msg) {
     const bool isSameMap = previous && msg.bSameMap && previous->dwMapID == msg.dwMapID;
     const std::uint8_t oldCrossType = previous ? previous->byCrossType : 0;
     cache.SetGoToNewMapData(msg);
-    if (isSameMap) return;
+    if (isSameMap) {
+        if (GameScene* scene = GameScene::Current()) scene->OnPlayActorTransport(msg);
+        return;
+    }
     GameSceneManager::Instance().ChangeScene(msg, isFirstScene, oldCrossType);
 }
 

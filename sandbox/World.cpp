@@ -1,0 +1,643 @@
+#include "sandbox/World.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "gameConfigs/MonsterTmpl.h"
+#include "sandbox/Messages.h"
+#include "sandbox/RoleRecord.h"
+#include "sandbox/RoleState.h"
+#include "sulo.CoreModule/CodingHelper.h"
+#include "sulo.CoreModule/Logger.h"
+
+namespace sandbox {
+namespace {
+
+using namespace nolt;
+using game::data::config::MonsterTmpl;
+using Clock = World::Clock;
+
+constexpr std::int32_t kNpcType = 3;
+constexpr float kMonsterSpeed = 1.4F;
+constexpr float kStrollSpeed = 1.6F;
+constexpr float kStrollRadius = 3.0F;
+constexpr std::int32_t kCreatureHp = 120;
+constexpr float kShortestMove = 0.3F;
+constexpr int kPlacementTries = 8;
+constexpr std::chrono::milliseconds kShortestRest{2'000};
+constexpr std::chrono::milliseconds kLongestRest{7'000};
+
+// The refusals of a trigger, as the client's texts name them.
+constexpr std::int32_t kUnknownTrigger = 1;
+constexpr std::int32_t kTriggerTooFar = 2;
+constexpr std::int32_t kGateLeadsNowhere = 3;
+
+/// The simulated players of the town: who they are and what they wear over their heads.
+struct Stroller {
+    std::string_view name;
+    std::int32_t classType;
+    std::uint8_t sex;
+    std::uint8_t level;
+    std::int32_t titleId;
+    std::int32_t guildId;
+};
+constexpr std::array<Stroller, 8> kStrollers{{{"Brannoc", 1, 1, 12, 4, 1},
+                                              {"Isolde", 2, 0, 9, 1, 0},
+                                              {"Kestrel", 4, 0, 15, 5, 2},
+                                              {"Oswin", 3, 1, 7, 3, 0},
+                                              {"Maelis", 2, 0, 11, 2, 1},
+                                              {"Torvald", 1, 1, 18, 4, 2},
+                                              {"Wren", 4, 1, 5, 1, 0},
+                                              {"Seren", 3, 0, 8, 3, 1}}};
+
+struct Guild {
+    std::int32_t id;
+    std::string_view name;
+};
+constexpr std::array<Guild, 2> kGuilds{{{1, "Ember Guard"}, {2, "Night Owls"}}};
+
+float ToSeconds(Clock::duration duration) {
+    return std::chrono::duration<float>(duration).count();
+}
+
+Point Direction(Point from, Point to, Point otherwise) {
+    const float length = Distance(from, to);
+    if (length < 1e-5F) return otherwise;
+    return {(to.x - from.x) / length, (to.y - from.y) / length};
+}
+
+std::vector<std::int32_t> RemoteAttributes(std::int32_t maxHp, std::int32_t maxMp, float speed) {
+    std::vector<std::int32_t> attributes(RemoteAttribute::kCount, 0);
+    attributes[RemoteAttribute::kMaxHp] = maxHp;
+    attributes[RemoteAttribute::kHp] = maxHp;
+    attributes[RemoteAttribute::kMaxMp] = maxMp;
+    attributes[RemoteAttribute::kMp] = maxMp;
+    attributes[RemoteAttribute::kSpeed] = WireSpeed(speed);
+    return attributes;
+}
+
+NET_SIS_synchronize_walk WalkMessage(std::int32_t id, Point from, Point to, float seconds, float speed,
+                                     std::int32_t type, bool walks) {
+    NET_SIS_synchronize_walk walk{};
+    walk.dw_role_id = id;
+    walk.srcPos0 = from.x;
+    walk.srcPos2 = from.y;
+    walk.dstPos0 = to.x;
+    walk.dstPos2 = to.y;
+    walk.curTime = seconds;
+    walk.fXZSpeed = speed;
+    walk.dw_type_id = type;
+    walk.bIsWalk = walks;
+    return walk;
+}
+
+NET_SIS_synchronize_stand StandMessage(std::int32_t id, Point at, Point facing, std::int32_t type) {
+    return {id, at.x, 0, at.y, facing.x, facing.y, type};
+}
+
+World::Replies One(const auto& message) {
+    World::Replies packets;
+    Messages::Reply(packets, message);
+    return packets;
+}
+
+std::vector<std::string> Words(std::string_view text) {
+    std::istringstream stream{std::string(text)};
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+std::optional<float> ParseFloat(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const float value = std::stof(text, &used);
+        if (used == text.size() && std::isfinite(value)) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> ParseInt(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const long value = std::stol(text, &used);
+        if (used == text.size() && value >= INT32_MIN && value <= INT32_MAX) return static_cast<std::int32_t>(value);
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+std::string Describe(std::string_view map, Point at) {
+    return sulo::Format("{0} ({1:F2}, {2:F2})", map, at.x, at.y);
+}
+
+}  // namespace
+
+Point World::Motion::At(Clock::time_point now) const {
+    if (seconds <= 0) return to;
+    const float t = std::clamp(ToSeconds(now - start) / seconds, 0.0F, 1.0F);
+    return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+}
+
+bool World::Motion::IsMoving(Clock::time_point now) const {
+    return seconds > 0 && ToSeconds(now - start) < seconds;
+}
+
+World::World(Store& store, std::map<std::int32_t, std::shared_ptr<const WorldMap>> maps, Options options)
+    : mStore(store), mMaps(std::move(maps)), mOptions(std::move(options)), mRandom(mOptions.seed) {
+    Populate();
+}
+
+const WorldMap* World::FindMap(std::int32_t mapId) const {
+    const auto found = mMaps.find(mapId);
+    return found == mMaps.end() ? nullptr : found->second.get();
+}
+
+void World::Populate() {
+    const Clock::time_point now = mOptions.now();
+    std::int32_t nextId = mOptions.firstResidentId;
+    for (const auto& [mapId, map] : mMaps) {
+        for (const Spawn& spawn : map->Spawns()) {
+            const MonsterTmpl* tmpl = MonsterTmpl::Find(spawn.tmpl);
+            if (!tmpl) {
+                sulo::Logger::Warn("game server: map {0} spawns the unknown creature {1}", mapId, spawn.tmpl);
+                continue;
+            }
+            const bool stands = tmpl->type == kNpcType || spawn.isNpc;
+            for (std::int32_t i = 0; i < spawn.count; ++i) {
+                Resident creature;
+                creature.id = nextId++;
+                creature.mapId = mapId;
+                creature.tmpl = tmpl->id;
+                creature.name = tmpl->name;
+                creature.maxHp = kCreatureHp;
+                creature.home = spawn.at;
+                creature.radius = stands ? 0 : spawn.radius;
+                creature.speed = kMonsterSpeed;
+                creature.facing = spawn.facing;
+                Point at = spawn.at;
+                std::uniform_real_distribution<float> offset(-spawn.radius, spawn.radius);
+                for (int attempt = 0; attempt < kPlacementTries && spawn.radius > 0; ++attempt) {
+                    const Point tried{spawn.at.x + offset(mRandom), spawn.at.y + offset(mRandom)};
+                    if (map->IsWalkable(tried)) {
+                        at = tried;
+                        break;
+                    }
+                }
+                creature.motion = {at, at, now, 0};
+                creature.nextMove = NextRest(now);
+                AddResident(std::move(creature));
+            }
+        }
+    }
+    const WorldMap* town = FindMap(kFirstMap);
+    if (!town) return;
+    const auto& homes = town->Waypoints();
+    for (std::size_t i = 0; i < std::min(mOptions.strollers, kStrollers.size()); ++i) {
+        const Stroller& who = kStrollers[i];
+        Resident stroller;
+        stroller.id = nextId++;
+        stroller.mapId = kFirstMap;
+        stroller.isRole = true;
+        stroller.name = who.name;
+        stroller.classType = who.classType;
+        stroller.sex = who.sex;
+        stroller.level = who.level;
+        stroller.titleId = who.titleId;
+        stroller.guildId = who.guildId;
+        stroller.maxHp = VitalsOf(who.classType, who.level).maxHp;
+        stroller.home = homes.empty() ? town->Born().at : homes[i % homes.size()];
+        stroller.radius = kStrollRadius;
+        stroller.speed = kStrollSpeed;
+        stroller.strolls = true;
+        stroller.motion = {stroller.home, stroller.home, now, 0};
+        stroller.nextMove = NextRest(now);
+        AddResident(std::move(stroller));
+    }
+}
+
+void World::AddResident(Resident resident) {
+    const std::int32_t id = resident.id;
+    mResidents.emplace(id, std::move(resident));
+}
+
+Clock::time_point World::NextRest(Clock::time_point now) {
+    std::uniform_int_distribution<long> rest(kShortestRest.count(), kLongestRest.count());
+    return now + std::chrono::milliseconds(rest(mRandom));
+}
+
+nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link, bool isGm) {
+    if (const auto found = mPlayers.find(roleId); found != mPlayers.end()) {
+        if (found->second.link == link) {
+            RemoveFromView(found->second);
+            SavePlace(found->second);
+            mPlayers.erase(found);
+        } else {
+            // Its leave comes back at once, and keeps where the role stood.
+            const auto earlier = found->second.link;
+            earlier->Drop("the role came in on another connection");
+            if (mPlayers.contains(roleId)) Leave(roleId, *earlier);
+        }
+    }
+    Player player;
+    player.role = mStore.FindRole(roleId).value_or(Role{});
+    player.role.id = roleId;
+    player.link = std::move(link);
+    player.isGm = isGm;
+    player.speed = VitalsOf(player.role.classType, player.role.level).speed;
+
+    const WorldMap* map = FindMap(player.role.mapId);
+    Point at{player.role.x, player.role.y};
+    if (!map || !map->IsWalkable(at)) {
+        map = FindMap(kFirstMap);
+        if (!map) throw std::runtime_error("the world has no first map");
+        at = map->Born().at;
+        player.facing = map->Born().facing;
+    }
+    player.mapId = map->Id();
+    player.motion = {at, at, mOptions.now(), 0};
+
+    NET_SIS_goto_new_map entry{};
+    entry.dwMapID = player.mapId;
+    entry.pos0 = at.x;
+    entry.pos2 = at.y;
+    entry.faceTo0 = player.facing.x;
+    entry.faceTo1 = player.facing.y;
+    sulo::Logger::Debug("game server: role {0} enters {1}", roleId, Describe(map->Name(), at));
+    mPlayers.emplace(roleId, std::move(player));
+    return entry;
+}
+
+void World::Leave(std::int32_t roleId, const PacketSession::Link& link) {
+    const auto found = mPlayers.find(roleId);
+    if (found == mPlayers.end() || found->second.link.get() != &link) return;
+    RemoveFromView(found->second);
+    SavePlace(found->second);
+    mPlayers.erase(found);
+}
+
+void World::SaveAll() {
+    for (const auto& [id, player] : mPlayers) SavePlace(player);
+}
+
+void World::SavePlace(const Player& player) {
+    const Point at = player.motion.At(mOptions.now());
+    mStore.SetRolePlace(player.role.id, player.mapId, at.x, at.y);
+}
+
+void World::RemoveFromView(const Player& player) {
+    if (!player.inView) return;
+    NET_SIS_remove_remote gone{};
+    gone.dw_role_id.push_back(player.role.id);
+    ToViewers(player.mapId, One(gone), player.role.id);
+}
+
+void World::ToViewers(std::int32_t mapId, const Replies& packets, std::int32_t exceptId) {
+    for (const auto& [id, player] : mPlayers) {
+        if (player.mapId == mapId && player.inView && id != exceptId) player.link->Send(packets);
+    }
+}
+
+void World::LoadComplete(std::int32_t roleId, Replies& replies) {
+    const auto found = mPlayers.find(roleId);
+    if (found == mPlayers.end() || found->second.inView) return;
+    Player& player = found->second;
+    const WorldMap* map = FindMap(player.mapId);
+    const Clock::time_point now = mOptions.now();
+
+    map::NET_S2C_sync_map_trigger triggers{};
+    for (const Gate& gate : map->Gates()) {
+        map::tag_map_trigger_info info{};
+        info.dw_att_id = gate.id;
+        const Point centre = gate.area.Centre();
+        info.boxPos = {centre.x, 0, centre.y};
+        info.boxSize = {gate.area.w, 1, gate.area.h};
+        info.dw_map_id = gate.toMap;
+        triggers.sInfo.push_back(info);
+    }
+    Messages::Reply(replies, triggers);
+    for (const auto& [id, resident] : mResidents) {
+        if (resident.mapId == player.mapId) replies.push_back(EnteringView(resident, now));
+    }
+    for (const auto& [id, other] : mPlayers) {
+        if (id != roleId && other.mapId == player.mapId && other.inView) Messages::Reply(replies, RecordOf(other, now));
+    }
+    player.inView = true;
+    ToViewers(player.mapId, One(RecordOf(player, now)), roleId);
+}
+
+void World::Walk(std::int32_t roleId, const NET_SIC_mouse_walk& walk) {
+    const auto found = mPlayers.find(roleId);
+    if (found == mPlayers.end() || !found->second.inView || walk.dwMapID != found->second.mapId) return;
+    Player& player = found->second;
+    const Clock::time_point now = mOptions.now();
+    const Point from = player.motion.At(now);
+    // The client announces where a straight walk would end; the map's ground has the last word on how far it gets.
+    const Point to = FindMap(player.mapId)->Clip(from, {walk.dstPos0, walk.dstPos2});
+    const float speed = walk.bIsWalk ? player.speed * 0.5F : player.speed;
+    const float seconds = Distance(from, to) / speed;
+    player.facing = Direction(from, to, {walk.faceTo0, walk.faceTo1});
+    player.walks = walk.bIsWalk;
+    player.motion = {from, to, now, seconds};
+    if (seconds <= 0) {
+        ToViewers(player.mapId, One(StandMessage(roleId, to, player.facing, 0)), roleId);
+        return;
+    }
+    ToViewers(player.mapId, One(WalkMessage(roleId, from, to, seconds, speed, 0, walk.bIsWalk)), roleId);
+}
+
+void World::Stop(std::int32_t roleId, const NET_SIC_stop_walk& stop) {
+    const auto found = mPlayers.find(roleId);
+    if (found == mPlayers.end() || !found->second.inView || stop.dwMapID != found->second.mapId) return;
+    Player& player = found->second;
+    const Clock::time_point now = mOptions.now();
+    const Point told{stop.curPos0, stop.curPos2};
+    // The client knows best where it stands, unless that is somewhere no one can stand.
+    const Point at = FindMap(player.mapId)->IsWalkable(told) ? told : player.motion.At(now);
+    player.facing = Direction({}, {stop.faceTo0, stop.faceTo1}, player.facing);
+    player.motion = {at, at, now, 0};
+    ToViewers(player.mapId, One(StandMessage(roleId, at, player.facing, 0)), roleId);
+    SavePlace(player);
+}
+
+void World::Trigger(std::int32_t roleId, const map::NET_SIC_role_map_trigger& trigger, Replies& replies) {
+    const auto found = mPlayers.find(roleId);
+    if (found == mPlayers.end() || !found->second.inView) return;
+    Player& player = found->second;
+    const WorldMap* map = FindMap(player.mapId);
+    const Gate* gate = trigger.dwMapID == player.mapId ? map->FindGate(trigger.dwTriggerID) : nullptr;
+    const auto refuse = [&](std::int32_t code) { Messages::Reply(replies, map::NET_SIS_role_map_trigger{code}); };
+    if (!gate) return refuse(kUnknownTrigger);
+    const Area near{gate->area.x - kTriggerSlack, gate->area.y - kTriggerSlack, gate->area.w + 2 * kTriggerSlack,
+                    gate->area.h + 2 * kTriggerSlack};
+    if (!near.Contains(player.motion.At(mOptions.now()))) return refuse(kTriggerTooFar);
+    const WorldMap* destination = FindMap(gate->toMap);
+    if (!destination) return refuse(kGateLeadsNowhere);
+    Messages::Reply(replies, map::NET_SIS_role_map_trigger{0});
+    const Entrance& entrance = destination->EntranceNamed(gate->toEntrance);
+    Place(player, *destination, entrance.at, entrance.facing, &replies);
+}
+
+void World::Place(Player& player, const WorldMap& map, Point at, Point facing, Replies* replies) {
+    const Clock::time_point now = mOptions.now();
+    NET_SIS_goto_new_map message{};
+    message.dwMapID = map.Id();
+    message.pos0 = at.x;
+    message.pos2 = at.y;
+    message.faceTo0 = facing.x;
+    message.faceTo1 = facing.y;
+    if (map.Id() == player.mapId) {
+        // A jump within the map: the client stays, and the others see the role stand at its new place.
+        message.bSameMap = true;
+        if (player.inView) ToViewers(player.mapId, One(StandMessage(player.role.id, at, facing, 0)), player.role.id);
+    } else {
+        RemoveFromView(player);
+        player.inView = false;
+        player.mapId = map.Id();
+    }
+    player.facing = facing;
+    player.motion = {at, at, now, 0};
+    sulo::Logger::Debug("game server: role {0} goes to {1}", player.role.id, Describe(map.Name(), at));
+    if (replies) {
+        Messages::Reply(*replies, message);
+    } else {
+        player.link->Send(One(message));
+    }
+    SavePlace(player);
+}
+
+NET_SIS_role_get_some_name World::Names(const NET_SIC_role_set_some_name& request) {
+    NET_SIS_role_get_some_name names{};
+    for (const std::int32_t id : request.dwAllID) {
+        std::optional<std::string> name;
+        if (const auto player = mPlayers.find(id); player != mPlayers.end()) {
+            name = player->second.role.name;
+        } else if (const auto resident = mResidents.find(id); resident != mResidents.end()) {
+            if (resident->second.isRole) name = resident->second.name;
+        } else if (id > 0 && id < mOptions.firstResidentId) {
+            if (const auto role = mStore.FindRole(id)) name = role->name;
+        }
+        if (!name) continue;
+        tagRoleIDName entry{};
+        entry.dwID = id;
+        sulo::CodingHelper::EncodeUTF8(*name, entry.szName);
+        names.IdName.push_back(entry);
+    }
+    return names;
+}
+
+NET_SIS_get_guild_name World::GuildNames(const NET_SIC_get_guild_name& request) const {
+    NET_SIS_get_guild_name names{};
+    for (const std::int32_t id : request.dwGuildID) {
+        const auto guild = std::ranges::find(kGuilds, id, &Guild::id);
+        if (guild == kGuilds.end()) continue;
+        tagGuildIDName entry{};
+        entry.dwID = id;
+        sulo::CodingHelper::EncodeUnicode(guild->name, entry.szName);
+        names.szGuildName.push_back(entry);
+    }
+    return names;
+}
+
+std::optional<std::int32_t> World::FindByName(std::string_view name) const {
+    const auto same = [name](std::string_view other) { return SameName(name, other); };
+    for (const auto& [id, player] : mPlayers) {
+        if (same(player.role.name)) return id;
+    }
+    for (const auto& [id, resident] : mResidents) {
+        if (same(resident.name)) return id;
+    }
+    if (const auto id = ParseInt(std::string(name)); id && (mPlayers.contains(*id) || mResidents.contains(*id))) {
+        return id;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<std::int32_t, Point>> World::WhereIs(std::int32_t unitId) const {
+    const Clock::time_point now = mOptions.now();
+    if (const auto player = mPlayers.find(unitId); player != mPlayers.end()) {
+        return std::pair{player->second.mapId, player->second.motion.At(now)};
+    }
+    if (const auto resident = mResidents.find(unitId); resident != mResidents.end()) {
+        return std::pair{resident->second.mapId, resident->second.motion.At(now)};
+    }
+    return std::nullopt;
+}
+
+std::string World::Command(std::int32_t roleId, std::string_view command) {
+    const auto found = mPlayers.find(roleId);
+    if (found == mPlayers.end()) return "that role is not in the world";
+    Player& player = found->second;
+    const auto words = Words(command);
+    if (words.empty()) return "an empty command";
+    const std::string& verb = words[0];
+
+    if (verb == "where" && words.size() == 1) {
+        return Describe(FindMap(player.mapId)->Name(), player.motion.At(mOptions.now()));
+    }
+    if (verb == "goto" && (words.size() == 2 || words.size() == 4)) {
+        const auto mapId = ParseInt(words[1]);
+        const WorldMap* map = mapId ? FindMap(*mapId) : nullptr;
+        if (!map) return "there is no map " + words[1];
+        Point at = map->Born().at;
+        if (words.size() == 4) {
+            const auto x = ParseFloat(words[2]);
+            const auto y = ParseFloat(words[3]);
+            if (!x || !y) return "a point is two numbers";
+            at = {*x, *y};
+            if (!map->IsWalkable(at)) return Describe(map->Name(), at) + " is no place to stand";
+        }
+        Place(player, *map, at, player.facing, nullptr);
+        return "went to " + Describe(map->Name(), at);
+    }
+    if (verb == "move" && words.size() == 4) {
+        const auto id = FindByName(words[1]);
+        const auto resident = id ? mResidents.find(*id) : mResidents.end();
+        if (resident == mResidents.end()) return "no creature or simulated player is called " + words[1];
+        const auto x = ParseFloat(words[2]);
+        const auto y = ParseFloat(words[3]);
+        if (!x || !y) return "a point is two numbers";
+        const Clock::time_point now = mOptions.now();
+        const WorldMap* map = FindMap(resident->second.mapId);
+        const Point to = map->Clip(resident->second.motion.At(now), {*x, *y});
+        // It keeps to its new place from now on.
+        resident->second.home = to;
+        MoveResident(resident->second, to, now);
+        return resident->second.name + " walks to " + Describe(map->Name(), to);
+    }
+    if (verb == "drop" && words.size() <= 2) {
+        const auto id = words.size() == 2 ? FindByName(words[1]) : std::optional(roleId);
+        const auto target = id ? mPlayers.find(*id) : mPlayers.end();
+        if (target == mPlayers.end()) return "no player is called " + words[1];
+        const std::string name = target->second.role.name;
+        const auto link = target->second.link;
+        link->Drop("a game master dropped it");
+        return "dropped " + name;
+    }
+    return "unknown command: " + std::string(command);
+}
+
+void World::MoveResident(Resident& resident, Point to, Clock::time_point now) {
+    const Point from = resident.motion.At(now);
+    const float seconds = Distance(from, to) / resident.speed;
+    if (seconds <= 0) return StandResident(resident, now);
+    resident.facing = Direction(from, to, resident.facing);
+    resident.motion = {from, to, now, seconds};
+    resident.isMoving = true;
+    ToViewers(resident.mapId,
+              One(WalkMessage(resident.id, from, to, seconds, resident.speed, resident.tmpl, resident.strolls)));
+}
+
+void World::StandResident(Resident& resident, Clock::time_point now) {
+    const Point at = resident.motion.At(now);
+    resident.motion = {at, at, now, 0};
+    resident.isMoving = false;
+    resident.nextMove = NextRest(now);
+    ToViewers(resident.mapId, One(StandMessage(resident.id, at, resident.facing, resident.tmpl)));
+}
+
+void World::Tick() {
+    const Clock::time_point now = mOptions.now();
+    for (auto& [id, resident] : mResidents) {
+        if (resident.isMoving) {
+            // A walk of another player's role waits at its end until a stand says that it is over.
+            if (!resident.motion.IsMoving(now)) StandResident(resident, now);
+            continue;
+        }
+        if (resident.radius <= 0 || now < resident.nextMove) continue;
+        std::uniform_real_distribution<float> angle(0, 2 * std::numbers::pi_v<float>);
+        std::uniform_real_distribution<float> reach(0, resident.radius);
+        const float a = angle(mRandom);
+        const float r = reach(mRandom);
+        const Point wanted{resident.home.x + std::cos(a) * r, resident.home.y + std::sin(a) * r};
+        const Point from = resident.motion.At(now);
+        const Point to = FindMap(resident.mapId)->Clip(from, wanted);
+        if (Distance(from, to) < kShortestMove) {
+            resident.nextMove = NextRest(now);
+            continue;
+        }
+        MoveResident(resident, to, now);
+    }
+}
+
+nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock::time_point now) const {
+    NET_SIS_get_remote_role_state state{};
+    tagRemoteRoleData& data = state.RoleData;
+    const Point at = player.motion.At(now);
+    const Point to = player.motion.IsMoving(now) ? player.motion.to : at;
+    data.dwID = player.role.id;
+    data.nLevel = player.role.level;
+    data.nSex = player.role.sex;
+    data.fPos0 = at.x;
+    data.fPos2 = at.y;
+    data.destfPos0 = to.x;
+    data.destfPos2 = to.y;
+    data.fFaceTo0 = player.facing.x;
+    data.fFaceTo1 = player.facing.y;
+    data.Avatar.bySex = player.role.sex;
+    data.AvatarEquip = StarterAvatar(player.role.classType, player.role.sex);
+    const Vitals vitals = VitalsOf(player.role.classType, player.role.level);
+    data.nAtt = RemoteAttributes(vitals.maxHp, vitals.maxMp, player.speed);
+    data.eClassType = player.role.classType;
+    return state;
+}
+
+nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Clock::time_point now) const {
+    NET_SIS_get_remote_role_state state{};
+    tagRemoteRoleData& data = state.RoleData;
+    const Point at = resident.motion.At(now);
+    const Point to = resident.motion.IsMoving(now) ? resident.motion.to : at;
+    data.dwID = resident.id;
+    data.nLevel = resident.level;
+    data.nSex = resident.sex;
+    data.fPos0 = at.x;
+    data.fPos2 = at.y;
+    data.destfPos0 = to.x;
+    data.destfPos2 = to.y;
+    data.fFaceTo0 = resident.facing.x;
+    data.fFaceTo1 = resident.facing.y;
+    data.dwGuildID = resident.guildId;
+    data.u16CurActTitleID0 = resident.titleId;
+    data.Avatar.bySex = resident.sex;
+    data.AvatarEquip = StarterAvatar(resident.classType, resident.sex);
+    // Its record tells the pace of a run, of which a stroll is half.
+    const Vitals vitals = VitalsOf(resident.classType, resident.level);
+    data.nAtt = RemoteAttributes(vitals.maxHp, vitals.maxMp, resident.speed * 2);
+    data.eClassType = resident.classType;
+    return state;
+}
+
+nolt::NET_SIS_get_remote_creature_state World::CreatureRecordOf(const Resident& resident, Clock::time_point now) const {
+    NET_SIS_get_remote_creature_state state{};
+    tagRemoteCreatureData& data = state.CreatureData;
+    const Point at = resident.motion.At(now);
+    const Point to = resident.motion.IsMoving(now) ? resident.motion.to : at;
+    data.dwID = resident.id;
+    data.dw_data_id = resident.tmpl;
+    data.nLevel = resident.level;
+    data.fPos0 = at.x;
+    data.fPos2 = at.y;
+    data.fDestPos0 = to.x;
+    data.fDestPos2 = to.y;
+    data.fFaceTo0 = resident.facing.x;
+    data.fFaceTo1 = resident.facing.y;
+    data.nAtt = RemoteAttributes(resident.maxHp, 0, resident.speed);
+    data.fScale = 1;
+    return state;
+}
+
+sulo::PacketPtr World::EnteringView(const Resident& resident, Clock::time_point now) const {
+    if (resident.isRole) return sulo::Packet::Creat(RecordOf(resident, now), false);
+    return sulo::Packet::Creat(CreatureRecordOf(resident, now), false);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,20 @@
+#include "gameCore/actors/behaviours/BehaviourIdle.h"
+
+namespace game {
+
+float BehaviourIdle::GetZBaseOrder() {
+    return 0;
+}
+
+bool BehaviourIdle::OnStart(CEntity& actor) {
+    actor.Avatar().PlayIdleAnim(actor.IsOtherRoleActor());
+    return true;
+}
+
+bool BehaviourIdle::OnUpdate(CEntity& actor, float /*dt*/) {
+    if (actor.BehaviourSequenceSize() > 0) return true;
+    if (actor.IsOtherRoleActor()) actor.Avatar().UpdateOnceReplacement();
+    return false;
+}
+
+}  // namespace game

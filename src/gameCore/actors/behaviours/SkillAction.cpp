@@ -1,0 +1,38 @@
+#include "gameCore/actors/behaviours/SkillAction.h"
+
+#include "gameConfigs/SkillTmpl.h"
+#include "gameCore/actors/CEntity.h"
+#include "gameCore/app/Constants.h"
+
+namespace game {
+
+void SkillAction::Fill(const data::config::SkillTmpl& skill, const SkillCastParam& param) {
+    skillTmpl = &skill;
+    skillParam = param;
+}
+
+void SkillAction::PlayAction(CEntity& actor) {
+    GameAvatar& avatar = actor.Avatar();
+    isHadPlayStateAnim = castAnimation == GameAvatar::AnimState::Idle;
+    if (!isHadPlayStateAnim) avatar.PlayAnim(castAnimation, 0, 0);
+    avatar.SetAnimSpeed(playSpeed);
+    mSpedAvatar = &avatar;
+    nextTriggerEventIndex = 0;
+    triggerEventNum = skillTmpl->ballisticEffect != 0 ? 1 : 0;
+}
+
+void SkillAction::TriggerStep(CEntity& actor, float normalizedTime) {
+    if (normalizedTime < 0 || nextTriggerEventIndex >= triggerEventNum) return;
+    if (normalizedTime < skillTmpl->ReadyTime) return;
+    if (skillTmpl->skillTarget == Constants::kSkillSelectTargetTypeNormal) {
+        actor.LaunchBallistic(*skillTmpl, skillParam.targetUnitId);
+    }
+    ++nextTriggerEventIndex;
+}
+
+void SkillAction::RestorePlaySpeed() {
+    if (mSpedAvatar) mSpedAvatar->ResetAnimSpeed();
+    mSpedAvatar = nullptr;
+}
+
+}  // namespace game

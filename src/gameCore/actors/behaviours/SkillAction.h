@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Ref.h"
+#include "gameCore/actors/GameAvatar.h"
+#include "gameCore/world/SkillCastParam.h"
+
+namespace game {
+
+namespace data::config {
+struct SkillTmpl;
+}  // namespace data::config
+
+class CEntity;
+
+/// What a cast and a spell share: the skill and its aim, the action that the figure plays at its own speed, and the
+/// launch of the projectile once the action has come far enough.
+class SkillAction {
+public:
+    /// How long an action that never begins to play may keep the unit.
+    static constexpr float kAnimationGrace = 0.36F;
+
+    const data::config::SkillTmpl* skillTmpl = nullptr;
+    SkillCastParam skillParam;
+    float passTime = 0;
+    float playSpeed = 1;
+    /// The action has been seen playing, or none is needed.
+    bool isHadPlayStateAnim = false;
+    GameAvatar::AnimState castAnimation = GameAvatar::AnimState::None;
+    std::int32_t nextTriggerEventIndex = 0;
+    std::int32_t triggerEventNum = 1;
+
+protected:
+    void Fill(const data::config::SkillTmpl& skill, const SkillCastParam& param);
+    /// Plays the action unless it is idle, sets the figure's speed and counts the projectile to come.
+    void PlayAction(CEntity& actor);
+    /// Launches the projectile once the action's time has passed the skill's ready time.
+    void TriggerStep(CEntity& actor, float normalizedTime);
+    /// Gives the figure its normal speed back, also when the action is cut off.
+    void RestorePlaySpeed();
+
+private:
+    engine::Ref<GameAvatar> mSpedAvatar;
+};
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "gameCore/actors/CEntity.h"
+#include "gameCore/state/DataCache.h"
+#include "gameCore/state/dispatch/DispatchTable.h"
+#include "gameCore/world/GameScene.h"
+#include "gameProtocal/combat/Casts.h"
+#include "gameProtocal/combat/PKMode.h"
+#include "gameProtocal/map/Triggers.h"
+#include "gameProtocal/world/Movement.h"
+#include "gameProtocal/world/RemoteChanges.h"
+#include "gameProtocal/world/RemoteUnits.h"
+
+namespace game::dispatch {
+namespace {
+
+GameScene& Scene() {
+    return *GameScene::Current();
+}
+
+/// The unit of that id in the current scene, when there is one.
+CEntity* UnitOf(std::int32_t unitId) {
+    GameScene* scene = GameScene::Current();
+    return scene ? scene->GetUnit(unitId) : nullptr;
+}
+
+/// Another role's change that may also be the player's own: the unit follows it, and the role's model too when it is
+/// the player's.
+template <class T>
+void SyncUnitAndOwnRole(const T& msg) {
+    if (CEntity* unit = UnitOf(msg.dw_role_id)) unit->RemoteSync(msg);
+    if (msg.dw_role_id == DataCache::Instance().playerRoleId()) DataCache::Instance().UpdatePlayerRoleAttData(msg);
+}
+
+/// Another unit follows it; the player's own does not.
+template <class T, class Push>
+void PushToOtherUnit(const T& msg, Push push) {
+    CEntity* unit = UnitOf(msg.dw_role_id);
+    if (unit && !unit->IsPlayerActor()) (unit->*push)(msg);
+}
+
+}  // namespace
+
+void AddWorldRows(DispatchTable& table) {
+    using namespace nolt;
+    table.TakeInScene<NET_SIS_get_remote_creature_state>([](const auto& msg) { Scene().AddUnit(*msg); });
+    table.TakeInScene<map::NET_S2C_sync_map_trigger>([](const auto& msg) { Scene().AddMapConnect(*msg); });
+    table.TakeInScene<map::NET_SIS_role_map_trigger>([](const auto& msg) {
+        if (msg->dwError != 0) ShowErrorTip("E_Map", msg->dwError);
+    });
+    table.TakeInScene<NET_SIS_change_creuture_adscription>([](const auto& msg) {
+        if (CEntity* unit = UnitOf(msg->dwCreatureID)) unit->UpdateLootBelong(*msg);
+    });
+    table.TakeInScene<NET_SIS_get_remote_role_state>([](const auto& msg) { Scene().AddUnit(*msg); });
+    table.TakeInScene<NET_SIS_remove_remote>([](const auto& msg) {
+        for (auto id = msg->dw_role_id.rbegin(); id != msg->dw_role_id.rend(); ++id) Scene().RemoveUnit(*id);
+    });
+    table.TakeInScene<NET_SIS_synchronize_stand>([](const auto& msg) {
+        PushToOtherUnit(*msg, static_cast<void (CEntity::*)(const NET_SIS_synchronize_stand&)>(&CEntity::PushBevStand));
+    });
+    table.TakeInScene<NET_SIS_synchronize_walk>([](const auto& msg) {
+        PushToOtherUnit(*msg, static_cast<void (CEntity::*)(const NET_SIS_synchronize_walk&)>(&CEntity::PushBevMove));
+    });
+    table.TakeInScene<NET_SIS_mutiple_remote_att_change>([](const auto& msg) {
+        if (CEntity* unit = UnitOf(msg->dw_role_id)) unit->RemoteSync(*msg);
+    });
+    table.TakeInScene<NET_SIS_single_remote_att_change>([](const auto& msg) {
+        if (CEntity* unit = UnitOf(msg->dw_role_id)) unit->RemoteSync(*msg);
+    });
+    table.TakeInScene<NET_SIS_role_hp_change>([](const auto& msg) {
+        if (CEntity* unit = UnitOf(msg->dw_role_id)) unit->RemoteSync(*msg);
+    });
+    table.TakeInScene<NET_SIS_set_state>([](const auto& msg) {
+        CEntity* unit = UnitOf(msg->dw_role_id);
+        if (!unit) return;
+        if (unit->IsPlayerActor()) {
+            DataCache::Instance().UpdatePlayerRoleAttData(*msg);
+        } else {
+            unit->RemoteSync(*msg);
+        }
+    });
+    table.TakeInScene<NET_SIS_set_role_state>([](const auto& msg) {
+        CEntity* unit = UnitOf(msg->dw_role_id);
+        if (!unit) return;
+        if (unit->IsPlayerActor()) {
+            DataCache::Instance().UpdatePlayerRoleAttData(*msg);
+        } else {
+            unit->RemoteSync(*msg);
+        }
+    });
+    table.Take<NET_SIS_change_pk_value>([](const auto& msg) { SyncUnitAndOwnRole(*msg); });
+    table.Take<NET_SIS_avatar_equip_change>([](const auto& msg) { SyncUnitAndOwnRole(*msg); });
+    table.Take<NET_SIS_avatar_equip>([](const auto& msg) { SyncUnitAndOwnRole(*msg); });
+    table.Take<NET_SIS_remote_role_guild_info_change>([](const auto& msg) { SyncUnitAndOwnRole(*msg); });
+}
+
+}  // namespace game::dispatch

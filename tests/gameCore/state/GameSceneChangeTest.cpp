@@ -1,0 +1,106 @@
+#include "gameBase/ABManager.h"
+#include "gameConfigs/SceneTmpl.h"
+#include "gameCore/app/GAMECFG.h"
+#include "gameCore/app/NetManager.h"
+#include "gameCore/app/StringConfig.h"
+#include "gameCore/state/DataCache.h"
+#include "gameCore/state/GameSceneManager.h"
+#include "gameCore/ui/DefaultLoadingView.h"
+#include "gameCore/ui/FadeLoadingView.h"
+#include "gameCore/ui/GameSceneLoader.h"
+#include "gameCore/ui/MessageBox.h"
+#include "gameCore/ui/MessageBoxView.h"
+#include "gameCore/ui/ShellFixture.h"
+
+namespace game {
+namespace {
+
+using data::config::SceneTmpl;
+using testing::ElementsAre;
+
+/// The scene manager with the shell over bundles of two maps, without a game channel.
+class GameSceneChangeTest : public test::ShellFixture {
+protected:
+    GameSceneChangeTest() {
+        Define("scenes/town", {}, {{engine::AssetKind::Scene, "town", R"({"roots": [{"name": "well"}]})"}});
+        Define("scenes/field", {}, {{engine::AssetKind::Scene, "field", R"({"roots": [{"name": "barn"}]})"}});
+        std::vector<std::string> shipped{"scenes/town", "scenes/field"};
+        for (const std::string_view set : GameSceneLoader::kIconSets) {
+            shipped.push_back("global/icons/" + std::string(set));
+            Define(shipped.back());
+        }
+        Ship(shipped);
+        SaveManifest(shipped);
+        gamebase::ABManager::Instance().TryInitLoader();
+        SceneTmpl::ClearConfigs();
+        SceneTmpl::AddConfigsByJson(R"({"data": [{"id": 1, "sceneAsset": "town"}, {"id": 2, "sceneAsset": "field"}]})");
+        DataCache::ClearInstance();
+        NetManager::InitInstance();
+        GameSceneManager::Instance();
+        Frames();
+    }
+
+    ~GameSceneChangeTest() override {
+        SceneTmpl::ClearConfigs();
+        DataCache::ClearInstance();
+        GAMECFG::Instance() = savedConfig;
+    }
+
+    static void Receive(const nolt::NET_SIS_goto_new_map& map) {
+        const auto packet = sulo::Packet::Creat(false);
+        packet->Put(sulo::kTypeCode<nolt::NET_SIS_goto_new_map>, {});
+        sulo::Encode(map, packet->msgData);
+        GameSceneManager::Instance().OnNetRecived(*packet);
+    }
+
+    /// Frames until no loading view has a task, writing down which view ran one in each frame that had one.
+    void LoadAll() {
+        for (int frame = 0; frame < kMostFrames; ++frame) {
+            Frames();
+            const char* running = defaultView.HasTask() ? "plain" : fadeView.HasTask() ? "fade" : nullptr;
+            if (!running) return;
+            if (views.empty() || views.back() != running) views.emplace_back(running);
+        }
+        ADD_FAILURE() << "The loads did not end";
+    }
+
+    std::string CurrentScene() { return world.CurrentScene().Name(); }
+
+    static constexpr int kMostFrames = 600;
+
+    const GAMECFG savedConfig = GAMECFG::Instance();
+    DefaultLoadingView& defaultView = *shell.GetDefaultLoadingView();
+    FadeLoadingView& fadeView = *shell.GetFadeLoadingView();
+    std::vector<std::string> views;
+};
+
+TEST_F(GameSceneChangeTest, TheFirstMapLoadsBehindThePlainViewAndAMapThatComesDuringALoadFollowsIt) {
+    Receive({.dwMapID = 1});
+    Frames();
+    EXPECT_TRUE(defaultView.HasTask());
+    Receive({.dwMapID = 2});
+    LoadAll();
+    EXPECT_THAT(views, ElementsAre("plain", "fade"));
+    EXPECT_EQ(CurrentScene(), "field");
+
+    GAMECFG::Instance().useFadeLoadingChangeScene = false;
+    views.clear();
+    Receive({.dwMapID = 1});
+    LoadAll();
+    EXPECT_THAT(views, ElementsAre("plain"));
+    EXPECT_EQ(CurrentScene(), "town");
+}
+
+TEST_F(GameSceneChangeTest, ALostConnectionClosesEveryBoxAndItsOwnButtonLeadsToTheLogin) {
+    StringConfig::SetValue("E_Client_3", "Lost ({0}).");
+    MessageBox::Show("an old question", "OK", "Cancel");
+    EXPECT_TRUE(GameSceneManager::Instance().OnNetDisconnected(sulo::NetClient::ErrorCode::HeartbeatTimeout));
+    MessageBoxView& box = *shell.GetMessageBoxView();
+    ASSERT_TRUE(box.currentShowData());
+    EXPECT_EQ(box.currentShowData()->content, "Lost (HeartbeatTimeout).");
+    EXPECT_TRUE(box.stacks().empty());
+    EXPECT_FALSE(Shows("messageBox/cancelBtn"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,165 @@
+#include "journeys/support/World.h"
+
+#include <algorithm>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "gameConfigs/MapFile.h"
+#include "gameConfigs/SceneTmpl.h"
+#include "gameCore/actors/CEntity.h"
+#include "gameCore/state/DataCache.h"
+#include "gameCore/state/DataPool.h"
+#include "gameCore/ui/AppGUI.h"
+#include "gameCore/ui/DefaultLoadingView.h"
+#include "gameCore/ui/FadeLoadingView.h"
+#include "gameCore/world/GameScene.h"
+#include "gameCore/world/SVR2DCamera.h"
+#include "gameCore/world/Tilemap/GameTilemap.h"
+#include "gameCore/world/Tilemap/ITilemapNavigation.h"
+
+namespace journey {
+namespace {
+
+using game::data::config::MapFile;
+
+/// How far from the screen's edges a tap on the ground stays, clear of the panels and the joystick.
+constexpr float kScreenMargin = 0.2F;
+/// How long one stretch of a walk may take before the journey taps again.
+constexpr double kStretchSeconds = 6;
+
+bool IsLoading() {
+    game::AppGUI* shell = game::AppGUI::Instance();
+    if (!shell) return false;
+    const auto* plain = shell->GetDefaultLoadingView();
+    const auto* fade = shell->GetFadeLoadingView();
+    return (plain && plain->HasTask()) || (fade && fade->HasTask());
+}
+
+}  // namespace
+
+void WorldJourney::EnterWorldAs(std::string_view account, std::string_view role, std::string_view profession,
+                                std::string_view sex) {
+    StartGame();
+    WaitToSee("Download it now?");
+    Tap("OK");
+    WaitToSee("Welcome to the Ember Coast!");
+    CloseNotices();
+    WaitForLoginScreen();
+    Register(account, "amber-gate");
+    EnterServer("Ember Coast", "Ashford");
+    WaitUntil([&] { return GetPlayer().ReachableControl("Create") != nullptr; }, "the creation page");
+    CreateRole(role, profession, sex);
+    WaitForMap(kTown);
+}
+
+void WorldJourney::WaitForMap(std::int32_t mapId) {
+    WaitUntil(
+        [&] {
+            game::GameScene* scene = Scene();
+            return scene && scene->sceneMapId() == mapId && Me() && !IsLoading();
+        },
+        "the map " + std::to_string(mapId) + " with the player in it");
+}
+
+game::GameScene* WorldJourney::Scene() {
+    return game::GameScene::Current();
+}
+
+game::CEntity* WorldJourney::Me() {
+    game::GameScene* scene = Scene();
+    return scene ? scene->GetUnit(game::DataCache::Instance().playerRoleId()) : nullptr;
+}
+
+engine::Vec2 WorldJourney::MyPosition() {
+    game::CEntity* me = Me();
+    if (!me) throw JourneyFailure("The player has no unit.");
+    return me->Position();
+}
+
+game::CEntity* WorldJourney::UnitNamed(std::string_view roleName) {
+    game::GameScene* scene = Scene();
+    if (!scene) return nullptr;
+    for (const auto& [id, unit] : scene->Units()) {
+        if (unit && game::DataPool::Instance().TryGetRoleName(id) == roleName) return unit.Get();
+    }
+    return nullptr;
+}
+
+std::optional<engine::Vec2> WorldJourney::GateTo(std::int32_t mapId) {
+    game::GameScene* scene = Scene();
+    if (!scene || !scene->sceneTmpl()) return std::nullopt;
+    const MapFile map = MapFile::Load(ContentFolder() / "maps" / (scene->sceneTmpl()->sceneAsset + ".json"));
+    for (const auto* gate : map.ObjectsOf(MapFile::kTriggerLayer)) {
+        if (gate->IntProperty("toMap", 0) != mapId) continue;
+        const auto [x, y] = gate->Centre();
+        return engine::Vec2(x, y) * game::GameTilemap::kUnitsPerPixel;
+    }
+    return std::nullopt;
+}
+
+engine::Vec2 WorldJourney::ToScreen(engine::Vec2 point) {
+    game::GameScene* scene = Scene();
+    game::SVR2DCamera* camera = scene ? scene->mSceneCamera() : nullptr;
+    if (!camera || !camera->GetCamera()) throw JourneyFailure("The map has no camera.");
+    return camera->GetCamera()->WorldToScreen(engine::Vec3(point, 0));
+}
+
+bool WorldJourney::IsOnScreen(engine::Vec2 point) {
+    const engine::Vec2 size(engine::Screen::Instance().Size());
+    const engine::Vec2 onScreen = ToScreen(point);
+    return onScreen.x > size.x * kScreenMargin && onScreen.x < size.x * (1 - kScreenMargin) &&
+           onScreen.y > size.y * kScreenMargin && onScreen.y < size.y * (1 - kScreenMargin);
+}
+
+void WorldJourney::WalkTo(engine::Vec2 point, float within) {
+    game::GameScene* scene = Scene();
+    const game::GameTilemap* map = scene ? scene->TileMap() : nullptr;
+    const game::ITilemapNavigation* grid = map ? map->Navigation() : nullptr;
+    if (!grid) throw JourneyFailure("The map has no grid.");
+    const std::int32_t mapId = scene->sceneMapId();
+    constexpr float kPixels = game::GameTilemap::kPixelsPerUnit;
+    for (int stretch = 0; glm::distance(MyPosition(), point) > within; ++stretch) {
+        if (stretch > 40) throw JourneyFailure("The player did not get where the journey walked to.");
+        // Of the way that is left, the farthest turning point that shows on the screen is tapped.
+        const engine::Vec2 from = MyPosition() * kPixels;
+        std::vector<engine::IVec2> turns;
+        if (!grid->FindPath(grid->LocateGrid(from.x, from.y), grid->LocateGrid(point.x * kPixels, point.y * kPixels),
+                            turns)) {
+            throw JourneyFailure("The map's grid has no way there.");
+        }
+        engine::Vec2 target = MyPosition();
+        // The turns run from the end back to the start.
+        for (const engine::IVec2 turn : turns) {
+            const engine::Vec2 centre = engine::Vec2(grid->GetGridCenterPosition(turn)) / kPixels;
+            if (IsOnScreen(centre)) {
+                target = centre;
+                break;
+            }
+        }
+        if (glm::distance(target, point) < within) target = point;
+        GetPlayer().TapAt(ToScreen(target));
+        int frames = 0;
+        WaitUntil(
+            [&] {
+                ++frames;
+                const bool left = !Scene() || Scene()->sceneMapId() != mapId;
+                return left || glm::distance(MyPosition(), target) < within || frames > kStretchSeconds / kFrame;
+            },
+            "a stretch of the walk");
+        if (!Scene() || Scene()->sceneMapId() != mapId) return;
+    }
+}
+
+void WorldJourney::WalkThroughGateTo(std::int32_t mapId) {
+    const auto gate = GateTo(mapId);
+    if (!gate) throw JourneyFailure("The map has no gate to the map " + std::to_string(mapId));
+    WalkTo(*gate, 0.1F);
+    WaitForMap(mapId);
+}
+
+void WorldJourney::PushJoystick(engine::Vec2 direction, double seconds) {
+    constexpr float kPush = 60;
+    GetPlayer().DragNode("joystick", direction * kPush, static_cast<int>(seconds / kFrame));
+}
+
+}  // namespace journey

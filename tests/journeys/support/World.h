@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+#include "journeys/support/Journey.h"
+
+namespace game {
+class CEntity;
+class GameScene;
+}  // namespace game
+
+namespace journey {
+
+/// A journey in the world: into the town with a new role, and about it on foot, as a player goes, by tapping the
+/// ground and pushing the joystick. Positions are the world's, in world units.
+class WorldJourney : public Journey {
+protected:
+    /// The map ids of the three maps.
+    static constexpr std::int32_t kTown = 1;
+    static constexpr std::int32_t kField = 2;
+    static constexpr std::int32_t kCave = 3;
+
+    /// From the first start of the game, with its download, to a new role of that class standing in the town, made on
+    /// a new account of that name.
+    void EnterWorldAs(std::string_view account, std::string_view role, std::string_view profession = "Warrior",
+                      std::string_view sex = "Male");
+    /// Until the map of that id is loaded, with the player's unit in it and the loading view gone.
+    void WaitForMap(std::int32_t mapId);
+    /// Walks by tapping the ground along the way that the map's grid gives, until the player stands within `within`.
+    void WalkTo(engine::Vec2 point, float within = 0.3F);
+    /// Walks into the gate that leads to that map, and waits until that map is loaded.
+    void WalkThroughGateTo(std::int32_t mapId);
+    /// Holds the joystick pushed that way, a unit vector on the screen, for that long.
+    void PushJoystick(engine::Vec2 direction, double seconds);
+
+    /// Null while no map is loaded.
+    static game::GameScene* Scene();
+    /// The player's own unit; null while there is none.
+    static game::CEntity* Me();
+    static engine::Vec2 MyPosition();
+    /// The unit of another role of that name that is in view, or null.
+    static game::CEntity* UnitNamed(std::string_view roleName);
+    /// The middle of the gate of the current map that leads to that map, as the map file places it.
+    static std::optional<engine::Vec2> GateTo(std::int32_t mapId);
+    /// Whether the point shows on the screen, clear of its edges where the interface lies.
+    static bool IsOnScreen(engine::Vec2 point);
+    static engine::Vec2 ToScreen(engine::Vec2 point);
+};
+
+}  // namespace journey
