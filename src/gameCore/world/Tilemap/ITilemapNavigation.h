@@ -56,8 +56,9 @@ public:
     virtual TilemapGrid GetGrid(const TilemapGrid& g, CDirection d) const = 0;
     virtual engine::IVec2 GetGridCenterPositionByGridIndex(std::int32_t gridIndex) const = 0;
     virtual engine::IVec2 GetGridCenterPosition(engine::IVec2 grid) const = 0;
-    /// True when the ray meets a blocked cell within the distance, which when not above 0 reaches across the map. The
-    /// direction is taken as it is: pass a unit vector.
+    /// True when the ray meets a blocked cell within the distance, which when not above 0 reaches across the map. A
+    /// ray through a corner passes between the two cells beside it unless both are blocked. The direction is taken as
+    /// it is: pass a unit vector.
     virtual bool Raycast(engine::Vec2 position, engine::Vec2 direction, float distance,
                          TilemapGridHitInfo& hitResult) const = 0;
     /// Row by row from the bottom, left to right within a row, until the visitor gives false.

@@ -52,12 +52,8 @@ TNStaggered::TNStaggered(const GameTilemap& tilemap) : mapdata(tilemap) {
     tw_half_reciprocal = 1 / tw_half;
     th_half_reciprocal = 1 / th_half;
     slope = tw_half_reciprocal * th_half;
-    ratioXY = tw_half / th_half;
-    ratioYX = slope;
+    // The length of a diamond's side, the cost of a diagonal step.
     const float edge = std::sqrt(th_half * th_half + tw_half * tw_half);
-    asina = edge / th_half;
-    acosa = edge / tw_half;
-    diamondHeight = th_half * static_cast<float>(tileWidth) / edge;
     colsReciprocal = 1.0 / colsCount;
     mapWidth = tileWidth * colsCount;
     mapHeight = static_cast<std::int32_t>(th_half * static_cast<float>(rowsCount));

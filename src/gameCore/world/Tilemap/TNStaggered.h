@@ -74,7 +74,6 @@ public:
 
     std::int32_t ColsCount() const { return colsCount; }
     std::int32_t RowsCount() const { return rowsCount; }
-    float DiamondHeight() const { return diamondHeight; }
 
 private:
     struct Segment {
@@ -114,11 +113,6 @@ private:
     float tw_half_reciprocal;
     float th_half_reciprocal;
     float slope;
-    float ratioXY;
-    float ratioYX;
-    float asina;
-    float acosa;
-    float diamondHeight;
     std::array<float, kDirectionCount> directionWeight;
 };
 
