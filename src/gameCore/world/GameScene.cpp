@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -68,9 +69,11 @@ GameScene::~GameScene() = default;
 
 void GameScene::InitSceneScript(engine::Scene* scene, const std::any& context) {
     try {
+        // A map that was left while it loaded has nothing to arrive on.
+        if (!scene) return;
         const auto* data = std::any_cast<nolt::NET_SIS_goto_new_map>(&context);
-        if (!scene || !data) {
-            engine::Log::Error("A map scene came without its scene or its map message");
+        if (!data) {
+            engine::Log::Error("The map scene {0} came without its map message", scene->Name());
             return;
         }
         engine::Node& root = scene->AddRoot(scene->Name());
@@ -360,8 +363,8 @@ bool GameScene::SamplePosition(engine::Vec2 position, engine::Vec2& hitPosition,
         const engine::IVec2 cell = grid->LocateGrid(pixels.x, pixels.y);
         engine::IVec2 hit(0);
         if (grid->SamplePosition(cell, hit, distance * GameTilemap::kPixelsPerUnit)) {
-            hitPosition = hit == cell ? position
-                                      : engine::Vec2(grid->GetGridCenterPosition(hit)) * GameTilemap::kUnitsPerPixel;
+            hitPosition =
+                hit == cell ? position : engine::Vec2(grid->GetGridCenterPosition(hit)) * GameTilemap::kUnitsPerPixel;
             return true;
         }
     }
@@ -392,7 +395,8 @@ void GameScene::InitFindMonsterPosition() {
     if (!tilemap) return;
     try {
         for (auto object = tilemap->objectsData.rbegin(); object != tilemap->objectsData.rend(); ++object) {
-            if (object->layerName == kWaypointLayer) AddFindMonsterPosition(engine::Vec2(object->x, object->y) * kPercent);
+            if (object->layerName == kWaypointLayer)
+                AddFindMonsterPosition(engine::Vec2(object->x, object->y) * kPercent);
         }
     } catch (const std::exception& error) {
         engine::Log::Error("The waypoints of map {0} stop short: {1}", mSceneMapId, error.what());
@@ -468,6 +472,10 @@ void GameScene::UpdateFrame(float dt) {
         } else {
             projector = nullptr;
         }
+    }
+    // The shadows of the last frame that projected must not stay on the ground.
+    if (!projector) {
+        if (ProjectorShadow* idle = ProjectorShadow::Existing()) idle->Clear();
     }
 
     for (const auto& [id, ref] : unitsDic) {

@@ -22,6 +22,7 @@
 #include "gameCore/world/SimpleShadowDrawer.h"
 #include "gameCore/world/Tilemap/GameTilemap.h"
 #include "gameProtocal/map/Triggers.h"
+#include "gameProtocal/session/CrossServer.h"
 
 namespace game {
 namespace {
@@ -115,7 +116,7 @@ protected:
     }
 
     static nolt::NET_SIS_get_remote_creature_state Creature(std::int32_t id, std::int32_t tmpl, Vec2 at = {1, 1},
-                                                             std::int32_t host = 0) {
+                                                            std::int32_t host = 0) {
         nolt::NET_SIS_get_remote_creature_state data;
         data.CreatureData.dwID = id;
         data.CreatureData.dw_data_id = tmpl;
@@ -136,6 +137,13 @@ protected:
         data.RoleData.destfPos0 = at.x;
         data.RoleData.destfPos2 = at.y;
         return data;
+    }
+
+    /// Roles ask for their figures, which these tests do not have.
+    void DropFigureErrors() {
+        for (const std::string& error : TakeErrors()) {
+            if (!error.starts_with("load units/")) ADD_FAILURE() << error;
+        }
     }
 
     void GiveAttributes() {
@@ -181,7 +189,7 @@ TEST_F(GameSceneTest, ArrivalSetsTheMapUpAndTellsTheServer) {
     EXPECT_EQ(scene.mSceneCamera()->MinSize(), 3) << "the scene adds the follow camera with its own sizes";
     EXPECT_FALSE(camera->Layers().Contains(*engine::Layer::Find("ShadowCaster")));
     EXPECT_EQ(scene.TileMap(), nullptr);
-    EXPECT_TRUE(SentInOrder<nolt::NET_C2S_load_complete, nolt::NET_SIC_get_all_map_npc>());
+    EXPECT_TRUE((SentInOrder<nolt::NET_C2S_load_complete, nolt::NET_SIC_get_all_map_npc>()));
     EXPECT_THAT(ui->calls, ElementsAre("maps", "after 3"));
     RunFrames();
     EXPECT_THAT(ui->calls, ElementsAre("maps", "after 3", "auto fight"));
@@ -192,7 +200,7 @@ TEST_F(GameSceneTest, AnArrivalWithoutTheInterfaceRootGoesOnAndMakesItsOwnCamera
     camera->GetNode().Destroy();
     RunFrames();
     GameScene& scene = Arrive();
-    EXPECT_TRUE(SentInOrder<nolt::NET_C2S_load_complete, nolt::NET_SIC_get_all_map_npc>());
+    EXPECT_TRUE((SentInOrder<nolt::NET_C2S_load_complete, nolt::NET_SIC_get_all_map_npc>()));
     EXPECT_THAT(ui->calls, IsEmpty());
     ASSERT_NE(scene.mSceneCamera(), nullptr);
     EXPECT_EQ(scene.mSceneCamera()->GetNode().Tag(), engine::Camera::kMainTag);
@@ -208,6 +216,7 @@ TEST_F(GameSceneTest, UnitsComeAndGoByTheirIds) {
     scene.AddUnit(Creature(1, kWolf, {1, 1}));
     scene.AddUnit(Creature(2, kSmith));
     scene.AddUnit(Role(3));
+    DropFigureErrors();
     scene.AddUnit(Creature(4, 99));
     EXPECT_THAT(TakeErrors(), ElementsAre("can't find monster tmpl:99"));
     EXPECT_EQ(scene.UnitCount(), 3U);
@@ -239,6 +248,7 @@ TEST_F(GameSceneTest, ThePlayerComesWithTheLaterOfItsTwoRecords) {
     EXPECT_EQ(scene.playerActor(), nullptr) << "the attributes are not there yet";
     GiveAttributes();
     ASSERT_TRUE(scene.TryAddPlayerActor());
+    DropFigureErrors();
     EXPECT_FALSE(scene.TryAddPlayerActor());
     CPlayerEntity* player = scene.playerActor();
     ASSERT_NE(player, nullptr);
@@ -263,6 +273,7 @@ TEST_F(GameSceneTest, EachUnitGetsTheShadowThatItsLevelAndTheSettingAskFor) {
     GameScene& scene = Arrive();
     scene.AddUnit(Creature(1, kWolf));
     scene.AddUnit(Role(2));
+    DropFigureErrors();
     scene.AddUnit(Creature(3, 30));
     auto& followed = AddRoot("followed");
     for (const std::int32_t id : {1, 2}) {
@@ -278,8 +289,8 @@ TEST_F(GameSceneTest, EachUnitGetsTheShadowThatItsLevelAndTheSettingAskFor) {
         std::uint32_t blobs;
         std::size_t projected;
     };
-    for (const Case& c : {Case{0, true, 2, 0}, Case{1, true, 2, 0}, Case{2, true, 1, 1}, Case{3, true, 0, 2},
-                          Case{3, false, 2, 0}}) {
+    for (const Case& c :
+         {Case{0, true, 2, 0}, Case{1, true, 2, 0}, Case{2, true, 1, 1}, Case{3, true, 0, 2}, Case{3, false, 2, 0}}) {
         PlayerSetting::Instance().realTimeShadowLevel = c.setting;
         scene.SetCameraLookAt(c.hasTarget ? &followed : nullptr);
         ProjectorShadow::ActiveInstance(true);
@@ -344,6 +355,7 @@ TEST_F(GameSceneTest, OnlyOneTriggerFiresInAFrame) {
     GiveAttributes();
     ASSERT_TRUE(scene.TryAddPlayerActor());
     RunFrames();
+    DropFigureErrors();
     const Vec2 at = scene.playerActor()->Position();
     nolt::map::NET_S2C_sync_map_trigger triggers;
     for (const std::int32_t id : {71, 72}) {
@@ -391,8 +403,9 @@ TEST_F(GameSceneTest, GroundPositionsComeFromTheGrid) {
     const Vec2 free = Vec2(grid.Navigation()->GetGridCenterPosition({4, 4})) * 0.01F;
     ASSERT_TRUE(scene.SamplePosition(free + Vec2(0.02F, 0.01F), hit, 1));
     EXPECT_EQ(hit, free + Vec2(0.02F, 0.01F)) << "a point on a free cell is itself";
-    ASSERT_TRUE(scene.SamplePosition(free + Vec2(0.64F, 0), hit, 1));
-    EXPECT_EQ(hit, free) << "a point beside it goes to the free cell's centre";
+    const Vec2 blocked = Vec2(grid.Navigation()->GetGridCenterPosition({5, 6})) * 0.01F;
+    ASSERT_TRUE(scene.SamplePosition(blocked, hit, 1));
+    EXPECT_EQ(hit, free) << "a point on a blocked cell nearby goes to the free cell's centre";
 
     std::vector<Vec3> points{{free, 0}, {50, 50, 0}, {-40, 3, 0}};
     scene.ModifyGroundPositions(points, 1);
