@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/logic/AutoFindNpc.h"
 #include "gameCore/actors/states/PlayerIdle.h"
 #include "gameCore/actors/states/PlayerMove.h"
@@ -13,6 +14,7 @@
 #include "gameCore/actors/states/PlayerMoveTo.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/GAMECFG.h"
+#include "gameCore/state/PlayerSetting.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameEffectManager.h"
 #include "gameCore/world/GameScene.h"
@@ -195,6 +197,8 @@ void CPlayerEntity::InitPositionRotation(const nolt::NET_SIS_goto_new_map& data)
 void CPlayerEntity::PlaceAt(engine::Vec2 pos, engine::Vec2 face) {
     if (GameScene* scene = Scene()) pos = scene->ModifyGroundPosition(pos.x, pos.y, kGroundSnapDistance);
     SetPositionDirection(pos, face);
+    // A walk announced from the old place no longer holds: the next step announces afresh.
+    moveSync.Clear();
 }
 
 void CPlayerEntity::OnPlayerActorUpdate(float dt) {
@@ -279,6 +283,15 @@ void CPlayerEntity::OnRemoteRoleStateChanged(const nolt::NET_SIS_set_role_state&
     if (HasBits(changed, Constants::ERS_SafeArea)) UpdateEnableMoveCollider();
 }
 
+void CPlayerEntity::RemoteSync(const nolt::NET_SIS_role_hp_change& data) {
+    if (data.eCause != nolt::NET_SIS_role_hp_change::ERHPCC_SkillDamage) return;
+    const auto* skill = data::config::SkillTmpl::Find(data.dwMisc);
+    const PlayerSetting& setting = PlayerSetting::Instance();
+    if (skill && skill->targetEffect != 0 && !setting.hideOtherEffect && !setting.hideOtherPlayer) {
+        GameEffectManager::Instance().PlayInActor(skill->targetEffect, this, 1);
+    }
+}
+
 void CPlayerEntity::OnRemoteStateChanged(const nolt::NET_SIS_set_state& data) {
     dwState = data.eState;
 }
@@ -294,8 +307,6 @@ void CPlayerEntity::OnRemoteMoveFailed(const nolt::NET_SIS_move_failed& data) {
         return;
     }
     PlaceAt({data.curPos0, data.curPos2}, {data.faceTo0, data.faceTo1});
-    // The walk that the server refused was announced from elsewhere: the next step announces afresh.
-    moveSync.Clear();
 }
 
 // Target.

@@ -200,6 +200,8 @@ public:
     void OnRemoteRoleStateChanged(const nolt::NET_SIS_set_role_state& data);
     void OnRemoteStateChanged(const nolt::NET_SIS_set_state& data);
     using CEntity::RemoteSync;
+    /// What hit the player shows on it; the health itself comes with the attributes.
+    void RemoteSync(const nolt::NET_SIS_role_hp_change& data) override;
     /// The player's team changed.
     void RemoteSync(const nolt::team::NET_SIS_team_leader_set& data);
     /// The server refused a walk and says where the player stands; ignored during a forced move.
@@ -241,6 +243,12 @@ public:
 
     CEntity* currentTarget() const { return mCurrentTarget.Get(); }
     void SetCurrentTarget(CEntity* target, bool isAutoSelect);
+    /// Whether the player may attack the unit now, by its kind, its owner and the player's PK mode.
+    bool IsCanbeEnemyTarget(const CEntity& ga) const;
+    /// Whether the unit of that id is in the player's team.
+    bool IsMyTeammates(std::int32_t unitId) const;
+    /// A unit that the player clicked to attack becomes the target, as if chosen automatically.
+    void StartAutoAttackTarget(CEntity* tar);
     bool isAutoSelectCurrentTarget() const { return mIsAutoSelectCurrentTarget; }
 
     std::int32_t pkMode = 0;

@@ -35,6 +35,8 @@ void PlayerMove::OnUpdate(float dt) {
     if (jog != mIsWalking) {
         mIsWalking = jog;
         host.Avatar().PlayAnim(MoveAnim(mIsWalking));
+        // The server must hear of the new pace even when the way stays the same.
+        host.ResetMoveSynchronizer();
     }
     host.SetDirection(direction);
     host.DoMoveDirectionBySpeed(direction, dt, mIsWalking);
