@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -360,8 +361,8 @@ bool GameScene::SamplePosition(engine::Vec2 position, engine::Vec2& hitPosition,
         const engine::IVec2 cell = grid->LocateGrid(pixels.x, pixels.y);
         engine::IVec2 hit(0);
         if (grid->SamplePosition(cell, hit, distance * GameTilemap::kPixelsPerUnit)) {
-            hitPosition = hit == cell ? position
-                                      : engine::Vec2(grid->GetGridCenterPosition(hit)) * GameTilemap::kUnitsPerPixel;
+            hitPosition =
+                hit == cell ? position : engine::Vec2(grid->GetGridCenterPosition(hit)) * GameTilemap::kUnitsPerPixel;
             return true;
         }
     }
@@ -392,7 +393,8 @@ void GameScene::InitFindMonsterPosition() {
     if (!tilemap) return;
     try {
         for (auto object = tilemap->objectsData.rbegin(); object != tilemap->objectsData.rend(); ++object) {
-            if (object->layerName == kWaypointLayer) AddFindMonsterPosition(engine::Vec2(object->x, object->y) * kPercent);
+            if (object->layerName == kWaypointLayer)
+                AddFindMonsterPosition(engine::Vec2(object->x, object->y) * kPercent);
         }
     } catch (const std::exception& error) {
         engine::Log::Error("The waypoints of map {0} stop short: {1}", mSceneMapId, error.what());

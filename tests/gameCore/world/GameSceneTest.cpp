@@ -22,6 +22,7 @@
 #include "gameCore/world/SimpleShadowDrawer.h"
 #include "gameCore/world/Tilemap/GameTilemap.h"
 #include "gameProtocal/map/Triggers.h"
+#include "gameProtocal/session/CrossServer.h"
 
 namespace game {
 namespace {
@@ -115,7 +116,7 @@ protected:
     }
 
     static nolt::NET_SIS_get_remote_creature_state Creature(std::int32_t id, std::int32_t tmpl, Vec2 at = {1, 1},
-                                                             std::int32_t host = 0) {
+                                                            std::int32_t host = 0) {
         nolt::NET_SIS_get_remote_creature_state data;
         data.CreatureData.dwID = id;
         data.CreatureData.dw_data_id = tmpl;
@@ -181,7 +182,7 @@ TEST_F(GameSceneTest, ArrivalSetsTheMapUpAndTellsTheServer) {
     EXPECT_EQ(scene.mSceneCamera()->MinSize(), 3) << "the scene adds the follow camera with its own sizes";
     EXPECT_FALSE(camera->Layers().Contains(*engine::Layer::Find("ShadowCaster")));
     EXPECT_EQ(scene.TileMap(), nullptr);
-    EXPECT_TRUE(SentInOrder<nolt::NET_C2S_load_complete, nolt::NET_SIC_get_all_map_npc>());
+    EXPECT_TRUE((SentInOrder<nolt::NET_C2S_load_complete, nolt::NET_SIC_get_all_map_npc>()));
     EXPECT_THAT(ui->calls, ElementsAre("maps", "after 3"));
     RunFrames();
     EXPECT_THAT(ui->calls, ElementsAre("maps", "after 3", "auto fight"));
@@ -192,7 +193,7 @@ TEST_F(GameSceneTest, AnArrivalWithoutTheInterfaceRootGoesOnAndMakesItsOwnCamera
     camera->GetNode().Destroy();
     RunFrames();
     GameScene& scene = Arrive();
-    EXPECT_TRUE(SentInOrder<nolt::NET_C2S_load_complete, nolt::NET_SIC_get_all_map_npc>());
+    EXPECT_TRUE((SentInOrder<nolt::NET_C2S_load_complete, nolt::NET_SIC_get_all_map_npc>()));
     EXPECT_THAT(ui->calls, IsEmpty());
     ASSERT_NE(scene.mSceneCamera(), nullptr);
     EXPECT_EQ(scene.mSceneCamera()->GetNode().Tag(), engine::Camera::kMainTag);
@@ -278,8 +279,8 @@ TEST_F(GameSceneTest, EachUnitGetsTheShadowThatItsLevelAndTheSettingAskFor) {
         std::uint32_t blobs;
         std::size_t projected;
     };
-    for (const Case& c : {Case{0, true, 2, 0}, Case{1, true, 2, 0}, Case{2, true, 1, 1}, Case{3, true, 0, 2},
-                          Case{3, false, 2, 0}}) {
+    for (const Case& c :
+         {Case{0, true, 2, 0}, Case{1, true, 2, 0}, Case{2, true, 1, 1}, Case{3, true, 0, 2}, Case{3, false, 2, 0}}) {
         PlayerSetting::Instance().realTimeShadowLevel = c.setting;
         scene.SetCameraLookAt(c.hasTarget ? &followed : nullptr);
         ProjectorShadow::ActiveInstance(true);
