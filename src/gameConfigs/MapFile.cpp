@@ -265,9 +265,13 @@ MapFile MapFile::Parse(std::string_view jsonText, std::string_view fileName) {
                     .h = reader.Number(item, "height", at),
                 };
                 if (object.w < 0 || object.h < 0) reader.Fail(sulo::Format("{0} has a negative size", at));
-                if (item.value("point", false)) {
+                const auto isMarked = [&](const char* kind) {
+                    const auto mark = item.find(kind);
+                    return mark != item.end() && mark->is_boolean() && mark->get<bool>();
+                };
+                if (isMarked("point")) {
                     object.shape = MapObjectShape::Point;
-                } else if (item.value("ellipse", false)) {
+                } else if (isMarked("ellipse")) {
                     object.shape = MapObjectShape::Ellipse;
                 }
                 for (const char* kind : {"polygon", "polyline", "text", "gid"}) {
