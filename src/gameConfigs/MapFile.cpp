@@ -267,7 +267,10 @@ MapFile MapFile::Parse(std::string_view jsonText, std::string_view fileName) {
                 if (object.w < 0 || object.h < 0) reader.Fail(sulo::Format("{0} has a negative size", at));
                 const auto isMarked = [&](const char* kind) {
                     const auto mark = item.find(kind);
-                    return mark != item.end() && mark->is_boolean() && mark->get<bool>();
+                    if (mark == item.end()) return false;
+                    if (!mark->is_boolean())
+                        reader.Fail(sulo::Format("{0}: '{1}' is neither true nor false", at, kind));
+                    return mark->get<bool>();
                 };
                 if (isMarked("point")) {
                     object.shape = MapObjectShape::Point;
