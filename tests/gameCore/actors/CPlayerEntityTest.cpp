@@ -7,6 +7,7 @@
 #include "gameCore/actors/states/PlayerMove.h"
 #include "gameCore/actors/states/PlayerMoveTo.h"
 #include "gameCore/app/Constants.h"
+#include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
@@ -202,6 +203,37 @@ TEST_F(CPlayerEntityTest, ARefusedWalkPutsThePlayerWhereTheServerSaysAndKeepsThe
     Frames();
     EXPECT_EQ(p.moveSync.s.y, CenterOf(3, 20).y);
     EXPECT_GT(p.moveSync.s.x, CenterOf(3, 20).x);
+}
+
+TEST_F(CPlayerEntityTest, AHitOnThePlayerShowsItsNumbersInThePlayersLook) {
+    using Num = GameWorldUI::BattleNum;
+    using Shown = StickUI::Shown;
+    auto& p = Enter(CenterOf(5, 20));
+    const auto hit = [](bool absorb, bool miss, bool parry, bool crit, std::int32_t change) {
+        nolt::NET_SIS_role_hp_change data;
+        data.eCause = nolt::NET_SIS_role_hp_change::ERHPCC_Other;
+        data.bAbsorb = absorb;
+        data.bMiss = miss;
+        data.bParry = parry;
+        data.bCrit = crit;
+        data.nHPChange = change;
+        return data;
+    };
+    const struct {
+        nolt::NET_SIS_role_hp_change data;
+        std::vector<Shown> shown;
+    } cases[] = {
+        {hit(true, true, false, false, -5), {{Num::Absorb, true, 0}}},
+        {hit(false, true, true, false, -5), {{Num::Miss, true, 0}}},
+        {hit(false, false, true, false, -30), {{Num::Parry, true, 0}, {Num::Damage, true, -30}}},
+        {hit(false, false, false, true, -80), {{Num::CritDamage, true, -80}}},
+        {hit(false, false, false, false, 20), {{Num::Heal, true, 20}}},
+    };
+    for (const auto& c : cases) {
+        stick.battleNums.clear();
+        p.RemoteSync(c.data);
+        EXPECT_EQ(stick.battleNums, c.shown);
+    }
 }
 
 TEST_F(CPlayerEntityTest, AnNpcOnAnotherMapIsReachedByPosthouseAtMostOnceInTwoSeconds) {
