@@ -150,10 +150,11 @@ public:
         if (mOutgoing.size() == 1) WriteNext();
     }
 
-    void Close(const std::string& reason) {
+    /// A reset instead of an orderly end, for a client that would not notice the end of its stream.
+    void Close(const std::string& reason, bool reset = false) {
         if (mIsClosed) return;
         sulo::Logger::Warn("{0}: closed a connection: {1}", mServer.mName, reason);
-        End();
+        End(reset);
     }
 
 private:
@@ -196,6 +197,7 @@ private:
         asio::async_write(mSocket, asio::buffer(mOutgoing.front()),
                           [self = shared_from_this()](boost::system::error_code error, std::size_t) {
                               if (error) return self->End();
+                              if (self->mIsClosed) return;
                               self->mOutgoing.pop_front();
                               if (!self->mOutgoing.empty()) self->WriteNext();
                           });
@@ -210,14 +212,18 @@ private:
     }
 
     /// The one way out, whoever ends the connection.
-    void End() {
+    void End(bool reset = false) {
         if (mIsClosed) return;
         mIsClosed = true;
         boost::system::error_code ignored;
-        mSocket.shutdown(tcp::socket::shutdown_both, ignored);
+        if (reset) {
+            mSocket.set_option(asio::socket_base::linger(true, 0), ignored);
+        } else {
+            mSocket.shutdown(tcp::socket::shutdown_both, ignored);
+        }
         mSocket.close(ignored);
+        // A write on its way keeps its bytes until it has failed.
         mIdleTimer.cancel();
-        mOutgoing.clear();
         if (!mServer.mStopping) mSession->OnClosed();
     }
 
@@ -239,8 +245,8 @@ public:
     void Send(PacketSession::Replies packets) override {
         if (const auto connection = mConnection.lock()) connection->Send(packets);
     }
-    void Close(const std::string& reason) override {
-        if (const auto connection = mConnection.lock()) connection->Close(reason);
+    void Drop(const std::string& reason) override {
+        if (const auto connection = mConnection.lock()) connection->Close(reason, true);
     }
 
 private:

@@ -24,8 +24,9 @@ public:
         virtual ~Link() = default;
         /// The packets go out in one frame, after whatever was sent before.
         virtual void Send(Replies packets) = 0;
-        /// Ends the connection; the session hears of it through OnClosed.
-        virtual void Close(const std::string& reason) = 0;
+        /// Ends the connection at once, with a reset that the client notices on its next read; the session hears
+        /// of it through OnClosed.
+        virtual void Drop(const std::string& reason) = 0;
     };
 
     virtual ~PacketSession() = default;

@@ -244,7 +244,7 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
         } else {
             // Its leave comes back at once, and keeps where the role stood.
             const auto earlier = found->second.link;
-            earlier->Close("the role came in on another connection");
+            earlier->Drop("the role came in on another connection");
             if (mPlayers.contains(roleId)) Leave(roleId, *earlier);
         }
     }
@@ -520,7 +520,7 @@ std::string World::Command(std::int32_t roleId, std::string_view command) {
         if (target == mPlayers.end()) return "no player is called " + words[1];
         const std::string name = target->second.role.name;
         const auto link = target->second.link;
-        link->Close("a game master dropped it");
+        link->Drop("a game master dropped it");
         return "dropped " + name;
     }
     return "unknown command: " + std::string(command);

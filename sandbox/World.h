@@ -50,7 +50,7 @@ public:
     World& operator=(const World&) = delete;
 
     /// The role comes into the world on this connection: the answer names the map that its client loads, where the
-    /// role stood when it was last seen. Another connection of the same role is closed.
+    /// role stood when it was last seen. Another connection of the same role is dropped.
     nolt::NET_SIS_goto_new_map Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link, bool isGm);
     /// The connection has gone: the role leaves the view of the others, and its place is kept. Nothing happens when
     /// the role has come in on another connection since.

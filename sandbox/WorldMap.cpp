@@ -4,6 +4,8 @@
 #include <cmath>
 #include <mutex>
 
+#include "gameConfigs/MapFile.h"
+#include "gameConfigs/MonsterTmpl.h"
 #include "gameConfigs/SceneTmpl.h"
 #include "sandbox/SandboxOptions.h"
 #include "sulo.CoreModule/Logger.h"
@@ -11,6 +13,9 @@
 namespace sandbox {
 namespace {
 
+using game::data::config::MapFile;
+using game::data::config::MapObject;
+using game::data::config::MonsterTmpl;
 using game::data::config::SceneTmpl;
 
 constexpr float kDiagonal = 0.70710678F;
@@ -25,6 +30,16 @@ constexpr std::array<Point, 8> kFacings{{{0, 1},
 constexpr std::int32_t kDefaultFacing = 4;
 // The steps of a clipped walk: a quarter of the cells' half height, so that no cell is stepped over.
 constexpr float kClipStep = 0.04F;
+constexpr float kPixelsPerUnit = 100;
+
+Point PointOf(const MapObject& object) {
+    const auto centre = object.Centre();
+    return {centre[0] / kPixelsPerUnit, centre[1] / kPixelsPerUnit};
+}
+
+Entrance EntranceOf(const MapObject& object) {
+    return {object.id, object.name, PointOf(object), FacingVector(object.IntProperty("facing", kDefaultFacing))};
+}
 
 }  // namespace
 
@@ -36,30 +51,69 @@ Point FacingVector(std::int32_t facing) {
     return kFacings[static_cast<std::size_t>(facing >= 0 && facing < 8 ? facing : kDefaultFacing)];
 }
 
-struct WorldMap::Ground {};
+struct WorldMap::Ground {
+    MapFile file;
+};
 
 std::map<std::int32_t, std::shared_ptr<const WorldMap>> WorldMap::LoadAll(const std::filesystem::path& contentDir) {
-    // The scene table is the process's own; tests start many sandboxes on one content folder.
+    // The tables are the process's own; tests start many sandboxes on one content folder.
     static std::mutex loading;
     const std::lock_guard lock(loading);
     if (SceneTmpl::IsConfigsEmpty()) SceneTmpl::LoadConfigs(contentDir / "tables");
+    if (MonsterTmpl::IsConfigsEmpty()) MonsterTmpl::LoadConfigs(contentDir / "tables");
     std::map<std::int32_t, std::shared_ptr<const WorldMap>> maps;
     for (const SceneTmpl* row : SceneTmpl::Configs()) {
+        const auto path = contentDir / "maps" / (row->sceneAsset + ".json");
+        if (row->sceneAsset.empty() || !std::filesystem::exists(path)) {
+            sulo::Logger::Debug("game server: the map {0} has no file and stays closed", row->id);
+            continue;
+        }
         auto map = std::make_shared<WorldMap>();
+        try {
+            map->mGround = std::make_shared<const Ground>(Ground{MapFile::Load(path)});
+        } catch (const std::exception& e) {
+            throw SandboxError("the map " + path.string() + " cannot be read: " + e.what());
+        }
+        const MapFile& file = map->mGround->file;
         map->mId = row->id;
         map->mName = row->name;
-        if (row->sceneArea.size() == 4) {
-            map->mArea = {row->sceneArea[0], row->sceneArea[1], row->sceneArea[2], row->sceneArea[3]};
+        map->mArea = {0, 0, static_cast<float>(file.MapWidth()) / kPixelsPerUnit,
+                      static_cast<float>(file.MapHeight()) / kPixelsPerUnit};
+        for (const MapObject* object : file.ObjectsOf(MapFile::kEntranceLayer)) {
+            map->mEntrances.push_back(EntranceOf(*object));
         }
-        if (row->bornPosition.size() == 2) map->mBorn.at = {row->bornPosition[0], row->bornPosition[1]};
-        map->mBorn.name = "born";
+        if (const MapObject* born = file.FindObject(MapFile::kEntranceLayer, MapFile::kBornEntrance)) {
+            map->mBorn = EntranceOf(*born);
+        } else {
+            map->mBorn.name = MapFile::kBornEntrance;
+            if (row->bornPosition.size() == 2) map->mBorn.at = {row->bornPosition[0], row->bornPosition[1]};
+        }
+        for (const MapObject* object : file.ObjectsOf(MapFile::kTriggerLayer)) {
+            map->mGates.push_back({object->id,
+                                   {object->x / kPixelsPerUnit, object->y / kPixelsPerUnit, object->w / kPixelsPerUnit,
+                                    object->h / kPixelsPerUnit},
+                                   object->IntProperty("toMap", 0),
+                                   std::string(object->Property("toEntrance").value_or(""))});
+        }
+        for (const MapObject* object : file.ObjectsOf(MapFile::kSpawnLayer)) {
+            map->mSpawns.push_back({object->IntProperty("tmpl", 0), object->type == MapFile::kNpcType,
+                                    object->IntProperty("count", 1), PointOf(*object),
+                                    object->FloatProperty("radius", 0) / kPixelsPerUnit,
+                                    FacingVector(object->IntProperty("facing", kDefaultFacing))});
+        }
+        for (const MapObject* object : file.ObjectsOf(MapFile::kWaypointLayer)) {
+            map->mWaypoints.push_back(PointOf(*object));
+        }
         maps.emplace(row->id, std::move(map));
     }
     return maps;
 }
 
 bool WorldMap::IsWalkable(Point p) const {
-    return mArea.Contains(p);
+    if (!mArea.Contains(p)) return false;
+    const MapFile& file = mGround->file;
+    const auto cell = file.CellAt(p.x * kPixelsPerUnit, p.y * kPixelsPerUnit);
+    return cell && file.BlockValue((*cell)[0], (*cell)[1]) != MapFile::kBlocked;
 }
 
 Point WorldMap::Clip(Point from, Point to) const {

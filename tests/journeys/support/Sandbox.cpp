@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 namespace journey {
@@ -48,6 +49,19 @@ void Sandbox::Restart(std::vector<std::string> options) {
                                              std::to_string(mPorts.game)};
     options.insert(options.begin(), samePorts.begin(), samePorts.end());
     Start(std::move(options), mPorts.http);
+}
+
+std::string Sandbox::Command(std::string_view role, std::string_view command) const {
+    httplib::Client client("127.0.0.1", mPorts.http);
+    const std::string body = nlohmann::json{{"role", role}, {"command", command}}.dump();
+    const auto reply = client.Put("/control", body, "application/json");
+    if (!reply) throw std::runtime_error("The sandbox's control did not answer: " + httplib::to_string(reply.error()));
+    const auto answer = nlohmann::json::parse(reply->body, nullptr, false);
+    if (reply->status != 200 || !answer.is_object()) {
+        throw std::runtime_error("The sandbox refused \"" + std::string(command) + "\" for " + std::string(role) +
+                                 ": " + reply->body);
+    }
+    return answer.value("result", "");
 }
 
 void Sandbox::Stop() {

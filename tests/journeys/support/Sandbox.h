@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "journeys/support/ChildProcess.h"
@@ -38,6 +39,11 @@ public:
     void Restart(std::vector<std::string> options = {});
     void Stop();
     ChildProcess& Process() { return *mProcess; }
+
+    /// A game master's command for a role in the world, by name, given through the control of a sandbox started with
+    /// "--control": "goto MAP [X Y]", "move UNIT X Y", "drop [ROLE]", "where". Its result; throws when the sandbox
+    /// refuses it.
+    std::string Command(std::string_view role, std::string_view command) const;
 
 private:
     /// On a free HTTP port when given 0.
