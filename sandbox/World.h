@@ -131,6 +131,9 @@ private:
         float speed = 0;
     };
 
+    /// A map's name and a point of it, for the log and a game master.
+    static std::string Describe(std::string_view map, Point at);
+
     const WorldMap* FindMap(std::int32_t mapId) const;
     void Populate();
     void AddResident(Resident resident);
