@@ -4,6 +4,7 @@
 
 #include "packer/Packer.h"
 #include "packer/art/ArtPlans.h"
+#include "packer/maps/MapPlans.h"
 #include "packer/ui/InterfacePlans.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     settings.planners.push_back(
         [](const packer::Sources& sources) { return packer::PlanArt(sources.content, sources.art); });
+    settings.planners.push_back([](const packer::Sources& sources) { return packer::PlanMaps(sources.content); });
 
     settings.progress = [](const std::string& line) { std::cout << line << std::endl; };
     try {

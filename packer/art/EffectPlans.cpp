@@ -13,7 +13,7 @@
 namespace packer {
 namespace {
 
-constexpr std::string_view kEffectRecipe = "effect 2\n";
+constexpr std::string_view kEffectRecipe = "effect 3\n";
 constexpr std::string_view kLootRecipe = "loot 1\n";
 /// An hour: far beyond any effect, and a bound on what an entry may ask for.
 constexpr float kLongestBinding = 3600;
@@ -48,7 +48,7 @@ engine::Picture DecodeImage(const AnimationSheet& sheet) {
 }
 
 /// A sheet with pictures in every direction turns with what it shows, in the states "idle_0" to "idle_7" by the
-/// figure's directions; any other plays its one state "idle".
+/// figure's directions, which BallisticEffectAnim picks; any other plays its one state "idle".
 void BuildEffect(const Clip& clip, engine::BundleWriter& bundle) {
     const engine::Picture image = DecodeImage(*clip.sheet);
     const SheetPart part{clip.sheet.get(), &image};
@@ -66,6 +66,8 @@ void BuildEffect(const Clip& clip, engine::BundleWriter& bundle) {
         clips.AddState({"idle", section.seconds, clip.loops, FramesOf(clips, part, section, section.DirectionOr(0))});
     }
     clips.AddRootComponent({"EffectTime", {{"duration", clip.duration}, {"bindTargetTime", clip.bindTargetTime}}});
+    // The game picks the state of the flight's or the caster's direction.
+    if (turns) clips.AddRootComponent({"BallisticEffectAnim", {}});
     clips.Write(bundle, clip.name, false);
 }
 

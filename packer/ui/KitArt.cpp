@@ -35,6 +35,7 @@ public:
         RowMark();
         Marks();
         States();
+        Joystick();
         return std::move(mSprites);
     }
 
@@ -213,6 +214,27 @@ private:
             lamp.Fill(Rim(Disc(kMiddle, 6.5F), 1), Colour("ink").WithAlpha(0.6F));
             Add(std::string(name), lamp);
         }
+    }
+
+    /// The move joystick: a ring over a dim disc, and the arrow that turns inside it to point the way, drawn pointing
+    /// right. The ring's radius is the walk area's, in the joystick's own units.
+    void Joystick() {
+        constexpr float kRing = 100;
+        Sketch base({208, 208});
+        const Shape disc = Disc(kMiddle, kRing);
+        base.Glow(disc, kBlack.WithAlpha(0.45F), 4);
+        base.Fill(disc, Colour("night").WithAlpha(0.45F), Colour("nightDeep").WithAlpha(0.6F));
+        base.Fill(Rim(disc, 2.5F), Colour("goldLight").WithAlpha(0.75F), Colour("goldDark").WithAlpha(0.75F));
+        base.Fill(Rim(Disc(kMiddle, 36), 1.5F), Colour("gold").WithAlpha(0.3F));
+        base.Fill(Disc(kMiddle, 9), Colour("goldLight").WithAlpha(0.6F), Colour("goldDark").WithAlpha(0.6F));
+        Add("joystick", base);
+
+        Sketch arrow({208, 208});
+        const Shape head = Polygon({{95, 0}, {64, 20}, {70, 0}, {64, -20}});
+        arrow.Glow(head, Colour("goldLight").WithAlpha(0.45F), 8);
+        arrow.Fill(head, Colour("goldLight"), Colour("gold"));
+        arrow.Fill(Rim(Disc(kMiddle, kRing), 3), Colour("goldLight").WithAlpha(0.25F));
+        Add("joystick-arrow", arrow);
     }
 
     const Theme& mTheme;

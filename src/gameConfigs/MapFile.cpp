@@ -19,8 +19,9 @@ using Json = nlohmann::json;
 constexpr std::int32_t kMostCells = 4096;
 constexpr std::int64_t kMostCellsInAll = 4096 * 1024;
 constexpr std::int32_t kLargestTile = 1024;
-/// The editor keeps the flips of a tile in the top bits of its number.
+/// The editor keeps the flips of a tile in the top bits of its number; we draw the horizontal one only.
 constexpr std::uint32_t kFlipBits = 0xF0000000U;
+constexpr std::uint32_t kHorizontalFlip = 0x80000000U;
 
 /// Raises every fault of one file with its name in front.
 class Reader {
@@ -181,11 +182,13 @@ MapFile MapFile::Parse(std::string_view jsonText, std::string_view fileName) {
 
     const auto tileOf = [&](std::uint32_t gid, std::string_view layer) -> MapTile {
         if (gid == 0) return {};
-        if ((gid & kFlipBits) != 0) reader.Fail(sulo::Format("layer '{0}' has a flipped tile", layer));
+        const bool mirrored = (gid & kHorizontalFlip) != 0;
+        gid &= ~kHorizontalFlip;
+        if ((gid & kFlipBits) != 0) reader.Fail(sulo::Format("layer '{0}' has a tile flipped upside down", layer));
         for (std::size_t i = 0; i < map.mTileSets.size(); ++i) {
             const MapTileSet& set = map.mTileSets[i];
             if (gid >= set.firstGid && gid - set.firstGid < set.tileCount) {
-                return {static_cast<std::int32_t>(i), static_cast<std::int32_t>(gid - set.firstGid)};
+                return {static_cast<std::int32_t>(i), static_cast<std::int32_t>(gid - set.firstGid), mirrored};
             }
         }
         reader.Fail(sulo::Format("layer '{0}' has the tile {1}, which no tile set holds", layer, gid));
@@ -238,7 +241,7 @@ MapFile MapFile::Parse(std::string_view jsonText, std::string_view fileName) {
             for (std::size_t i = 0; i < cellCount; ++i) {
                 const MapTile& tile = tiles.tiles[i];
                 if (tile.IsEmpty()) continue;
-                if (tile.tileSet != blockSet || (tile.id != kBlocked && tile.id != kSeeThrough)) {
+                if (tile.tileSet != blockSet || tile.mirrored || (tile.id != kBlocked && tile.id != kSeeThrough)) {
                     reader.Fail("layer 'block' holds a tile that is neither blocked nor see-through");
                 }
                 map.mBlockData[i] = static_cast<std::uint8_t>(tile.id);
@@ -262,6 +265,15 @@ MapFile MapFile::Parse(std::string_view jsonText, std::string_view fileName) {
                     .h = reader.Number(item, "height", at),
                 };
                 if (object.w < 0 || object.h < 0) reader.Fail(sulo::Format("{0} has a negative size", at));
+                if (item.value("point", false)) {
+                    object.shape = MapObjectShape::Point;
+                } else if (item.value("ellipse", false)) {
+                    object.shape = MapObjectShape::Ellipse;
+                }
+                for (const char* kind : {"polygon", "polyline", "text", "gid"}) {
+                    if (item.contains(kind))
+                        reader.Fail(sulo::Format("{0} is a {1}, which the game does not read", at, kind));
+                }
                 object.y = static_cast<float>(map.MapHeight()) - (reader.Number(item, "y", at) + object.h);
                 ReadProperties(reader, item, at, object.properties);
                 map.mObjects.push_back(std::move(object));

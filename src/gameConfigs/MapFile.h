@@ -26,6 +26,8 @@ struct MapTileSet {
 struct MapTile {
     std::int32_t tileSet = -1;
     std::int32_t id = 0;
+    /// Drawn with left and right swapped about its foot.
+    bool mirrored = false;
 
     bool IsEmpty() const { return tileSet < 0; }
     bool operator==(const MapTile&) const = default;
@@ -37,7 +39,10 @@ struct MapTileLayer {
     std::vector<MapTile> tiles;
 };
 
-/// Something placed in the map editor: a point, a rectangle or a tile standing on the map. Positions are in the game's
+/// The editor's kinds of object that our maps use.
+enum class MapObjectShape : std::uint8_t { Rectangle = 0, Point = 1, Ellipse = 2 };
+
+/// Something placed in the map editor: a rectangle, a point or an ellipse. Positions are in the game's
 /// pixels, x to the right and y up, so that y = 0 is the centre line of row 0; a rectangle's (x, y) is its
 /// bottom-left corner, and a point has no size.
 struct MapObject {
@@ -46,6 +51,7 @@ struct MapObject {
     /// The editor's class of the object, such as "npc" or "monster".
     std::string type;
     std::string name;
+    MapObjectShape shape = MapObjectShape::Rectangle;
     float x = 0;
     float y = 0;
     float w = 0;
@@ -108,7 +114,7 @@ public:
     std::uint8_t BlockValue(std::int32_t col, std::int32_t row) const;
     /// The centre of a cell in pixels: odd rows lie half a tile to the left of even ones.
     std::array<std::int32_t, 2> CellCentre(std::int32_t col, std::int32_t row) const;
-    /// The cell under a point in pixels, or none outside the map.
+    /// The cell under a point in pixels, by the rule of the game's grid, or none outside the map.
     std::optional<std::array<std::int32_t, 2>> CellAt(float x, float y) const;
 
     const std::vector<MapTileSet>& TileSets() const { return mTileSets; }

@@ -17,6 +17,7 @@
 #include "gameCore/app/sdk/StandInHostActivity.h"
 #include "gameCore/state/GameQualitySetting.h"
 #include "gameCore/state/GameSceneManager.h"
+#include "gameCore/ui/GameUIRoots.h"
 #include "startup/HotFixImpl.h"
 #include "startup/LayerHelper.h"
 #include "sulo.CoreModule/Logger.h"
@@ -64,6 +65,7 @@ void AppInitialization::InitApplication(const std::optional<std::string>& overri
     game::StringConfig::LoadFromResources();
     LayerHelper::Init();
     game::GameSceneManager::InstallGameStart();
+    game::GameUIRoots::InstallAll();
 }
 
 void AppInitialization::InitSuloCoreModule() {

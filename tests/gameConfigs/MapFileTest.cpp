@@ -21,7 +21,7 @@ Json SmallMap() {
                    {"firstgid": 301, "name": "block", "tilecount": 3}],
       "layers": [
         {"type": "tilelayer", "name": "ground", "width": 3, "height": 4,
-         "data": [6, 0, 0,  0, 0, 0,  0, 0, 0,  0, 0, 1]},
+         "data": [6, 0, 2147483651,  0, 0, 0,  0, 0, 0,  0, 0, 1]},
         {"type": "tilelayer", "name": "block", "width": 3, "height": 4,
          "data": [0, 0, 303,  0, 0, 0,  0, 0, 0,  302, 0, 0]},
         {"type": "objectgroup", "name": "trigger", "objects": [
@@ -50,6 +50,7 @@ TEST(MapFileTest, TurnsTheEditorsRowsAndPositionsIntoTheGames) {
     EXPECT_EQ(ground->tiles[0 + 3 * 3], (MapTile{0, 5}));
     EXPECT_EQ(ground->tiles[2 + 0 * 3], (MapTile{0, 0}));
     EXPECT_TRUE(ground->tiles[0].IsEmpty());
+    EXPECT_EQ(ground->tiles[2 + 3 * 3], (MapTile{0, 2, true}));
     EXPECT_EQ(map.TileSets()[ground->tiles[9].tileSet].name, "grassland");
     EXPECT_THAT(map.BlockData(), ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2));
     EXPECT_EQ(map.BlockValue(0, 0), MapFile::kBlocked);
@@ -72,6 +73,8 @@ TEST(MapFileTest, TurnsTheEditorsRowsAndPositionsIntoTheGames) {
     const auto spawns = map.ObjectsOf(MapFile::kSpawnLayer);
     ASSERT_EQ(spawns.size(), 1U);
     EXPECT_EQ(spawns[0]->type, "monster");
+    EXPECT_EQ(spawns[0]->shape, MapObjectShape::Point);
+    EXPECT_EQ(gate->shape, MapObjectShape::Rectangle);
     EXPECT_FLOAT_EQ(spawns[0]->y, 24);
     EXPECT_FLOAT_EQ(spawns[0]->FloatProperty("radius", 0), 64.5F);
     EXPECT_EQ(spawns[0]->IntProperty("count", 1), 1);
@@ -109,7 +112,7 @@ TEST(MapFileTest, RefusesDamagedMapsNamingTheFile) {
         {"layer size", [](Json& m) { m["layers"][0]["width"] = 4; }, "not the map's size"},
         {"base64", [](Json& m) { m["layers"][0]["encoding"] = "base64"; }, "encoded"},
         {"unknown tile", [](Json& m) { m["layers"][0]["data"][0] = 400; }, "no tile set holds"},
-        {"flipped", [](Json& m) { m["layers"][0]["data"][0] = 0x80000001U; }, "flipped"},
+        {"upside down", [](Json& m) { m["layers"][0]["data"][0] = 0x40000001U; }, "flipped upside down"},
         {"bad block", [](Json& m) { m["layers"][1]["data"][0] = 1; }, "neither blocked nor see-through"},
         {"no block", [](Json& m) { m["layers"].erase(1); }, "no layer 'block'"},
         {"unknown layer", [](Json& m) { m["layers"][0]["name"] = "floor"; }, "no tile layer of the game's"},
@@ -117,6 +120,7 @@ TEST(MapFileTest, RefusesDamagedMapsNamingTheFile) {
         {"infinite x", [](Json& m) { m["layers"][3]["objects"][0]["x"] = 1e30; }, "out of range"},
         {"negative size", [](Json& m) { m["layers"][2]["objects"][0]["width"] = -1; }, "negative size"},
         {"text count", [](Json& m) { m["layers"][3]["objects"][0]["properties"][0]["value"] = "many"; }, "tmpl"},
+        {"polygon", [](Json& m) { m["layers"][2]["objects"][0]["polygon"] = Json::array(); }, "a polygon"},
         {"not json", [](Json& m) { m = "["; }, "not a JSON object"},
     };
     for (const auto& item : cases) {

@@ -139,6 +139,26 @@ TEST_F(ShippedMaps, EveryEntranceGateAndSpawnIsReachedOnFoot) {
     }
 }
 
+// The quest's monster finder walks to the points of the monster table, which it moves at most 5 world units onto
+// walkable ground: they must lie in the maps where those monsters are spawned.
+TEST_F(ShippedMaps, TheMonsterTableFindsEachMonsterInTheMapsThatSpawnIt) {
+    constexpr float kSnap = 5 * kPixelsPerUnit;
+    for (const auto& [id, map] : maps) {
+        SCOPED_TRACE(SceneTmpl::Find(id)->sceneAsset);
+        for (const MapObject* spawn : map.ObjectsOf(MapFile::kSpawnLayer)) {
+            if (spawn->type != MapFile::kMonsterType) continue;
+            const MonsterTmpl* tmpl = MonsterTmpl::Find(spawn->IntProperty("tmpl", 0));
+            ASSERT_NE(tmpl, nullptr);
+            const auto points = tmpl->SpawnPoints();
+            EXPECT_TRUE(std::ranges::any_of(points, [&](const MonsterTmpl::SpawnPoint& point) {
+                const float x = static_cast<float>(point.x) * kPixelsPerUnit;
+                const float y = static_cast<float>(point.z) * kPixelsPerUnit;
+                return point.posthouse / 1000 == id && std::hypot(x - spawn->x, y - spawn->y) < kSnap;
+            })) << tmpl->name;
+        }
+    }
+}
+
 TEST_F(ShippedMaps, HaveNoCornerThatTheFinderCrossesAndTheMoverDoesNot) {
     for (const auto& [id, map] : maps) {
         SCOPED_TRACE(SceneTmpl::Find(id)->sceneAsset);

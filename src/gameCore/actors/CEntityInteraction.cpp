@@ -5,6 +5,7 @@
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CEntity.h"
+#include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameEffectManager.h"
@@ -34,11 +35,11 @@ bool HasMouse() {
 // The scene and its player
 
 CPlayerEntity* CEntity::ScenePlayer() const {
-    return nullptr;
+    return mScene ? mScene->playerActor() : nullptr;
 }
 
 CEntity* CEntity::PlayerUnit() const {
-    return nullptr;
+    return ScenePlayer();
 }
 
 CEntity* CEntity::FindSceneUnit(std::int32_t unitId) const {
@@ -46,11 +47,13 @@ CEntity* CEntity::FindSceneUnit(std::int32_t unitId) const {
 }
 
 bool CEntity::IsCanbeEnemyOfPlayer() const {
-    return false;
+    CPlayerEntity* player = ScenePlayer();
+    return player && player->IsCanbeEnemyTarget(*this);
 }
 
 bool CEntity::IsTeammateOfPlayer() const {
-    return false;
+    CPlayerEntity* player = ScenePlayer();
+    return player && player->IsMyTeammates(uid);
 }
 
 // Loot
@@ -155,11 +158,44 @@ void CEntity::OnClicked(engine::MouseButton button, engine::Vec2 /*point*/) {
     }
 }
 
-void CEntity::OnClickedByScreenTouch() {}
+void CEntity::OnClickedByScreenTouch() {
+    if (IsPlayerActor()) return;
+    if (IsNpc()) {
+        TryOpenMyNpcView();
+        return;
+    }
+    CPlayerEntity* player = ScenePlayer();
+    if (!player) return;
+    if (IsMonster() && IsNoId(monsterHost)) {
+        player->StartAutoAttackTarget(this);
+    } else {
+        player->SetCurrentTarget(this, false);
+    }
+}
 
-void CEntity::OnClickedByMouseLeftButton() {}
+void CEntity::OnClickedByMouseLeftButton() {
+    if (IsPlayerActor()) return;
+    if (IsNpc()) {
+        TryOpenMyNpcView();
+        return;
+    }
+    if (CPlayerEntity* player = ScenePlayer()) player->SetCurrentTarget(this, false);
+}
 
-void CEntity::OnClickedByMouseRightButton() {}
+void CEntity::OnClickedByMouseRightButton() {
+    if (IsPlayerActor()) return;
+    if (IsNpc()) {
+        TryOpenMyNpcView();
+        return;
+    }
+    CPlayerEntity* player = ScenePlayer();
+    if (!player) return;
+    if (IsOtherRoleActor() || player->IsCanbeEnemyTarget(*this)) {
+        player->StartAutoAttackTarget(this);
+    } else {
+        player->SetCurrentTarget(this, false);
+    }
+}
 
 void CEntity::TryOpenMyNpcView() {
     if (!monsterTmpl) return;

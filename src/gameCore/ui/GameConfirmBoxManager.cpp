@@ -35,7 +35,13 @@ void GameConfirmBoxManager::OnCreated() {
     RefreshBoxList();
 }
 
+const std::vector<engine::Ref<GameConfirmBox>>& GameConfirmBoxManager::BoxList() {
+    if (!mHasBoxList) RefreshBoxList();
+    return boxList;
+}
+
 void GameConfirmBoxManager::RefreshBoxList() {
+    mHasBoxList = true;
     boxList.clear();
     const auto children = GetNode().Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -43,8 +49,9 @@ void GameConfirmBoxManager::RefreshBoxList() {
     }
 }
 
-GameConfirmBox* GameConfirmBoxManager::GetConfirmBox(std::string_view cbName) const {
-    for (auto box = boxList.rbegin(); box != boxList.rend(); ++box) {
+GameConfirmBox* GameConfirmBoxManager::GetConfirmBox(std::string_view cbName) {
+    const auto& boxes = BoxList();
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
         if (*box && tools::NamesEqual((*box)->GetNode().Name(), cbName, tools::StringComparison::OrdinalIgnoreCase)) {
             return box->Get();
         }
@@ -88,14 +95,14 @@ void GameConfirmBoxManager::OnConfirmBoxAssetBundleLoaded(const engine::AssetReq
 
 void GameConfirmBoxManager::CloseAll() {
     // Closing may change the list.
-    const auto boxes = boxList;
+    const auto boxes = BoxList();
     for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
         if (*box) (*box)->Close();
     }
 }
 
 void GameConfirmBoxManager::TryDeactive() {
-    const bool anyShown = std::ranges::any_of(boxList, [](const auto& box) { return box && box->IsShown(); });
+    const bool anyShown = std::ranges::any_of(BoxList(), [](const auto& box) { return box && box->IsShown(); });
     if (!anyShown) GetNode().SetShown(false);
 }
 

@@ -27,11 +27,12 @@ public:
     using BeforeOpen = engine::Callback<bool(GameConfirmBox&)>;
 
     /// Matches the name in any letter case. Never loads.
-    GameConfirmBox* GetConfirmBox(std::string_view cbName) const;
+    GameConfirmBox* GetConfirmBox(std::string_view cbName);
     /// The first box of that class. Never loads.
     template <class T>
-    T* GetConfirmBox() const {
-        for (auto box = boxList.rbegin(); box != boxList.rend(); ++box) {
+    T* GetConfirmBox() {
+        const auto& boxes = BoxList();
+        for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
             if (auto* match = dynamic_cast<T*>(box->Get())) return match;
         }
         return nullptr;
@@ -55,9 +56,13 @@ protected:
     void OnCreated() override;
 
 private:
+    /// The manager may be asked while it has never shown, before its making.
+    const std::vector<engine::Ref<GameConfirmBox>>& BoxList();
+
     /// The boxes in the reverse order of the children; every walk goes from the last to the first.
     std::vector<engine::Ref<GameConfirmBox>> boxList;
     engine::Ref<engine::RectNode> mRect;
+    bool mHasBoxList = false;
 
     DAVO_FIELDS(GameConfirmBoxManager);
 };

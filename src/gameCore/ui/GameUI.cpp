@@ -10,9 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "gameBase/UIKit/StateImage.h"
 #include "gameConfigs/SceneTmpl.h"
 #include "gameCore/app/HotFix.h"
 #include "gameCore/app/NetManager.h"
@@ -152,22 +150,11 @@ void GameUI::BeforeGameSceneChanged(std::uint8_t /*crossSceneType*/) {
     if (menuPopup) menuPopup->Hide();
 }
 
-void GameUI::RefreshAutoFightStateShow() {
-    if (!autoFightStateImage && btnAutoFight) {
-        autoFightStateImage = btnAutoFight->GetNode().GetComponent<gamebase::StateImage>();
-    }
-    if (autoFightStateImage) autoFightStateImage->SetState(0);
-}
-
 void GameUI::TryOpenOtherRoleView(std::int32_t roleId) {
     nolt::NET_SIC_get_remote_role_equip_info request;
     request.dw_role_id = roleId;
     NetManager::Send(request);
 }
-
-void GameUI::OnAutoFightClicked() {}
-
-void GameUI::OnAutoSelectNextEnemyTargetClicked(float /*sameSelectTimeInterval*/) {}
 
 void GameUI::ChangeFoldFuncList() {
     if (!funcListAnimator) return;

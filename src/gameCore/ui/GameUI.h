@@ -15,15 +15,10 @@
 
 namespace engine {
 class Animator;
-class Button;
 class Camera;
 class Canvas;
 class RectNode;
 }  // namespace engine
-
-namespace gamebase {
-class StateImage;
-}
 
 namespace game::data::config {
 struct SceneTmpl;
@@ -69,7 +64,7 @@ public:
     void OpenConfirmBox(std::string_view confirmBoxName, GameConfirmBoxManager::BeforeOpen confirmBoxBeforeOpend);
     void OpenConfirmBox(std::string_view confirmBoxName) { OpenConfirmBox(confirmBoxName, nullptr); }
     template <class T>
-    T* GetConfirmBox() const {
+    T* GetConfirmBox() {
         return confirmBoxManager ? confirmBoxManager->GetConfirmBox<T>() : nullptr;
     }
 
@@ -82,15 +77,12 @@ public:
     /// Closes every view and box and hides the popup menu.
     void BeforeGameSceneChanged(std::uint8_t crossSceneType);
 
-    /// The automatic fight button shows whether the player fights by itself.
-    void RefreshAutoFightStateShow();
     /// Asks the server for another role's equipment, whose answer opens the view of that role.
     void TryOpenOtherRoleView(std::int32_t roleId);
 
     // Handlers of the HUD's buttons.
 
-    void OnAutoFightClicked();
-    void OnAutoSelectNextEnemyTargetClicked(float sameSelectTimeInterval);
+    /// Folds or unfolds the list of function buttons.
     void ChangeFoldFuncList();
 
     /// The drag threshold in pixels for a screen of that height.
@@ -107,7 +99,6 @@ public:
     engine::Ref<GameFloatingTips> floatingTips;
     engine::Ref<GameScrollerTip> scrollerTip;
     engine::Ref<engine::Animator> funcListAnimator;
-    engine::Ref<engine::Button> btnAutoFight;
     engine::Ref<GameTextRecords> textRecords;
     /// The node "Canvas/mainui" below the root, for the script module.
     engine::Ref<engine::RectNode> mainUINode;
@@ -124,12 +115,10 @@ private:
 
     /// Collected at the making from the whole tree below the root, hidden nodes too.
     std::vector<engine::Ref<UIOnlyShowInSpecificSceneType>> showInSpecificSceneTypeObjects;
-    engine::Ref<gamebase::StateImage> autoFightStateImage;
 
     DAVO_FIELDS(GameUI, staticCanvas, uiCamera, playerController, viewManager, confirmBoxManager, menuPopup,
-                floatingTips, scrollerTip, funcListAnimator, btnAutoFight, textRecords, OpenView, CloseView,
-                OpenOrCloseView, (void(std::string_view))OpenConfirmBox, OnAutoFightClicked,
-                OnAutoSelectNextEnemyTargetClicked, ChangeFoldFuncList);
+                floatingTips, scrollerTip, funcListAnimator, textRecords, OpenView, CloseView, OpenOrCloseView,
+                (void(std::string_view))OpenConfirmBox, ChangeFoldFuncList);
 };
 
 }  // namespace game

@@ -67,6 +67,8 @@ public:
     bool IsAnimPlayFinished() const;
     /// Frees the slot; its object goes back to the pool.
     void Clear();
+    /// Counts the slot's loads and clears.
+    std::uint32_t LoadRequest() const { return mRequest; }
 
     std::uint8_t effectType = 0;
     std::int32_t effectId = 0;

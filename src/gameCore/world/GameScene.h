@@ -19,6 +19,7 @@
 #include "gameProtocal/world/RemoteUnits.h"
 
 namespace engine {
+class MeshRenderer;
 class Node;
 class Scene;
 }  // namespace engine
@@ -33,7 +34,9 @@ class CEntity;
 class CPlayerEntity;
 class GameMapConnect;
 class GameTilemap;
+class ProjectorShadow;
 class SVR2DCamera;
+class SimpleShadowDrawer;
 
 /// A role near the player that could be asked into a team.
 struct TeamInvitationRoleData {
@@ -71,6 +74,9 @@ public:
 
     void InitTileMap(GameTilemap* tm);
     void EnableTerrainDrawMeshInstanced(bool isEnable);
+    bool IsTerrainDrawMeshInstanced() const { return mIsTerrainInstanced; }
+    /// The map's ground mesh, when it has one.
+    engine::MeshRenderer* mSceneTerrain() const { return mTerrain.Get(); }
     /// Has the camera follow the node, when there is a camera.
     void SetCameraLookAt(engine::Node* node);
     std::int32_t sceneMapId() const { return mSceneMapId; }
@@ -162,13 +168,16 @@ private:
 
     void Arrive(engine::Scene* scene, const nolt::NET_SIS_goto_new_map& data);
     void TakeCamera(engine::Scene* scene);
-    void DrawShadow(CEntity& unit, std::uint8_t shadowSetting, bool isProjecting);
+    static void DrawShadow(CEntity& unit, std::uint8_t shadowSetting, ProjectorShadow* projector,
+                           SimpleShadowDrawer* blobs);
     void InvokeHotFixHook(float dt);
 
     static inline engine::Ref<GameScene> sCurrent;
 
     std::string mGameSceneName;
     engine::Ref<SVR2DCamera> mCamera;
+    engine::Ref<engine::MeshRenderer> mTerrain;
+    bool mIsTerrainInstanced = false;
     std::map<std::int32_t, engine::Ref<CEntity>> unitsDic;
     std::vector<std::shared_ptr<GameMapConnect>> connectList;
     GameSceneFrameUpdatedData frameUpdatedData;

@@ -8,7 +8,8 @@ namespace game {
 
 /// What changed in one frame that every unit may care about: names and guild names that arrived and settings that
 /// changed. The scene hands it to each unit in its pass, then clears it; it is one object for the scene's life.
-struct GameSceneFrameUpdatedData {
+class GameSceneFrameUpdatedData {
+public:
     /// A set of ids that keeps its storage when it is cleared.
     class IdSet {
     public:

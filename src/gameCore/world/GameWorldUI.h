@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/Math.h"
+#include "gameCore/world/CDirection.h"
 
 namespace game::data::config {
 struct SceneTmpl;
@@ -49,6 +50,16 @@ public:
     virtual void SmallMapBegainDraw() {}
     virtual void SmallMapDraw(CEntity& /*unit*/) {}
     virtual void SmallMapEndDraw() {}
+
+    // The move joystick, which the local player reads every frame.
+
+    /// The direction that the joystick is pushed to, None while it is not; `jog` while the push stays within its walk
+    /// area.
+    virtual CDirection GetControlMoveDirection2D(bool& jog) const {
+        jog = false;
+        return CDirection::None;
+    }
+    virtual bool IsControlMoving() const { return false; }
 
     /// The world is left: the floating numbers over units go.
     virtual void OnGameSceneDestroyed() {}

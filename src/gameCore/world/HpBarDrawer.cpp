@@ -1,5 +1,8 @@
 #include "gameCore/world/HpBarDrawer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "gameCore/actors/CEntity.h"
 #include "gameCore/world/WorldSortingLayers.h"
 
 namespace game {
@@ -51,7 +55,9 @@ void HpBarDrawer::BegainDraw(engine::Quat cameraRoration) {
     v_p4 = cameraRoration * engine::Vec3(half.x, -half.y, 0);
 }
 
-void HpBarDrawer::Draw(const CEntity& /*ga*/) {}
+void HpBarDrawer::Draw(const CEntity& ga) {
+    DrawBar(ga.GetHpBarPosition(), ga.hpPercent, static_cast<int>(ga.GetShowTypeHpBar()));
+}
 
 void HpBarDrawer::DrawBar(engine::Vec3 anchor, float percent, int showType) {
     if (vh.VertexCount() > kMaxVertices) return;
@@ -60,7 +66,8 @@ void HpBarDrawer::DrawBar(engine::Vec3 anchor, float percent, int showType) {
     const auto& fill = sprites[static_cast<std::size_t>(showType)];
     if (!empty || !fill) return;
 
-    const float p = percent;
+    // A maximum of 0 gives no share at all, and nothing may leave the bar.
+    const float p = std::isfinite(percent) ? std::clamp(percent, 0.0F, 1.0F) : 0.0F;
     const engine::Vec3 p1 = anchor + v_p1;
     const engine::Vec3 p2 = anchor + v_p2;
     const engine::Vec3 p3 = anchor + v_p3;

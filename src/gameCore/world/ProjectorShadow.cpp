@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "gameBase/ShaderLookup.h"
+#include "gameCore/actors/CEntity.h"
 #include "gameCore/world/WorldSortingLayers.h"
 
 namespace game {
@@ -59,6 +60,10 @@ ProjectorShadow* ProjectorShadow::Instance() {
     return &node.AddComponent<ProjectorShadow>();
 }
 
+engine::LayerMask ProjectorShadow::CasterLayers() {
+    return engine::Layer::Define(kCasterLayer);
+}
+
 void ProjectorShadow::ActiveInstance(bool isActive) {
     if (sInstance) sInstance->GetNode().SetShown(isActive);
 }
@@ -98,7 +103,7 @@ void ProjectorShadow::Setup() {
     mProjectorMat->SetFloat("_Opacity", mShadowOpacity);
     auto& projectorNode = GetNode().AddChild("projector");
     mProjector = &projectorNode.AddComponent<engine::MeshRenderer>();
-    mProjector->SetSortingLayer(WorldSortingLayers::Shadow());
+    mProjector->SetOrderInLayer(WorldSortingLayers::kShadowOrder);
     mProjector->SetSharedMaterial(mProjectorMat);
     const engine::Rect patch{-mProjectorSize, -mProjectorSize, mProjectorSize * 2, mProjectorSize * 2};
     mProjector->EditMesh().AddQuad(patch, engine::Color32(), {0, 0, 1, 1});
@@ -147,7 +152,9 @@ void ProjectorShadow::BegainDraw(engine::Vec3 cameraFllowPosition) {
     mUsedCasters = 0;
 }
 
-void ProjectorShadow::Draw(const CEntity& /*ga*/) {}
+void ProjectorShadow::Draw(const CEntity& ga) {
+    DrawNode(ga.Trans(), ga.Trans().WorldPosition());
+}
 
 void ProjectorShadow::DrawNode(engine::Node& unitNode, engine::Vec3 feet) {
     unitNode.GetComponentsInChildren(rendererCache, engine::Hidden::Skip);

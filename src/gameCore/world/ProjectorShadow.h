@@ -6,6 +6,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 class Camera;
@@ -32,6 +33,8 @@ public:
     static ProjectorShadow* Instance();
     /// Null before the first use.
     static ProjectorShadow* Existing() { return sInstance.Get(); }
+    /// What the scene's cameras are not to draw: the copies that the shadows are made from.
+    static engine::LayerMask CasterLayers();
     /// Shows or hides the shadows, when they exist.
     static void ActiveInstance(bool isActive);
 

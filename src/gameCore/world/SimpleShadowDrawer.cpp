@@ -17,7 +17,7 @@ void SimpleShadowDrawer::OnCreated() {
     sCurrent = this;
     mMesh = GetNode().GetComponent<engine::MeshRenderer>();
     if (!mMesh) mMesh = &GetNode().AddComponent<engine::MeshRenderer>();
-    mMesh->SetSortingLayer(WorldSortingLayers::Shadow());
+    mMesh->SetOrderInLayer(WorldSortingLayers::kShadowOrder);
     TakeMaterial();
 }
 

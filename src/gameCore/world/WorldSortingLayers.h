@@ -4,12 +4,13 @@
 
 namespace game {
 
-/// The bands in which the world is drawn, from the bottom up. The map's ground lies below the default band, the
-/// units, buildings and trees share it, sorted by depth.
+/// Where the world's overlays are drawn. The map lies in the default band: its flat ground and decorations at negative
+/// orders, what stands on it, units included, at order 0, sorted by depth.
 namespace WorldSortingLayers {
 
-/// Shadows: over the ground and under everything that stands on it.
-engine::SortingLayer Shadow();
+/// Shadows, in the default band: over the flat ground and its decorations, under everything that stands.
+inline constexpr int kShadowOrder = -50;
+
 /// Labels and health bars over the units.
 engine::SortingLayer SceneUI();
 

@@ -15,6 +15,7 @@
 #include "gameCore/app/sdk/SDKImpl.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
+#include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/MessageBox.h"
 #include "gameCore/ui/Tip.h"
 #include "gameCore/ui/Waitting.h"
@@ -72,6 +73,8 @@ void LoginScene::OnCreated() {
 }
 
 void LoginScene::OnStart() {
+    // The world's interface goes with the world; the next map makes a new one.
+    GameUI::DestoryInstance();
     SDK::SDKCallBack::SetLoginScene(engine::Ref<SDK::SDKCallBack::ILoginScene>(this));
     if (const auto list = CustomServerlistData::Instance()) {
         const auto server = list->GetDefaultSelectServer();

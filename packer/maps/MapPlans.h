@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "gameConfigs/MapFile.h"
+#include "packer/BundlePlan.h"
+
+namespace packer {
+
+/// How a map's scene lays out its drawing: the floor and what lies flat on it go by their own orders, below all that
+/// stands, which goes by depth with the units.
+namespace map_scene {
+
+/// Pixels per world unit.
+inline constexpr float kPixelsPerUnit = 100;
+/// A unit's depth is its y in world units times this, so those lower on the screen are drawn in front.
+inline constexpr float kDepthPerUnit = 0.01F;
+inline constexpr int kGroundOrder = -200;
+inline constexpr int kDecorOrder = -100;
+inline constexpr int kStandingOrder = 0;
+
+}  // namespace map_scene
+
+/// The scene of a map: a root that carries the grid, with the cell counts and sizes, the block bytes and the editor's
+/// objects; the floor and the flat details, a sprite a tile; and what stands on the map, a sprite a tile on its cell,
+/// at the depth of its foot. Tiles are sprites of the bundles "tiles/NAME" that the map's tile sets name.
+nlohmann::json MapScene(const game::data::config::MapFile& map);
+
+/// For each map `content/maps/NAME.json`, the bundle "scenes/NAME" with the scene NAME. Raises a SourceError for a map
+/// whose name is not in lower case.
+std::vector<BundlePlan> PlanMaps(const std::filesystem::path& content);
+
+}  // namespace packer

@@ -1,0 +1,319 @@
+#include "gameCore/actors/CPlayerEntity.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "gameConfigs/SkillTmpl.h"
+#include "gameCore/actors/logic/AutoFindNpc.h"
+#include "gameCore/actors/states/PlayerIdle.h"
+#include "gameCore/actors/states/PlayerMove.h"
+#include "gameCore/actors/states/PlayerMoveMoment.h"
+#include "gameCore/actors/states/PlayerMoveTo.h"
+#include "gameCore/app/Constants.h"
+#include "gameCore/app/GAMECFG.h"
+#include "gameCore/state/PlayerSetting.h"
+#include "gameCore/world/GameAudioManager.h"
+#include "gameCore/world/GameEffectManager.h"
+#include "gameCore/world/GameScene.h"
+#include "gameCore/world/GameWorldUI.h"
+#include "gameProtocal/combat/PKMode.h"
+#include "gameProtocal/role/Attributes.h"
+#include "gameProtocal/team/Members.h"
+#include "gameProtocal/world/MapChange.h"
+#include "sulo.CoreModule/CodingHelper.h"
+
+namespace game {
+
+DAVO_COMPONENT(CPlayerEntity, CEntity);
+
+namespace {
+
+constexpr std::int32_t kLevelUpEffect = 8893;
+constexpr std::string_view kLevelUpAudio = "scene_lvup";
+/// Below this share of health the warning loop plays.
+constexpr float kLowHpShare = 0.2F;
+
+float Share(std::int32_t value, std::int32_t max) {
+    if (max <= 0) return 0;
+    return std::clamp(static_cast<float>(value) / static_cast<float>(max), 0.0F, 1.0F);
+}
+
+bool HasBits(std::int64_t value, std::int64_t bits) {
+    return (value & bits) != 0;
+}
+
+}  // namespace
+
+CPlayerEntity::CPlayerEntity() : moveSync(GAMECFG::Instance().playerMovePredictedTolerance) {}
+
+CPlayerEntity::~CPlayerEntity() = default;
+
+// Action states.
+
+bool CPlayerEntity::CheckStateCode(std::uint8_t stCode) {
+    if (stCode < StateCode::count) return true;
+    engine::Log::Error("error! actionState = {0}", stCode);
+    return false;
+}
+
+void CPlayerEntity::LogStateMismatch(const std::string& className, std::uint8_t stCode) {
+    engine::Log::Error("TrySetState[{0}] not match state! code = {1}", className, stCode);
+}
+
+void CPlayerEntity::SetState(AbstractState* newState) {
+    if (newState == mState) return;
+    if (mState) {
+        AbstractState* old = mState;
+        mState = nullptr;
+        old->Exit();
+    }
+    mState = newState;
+    if (!newState) {
+        SetBaseZOrder(0);
+        return;
+    }
+    newState->Enter();
+    SetBaseZOrder(newState->GetZBaseOrder());
+}
+
+void CPlayerEntity::SetState(std::uint8_t stCode) {
+    if (!CheckStateCode(stCode)) {
+        SetState(nullptr);
+        return;
+    }
+    SetState(states[stCode].get());
+}
+
+bool CPlayerEntity::IsInState(std::uint8_t stCode) const {
+    return mState && stCode < StateCode::count && states[stCode].get() == mState;
+}
+
+bool CPlayerEntity::disableMove() const {
+    return (dwState & (Constants::ES_Dead | Constants::ES_Dizzy | Constants::ES_Tie)) != 0;
+}
+
+void CPlayerEntity::InitStates() {
+    if (states[StateCode::idle]) return;
+    states[StateCode::idle] = std::make_unique<PlayerIdle>(*this);
+    states[StateCode::move] = std::make_unique<PlayerMove>(*this);
+    states[StateCode::moveMoment] = std::make_unique<PlayerMoveMoment>(*this);
+    states[StateCode::moveTo] = std::make_unique<PlayerMoveTo>(*this);
+}
+
+// The logic state.
+
+void CPlayerEntity::SetLogicState(LogicState* state) {
+    if (state == mLogicState) return;
+    LogicState* old = mLogicState;
+    mLogicState = state;
+    if (old) old->OnExit();
+    if (state) state->OnEnter();
+}
+
+bool CPlayerEntity::TryStartFindMoveToNpc(std::int32_t npcTmplId, std::int32_t posthouseId, float /*stopDistance*/) {
+    if (!mAutoFindNpc) mAutoFindNpc = std::make_unique<AutoFindNpc>(*this);
+    if (!mAutoFindNpc->InitFindPath(npcTmplId, posthouseId)) return false;
+    SetLogicState(mAutoFindNpc.get());
+    return true;
+}
+
+// Set-up and the frame.
+
+void CPlayerEntity::InitPlayerRole(GameScene& scene, const nolt::NET_SIS_get_role_init_state_att& data,
+                                   const nolt::NET_SIS_goto_new_map& gotoNewMapData) {
+    isHadInited = false;
+    if (const auto layer = engine::Layer::Find("Player")) GetNode().SetLayer(*layer);
+    shadowLevel = 1;
+    mActorType = Constants::kActorTypePlayerRole;
+
+    InitStates();
+
+    mScene = &scene;
+    uid = data.dwRoleId;
+    level = data.nLevel;
+    prof = data.eClassType;
+    sex = data.Avatar.bySex;
+    actorName = sulo::CodingHelper::DecodeUnicode(data.sz_role_name);
+    pkValue = data.iPKValue;
+    tittleId = data.u16ActTitleID0;
+    tittleId1 = data.u16ActTitleID1;
+    tittleId2 = data.u16ActTitleID2;
+    guildId = data.dwGuildID;
+    guildTag = data.eGuildPos;
+    teamId = data.dwTeamId;
+    spouseId = data.dwSpouseID;
+    n64RoleState = data.n64RoleState;
+
+    InitPositionRotation(gotoNewMapData);
+    mapId = gotoNewMapData.dwMapID;
+    mapInstanceId = gotoNewMapData.dwInstanceID;
+    monsterHost = 0;
+    monsterTmpl = nullptr;
+
+    TrySetupGuildName();
+    TrySetupSpouseName();
+    EnableCollider();
+
+    if (!GetNode().GetComponent<MoveController>()) GetNode().AddComponent<MoveController>();
+    mMoveController = GetNode().GetComponent<MoveController>();
+
+    for (std::size_t i = 0; i < data.nAtt.size(); ++i) {
+        SetPlayerRemoteAttribute(static_cast<std::int32_t>(i), data.nAtt[i]);
+    }
+    dwState = data.dwState;
+    pkMode = data.ePKState;
+
+    SetBodyScale(1);
+    isShowHpBar = true;
+    ShowHeadInfo();
+
+    // The stall and death states come with their own code; until then their empty slots leave the player standing
+    // without a state, which a stalling or dead role cannot leave anyway.
+    if (HasBits(n64RoleState, Constants::ERS_Stall)) {
+        SetState(StateCode::stall);
+    } else if (Dead()) {
+        SetState(StateCode::death);
+    } else {
+        SetState(StateCode::idle);
+    }
+
+    ClearBuffList();
+
+    Avatar().InitAvatarData(sex, data.AvatarEquip.sAvatarEquipBase);
+    Avatar().UpdateAllReplacement();
+
+    UpdateEnableMoveCollider();
+    isHadInited = true;
+}
+
+void CPlayerEntity::InitPositionRotation(const nolt::NET_SIS_goto_new_map& data) {
+    PlaceAt({data.pos0, data.pos2}, {data.faceTo0, data.faceTo1});
+    SetCurrentTarget(nullptr, false);
+}
+
+void CPlayerEntity::PlaceAt(engine::Vec2 pos, engine::Vec2 face) {
+    if (GameScene* scene = Scene()) pos = scene->ModifyGroundPosition(pos.x, pos.y, kGroundSnapDistance);
+    SetPositionDirection(pos, face);
+    // A walk announced from the old place no longer holds: the next step announces afresh.
+    moveSync.Clear();
+}
+
+void CPlayerEntity::OnPlayerActorUpdate(float dt) {
+    if (gcd > 0) gcd -= dt;
+    if (mState) mState->Update(dt);
+    PlayerSyncLocalOpration(dt);
+    if (mLogicState) {
+        if (IsControlMoving()) {
+            SetLogicState(nullptr);
+        } else if (mLogicState->OnUpdate(mState && mState->lockLogicState()) != LogicStateUpdateFlag::none) {
+            SetLogicState(nullptr);
+        }
+    }
+}
+
+bool CPlayerEntity::IsControlMoving() const {
+    const GameWorldUI* ui = GameWorldUI::Installed();
+    return ui && ui->IsControlMoving();
+}
+
+void CPlayerEntity::SetPlayerRemoteAttribute(std::int32_t attType, std::int32_t attValue) {
+    constexpr float kTenThousandth = 0.0001F;
+    switch (attType) {
+        case Constants::ERA_MaxHP:
+            hpMax = attValue;
+            UpdateHpPercent();
+            break;
+        case Constants::ERA_HP:
+            hp = attValue;
+            UpdateHpPercent();
+            break;
+        case Constants::ERA_MaxMP:
+            mpMax = attValue;
+            mpPercent = Share(mp, mpMax);
+            break;
+        case Constants::ERA_MP:
+            mp = attValue;
+            mpPercent = Share(mp, mpMax);
+            break;
+        case Constants::ERA_ReduceCd: attackAcceleration = static_cast<float>(attValue) * kTenThousandth; break;
+        case Constants::ERA_Speed_XZ: moveSpeed = static_cast<float>(attValue) * kTenThousandth; break;
+        default: break;
+    }
+}
+
+void CPlayerEntity::UpdateHpPercent() {
+    hpPercent = Share(hp, hpMax);
+    if (!isHadInited || Dead()) return;
+    if (hpPercent > 0 && hpPercent < kLowHpShare) {
+        GameAudioManager::Instance().StartLowHpAudio();
+    } else if (GameAudioManager::HadInstance()) {
+        GameAudioManager::Instance().StopLowHpAudio();
+    }
+}
+
+void CPlayerEntity::UpdateEnableMoveCollider() {
+    MoveController* mover = mMoveController.Get();
+    if (!mover) return;
+    mover->EnableCollisioningUnitLayer(GAMECFG::Instance().enablePlayerCollider != 0 &&
+                                       !HasBits(n64RoleState, Constants::ERS_SafeArea));
+}
+
+// Server events about the player.
+
+void CPlayerEntity::OnChangePKState(const nolt::NET_SIS_change_pk_state& data) {
+    pkMode = data.ePKState;
+}
+
+void CPlayerEntity::OnLevelUp(const nolt::NET_SIS_change_role_level& /*data*/) {
+    GameEffectManager::Instance().PlayLocation(kLevelUpEffect, engine::Vec3(Position(), 0), engine::Vec2(0));
+    GameAudioManager::Instance().PlayUIAudio(kLevelUpAudio);
+}
+
+void CPlayerEntity::OnRemoteRoleStateChanged(const nolt::NET_SIS_set_role_state& data) {
+    const std::int64_t old = n64RoleState;
+    n64RoleState = data.eState;
+    const std::int64_t changed = old ^ n64RoleState;
+    if (HasBits(changed, Constants::ERS_IsGrayName)) SetHeadInfoNameDirty();
+    if (HasBits(changed, Constants::ERS_Stall) && HasBits(n64RoleState, Constants::ERS_Stall)) {
+        SetState(StateCode::stall);
+    }
+    if (HasBits(changed, Constants::ERS_SafeArea)) UpdateEnableMoveCollider();
+}
+
+void CPlayerEntity::RemoteSync(const nolt::NET_SIS_role_hp_change& data) {
+    if (data.eCause != nolt::NET_SIS_role_hp_change::ERHPCC_SkillDamage) return;
+    const auto* skill = data::config::SkillTmpl::Find(data.dwMisc);
+    const PlayerSetting& setting = PlayerSetting::Instance();
+    if (skill && skill->targetEffect != 0 && !setting.hideOtherEffect && !setting.hideOtherPlayer) {
+        GameEffectManager::Instance().PlayInActor(skill->targetEffect, this, 1);
+    }
+}
+
+void CPlayerEntity::OnRemoteStateChanged(const nolt::NET_SIS_set_state& data) {
+    dwState = data.eState;
+}
+
+void CPlayerEntity::RemoteSync(const nolt::team::NET_SIS_team_leader_set& data) {
+    teamId = data.dwTeamID;
+    SetHeadInfoNameDirty();
+}
+
+void CPlayerEntity::OnRemoteMoveFailed(const nolt::NET_SIS_move_failed& data) {
+    if (IsInState(StateCode::specialMoveDash) || IsInState(StateCode::specialMoveTeleport) ||
+        IsInState(StateCode::specialMoveRepel)) {
+        return;
+    }
+    PlaceAt({data.curPos0, data.curPos2}, {data.faceTo0, data.faceTo1});
+}
+
+// Target.
+
+void CPlayerEntity::SetCurrentTarget(CEntity* target, bool isAutoSelect) {
+    mCurrentTarget = target;
+    mIsAutoSelectCurrentTarget = target && isAutoSelect;
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gameCore/world/GameWorldUI.h"
+
+namespace game {
+
+/// What the world, the actors and the role's model reach of the in-game interface root; each call does nothing while
+/// there is no root.
+class GameUIWorldLink : public GameWorldUI {
+public:
+    bool HasRoot() const override;
+    bool FindView(std::string_view name) const override;
+    void AfterGameSceneChanged(const data::config::SceneTmpl* st) override;
+    void BeforeGameSceneChanged(std::uint8_t crossType) override;
+    void RefreshAutoFightStateShow() override;
+    void ShowRecord(std::string_view text, bool collapse) override;
+};
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/physics/Physics.h"
+#include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/support/GameChannelTest.h"
+#include "gameCore/world/GameScene.h"
+#include "gameCore/world/GameWorldUI.h"
+#include "gameCore/world/Tilemap/GameTilemap.h"
+#include "gameProtocal/role/Attributes.h"
+#include "gameProtocal/world/MapChange.h"
+
+namespace game::test {
+
+/// The interface as the local player sees it: a joystick that a test pushes.
+class StickUI final : public GameWorldUI {
+public:
+    bool HasRoot() const override { return true; }
+    bool FindView(std::string_view /*name*/) const override { return false; }
+    void AfterGameSceneChanged(const data::config::SceneTmpl* /*st*/) override {}
+    void BeforeGameSceneChanged(std::uint8_t /*crossType*/) override {}
+    void RefreshAutoFightStateShow() override {}
+    void ShowRecord(std::string_view /*text*/, bool /*collapse*/) override {}
+
+    CDirection GetControlMoveDirection2D(bool& jog) const override {
+        jog = this->jog;
+        return direction;
+    }
+    bool IsControlMoving() const override { return direction != CDirection::None; }
+
+    CDirection direction = CDirection::None;
+    bool jog = false;
+};
+
+/// A map of free staggered cells, 64 by 32 pixels, with the game channel's server end, physics, a pushable joystick
+/// and the local player standing on it.
+class PlayerFixture : public ::test::GameChannelTest {
+protected:
+    static constexpr std::int32_t kCols = 40;
+    static constexpr std::int32_t kRows = 40;
+    static constexpr std::int32_t kTileWidth = 64;
+    static constexpr std::int32_t kTileHeight = 32;
+    static constexpr std::int32_t kMapId = 7;
+    static constexpr std::int32_t kInstanceId = 3;
+    static constexpr std::int32_t kRoleId = 1001;
+    /// World units a second.
+    static constexpr float kSpeed = 5;
+    static constexpr float kDt = 1.0F / 64;
+
+    PlayerFixture();
+    ~PlayerFixture() override;
+
+    /// The cell's centre in world units.
+    static engine::Vec2 CenterOf(std::int32_t col, std::int32_t row);
+    void Block(std::int32_t col, std::int32_t row);
+    /// Builds the grid; call after the last Block.
+    void OpenMap();
+
+    /// The role record and the map message that place the player at the point.
+    static nolt::NET_SIS_get_role_init_state_att RoleRecord();
+    static nolt::NET_SIS_goto_new_map MapAt(engine::Vec2 pos);
+    /// Sets the player up at the point.
+    CPlayerEntity& Enter(engine::Vec2 pos);
+
+    /// The player's frames, as the scene runs them.
+    void Frames(int count = 1, float dt = kDt);
+
+    bool IsBlockedAt(engine::Vec2 pos) const;
+
+    engine::Physics physics;
+    std::shared_ptr<StickUI> stickUI = std::make_shared<StickUI>();
+    StickUI& stick = *stickUI;
+    GameScene* scene = nullptr;
+    GameTilemap* tilemap = nullptr;
+    CPlayerEntity* player = nullptr;
+};
+
+}  // namespace game::test

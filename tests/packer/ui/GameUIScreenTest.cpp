@@ -1,0 +1,161 @@
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Template.h"
+#include "engine/support/UiTest.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectComponent.h"
+#include "gameCore/ui/GameConfirmBoxManager.h"
+#include "gameCore/ui/GameCostConfirmBox.h"
+#include "gameCore/ui/GameFloatingTips.h"
+#include "gameCore/ui/GameScrollerTip.h"
+#include "gameCore/ui/GameTextRecords.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/ui/MenuPopup.h"
+#include "gameCore/ui/PlayerMoveJoyStick.h"
+#include "packer/ui/InterfacePlans.h"
+
+namespace packer {
+namespace {
+
+using engine::Rect;
+using engine::RectNode;
+using engine::Vec2;
+
+/// The in-game interface, packed from the content, over a dark world on a phone's screen.
+class GameUIScreen : public test::UiTest {
+protected:
+    explicit GameUIScreen(engine::IVec2 size = engine::Screen::kDefaultSize) : UiTest(size) {
+        for (const BundlePlan& plan : PlanInterface(DAVO_CONTENT_DIR)) {
+            if (plan.name.starts_with("scenes/")) continue;
+            engine::BundleWriter writer(plan.name);
+            plan.build(writer);
+            bundles.push_back(engine::Bundle::Open(writer.Write()));
+        }
+        game::GameUI::CreateInstance(*library.Find<engine::Template>("gameui"));
+        root = game::GameUI::Instance();
+        // The root starts without the script module.
+        RunFrames();
+        TakeErrors();
+    }
+
+    ~GameUIScreen() override { game::GameUI::DestoryInstance(); }
+
+    RectNode& Part(std::string_view path) const {
+        RectNode* node = RectNode::From(root->GetNode().Find(path));
+        if (!node) throw std::invalid_argument(std::string(path));
+        return *node;
+    }
+
+    /// The part lies on the screen, it is large enough to touch when it takes touches, and its text fits it.
+    void ExpectReadable(std::string_view path, bool touched = false) const {
+        SCOPED_TRACE(path);
+        const Rect whole = Rect::FromCorners(Vec2(0), Vec2(screen.Size()));
+        const RectNode& part = Part(path);
+        const Rect area = ScreenRectOf(part);
+        EXPECT_TRUE(whole.Contains(area.Min()) && whole.Contains(area.Max()));
+        if (touched) {
+            EXPECT_GE(part.Size().x, 44);
+            EXPECT_GE(part.Size().y, 44);
+        }
+        if (const auto* label = part.GetComponent<engine::Label>()) {
+            EXPECT_LE(label->PreferredHeight(), part.Size().y + 0.5F);
+            EXPECT_LE(label->PreferredWidth(), part.Size().x + 0.5F);
+        }
+    }
+
+    void ExpectApart(std::initializer_list<std::string_view> paths) const {
+        std::vector<std::pair<std::string_view, Rect>> areas;
+        for (const auto path : paths) {
+            const Rect area = ScreenRectOf(Part(path));
+            for (const auto& [other, otherArea] : areas)
+                EXPECT_FALSE(area.Overlaps(otherArea)) << path << ", " << other;
+            areas.emplace_back(path, area);
+        }
+    }
+
+    /// The HUD as a player sees it walking: notices in the log, one repeated, an announcement, a rising tip and the
+    /// joystick held to the upper right.
+    void ShowHud(std::string_view shot) {
+        root->textRecords->Show("You picked up 12 silver.", false);
+        root->textRecords->Show("Ayla joined the team.", false);
+        root->textRecords->Show("Your bag is full.", true);
+        root->textRecords->Show("Your bag is full.", true);
+        root->scrollerTip->Show("The market of Ashford opens at dawn; the smith buys old blades.");
+        root->floatingTips->Show("The gate to Goblin Woods is open");
+        RunFrames(40);
+        const auto& joystick =
+            root->GetNode().Find("Canvas/mainui/joystick")->GetComponentInChildren<game::PlayerMoveJoyStick>();
+        joystick->SetRockerPosition({60, 60});
+        RunFrames();
+        ExpectReadable("Canvas/mainui/joystick", true);
+        ExpectReadable("Canvas/mainui/log");
+        ExpectReadable("Canvas/mainui/scroller");
+        ExpectReadable("Canvas/mainui/floating");
+        ExpectApart(
+            {"Canvas/mainui/joystick", "Canvas/mainui/log", "Canvas/mainui/scroller", "Canvas/mainui/floating"});
+        Screenshot(shot);
+    }
+
+    /// The cost box over the HUD, and then the popup menu.
+    void ShowBoxAndMenu(std::string_view shot) {
+        auto& boxes = *root->confirmBoxManager;
+        library.Find<engine::Template>("GameCostConfirmBox")->Instantiate(&boxes.GetNode());
+        boxes.RefreshBoxList();
+        root->OpenConfirmBox("GameCostConfirmBox", engine::Unowned([](game::GameConfirmBox& box) {
+                                 dynamic_cast<game::GameCostConfirmBox&>(box).Init(
+                                     "Shouting to the whole world costs 5 yuanbao. Go on?", {}, nullptr);
+                                 return true;
+                             }));
+        RunFrames(2);
+        const std::string box = "Canvas/boxes/GameCostConfirmBox";
+        for (const std::string& part : {box, box + "/body/text", box + "/body/noRemind", box + "/body/answers"}) {
+            ExpectReadable(part);
+        }
+        ExpectReadable(box + "/body/answers/ok", true);
+        ExpectReadable(box + "/body/answers/cancel", true);
+        const std::string text = box + "/body/text";
+        const std::string noRemind = box + "/body/noRemind";
+        const std::string answers = box + "/body/answers";
+        ExpectApart({text, noRemind, answers});
+        Screenshot(std::string(shot) + "-box");
+
+        boxes.CloseAll();
+        const std::vector<std::string> entries{"Whisper", "Invite to team", "Add friend", "View gear",
+                                               "Trade",   "Block",          "Copy name"};
+        root->menuPopup->Show(entries, nullptr, {}, Vec2(900, 500));
+        RunFrames(2);
+        ExpectReadable("Canvas/menu/panel");
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            RectNode& entry = *RectNode::From(&Part("Canvas/menu/panel").Child(i));
+            EXPECT_GE(entry.Size().y, 44);
+            const auto* caption = entry.GetComponentInChildren<engine::Label>();
+            EXPECT_LE(caption->PreferredWidth(), caption->GetRect().width) << entries[i];
+        }
+        Screenshot(std::string(shot) + "-menu");
+    }
+
+    engine::AssetLibrary library;
+    std::vector<std::unique_ptr<engine::Bundle>> bundles;
+    game::GameUI* root = nullptr;
+};
+
+/// On a phone of 20:9, which the HUD fills by its height.
+class GameUIScreenWide : public GameUIScreen {
+protected:
+    GameUIScreenWide() : GameUIScreen({1600, 720}) {}
+};
+
+TEST_F(GameUIScreen, TheHudItsBoxAndItsMenuReadWell) {
+    ASSERT_NE(root, nullptr);
+    ShowHud("hud");
+    ShowBoxAndMenu("hud");
+}
+
+TEST_F(GameUIScreenWide, TheHudItsBoxAndItsMenuReadWellOnAWidePhone) {
+    ASSERT_NE(root, nullptr);
+    ShowHud("hud-wide");
+    ShowBoxAndMenu("hud-wide");
+}
+
+}  // namespace
+}  // namespace packer
