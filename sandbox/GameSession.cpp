@@ -219,7 +219,7 @@ void GameSession::SelectRole(const sulo::Packet& packet, Replies& replies) {
     Messages::Reply(replies, result);
     // The map message follows the choice, and the client loads the map where the role stood.
     if (mRoleId && result.dw_error_code == 0) {
-        Messages::Reply(replies, mWorld.Join(*mRoleId, mLink, IsGameMaster(role->name)));
+        Messages::Reply(replies, mWorld.Join(*mRoleId, mLink));
     }
 }
 

@@ -26,6 +26,10 @@ constexpr float kStrollSpeed = 1.6F;
 constexpr float kStrollRadius = 3.0F;
 constexpr std::int32_t kCreatureHp = 120;
 constexpr float kShortestMove = 0.3F;
+// A walk goes at this part of a run's speed.
+constexpr float kWalkingPace = 0.5F;
+// Shorter than this, a move has no direction.
+constexpr float kStill = 1e-5F;
 constexpr int kPlacementTries = 8;
 constexpr std::chrono::milliseconds kShortestRest{2'000};
 constexpr std::chrono::milliseconds kLongestRest{7'000};
@@ -59,7 +63,7 @@ float ToSeconds(Clock::duration duration) {
 
 Point Direction(Point from, Point to, Point otherwise) {
     const float length = Distance(from, to);
-    if (length < 1e-5F) return otherwise;
+    if (length < kStill) return otherwise;
     return {(to.x - from.x) / length, (to.y - from.y) / length};
 }
 
@@ -197,7 +201,7 @@ Clock::time_point World::NextRest(Clock::time_point now) {
     return now + std::chrono::milliseconds(rest(mRandom));
 }
 
-nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link, bool isGm) {
+nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link) {
     if (const auto found = mPlayers.find(roleId); found != mPlayers.end()) {
         if (found->second.link == link) {
             RemoveFromView(found->second);
@@ -214,7 +218,6 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
     player.role = mStore.FindRole(roleId).value_or(Role{});
     player.role.id = roleId;
     player.link = std::move(link);
-    player.isGm = isGm;
     player.speed = VitalsOf(player.role.classType, player.role.level).speed;
 
     const WorldMap* map = FindMap(player.role.mapId);
@@ -305,10 +308,9 @@ void World::Walk(std::int32_t roleId, const NET_SIC_mouse_walk& walk) {
     const Point from = player.motion.At(now);
     // The client announces where a straight walk would end; the map's ground has the last word on how far it gets.
     const Point to = FindMap(player.mapId)->Clip(from, {walk.dstPos0, walk.dstPos2});
-    const float speed = walk.bIsWalk ? player.speed * 0.5F : player.speed;
+    const float speed = walk.bIsWalk ? player.speed * kWalkingPace : player.speed;
     const float seconds = Distance(from, to) / speed;
     player.facing = Direction(from, to, {walk.faceTo0, walk.faceTo1});
-    player.walks = walk.bIsWalk;
     player.motion = {from, to, now, seconds};
     if (seconds <= 0) {
         ToViewers(player.mapId, One(StandMessage(roleId, to, player.facing, 0)), roleId);
@@ -460,9 +462,9 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Cl
     data.u16CurActTitleID0 = resident.titleId;
     data.Avatar.bySex = resident.sex;
     data.AvatarEquip = StarterAvatar(resident.classType, resident.sex);
-    // Its record tells the pace of a run, of which a stroll is half.
+    // Its record tells the pace of a run, of which a stroll is a part.
     const Vitals vitals = VitalsOf(resident.classType, resident.level);
-    data.nAtt = RemoteAttributes(vitals.maxHp, vitals.maxMp, resident.speed * 2);
+    data.nAtt = RemoteAttributes(vitals.maxHp, vitals.maxMp, resident.speed / kWalkingPace);
     data.eClassType = resident.classType;
     return state;
 }

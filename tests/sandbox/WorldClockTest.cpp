@@ -67,7 +67,7 @@ protected:
         const auto role = std::get<sandbox::Role>(mStore.CreateRole(wish, 3));
         mStore.SetRolePlace(role.id, mapId, at.x, at.y);
         auto link = std::make_shared<KeptLink>();
-        mWorld.Join(role.id, link, false);
+        mWorld.Join(role.id, link);
         sandbox::PacketSession::Replies ignored;
         mWorld.LoadComplete(role.id, ignored);
         mIds[std::string(name)] = role.id;
