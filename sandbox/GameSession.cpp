@@ -133,7 +133,8 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
 
 bool GameSession::IsGameMaster(std::string_view roleName) const {
     return std::ranges::any_of(mGameMasters, [roleName](const std::string& name) {
-        return std::ranges::equal(name, roleName, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+        const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+        return std::ranges::equal(name, roleName, {}, lower, lower);
     });
 }
 
