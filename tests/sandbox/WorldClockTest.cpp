@@ -147,6 +147,26 @@ TEST_F(WorldClockTest, AWalkGoesOnFromWhereTheServerHoldsTheWalkerToBe) {
     EXPECT_NEAR(turn.srcPos2, 12.16F + speed * 0.25F, 1e-4);
     EXPECT_NEAR(turn.curTime, 1 / speed, 1e-4);
 
+    // A client's wildest claims go no farther than the ground allows.
+    for (const auto& [x, y] : {std::pair{1e30F, 12.16F}, std::pair{std::nanf(""), 3.0F}}) {
+        walk.dstPos0 = x;
+        walk.dstPos2 = y;
+        mWorld.Walk(mIds["Bryn"], walk);
+        for (const auto& [code, body] : watcher->TakeAll()) {
+            const auto relayed = code == sulo::kTypeCode<NET_SIS_synchronize_walk>
+                                     ? std::pair{Decoded<NET_SIS_synchronize_walk>(body).dstPos0,
+                                                 Decoded<NET_SIS_synchronize_walk>(body).dstPos2}
+                                     : std::pair{Decoded<NET_SIS_synchronize_stand>(body).curPos0,
+                                                 Decoded<NET_SIS_synchronize_stand>(body).curPos2};
+            EXPECT_TRUE(std::isfinite(relayed.first) && relayed.first < 100) << x;
+            EXPECT_TRUE(std::isfinite(relayed.second)) << x;
+        }
+    }
+    walk.dstPos0 = 16.36F;
+    walk.dstPos2 = 12.16F + speed * 0.25F;
+    mWorld.Walk(mIds["Bryn"], walk);
+    watcher->TakeAll();
+
     // Dropped halfway, the role is kept where it had got to.
     mNow += std::chrono::milliseconds(static_cast<int>(500 / speed));
     mWorld.Leave(mIds["Bryn"], *std::make_shared<KeptLink>());
