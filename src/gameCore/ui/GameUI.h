@@ -42,8 +42,8 @@ class GameUI : public engine::Component, public AppConsole::IGameInterface {
 public:
     /// Null when there is none.
     static GameUI* Instance() { return sInstance.Get(); }
-    /// Makes the root from its template and keeps it across scene changes. A second root, or a template without one,
-    /// is logged and destroyed.
+    /// Makes the root from its template and keeps it across scene changes. While a root exists nothing is made; a
+    /// template without the component is logged and what it made is destroyed.
     static void CreateInstance(const engine::Template& gameui);
     static void DestoryInstance();
 
