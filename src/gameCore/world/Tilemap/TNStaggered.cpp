@@ -144,25 +144,31 @@ std::int32_t TNStaggered::NeighboringGridIndexInMap(std::int32_t gridIndex, CDir
 
 void TNStaggered::GetWalkableNeighbours(std::int32_t gridIndex, std::span<std::int32_t, 8> neighbours) const {
     std::ranges::fill(neighbours, -1);
-    if (gridIndex < 0 || gridIndex >= GridCount()) return;
+    if (gridIndex < 0 || gridIndex >= GridCount() || std::cmp_less(mapdata.blockData.size(), GridCount())) return;
+    const std::uint8_t* blocks = mapdata.blockData.data();
     const IVec2 cell = CellOf(gridIndex);
     const auto& range = RangeOf(cell.y);
     for (std::size_t d = 0; d < kDirectionCount; ++d) {
         const IVec2 next = cell + range[d];
         if (!IsInside(next.x, next.y)) continue;
         const std::int32_t index = next.x + colsCount * next.y;
-        if (mapdata.blockData[static_cast<std::size_t>(index)] != kGridBlocked) neighbours[d] = index;
+        if (blocks[index] != kGridBlocked) neighbours[d] = index;
     }
+}
+
+std::uint8_t TNStaggered::BlockAt(std::int32_t gridIndex) const {
+    const auto index = static_cast<std::size_t>(gridIndex);
+    return index < mapdata.blockData.size() ? mapdata.blockData[index] : kGridBlocked;
 }
 
 std::uint8_t TNStaggered::GetBlockValueByGridIndex(std::int32_t gridIndex) const {
     if (gridIndex < 0 || gridIndex >= GridCount()) return kGridBlocked;
-    return mapdata.blockData[static_cast<std::size_t>(gridIndex)];
+    return BlockAt(gridIndex);
 }
 
 std::uint8_t TNStaggered::GetBlockValue(std::int32_t col, std::int32_t row) const {
     if (!IsInside(col, row)) return kGridBlocked;
-    return mapdata.blockData[static_cast<std::size_t>(col + row * colsCount)];
+    return BlockAt(col + row * colsCount);
 }
 
 TilemapGrid TNStaggered::MakeGrid(IVec2 grid) const {
