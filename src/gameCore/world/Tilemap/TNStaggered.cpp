@@ -15,8 +15,8 @@ namespace {
 using engine::IVec2;
 using engine::Vec2;
 
-/// Half-tile coordinates beyond this cannot come from a map of the largest size, and stay clear of int overflow.
-constexpr float kLocateLimit = 1 << 30;
+/// Points this many pixels away lie far outside the largest map, in cells whose centres still fit an int.
+constexpr float kLocateLimit = 1 << 26;
 /// Far outside every map.
 constexpr IVec2 kOutside{-1, -1};
 
@@ -82,12 +82,12 @@ RectInt TNStaggered::GetMapAreaRange() const {
 }
 
 IVec2 TNStaggered::Locate(float px, float py, Vec2* center) const {
-    const float cf = px * tw_half_reciprocal;
-    const float rf = py * th_half_reciprocal;
-    if (!(std::abs(cf) < kLocateLimit && std::abs(rf) < kLocateLimit)) {
+    if (!(std::abs(px) < kLocateLimit && std::abs(py) < kLocateLimit)) {
         if (center) *center = GetGridCenterPosition(kOutside);
         return kOutside;
     }
+    const float cf = px * tw_half_reciprocal;
+    const float rf = py * th_half_reciprocal;
     const auto c = static_cast<std::int32_t>(cf);
     const auto r = static_cast<std::int32_t>(rf);
     const auto fc = static_cast<float>(c);
@@ -218,8 +218,11 @@ IVec2 TNStaggered::GetGridCenterPositionByGridIndex(std::int32_t gridIndex) cons
 }
 
 IVec2 TNStaggered::GetGridCenterPosition(IVec2 grid) const {
-    const std::int32_t shift = (grid.y & 1) != 0 ? static_cast<std::int32_t>(tw_half) : tileWidth;
-    return {grid.x * tileWidth + shift, static_cast<std::int32_t>(th_half * static_cast<float>(grid.y))};
+    // Wide, so that a cell far outside the map gives some centre rather than an overflow.
+    const std::int64_t shift = (grid.y & 1) != 0 ? static_cast<std::int64_t>(tw_half) : tileWidth;
+    const std::int64_t x = std::int64_t{grid.x} * tileWidth + shift;
+    const std::int64_t y = std::int64_t{grid.y} * tileHeight / 2;
+    return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
 }
 
 CDirection TNStaggered::GetGridAdjacentDirection(const TilemapGrid& g1, const TilemapGrid& g2) const {
