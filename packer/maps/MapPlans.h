@@ -30,8 +30,9 @@ inline constexpr int kStandingOrder = 0;
 /// at the depth of its foot. Tiles are sprites of the bundles "tiles/NAME" that the map's tile sets name.
 nlohmann::json MapScene(const game::data::config::MapFile& map);
 
-/// For each map `content/maps/NAME.json`, the bundle "scenes/NAME" with the scene NAME. Raises a SourceError for a map
-/// whose name is not in lower case.
-std::vector<BundlePlan> PlanMaps(const std::filesystem::path& content);
+/// For each map `content/maps/NAME.json`, the bundle "scenes/NAME" with the scene NAME. `art` is the art package, whose
+/// tile sets `content/tiles/` names. Raises a SourceError for a map whose name is not in lower case; making the bundle
+/// raises one for a damaged map, and for a tile that its tile set lacks, with the layer and the editor's cell.
+std::vector<BundlePlan> PlanMaps(const std::filesystem::path& content, const std::filesystem::path& art);
 
 }  // namespace packer
