@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "gameBase/ABManager.h"
 #include "gameBase/ABObjectPool.h"
 #include "gameBase/EffectTime.h"
 #include "gameConfigs/BuffTmpl.h"
@@ -123,8 +124,14 @@ void GameEffect::SetBindActor(CEntity* actor) {
 
 void GameEffect::LoadEffectShow() {
     const std::string id = std::to_string(effectId);
+    const std::string bundle = sulo::Format(kEffectBundle, id);
+    // Not every id of the tables has an effect, and the bundle manager would call that an error.
+    if (!gamebase::ABManager::Instance().ExistAB(bundle)) {
+        Clear();
+        return;
+    }
     auto load = std::make_unique<EffectLoad>(mManager, *this, mRequest, &GameEffect::OnEffectShowLoaded);
-    gamebase::ABObjectPool::Instance().Load(sulo::Format(kEffectBundle, id), id, std::move(load));
+    gamebase::ABObjectPool::Instance().Load(bundle, id, std::move(load));
 }
 
 void GameEffect::OnEffectShowLoaded(engine::Node* go) {

@@ -69,9 +69,11 @@ GameScene::~GameScene() = default;
 
 void GameScene::InitSceneScript(engine::Scene* scene, const std::any& context) {
     try {
+        // A map that was left while it loaded has nothing to arrive on.
+        if (!scene) return;
         const auto* data = std::any_cast<nolt::NET_SIS_goto_new_map>(&context);
-        if (!scene || !data) {
-            engine::Log::Error("A map scene came without its scene or its map message");
+        if (!data) {
+            engine::Log::Error("The map scene {0} came without its map message", scene->Name());
             return;
         }
         engine::Node& root = scene->AddRoot(scene->Name());
@@ -470,6 +472,10 @@ void GameScene::UpdateFrame(float dt) {
         } else {
             projector = nullptr;
         }
+    }
+    // The shadows of the last frame that projected must not stay on the ground.
+    if (!projector) {
+        if (ProjectorShadow* idle = ProjectorShadow::Existing()) idle->Clear();
     }
 
     for (const auto& [id, ref] : unitsDic) {

@@ -176,6 +176,11 @@ void ProjectorShadow::DrawNode(engine::Node& unitNode, engine::Vec3 feet) {
     }
 }
 
+void ProjectorShadow::Clear() {
+    mUsedCasters = 0;
+    EndDraw();
+}
+
 ProjectorShadow::Caster& ProjectorShadow::NextCaster() {
     if (mUsedCasters == mCasters.size()) {
         auto& holder = mCasterRoot->AddChild("caster");

@@ -46,6 +46,8 @@ public:
     void DrawNode(engine::Node& unitNode, engine::Vec3 feet);
     /// Once a frame after the last unit.
     void EndDraw();
+    /// No unit casts a shadow any more; for frames that do not project.
+    void Clear();
 
     float ProjectorSize() const { return mProjectorSize; }
     engine::Camera* ShadowCamera() const { return mShadowCam.Get(); }

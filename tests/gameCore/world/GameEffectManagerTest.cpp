@@ -15,7 +15,7 @@ using engine::Vec3;
 using testing::ElementsAre;
 
 /// Effects from real bundles: 110 lasts half a second and follows its unit for a quarter, 101 is a projectile, and
-/// 120 an aura. Effect 999 has no bundle.
+/// 120 an aura. Effect 130's bundle lacks its object, and effect 999 has no bundle.
 class GameEffectManagerTest : public gamebase::BundleShelf {
 protected:
     GameEffectManagerTest() {
@@ -23,7 +23,8 @@ protected:
                                                       "fields": {"duration": 0.5, "bindTargetTime": 0.25}}])")});
         Define("effects/101", {}, {Effect("101", "")});
         Define("effects/120", {}, {Effect("120", "")});
-        Ship({"effects/110", "effects/101", "effects/120"});
+        Define("effects/130", {}, {Effect("other", "")});
+        Ship({"effects/110", "effects/101", "effects/120", "effects/130"});
         gamebase::ABManager::Instance().TryInitLoader();
         gamebase::ABManager::Instance().TryUseStreamingAssetsManifest();
         host.GetNode().SetLocalPosition({0, 0, 0});
@@ -164,9 +165,14 @@ TEST_F(GameEffectManagerTest, AnEffectStoppedWhileItLoadsNeverShows) {
 
 TEST_F(GameEffectManagerTest, AFailedLoadFreesItsSlot) {
     Manager().PlayLocation(999, {0, 0, 0}, {0, 1});
-    Step(2);
+    EXPECT_EQ(Manager().LiveCount(), 0U) << "no bundle";
+
+    // A bundle without its object.
+    Manager().PlayLocation(130, {0, 0, 0}, {0, 1});
+    EXPECT_EQ(Manager().LiveCount(), 1U) << "loading";
+    Step(4);
     EXPECT_EQ(Manager().LiveCount(), 0U);
-    EXPECT_THAT(TakeErrors(), ElementsAre("load effects/999 failed!"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("130")));
 }
 
 TEST_F(GameEffectManagerTest, EffectsThatExpireTogetherLeaveTheOthersMoving) {

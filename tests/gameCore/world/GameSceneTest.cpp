@@ -139,6 +139,13 @@ protected:
         return data;
     }
 
+    /// Roles ask for their figures, which these tests do not have.
+    void DropFigureErrors() {
+        for (const std::string& error : TakeErrors()) {
+            if (!error.starts_with("load units/")) ADD_FAILURE() << error;
+        }
+    }
+
     void GiveAttributes() {
         nolt::NET_SIS_get_role_init_state_att att;
         att.dwRoleId = kPlayerId;
@@ -209,6 +216,7 @@ TEST_F(GameSceneTest, UnitsComeAndGoByTheirIds) {
     scene.AddUnit(Creature(1, kWolf, {1, 1}));
     scene.AddUnit(Creature(2, kSmith));
     scene.AddUnit(Role(3));
+    DropFigureErrors();
     scene.AddUnit(Creature(4, 99));
     EXPECT_THAT(TakeErrors(), ElementsAre("can't find monster tmpl:99"));
     EXPECT_EQ(scene.UnitCount(), 3U);
@@ -240,6 +248,7 @@ TEST_F(GameSceneTest, ThePlayerComesWithTheLaterOfItsTwoRecords) {
     EXPECT_EQ(scene.playerActor(), nullptr) << "the attributes are not there yet";
     GiveAttributes();
     ASSERT_TRUE(scene.TryAddPlayerActor());
+    DropFigureErrors();
     EXPECT_FALSE(scene.TryAddPlayerActor());
     CPlayerEntity* player = scene.playerActor();
     ASSERT_NE(player, nullptr);
@@ -264,6 +273,7 @@ TEST_F(GameSceneTest, EachUnitGetsTheShadowThatItsLevelAndTheSettingAskFor) {
     GameScene& scene = Arrive();
     scene.AddUnit(Creature(1, kWolf));
     scene.AddUnit(Role(2));
+    DropFigureErrors();
     scene.AddUnit(Creature(3, 30));
     auto& followed = AddRoot("followed");
     for (const std::int32_t id : {1, 2}) {
@@ -345,6 +355,7 @@ TEST_F(GameSceneTest, OnlyOneTriggerFiresInAFrame) {
     GiveAttributes();
     ASSERT_TRUE(scene.TryAddPlayerActor());
     RunFrames();
+    DropFigureErrors();
     const Vec2 at = scene.playerActor()->Position();
     nolt::map::NET_S2C_sync_map_trigger triggers;
     for (const std::int32_t id : {71, 72}) {
@@ -392,8 +403,9 @@ TEST_F(GameSceneTest, GroundPositionsComeFromTheGrid) {
     const Vec2 free = Vec2(grid.Navigation()->GetGridCenterPosition({4, 4})) * 0.01F;
     ASSERT_TRUE(scene.SamplePosition(free + Vec2(0.02F, 0.01F), hit, 1));
     EXPECT_EQ(hit, free + Vec2(0.02F, 0.01F)) << "a point on a free cell is itself";
-    ASSERT_TRUE(scene.SamplePosition(free + Vec2(0.64F, 0), hit, 1));
-    EXPECT_EQ(hit, free) << "a point beside it goes to the free cell's centre";
+    const Vec2 blocked = Vec2(grid.Navigation()->GetGridCenterPosition({5, 6})) * 0.01F;
+    ASSERT_TRUE(scene.SamplePosition(blocked, hit, 1));
+    EXPECT_EQ(hit, free) << "a point on a blocked cell nearby goes to the free cell's centre";
 
     std::vector<Vec3> points{{free, 0}, {50, 50, 0}, {-40, 3, 0}};
     scene.ModifyGroundPositions(points, 1);
