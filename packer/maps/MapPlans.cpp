@@ -1,7 +1,8 @@
 #include "packer/maps/MapPlans.h"
 
 #include <algorithm>
-#include <cctype>
+#include <map>
+#include <memory>
 
 #include "packer/art/ArtFamilies.h"
 #include "packer/ui/InterfacePlans.h"
@@ -19,12 +20,17 @@ using game::data::config::MapTileLayer;
 using Json = nlohmann::json;
 
 /// Part of the recipe: a change to the scenes that maps make must make them all again.
-constexpr std::string_view kSceneVersion = "map scene 2";
+constexpr std::string_view kSceneVersion = "map scene 3";
 const fs::path kMapFolder = "maps";
 const fs::path kTileFolder = "tiles";
 
 /// The grid's root works in pixels: it is scaled to world units.
 constexpr float kUnitsPerPixel = 1 / map_scene::kPixelsPerUnit;
+
+/// World units, worked out in decimals so that the scene says 15.36 and not the float nearest to it.
+double WorldOf(std::int32_t pixels) {
+    return static_cast<double>(pixels) / map_scene::kPixelsPerUnit;
+}
 
 std::string SpriteOf(const MapFile& map, const MapTile& tile) {
     return sulo::Format("tiles/{0}:{1}", map.TileSets()[static_cast<std::size_t>(tile.tileSet)].name, tile.id);
@@ -41,8 +47,8 @@ Json TileNodes(const MapFile& map, const MapTileLayer& layer, int order) {
                 layer.tiles[static_cast<std::size_t>(col) + static_cast<std::size_t>(row) * map.ColsCount()];
             if (tile.IsEmpty()) continue;
             const auto [x, y] = map.CellCentre(col, row);
-            const float worldX = static_cast<float>(x) * kUnitsPerPixel;
-            const float worldY = static_cast<float>(y) * kUnitsPerPixel;
+            const double worldX = WorldOf(x);
+            const double worldY = WorldOf(y);
             Json fields{{"sprite", SpriteOf(map, tile)}};
             if (order != 0) fields["orderInLayer"] = order;
             if (tile.mirrored) fields["isMirrored"] = true;

@@ -18,7 +18,7 @@ namespace map_scene {
 /// Pixels per world unit.
 inline constexpr float kPixelsPerUnit = 100;
 /// A unit's depth is its y in world units times this, so those lower on the screen are drawn in front.
-inline constexpr float kDepthPerUnit = 0.01F;
+inline constexpr double kDepthPerUnit = 0.01;
 inline constexpr int kGroundOrder = -200;
 inline constexpr int kDecorOrder = -100;
 inline constexpr int kStandingOrder = 0;

@@ -139,7 +139,7 @@ TEST_F(MapScene, StandsWhatIsTallOnItsCellAtTheDepthOfItsFoot) {
     for (const SpriteRenderer* tile : standing) {
         const Vec3 at = tile->GetNode().WorldPosition();
         EXPECT_EQ(tile->OrderInLayer(), map_scene::kStandingOrder);
-        EXPECT_FLOAT_EQ(at.z, at.y * map_scene::kDepthPerUnit);
+        EXPECT_FLOAT_EQ(at.z, static_cast<float>(at.y * map_scene::kDepthPerUnit));
         const auto cell = map.CellAt(at.x * map_scene::kPixelsPerUnit, at.y * map_scene::kPixelsPerUnit);
         ASSERT_TRUE(cell);
         const auto& tiles = map.FindTileLayer(MapFile::kObjectsLayer)->tiles;
