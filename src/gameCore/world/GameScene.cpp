@@ -215,6 +215,8 @@ void GameScene::OnDestroyed() {
         blobs->EndDraw();
     }
     if (auto* afterImages = SpriteShadowPool::Instance()) afterImages->Clear();
+    // Nor may a projectile or a marker of this map fly on over the next.
+    if (GameEffectManager::HadInstance()) GameEffectManager::Instance().ClearAll();
     if (auto* projector = ProjectorShadow::Existing()) {
         projector->BegainDraw(engine::Vec3(0));
         projector->EndDraw();
