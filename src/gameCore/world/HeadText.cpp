@@ -29,6 +29,12 @@ void HeadText::Show(std::optional<std::string_view> content, engine::Color c, in
         GetNode().SetShown(false);
     }
     if (mTittle) mTittle->SetText(tittleStr.value_or(std::string_view()));
+    // A name of several lines (guild, spouse, name) grows upwards: the title stands on its top line.
+    if (mText && mTittle) {
+        engine::Node& tittleNode = mTittle->GetNode();
+        const engine::Vec3 base = mText->GetNode().LocalPosition();
+        tittleNode.SetLocalPosition({tittleNode.LocalPosition().x, base.y + mText->PreferredHeight(), base.z});
+    }
 }
 
 void HeadText::SetTexts(engine::WorldText* text, engine::WorldText* tittle) {
