@@ -41,6 +41,8 @@ public:
     virtual std::int32_t LocateNeighboringGridIndex(std::int32_t gridIndex, CDirection d) const = 0;
     /// The neighbour's index, or -1 when the neighbour lies outside the map.
     virtual std::int32_t NeighboringGridIndexInMap(std::int32_t gridIndex, CDirection d) const = 0;
+    /// By direction, the index of each neighbour that lies in the map and is not blocked, else -1.
+    virtual void GetWalkableNeighbours(std::int32_t gridIndex, std::span<std::int32_t, 8> neighbours) const = 0;
     /// The number of cells, and so one more than the highest index.
     virtual std::int32_t GridCount() const = 0;
     /// Blocked for an index outside the map.
@@ -54,8 +56,9 @@ public:
     virtual TilemapGrid GetGrid(const TilemapGrid& g, CDirection d) const = 0;
     virtual engine::IVec2 GetGridCenterPositionByGridIndex(std::int32_t gridIndex) const = 0;
     virtual engine::IVec2 GetGridCenterPosition(engine::IVec2 grid) const = 0;
-    /// True when the ray meets a blocked cell within the distance, which when not above 0 reaches across the map. The
-    /// direction is taken as it is: pass a unit vector.
+    /// True when the ray meets a blocked cell within the distance, which when not above 0 reaches across the map. A
+    /// ray through a corner passes between the two cells beside it unless both are blocked. The direction is taken as
+    /// it is: pass a unit vector.
     virtual bool Raycast(engine::Vec2 position, engine::Vec2 direction, float distance,
                          TilemapGridHitInfo& hitResult) const = 0;
     /// Row by row from the bottom, left to right within a row, until the visitor gives false.

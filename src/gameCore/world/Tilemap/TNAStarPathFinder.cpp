@@ -1,19 +1,13 @@
 #include "gameCore/world/Tilemap/TNAStarPathFinder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/world/Tilemap/ITilemapNavigation.h"
-#include "gameCore/world/Tilemap/TilemapGrid.h"
 
 namespace game {
-
-// The neighbours are relaxed in this order, which decides between paths of equal cost.
-constexpr std::array kSearchDirections{
-    CDirection::Up,   CDirection::UpLeft,    CDirection::Left,  CDirection::DownLeft,
-    CDirection::Down, CDirection::DownRight, CDirection::Right, CDirection::UpRight,
-};
 
 TNAStarPathFinder& TNAStarPathFinder::Instance() {
     static TNAStarPathFinder instance(GAMECFG::Instance().findPathMaxWidth, GAMECFG::Instance().findPathMaxHeight,
@@ -23,9 +17,7 @@ TNAStarPathFinder& TNAStarPathFinder::Instance() {
 
 TNAStarPathFinder::TNAStarPathFinder(std::int32_t maxWidth, std::int32_t maxHeight, std::int32_t maxFindPathTimes)
     : maxFindPathTimes(maxFindPathTimes),
-      nodes(static_cast<std::size_t>(std::max(maxWidth, 0)) * static_cast<std::size_t>(std::max(maxHeight, 0))) {
-    openList.reserve(kOpenListCapacity);
-}
+      nodes(static_cast<std::size_t>(std::max(maxWidth, 0)) * static_cast<std::size_t>(std::max(maxHeight, 0))) {}
 
 void TNAStarPathFinder::UpgradeDataVersion() {
     ++dataVersion;
@@ -50,30 +42,35 @@ bool TNAStarPathFinder::CalculatePath(std::int32_t startNodeIdx, std::int32_t en
     }
     if (nodes.size() < static_cast<std::size_t>(count)) nodes.resize(static_cast<std::size_t>(count));
 
-    openList.clear();
+    openList.Clear();
     ResetNode(startNodeIdx, kNodeStateOpen);
-    openList.push_back(startNodeIdx);
+    openList.Insert(0, startNodeIdx);
     ResetNode(endNodeIdx, kNodeStateNone);
     const Node& end = nodes[static_cast<std::size_t>(endNodeIdx)];
 
-    for (std::int64_t i = 1; !openList.empty(); ++i) {
-        const std::int32_t node = openList.back();
-        openList.pop_back();
+    // The neighbours are relaxed in the order of the directions, Up first and counter-clockwise, which decides
+    // between paths of equal cost.
+    std::array<float, kDirectionCount> stepCosts{};
+    for (std::size_t d = 0; d < kDirectionCount; ++d)
+        stepCosts[d] = nav.GetNeighboringGridGv(static_cast<CDirection>(d));
+    std::array<std::int32_t, kDirectionCount> neighbours{};
+    for (std::int64_t i = 1; !openList.Empty(); ++i) {
+        const std::int32_t node = openList.PopBack();
         nodes[static_cast<std::size_t>(node)].state = kNodeStateClosed;
         if (i > maxFindPathTimes) return false;
-        for (const CDirection d : kSearchDirections) {
-            TryAddChildNodeToOpenList(node, d, nav, endNodeIdx);
+        nav.GetWalkableNeighbours(node, neighbours);
+        for (std::size_t d = 0; d < kDirectionCount; ++d) {
+            if (neighbours[d] < 0) continue;
+            TryAddChildNodeToOpenList(node, neighbours[d], stepCosts[d], nav, endNodeIdx);
             if (end.state == kNodeStateFinsh) return FillWayPoints(endNodeIdx, nav, wayPoints);
         }
     }
     return false;
 }
 
-void TNAStarPathFinder::TryAddChildNodeToOpenList(std::int32_t nodeIdx, CDirection d, const ITilemapNavigation& nav,
-                                                  std::int32_t endNodeIdx) {
-    const std::int32_t n = nav.NeighboringGridIndexInMap(nodeIdx, d);
-    if (n < 0 || nav.GetBlockValueByGridIndex(n) == kGridBlocked) return;
-    const float g = nodes[static_cast<std::size_t>(nodeIdx)].g + nav.GetNeighboringGridGv(d);
+void TNAStarPathFinder::TryAddChildNodeToOpenList(std::int32_t nodeIdx, std::int32_t n, float stepCost,
+                                                  const ITilemapNavigation& nav, std::int32_t endNodeIdx) {
+    const float g = nodes[static_cast<std::size_t>(nodeIdx)].g + stepCost;
     Node& child = nodes[static_cast<std::size_t>(n)];
     if (n == endNodeIdx) {
         child.parent = nodeIdx;
@@ -83,10 +80,11 @@ void TNAStarPathFinder::TryAddChildNodeToOpenList(std::int32_t nodeIdx, CDirecti
     }
     if (child.version == dataVersion && child.state != kNodeStateNone) {
         if (child.state != kNodeStateOpen || child.g <= g) return;
-        openList.erase(std::find(openList.begin(), openList.end(), n));
+        // Taken out and put back in one move, over the items between its old and its new place.
+        const std::size_t from = LocateInOpenList(n);
         child.parent = nodeIdx;
         child.g = g;
-        AddToOpenList(n);
+        openList.Move(from, PlaceInOpenList(n, from));
         return;
     }
     child = {.g = g,
@@ -97,26 +95,65 @@ void TNAStarPathFinder::TryAddChildNodeToOpenList(std::int32_t nodeIdx, CDirecti
     AddToOpenList(n);
 }
 
-void TNAStarPathFinder::AddToOpenList(std::int32_t m) {
+namespace {
+
+/// Relative to their size, how far apart two costs may be and still be swapped by the rounding of the comparisons
+/// that order the open list: by a few units of the last place.
+constexpr float kRoundingSlack = 1e-5F;
+
+}  // namespace
+
+std::size_t TNAStarPathFinder::PlaceInOpenList(std::int32_t m, std::size_t skipped) const {
     const Node& node = nodes[static_cast<std::size_t>(m)];
     const float f = node.g + node.h;
+    const std::size_t size = openList.Size() - (skipped < openList.Size() ? 1 : 0);
+    const auto costAt = [&](std::size_t rank) {
+        const Node& other = nodes[static_cast<std::size_t>(openList[rank + (rank >= skipped ? 1 : 0)])];
+        return other.g + other.h;
+    };
+    // A node cheaper than the last by more than rounding could blur is cheaper than every other, and the search
+    // would go right at every step; likewise one dearer than the first.
+    if (size == 0) return 0;
+    const float slack = std::abs(f) * kRoundingSlack + kRoundingSlack;
+    if (f < costAt(size - 1) - slack) return size;
+    if (f > costAt(0) + slack) return 0;
     std::ptrdiff_t lo = 0;
-    std::ptrdiff_t hi = static_cast<std::ptrdiff_t>(openList.size()) - 1;
+    std::ptrdiff_t hi = static_cast<std::ptrdiff_t>(size) - 1;
     while (lo <= hi) {
         const std::ptrdiff_t mid = lo + (hi - lo) / 2;
-        const Node& other = nodes[static_cast<std::size_t>(openList[static_cast<std::size_t>(mid)])];
+        const auto rank = static_cast<std::size_t>(mid);
+        const Node& other = nodes[static_cast<std::size_t>(openList[rank + (rank >= skipped ? 1 : 0)])];
         // Subtracted one by one, as the order of equal costs depends on the rounding.
         const float difference = f - other.g - other.h;
-        if (difference < 0) {
-            lo = mid + 1;
-        } else if (difference > 0) {
-            hi = mid - 1;
-        } else {
-            lo = mid;
-            break;
-        }
+        if (difference == 0) return rank;
+        // Without branches: which way a probe goes cannot be foreseen.
+        const bool isCheaper = difference < 0;
+        lo = isCheaper ? mid + 1 : lo;
+        hi = isCheaper ? hi : mid - 1;
     }
-    openList.insert(openList.begin() + lo, m);
+    return static_cast<std::size_t>(lo);
+}
+
+void TNAStarPathFinder::AddToOpenList(std::int32_t m) {
+    openList.Insert(PlaceInOpenList(m, SIZE_MAX), m);
+}
+
+std::size_t TNAStarPathFinder::LocateInOpenList(std::int32_t m) const {
+    // The list is in order of f but for the rounding of its comparisons, which can only swap costs a few units of
+    // the last place apart: start looking where such costs begin, and look everywhere should that fail.
+    const Node& node = nodes[static_cast<std::size_t>(m)];
+    const float bound = node.g + node.h;
+    const float slack = std::abs(bound) * kRoundingSlack + kRoundingSlack;
+    std::size_t lo = 0;
+    std::size_t hi = openList.Size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        const Node& other = nodes[static_cast<std::size_t>(openList[mid])];
+        const bool isDearer = other.g + other.h > bound + slack;
+        lo = isDearer ? mid + 1 : lo;
+        hi = isDearer ? hi : mid;
+    }
+    return openList.Find(m, lo);
 }
 
 bool TNAStarPathFinder::FillWayPoints(std::int32_t endNodeIdx, const ITilemapNavigation& nav,

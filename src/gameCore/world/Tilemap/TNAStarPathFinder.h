@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
 #include "gameCore/world/CDirection.h"
+#include "gameCore/world/Tilemap/TNOpenList.h"
 
 namespace game {
 
@@ -22,6 +25,7 @@ public:
     /// Past this version every node is cleared and the count starts again.
     static constexpr std::uint16_t kMaxDataVersion = 60000;
     static constexpr std::size_t kOpenListCapacity = 256;
+    static constexpr std::size_t kDirectionCount = 8;
 
     /// Made on first use with the tuning values of that moment.
     static TNAStarPathFinder& Instance();
@@ -51,15 +55,20 @@ private:
 
     static constexpr std::int32_t kNoParent = -1;
 
-    void TryAddChildNodeToOpenList(std::int32_t nodeIdx, CDirection d, const ITilemapNavigation& nav,
+    /// Relaxes one walkable neighbour.
+    void TryAddChildNodeToOpenList(std::int32_t nodeIdx, std::int32_t n, float stepCost, const ITilemapNavigation& nav,
                                    std::int32_t endNodeIdx);
     void AddToOpenList(std::int32_t m);
+    /// Where the node goes in the open list, as it would be without the item at `skipped`.
+    std::size_t PlaceInOpenList(std::int32_t m, std::size_t skipped) const;
+    /// Where the node is in the open list, found by its cost.
+    std::size_t LocateInOpenList(std::int32_t m) const;
     bool FillWayPoints(std::int32_t endNodeIdx, const ITilemapNavigation& nav, std::vector<engine::IVec2>& wayPoints);
     void ResetNode(std::int32_t idx, std::uint8_t state);
 
     std::int32_t maxFindPathTimes;
     /// By f = g + h, descending: the last has the smallest.
-    std::vector<std::int32_t> openList;
+    TNOpenList openList{kOpenListCapacity};
     std::vector<Node> nodes;
     std::uint16_t dataVersion = 0;
 };

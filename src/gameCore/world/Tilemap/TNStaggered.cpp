@@ -52,17 +52,29 @@ TNStaggered::TNStaggered(const GameTilemap& tilemap) : mapdata(tilemap) {
     tw_half_reciprocal = 1 / tw_half;
     th_half_reciprocal = 1 / th_half;
     slope = tw_half_reciprocal * th_half;
-    ratioXY = tw_half / th_half;
-    ratioYX = slope;
+    // The length of a diamond's side, the cost of a diagonal step.
     const float edge = std::sqrt(th_half * th_half + tw_half * tw_half);
-    asina = edge / th_half;
-    acosa = edge / tw_half;
-    diamondHeight = th_half * static_cast<float>(tileWidth) / edge;
+    colsReciprocal = 1.0 / colsCount;
     mapWidth = tileWidth * colsCount;
     mapHeight = static_cast<std::int32_t>(th_half * static_cast<float>(rowsCount));
     const auto width = static_cast<float>(tileWidth);
     const auto height = static_cast<float>(tileHeight);
     directionWeight = {height, edge, width, edge, height, edge, width, edge};
+}
+
+IVec2 TNStaggered::CellOf(std::int32_t gridIndex) const {
+    // A multiplication in place of the division, which the searches do for every cell they look at. The quotient may
+    // be one off, which the remainder shows.
+    auto row = static_cast<std::int32_t>(static_cast<double>(gridIndex) * colsReciprocal);
+    std::int32_t col = gridIndex - row * colsCount;
+    if (col < 0) {
+        --row;
+        col += colsCount;
+    } else if (col >= colsCount) {
+        ++row;
+        col -= colsCount;
+    }
+    return {col, row};
 }
 
 RectInt TNStaggered::GetMapAreaRange() const {
@@ -119,18 +131,28 @@ IVec2 TNStaggered::LocateNeighboringGrid(IVec2 grid, CDirection d) const {
 std::int32_t TNStaggered::LocateNeighboringGridIndex(std::int32_t gridIndex, CDirection d) const {
     const auto index = IndexOf(d);
     if (!index) return gridIndex;
-    const std::int32_t row = gridIndex / colsCount;
-    const std::int32_t col = gridIndex % colsCount;
-    const IVec2 offset = RangeOf(row)[*index];
-    return col + offset.x + colsCount * (row + offset.y);
+    const IVec2 cell = CellOf(gridIndex);
+    const IVec2 offset = RangeOf(cell.y)[*index];
+    return cell.x + offset.x + colsCount * (cell.y + offset.y);
 }
 
 std::int32_t TNStaggered::NeighboringGridIndexInMap(std::int32_t gridIndex, CDirection d) const {
     if (gridIndex < 0 || gridIndex >= GridCount()) return -1;
-    const std::int32_t row = gridIndex / colsCount;
-    const std::int32_t col = gridIndex % colsCount;
-    const IVec2 next = LocateNeighboringGrid({col, row}, d);
+    const IVec2 next = LocateNeighboringGrid(CellOf(gridIndex), d);
     return IsInside(next.x, next.y) ? next.x + colsCount * next.y : -1;
+}
+
+void TNStaggered::GetWalkableNeighbours(std::int32_t gridIndex, std::span<std::int32_t, 8> neighbours) const {
+    std::ranges::fill(neighbours, -1);
+    if (gridIndex < 0 || gridIndex >= GridCount()) return;
+    const IVec2 cell = CellOf(gridIndex);
+    const auto& range = RangeOf(cell.y);
+    for (std::size_t d = 0; d < kDirectionCount; ++d) {
+        const IVec2 next = cell + range[d];
+        if (!IsInside(next.x, next.y)) continue;
+        const std::int32_t index = next.x + colsCount * next.y;
+        if (mapdata.blockData[static_cast<std::size_t>(index)] != kGridBlocked) neighbours[d] = index;
+    }
 }
 
 std::uint8_t TNStaggered::GetBlockValueByGridIndex(std::int32_t gridIndex) const {
@@ -186,7 +208,7 @@ TilemapGrid TNStaggered::GetGrid(const TilemapGrid& g, CDirection d) const {
 }
 
 IVec2 TNStaggered::GetGridCenterPositionByGridIndex(std::int32_t gridIndex) const {
-    return GetGridCenterPosition({gridIndex % colsCount, gridIndex / colsCount});
+    return GetGridCenterPosition(CellOf(gridIndex));
 }
 
 IVec2 TNStaggered::GetGridCenterPosition(IVec2 grid) const {

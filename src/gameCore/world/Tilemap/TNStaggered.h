@@ -52,6 +52,7 @@ public:
     engine::IVec2 LocateNeighboringGrid(engine::IVec2 grid, CDirection d) const override;
     std::int32_t LocateNeighboringGridIndex(std::int32_t gridIndex, CDirection d) const override;
     std::int32_t NeighboringGridIndexInMap(std::int32_t gridIndex, CDirection d) const override;
+    void GetWalkableNeighbours(std::int32_t gridIndex, std::span<std::int32_t, 8> neighbours) const override;
     std::int32_t GridCount() const override { return colsCount * rowsCount; }
     std::uint8_t GetBlockValueByGridIndex(std::int32_t gridIndex) const override;
     std::uint8_t GetBlockValue(std::int32_t col, std::int32_t row) const override;
@@ -73,7 +74,6 @@ public:
 
     std::int32_t ColsCount() const { return colsCount; }
     std::int32_t RowsCount() const { return rowsCount; }
-    float DiamondHeight() const { return diamondHeight; }
 
 private:
     struct Segment {
@@ -91,6 +91,8 @@ private:
     /// The cell under a point, from the half-tile rectangle, with its centre when asked.
     engine::IVec2 Locate(float px, float py, engine::Vec2* center) const;
     TilemapGrid MakeGrid(engine::IVec2 grid) const;
+    /// The cell of an index; below 0 it lies on a row below the map.
+    engine::IVec2 CellOf(std::int32_t gridIndex) const;
 
     // The sides of a cell with that centre, running clockwise around it.
     Segment SideLT(engine::Vec2 c) const { return {{c.x - tw_half, c.y}, {c.x, c.y + th_half}}; }
@@ -105,16 +107,12 @@ private:
     std::int32_t tileHeight;
     std::int32_t mapWidth;
     std::int32_t mapHeight;
+    double colsReciprocal;
     float tw_half;
     float th_half;
     float tw_half_reciprocal;
     float th_half_reciprocal;
     float slope;
-    float ratioXY;
-    float ratioYX;
-    float asina;
-    float acosa;
-    float diamondHeight;
     std::array<float, kDirectionCount> directionWeight;
 };
 

@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "engine/base/Random.h"
 #include "gameCore/support/TilemapPicture.h"
 #include "gameCore/world/Tilemap/TNAStarPathFinder.h"
 
@@ -134,6 +137,113 @@ TEST(TNAStarPathFinderTest, AWayThroughCellZeroIsWhole) {
     std::vector<IVec2> wayPoints;
     ASSERT_TRUE(tilemap->Navigation()->FindPath({1, 0}, {0, 2}, wayPoints));
     EXPECT_EQ(wayPoints, Centres(*tilemap->Navigation(), {{0, 2}, {0, 0}, {1, 0}}));
+}
+
+/// The search written as plainly as it can be, with fresh records for every search and the open list as one sorted
+/// vector: the finder must give exactly its way points, ties and all.
+std::optional<std::vector<IVec2>> PlainSearch(const TNStaggered& grid, IVec2 startCell, IVec2 endCell, int maxTimes) {
+    const int cols = grid.ColsCount();
+    const auto count = static_cast<std::size_t>(grid.GridCount());
+    const int start = startCell.x + startCell.y * cols;
+    const int end = endCell.x + endCell.y * cols;
+    std::vector<float> g(count);
+    std::vector<float> h(count);
+    std::vector<int> parent(count, -1);
+    std::vector<std::uint8_t> state(count, 0);
+    std::vector<int> open{start};
+    state[static_cast<std::size_t>(start)] = 1;
+    const auto at = [](auto& values, int i) -> auto& {
+        return values[static_cast<std::size_t>(i)];
+    };
+    const auto insert = [&](int m) {
+        int lo = 0;
+        int hi = static_cast<int>(open.size()) - 1;
+        while (lo <= hi) {
+            const int mid = lo + (hi - lo) / 2;
+            const int other = open[static_cast<std::size_t>(mid)];
+            const float difference = at(g, m) + at(h, m) - at(g, other) - at(h, other);
+            if (difference < 0) {
+                lo = mid + 1;
+            } else if (difference > 0) {
+                hi = mid - 1;
+            } else {
+                lo = mid;
+                break;
+            }
+        }
+        open.insert(open.begin() + lo, m);
+    };
+    for (int i = 1; !open.empty(); ++i) {
+        const int node = open.back();
+        open.pop_back();
+        at(state, node) = 2;
+        if (i > maxTimes) return std::nullopt;
+        for (const CDirection d : kAllDirections) {
+            const int n = grid.NeighboringGridIndexInMap(node, d);
+            if (n < 0 || grid.GetBlockValueByGridIndex(n) == kGridBlocked) continue;
+            const float cost = at(g, node) + grid.GetNeighboringGridGv(d);
+            if (n == end) {
+                std::vector<IVec2> wayPoints{grid.GetGridCenterPositionByGridIndex(end)};
+                IVec2 prev(0);
+                for (int p = node; p != -1; p = at(parent, p)) {
+                    const IVec2 c = grid.GetGridCenterPositionByGridIndex(p);
+                    const IVec2 dir = c - wayPoints.back();
+                    if (wayPoints.size() > 1 && prev.x * dir.y == prev.y * dir.x) {
+                        wayPoints.back() = c;
+                    } else {
+                        wayPoints.push_back(c);
+                        prev = dir;
+                    }
+                }
+                return wayPoints;
+            }
+            if (at(state, n) == 2 || (at(state, n) == 1 && at(g, n) <= cost)) continue;
+            if (at(state, n) == 1) open.erase(std::find(open.begin(), open.end(), n));
+            if (at(state, n) == 0) at(h, n) = grid.ValuationDistance(n, end);
+            at(state, n) = 1;
+            at(parent, n) = node;
+            at(g, n) = cost;
+            insert(n);
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(TNAStarPathFinderTest, FindsTheSameWaysAsThePlainSearch) {
+    constexpr int kLimit = 3000;
+    TNAStarPathFinder finder(10, 10, kLimit);
+    engine::Random::Seed(3);
+    int found = 0;
+    for (int round = 0; round < 60; ++round) {
+        const int cols = engine::Random::Range(20, 70);
+        const int rows = engine::Random::Range(20, 140);
+        const int rocks = engine::Random::Range(3, 40);
+        std::vector<std::string> picture(static_cast<std::size_t>(rows), std::string(cols, '.'));
+        for (auto& row : picture) {
+            for (char& cell : row) cell = engine::Random::Range(0, 100) < rocks ? '#' : '.';
+        }
+        // Tiles of other shapes give other ties.
+        const int width = round % 3 == 0 ? 64 : round % 3 == 1 ? 96 : 70;
+        const auto tilemap = TilemapOf(picture, width, width / 2);
+        const auto& grid = StaggeredOf(*tilemap);
+        for (int search = 0; search < 10; ++search) {
+            const IVec2 start(engine::Random::Range(0, cols), engine::Random::Range(0, rows));
+            const IVec2 end(engine::Random::Range(0, cols), engine::Random::Range(0, rows));
+            if (start == end || grid.GetBlockValue(start.x, start.y) == kGridBlocked ||
+                grid.GetBlockValue(end.x, end.y) == kGridBlocked) {
+                continue;
+            }
+            const auto expected = PlainSearch(grid, start, end, kLimit);
+            std::vector<IVec2> wayPoints;
+            finder.UpgradeDataVersion();
+            const bool isFound = finder.CalculatePath(start.x + start.y * cols, end.x + end.y * cols, grid, wayPoints);
+            ASSERT_EQ(isFound, expected.has_value()) << "round " << round << " search " << search;
+            if (!isFound) continue;
+            ++found;
+            ASSERT_EQ(wayPoints, *expected) << "round " << round << " search " << search;
+        }
+    }
+    EXPECT_GT(found, 200);
 }
 
 TEST(TNAStarPathFinderTest, ASearchStopsAfterItsExpansionLimit) {

@@ -1,0 +1,190 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/base/Clock.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "gameConfigs/MonsterTmpl.h"
+#include "gameCore/actors/CEntity.h"
+#include "gameCore/world/GameScene.h"
+#include "gameCore/world/HeadTextPool.h"
+#include "gameCore/world/HpBarDrawer.h"
+#include "gameCore/world/SimpleShadowDrawer.h"
+#include "gameProtocal/world/MapChange.h"
+#include "gameProtocal/world/RemoteUnits.h"
+#include "support/Allocations.h"
+#include "support/Figure.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using game::CEntity;
+using game::GameScene;
+
+constexpr IVec2 kScreen{1280, 720};
+/// A frame of the stepped clock, and how often the server tells a unit where it walks to next.
+constexpr double kFrame = 1.0 / 64;
+constexpr int kStepFrames = 32;
+/// Every unit walks round a circle in this many steps.
+constexpr int kLap = 8;
+constexpr float kCircle = 0.6F;
+/// The crowd stands in the camera's view, a little more than the screen at the default zoom.
+constexpr Vec2 kCrowdArea{18, 10};
+/// Body, hair and weapon, from a handful of sheets.
+constexpr int kLayers = 3;
+constexpr int kSheets = 4;
+constexpr IVec2 kLayerPixels{64, 96};
+
+struct Walker {
+    Vec2 center{0};
+    float phase = 0;
+
+    Vec2 PointOf(int step) const {
+        const float angle = phase + 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kLap;
+        return center + kCircle * Vec2(std::cos(angle), std::sin(angle));
+    }
+};
+
+/// A town of `unitCount` walking creatures with their layers, labels, health bars and blob shadows, as the world
+/// shows them at the default settings, with the world's overlay root made in code.
+class Town {
+public:
+    explicit Town(int unitCount) {
+        static const bool tables = [] {
+            game::data::config::MonsterTmpl::AddConfigsByJson(
+                R"({"data": [{"id": 1, "name": "Wolf", "type": 1, "type2": 1, "isNameShow": 1, "BodyHeight": 1}]})");
+            return true;
+        }();
+        (void)tables;
+        Clock::Instance().SetStep(kFrame);
+
+        auto& overlays = world.PersistentScene().AddRoot("gamestatic");
+        overlays.AddChild("headTexts").AddComponent<game::HeadTextPool>();
+        const auto barSheet = std::make_shared<Texture>("bars", Picture({64, 48}));
+        std::vector<std::shared_ptr<Sprite>> bars;
+        for (int bar = 0; bar < 4; ++bar) {
+            const Sprite::Shape shape{.region = {0, 12.0F * static_cast<float>(bar), 64, 12}};
+            bars.push_back(std::make_shared<Sprite>("bar", barSheet, shape));
+        }
+        overlays.AddChild("hpBars").AddComponent<game::HpBarDrawer>().SetSprites(std::move(bars));
+        const auto blob = std::make_shared<Texture>("blob", Picture({32, 32}));
+        overlays.AddChild("blobShadows")
+            .AddComponent<game::SimpleShadowDrawer>()
+            .SetSprite(std::make_shared<Sprite>("blob", blob, Sprite::Shape{}));
+
+        auto& cameraNode = world.CurrentScene().AddRoot("MainCamera");
+        cameraNode.SetTag(std::string(Camera::kMainTag));
+        cameraNode.SetLocalPosition({0, 0, -100});
+        camera = &cameraNode.AddComponent<Camera>();
+
+        nolt::NET_SIS_goto_new_map map;
+        map.dwMapID = 1;
+        GameScene::InitSceneScript(&world.CurrentScene(), map);
+        scene = GameScene::Current();
+
+        for (int sheet = 0; sheet < kSheets * kLayers; ++sheet) {
+            const auto texture = std::make_shared<Texture>("sheet", Picture(kLayerPixels));
+            looks.push_back(std::make_shared<Sprite>("look", texture, Sprite::Shape{.pixelsPerUnit = 100}));
+        }
+        std::mt19937 random(1);
+        const auto upTo = [&](float limit) { return std::uniform_real_distribution(-limit, limit)(random); };
+        for (int unit = 0; unit < unitCount; ++unit) {
+            const Walker walker{{upTo(kCrowdArea.x / 2), upTo(kCrowdArea.y / 2)}, upTo(std::numbers::pi_v<float>)};
+            nolt::NET_SIS_get_remote_creature_state data;
+            data.CreatureData.dwID = unit + 1;
+            data.CreatureData.dw_data_id = 1;
+            data.CreatureData.fPos0 = walker.PointOf(0).x;
+            data.CreatureData.fPos2 = walker.PointOf(0).y;
+            data.CreatureData.fDestPos0 = data.CreatureData.fPos0;
+            data.CreatureData.fDestPos2 = data.CreatureData.fPos2;
+            data.CreatureData.fScale = 1;
+            data.CreatureData.nAtt = {100, 60};
+            scene->AddUnit(data);
+            CEntity& entity = *scene->GetUnit(unit + 1);
+            entity.ShowHpBar();
+            for (int layer = 0; layer < kLayers; ++layer) {
+                auto& sprite = entity.GetNode().AddChild("layer").AddComponent<SpriteRenderer>();
+                sprite.SetSprite(looks[static_cast<std::size_t>((unit + layer * kSheets) % looks.size())]);
+            }
+            walkers.push_back(walker);
+        }
+    }
+
+    /// The server's walk orders that fall due, the engine's frame and the camera's batching.
+    void RunFrame() {
+        const auto frame = static_cast<int>(Clock::FrameCount());
+        for (std::size_t unit = 0; unit < walkers.size(); ++unit) {
+            const int due = frame + static_cast<int>(unit);
+            if (due % kStepFrames != 0) continue;
+            CEntity& entity = *scene->GetUnit(static_cast<std::int32_t>(unit) + 1);
+            const Vec2 to = walkers[unit].PointOf(due / kStepFrames);
+            entity.PushBevMove(to, entity.GetLookAtPointDirection(to), kStepFrames * static_cast<float>(kFrame));
+        }
+        world.RunFrame();
+        camera->Collect(list);
+    }
+
+    World world;
+    Screen screen{kScreen};
+    Camera* camera = nullptr;
+    GameScene* scene = nullptr;
+    std::vector<std::shared_ptr<Sprite>> looks;
+    std::vector<Walker> walkers;
+    DrawList list;
+};
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The client's own share of a frame, without the GL driver.
+void MeasureFrames(benchmark::State& state, int unitCount, std::string_view msCounter) {
+    Town town(unitCount);
+    // Two laps first: every pool and buffer has grown by then.
+    for (int frame = 0; frame < 2 * kLap * kStepFrames; ++frame) town.RunFrame();
+
+    std::vector<double> seconds;
+    seconds.reserve(static_cast<std::size_t>(state.max_iterations));
+    std::uint64_t allocations = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::uint64_t before = AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        town.RunFrame();
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        allocations += AllocationCount() - before;
+    }
+    state.counters[std::string(msCounter)] = Median(seconds) * 1000;
+    state.counters["frame_allocations"] = static_cast<double>(allocations);
+    state.counters["batches"] = static_cast<double>(town.list.Batches().size());
+}
+
+void SceneFrame300(benchmark::State& state) {
+    MeasureFrames(state, 300, "frame_300_units_ms");
+}
+BENCHMARK(SceneFrame300)->Iterations(kLap* kStepFrames * 2)->Unit(benchmark::kMillisecond);
+
+void SceneFrame1000(benchmark::State& state) {
+    MeasureFrames(state, 1000, "frame_1000_units_ms");
+}
+BENCHMARK(SceneFrame1000)->Iterations(kLap* kStepFrames * 2)->Unit(benchmark::kMillisecond);
+
+const Figure kFrame300 = Figure::Counter("frame_300_units_ms", "SceneFrame300");
+const Figure kFrame1000Vs300 = Figure::Ratio("frame_1000_vs_300", "SceneFrame1000", "SceneFrame300");
+const Figure kFrameAllocations = Figure::Counter("frame_allocations", "SceneFrame300");
+
+}  // namespace
+}  // namespace bench
