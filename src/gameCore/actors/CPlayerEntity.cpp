@@ -173,11 +173,11 @@ void CPlayerEntity::InitPlayerRole(GameScene& scene, const nolt::NET_SIS_get_rol
     isShowHpBar = true;
     ShowHeadInfo();
 
-    // The stall and death states come with their own code; until then their empty slots leave the player standing
-    // without a state, which a stalling or dead role cannot leave anyway.
+    // A machine without a stall state keeps a stalling role without any state, so that it cannot walk off; one
+    // without a death state lets a dead role stand, unable to move until the server revives it.
     if (HasBits(n64RoleState, Constants::ERS_Stall)) {
         SetState(StateCode::stall);
-    } else if (Dead()) {
+    } else if (Dead() && states[StateCode::death]) {
         SetState(StateCode::death);
     } else {
         SetState(StateCode::idle);

@@ -57,6 +57,31 @@ TEST_F(CPlayerEntityTest, TakesTheRoleRecordAndStandsIdleWhereTheMapMessageSays)
     EXPECT_EQ(p.GetNode().GetComponent<MoveController>(), p.moveController());
 }
 
+TEST_F(CPlayerEntityTest, ADeadRoleStandsUntilTheServerRevivesItAndAStallingOneCannotWalkOff) {
+    OpenMap();
+    auto record = RoleRecord();
+    record.dwState = Constants::ES_Dead;
+    auto& dead = scene->GetNode().AddChild("dead").AddComponent<CPlayerEntity>();
+    dead.InitPlayerRole(*scene, record, MapAt(CenterOf(5, 20)));
+    TakeErrors();
+    stick.direction = CDirection::Right;
+    dead.OnPlayerActorUpdate(kDt);
+    EXPECT_TRUE(dead.IsInState(Code::idle));
+    nolt::NET_SIS_set_state revived;
+    dead.OnRemoteStateChanged(revived);
+    dead.OnPlayerActorUpdate(kDt);
+    EXPECT_TRUE(dead.IsInState(Code::move));
+
+    record.dwState = Constants::ES_Dead;
+    record.n64RoleState = Constants::ERS_Stall;
+    auto& stalling = scene->GetNode().AddChild("stalling").AddComponent<CPlayerEntity>();
+    stalling.InitPlayerRole(*scene, record, MapAt(CenterOf(9, 20)));
+    TakeErrors();
+    stalling.OnPlayerActorUpdate(kDt);
+    EXPECT_EQ(stalling.CurrentState(), nullptr);
+    EXPECT_EQ(stalling.Position(), CenterOf(9, 20));
+}
+
 TEST_F(CPlayerEntityTest, IsPutOnWalkableGroundNearTheServersPoint) {
     Block(5, 20);
     auto& p = Enter(CenterOf(5, 20));
