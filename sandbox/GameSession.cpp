@@ -133,7 +133,8 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
 
 bool GameSession::IsGameMaster(std::string_view roleName) const {
     return std::ranges::any_of(mGameMasters, [roleName](const std::string& name) {
-        return std::ranges::equal(name, roleName, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+        const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+        return std::ranges::equal(name, roleName, {}, lower, lower);
     });
 }
 
@@ -219,7 +220,7 @@ void GameSession::SelectRole(const sulo::Packet& packet, Replies& replies) {
     Messages::Reply(replies, result);
     // The map message follows the choice, and the client loads the map where the role stood.
     if (mRoleId && result.dw_error_code == 0) {
-        Messages::Reply(replies, mWorld.Join(*mRoleId, mLink, IsGameMaster(role->name)));
+        Messages::Reply(replies, mWorld.Join(*mRoleId, mLink));
     }
 }
 

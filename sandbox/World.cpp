@@ -26,6 +26,10 @@ constexpr float kStrollSpeed = 1.6F;
 constexpr float kStrollRadius = 3.0F;
 constexpr std::int32_t kCreatureHp = 120;
 constexpr float kShortestMove = 0.3F;
+// A walk goes at this part of a run's speed.
+constexpr float kWalkingPace = 0.5F;
+// Shorter than this, a move has no direction.
+constexpr float kStill = 1e-5F;
 constexpr int kPlacementTries = 8;
 constexpr std::chrono::milliseconds kShortestRest{2'000};
 constexpr std::chrono::milliseconds kLongestRest{7'000};
@@ -53,19 +57,13 @@ constexpr std::array<Stroller, 8> kStrollers{{{"Brannoc", 1, 1, 12, 4, 1},
                                               {"Wren", 4, 1, 5, 1, 0},
                                               {"Seren", 3, 0, 8, 3, 1}}};
 
-struct Guild {
-    std::int32_t id;
-    std::string_view name;
-};
-constexpr std::array<Guild, 2> kGuilds{{{1, "Ember Guard"}, {2, "Night Owls"}}};
-
 float ToSeconds(Clock::duration duration) {
     return std::chrono::duration<float>(duration).count();
 }
 
 Point Direction(Point from, Point to, Point otherwise) {
     const float length = Distance(from, to);
-    if (length < 1e-5F) return otherwise;
+    if (length < kStill) return otherwise;
     return {(to.x - from.x) / length, (to.y - from.y) / length};
 }
 
@@ -104,43 +102,11 @@ World::Replies One(const auto& message) {
     return packets;
 }
 
-std::vector<std::string> Words(std::string_view text) {
-    std::istringstream stream{std::string(text)};
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;) words.push_back(word);
-    return words;
-}
+}  // namespace
 
-std::optional<float> ParseFloat(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const float value = std::stof(text, &used);
-        if (used == text.size() && std::isfinite(value)) return value;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
-
-std::optional<std::int32_t> ParseInt(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const long value = std::stol(text, &used);
-        if (used == text.size() && value >= INT32_MIN && value <= INT32_MAX) return static_cast<std::int32_t>(value);
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
-}
-
-std::string Describe(std::string_view map, Point at) {
+std::string World::Describe(std::string_view map, Point at) {
     return sulo::Format("{0} ({1:F2}, {2:F2})", map, at.x, at.y);
 }
-
-}  // namespace
 
 Point World::Motion::At(Clock::time_point now) const {
     if (seconds <= 0) return to;
@@ -235,7 +201,7 @@ Clock::time_point World::NextRest(Clock::time_point now) {
     return now + std::chrono::milliseconds(rest(mRandom));
 }
 
-nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link, bool isGm) {
+nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link) {
     if (const auto found = mPlayers.find(roleId); found != mPlayers.end()) {
         if (found->second.link == link) {
             RemoveFromView(found->second);
@@ -252,7 +218,6 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
     player.role = mStore.FindRole(roleId).value_or(Role{});
     player.role.id = roleId;
     player.link = std::move(link);
-    player.isGm = isGm;
     player.speed = VitalsOf(player.role.classType, player.role.level).speed;
 
     const WorldMap* map = FindMap(player.role.mapId);
@@ -343,10 +308,9 @@ void World::Walk(std::int32_t roleId, const NET_SIC_mouse_walk& walk) {
     const Point from = player.motion.At(now);
     // The client announces where a straight walk would end; the map's ground has the last word on how far it gets.
     const Point to = FindMap(player.mapId)->Clip(from, {walk.dstPos0, walk.dstPos2});
-    const float speed = walk.bIsWalk ? player.speed * 0.5F : player.speed;
+    const float speed = walk.bIsWalk ? player.speed * kWalkingPace : player.speed;
     const float seconds = Distance(from, to) / speed;
     player.facing = Direction(from, to, {walk.faceTo0, walk.faceTo1});
-    player.walks = walk.bIsWalk;
     player.motion = {from, to, now, seconds};
     if (seconds <= 0) {
         ToViewers(player.mapId, One(StandMessage(roleId, to, player.facing, 0)), roleId);
@@ -413,117 +377,6 @@ void World::Place(Player& player, const WorldMap& map, Point at, Point facing, R
         player.link->Send(One(message));
     }
     SavePlace(player);
-}
-
-NET_SIS_role_get_some_name World::Names(const NET_SIC_role_set_some_name& request) {
-    NET_SIS_role_get_some_name names{};
-    for (const std::int32_t id : request.dwAllID) {
-        std::optional<std::string> name;
-        if (const auto player = mPlayers.find(id); player != mPlayers.end()) {
-            name = player->second.role.name;
-        } else if (const auto resident = mResidents.find(id); resident != mResidents.end()) {
-            if (resident->second.isRole) name = resident->second.name;
-        } else if (id > 0 && id < mOptions.firstResidentId) {
-            if (const auto role = mStore.FindRole(id)) name = role->name;
-        }
-        if (!name) continue;
-        tagRoleIDName entry{};
-        entry.dwID = id;
-        sulo::CodingHelper::EncodeUTF8(*name, entry.szName);
-        names.IdName.push_back(entry);
-    }
-    return names;
-}
-
-NET_SIS_get_guild_name World::GuildNames(const NET_SIC_get_guild_name& request) const {
-    NET_SIS_get_guild_name names{};
-    for (const std::int32_t id : request.dwGuildID) {
-        const auto guild = std::ranges::find(kGuilds, id, &Guild::id);
-        if (guild == kGuilds.end()) continue;
-        tagGuildIDName entry{};
-        entry.dwID = id;
-        sulo::CodingHelper::EncodeUnicode(guild->name, entry.szName);
-        names.szGuildName.push_back(entry);
-    }
-    return names;
-}
-
-std::optional<std::int32_t> World::FindByName(std::string_view name) const {
-    const auto same = [name](std::string_view other) { return SameName(name, other); };
-    for (const auto& [id, player] : mPlayers) {
-        if (same(player.role.name)) return id;
-    }
-    for (const auto& [id, resident] : mResidents) {
-        if (same(resident.name)) return id;
-    }
-    if (const auto id = ParseInt(std::string(name)); id && (mPlayers.contains(*id) || mResidents.contains(*id))) {
-        return id;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::pair<std::int32_t, Point>> World::WhereIs(std::int32_t unitId) const {
-    const Clock::time_point now = mOptions.now();
-    if (const auto player = mPlayers.find(unitId); player != mPlayers.end()) {
-        return std::pair{player->second.mapId, player->second.motion.At(now)};
-    }
-    if (const auto resident = mResidents.find(unitId); resident != mResidents.end()) {
-        return std::pair{resident->second.mapId, resident->second.motion.At(now)};
-    }
-    return std::nullopt;
-}
-
-std::string World::Command(std::int32_t roleId, std::string_view command) {
-    const auto found = mPlayers.find(roleId);
-    if (found == mPlayers.end()) return "that role is not in the world";
-    Player& player = found->second;
-    const auto words = Words(command);
-    if (words.empty()) return "an empty command";
-    const std::string& verb = words[0];
-
-    if (verb == "where" && words.size() == 1) {
-        return Describe(FindMap(player.mapId)->Name(), player.motion.At(mOptions.now()));
-    }
-    if (verb == "goto" && (words.size() == 2 || words.size() == 4)) {
-        const auto mapId = ParseInt(words[1]);
-        const WorldMap* map = mapId ? FindMap(*mapId) : nullptr;
-        if (!map) return "there is no map " + words[1];
-        Point at = map->Born().at;
-        if (words.size() == 4) {
-            const auto x = ParseFloat(words[2]);
-            const auto y = ParseFloat(words[3]);
-            if (!x || !y) return "a point is two numbers";
-            at = {*x, *y};
-            if (!map->IsWalkable(at)) return Describe(map->Name(), at) + " is no place to stand";
-        }
-        Place(player, *map, at, player.facing, nullptr);
-        return "went to " + Describe(map->Name(), at);
-    }
-    if (verb == "move" && words.size() == 4) {
-        const auto id = FindByName(words[1]);
-        const auto resident = id ? mResidents.find(*id) : mResidents.end();
-        if (resident == mResidents.end()) return "no creature or simulated player is called " + words[1];
-        const auto x = ParseFloat(words[2]);
-        const auto y = ParseFloat(words[3]);
-        if (!x || !y) return "a point is two numbers";
-        const Clock::time_point now = mOptions.now();
-        const WorldMap* map = FindMap(resident->second.mapId);
-        const Point to = map->Clip(resident->second.motion.At(now), {*x, *y});
-        // It keeps to its new place from now on.
-        resident->second.home = to;
-        MoveResident(resident->second, to, now);
-        return resident->second.name + " walks to " + Describe(map->Name(), to);
-    }
-    if (verb == "drop" && words.size() <= 2) {
-        const auto id = words.size() == 2 ? FindByName(words[1]) : std::optional(roleId);
-        const auto target = id ? mPlayers.find(*id) : mPlayers.end();
-        if (target == mPlayers.end()) return "no player is called " + words[1];
-        const std::string name = target->second.role.name;
-        const auto link = target->second.link;
-        link->Drop("a game master dropped it");
-        return "dropped " + name;
-    }
-    return "unknown command: " + std::string(command);
 }
 
 void World::MoveResident(Resident& resident, Point to, Clock::time_point now) {
@@ -609,9 +462,9 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Cl
     data.u16CurActTitleID0 = resident.titleId;
     data.Avatar.bySex = resident.sex;
     data.AvatarEquip = StarterAvatar(resident.classType, resident.sex);
-    // Its record tells the pace of a run, of which a stroll is half.
+    // Its record tells the pace of a run, of which a stroll is a part.
     const Vitals vitals = VitalsOf(resident.classType, resident.level);
-    data.nAtt = RemoteAttributes(vitals.maxHp, vitals.maxMp, resident.speed * 2);
+    data.nAtt = RemoteAttributes(vitals.maxHp, vitals.maxMp, resident.speed / kWalkingPace);
     data.eClassType = resident.classType;
     return state;
 }

@@ -51,7 +51,7 @@ public:
 
     /// The role comes into the world on this connection: the answer names the map that its client loads, where the
     /// role stood when it was last seen. Another connection of the same role is dropped.
-    nolt::NET_SIS_goto_new_map Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link, bool isGm);
+    nolt::NET_SIS_goto_new_map Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link);
     /// The connection has gone: the role leaves the view of the others, and its place is kept. Nothing happens when
     /// the role has come in on another connection since.
     void Leave(std::int32_t roleId, const PacketSession::Link& link);
@@ -121,15 +121,17 @@ private:
     struct Player {
         Role role;
         std::shared_ptr<PacketSession::Link> link;
-        bool isGm = false;
         std::int32_t mapId = 0;
         /// False while its client loads the map: nothing of the map is sent to it then.
         bool inView = false;
         Motion motion;
-        bool walks = false;
         Point facing{0, -1};
+        /// World units a second, running.
         float speed = 0;
     };
+
+    /// A map's name and a point of it, for the log and a game master.
+    static std::string Describe(std::string_view map, Point at);
 
     const WorldMap* FindMap(std::int32_t mapId) const;
     void Populate();

@@ -31,6 +31,8 @@ constexpr std::int32_t kDefaultFacing = 4;
 // The steps of a clipped walk: a quarter of the cells' half height, so that no cell is stepped over.
 constexpr float kClipStep = 0.04F;
 constexpr float kPixelsPerUnit = 100;
+// Farther than any map reaches: a walk that claims more is shortened to this before it is looked at.
+constexpr float kLongestWalk = 100;
 
 Point PointOf(const MapObject& object) {
     const auto centre = object.Centre();
@@ -117,7 +119,13 @@ bool WorldMap::IsWalkable(Point p) const {
 }
 
 Point WorldMap::Clip(Point from, Point to) const {
-    const float length = Distance(from, to);
+    if (!std::isfinite(to.x) || !std::isfinite(to.y)) return from;
+    float length = Distance(from, to);
+    if (length > kLongestWalk) {
+        const float scale = kLongestWalk / length;
+        to = {from.x + (to.x - from.x) * scale, from.y + (to.y - from.y) * scale};
+        length = kLongestWalk;
+    }
     const int steps = static_cast<int>(std::ceil(length / kClipStep));
     Point reached = from;
     bool isOut = IsWalkable(from);

@@ -73,7 +73,8 @@ public:
     /// False on blocked cells and off the map.
     bool IsWalkable(Point p) const;
     /// How far a straight walk from `from` towards `to` gets before it meets a blocked cell: `to` itself when nothing
-    /// is in the way. A walk that starts on a blocked cell is let out of it first.
+    /// is in the way. A walk that starts on a blocked cell is let out of it first; one towards a point that is not a
+    /// number goes nowhere.
     Point Clip(Point from, Point to) const;
 
     /// Where a role stands that comes into the map without a gate.

@@ -74,8 +74,9 @@ void Sandbox::Start(std::vector<std::string> options, int httpPort) {
     // A file of the last run would name ports that are closed now.
     std::filesystem::remove(portsFile);
 
+    // The control lets a journey give game master's commands.
     std::vector<std::string> arguments{"--port",  std::to_string(httpPort), "--data-dir", mDataFolder.string(),
-                                       "--files", mFiles.string()};
+                                       "--files", mFiles.string(),          "--control"};
     arguments.insert(arguments.end(), options.begin(), options.end());
     mProcess = std::make_unique<ChildProcess>(ChildProcess::Options{
         .program = mProgram, .arguments = std::move(arguments), .output = mDataFolder / "sandbox.out"});

@@ -40,9 +40,8 @@ public:
     void Stop();
     ChildProcess& Process() { return *mProcess; }
 
-    /// A game master's command for a role in the world, by name, given through the control of a sandbox started with
-    /// "--control": "goto MAP [X Y]", "move UNIT X Y", "drop [ROLE]", "where". Its result; throws when the sandbox
-    /// refuses it.
+    /// A game master's command for a role in the world, by name, given through the sandbox's control: "goto MAP [X Y]",
+    /// "move UNIT X Y", "drop [ROLE]", "where". Its result; throws when the sandbox refuses it.
     std::string Command(std::string_view role, std::string_view command) const;
 
 private:
