@@ -198,6 +198,12 @@ void CPlayerEntity::InitPositionRotation(const nolt::NET_SIS_goto_new_map& data)
 }
 
 void CPlayerEntity::PlaceAt(engine::Vec2 pos, engine::Vec2 face) {
+    if (!engine::IsFinite(pos)) {
+        engine::Log::Warning("The player cannot be put at ({0}, {1})", pos.x, pos.y);
+        return;
+    }
+    // A facing that is not a number keeps the one that the player has.
+    if (!engine::IsFinite(face)) face = engine::Vec2(0);
     if (GameScene* scene = Scene()) pos = scene->ModifyGroundPosition(pos.x, pos.y, kGroundSnapDistance);
     SetPositionDirection(pos, face);
     // A walk announced from the old place no longer holds: the next step announces afresh.

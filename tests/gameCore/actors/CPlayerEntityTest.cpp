@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,17 @@ TEST_F(CPlayerEntityTest, ARefusedWalkPutsThePlayerWhereTheServerSaysAndKeepsThe
     Frames();
     EXPECT_EQ(p.moveSync.s.y, CenterOf(3, 20).y);
     EXPECT_GT(p.moveSync.s.x, CenterOf(3, 20).x);
+
+    // A place that is not a number leaves the player where it is.
+    const Vec2 at = p.Position();
+    failed.curPos0 = std::numeric_limits<float>::quiet_NaN();
+    failed.faceTo0 = std::numeric_limits<float>::infinity();
+    p.OnRemoteMoveFailed(failed);
+    EXPECT_EQ(p.Position(), at);
+    failed.curPos0 = CenterOf(3, 20).x;
+    p.OnRemoteMoveFailed(failed);
+    EXPECT_EQ(p.Position(), CenterOf(3, 20));
+    EXPECT_EQ(p.Direction(), CDirection::Right);
 }
 
 TEST_F(CPlayerEntityTest, AHitOnThePlayerShowsItsNumbersInThePlayersLook) {
