@@ -265,9 +265,16 @@ MapFile MapFile::Parse(std::string_view jsonText, std::string_view fileName) {
                     .h = reader.Number(item, "height", at),
                 };
                 if (object.w < 0 || object.h < 0) reader.Fail(sulo::Format("{0} has a negative size", at));
-                if (item.value("point", false)) {
+                const auto isMarked = [&](const char* kind) {
+                    const auto mark = item.find(kind);
+                    if (mark == item.end()) return false;
+                    if (!mark->is_boolean())
+                        reader.Fail(sulo::Format("{0}: '{1}' is neither true nor false", at, kind));
+                    return mark->get<bool>();
+                };
+                if (isMarked("point")) {
                     object.shape = MapObjectShape::Point;
-                } else if (item.value("ellipse", false)) {
+                } else if (isMarked("ellipse")) {
                     object.shape = MapObjectShape::Ellipse;
                 }
                 for (const char* kind : {"polygon", "polyline", "text", "gid"}) {

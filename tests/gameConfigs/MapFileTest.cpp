@@ -120,6 +120,7 @@ TEST(MapFileTest, RefusesDamagedMapsNamingTheFile) {
         {"infinite x", [](Json& m) { m["layers"][3]["objects"][0]["x"] = 1e30; }, "out of range"},
         {"negative size", [](Json& m) { m["layers"][2]["objects"][0]["width"] = -1; }, "negative size"},
         {"text count", [](Json& m) { m["layers"][3]["objects"][0]["properties"][0]["value"] = "many"; }, "tmpl"},
+        {"point", [](Json& m) { m["layers"][3]["objects"][0]["point"] = 1; }, "neither true nor false"},
         {"polygon", [](Json& m) { m["layers"][2]["objects"][0]["polygon"] = Json::array(); }, "a polygon"},
         {"not json", [](Json& m) { m = "["; }, "not a JSON object"},
     };

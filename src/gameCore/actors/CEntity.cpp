@@ -39,10 +39,6 @@ constexpr std::uint8_t kAlphaCell = 2;
 constexpr float kAttributeScale = 0.0001F;
 constexpr float kLeastDirection = 1e-10F;
 
-bool IsNoId(std::int32_t id) {
-    return id == 0 || id == -1;
-}
-
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }

@@ -126,6 +126,9 @@ public:
     static constexpr float OFF_HEADTEXT = 0.3F;
     static constexpr float OFF_STALLINFO = 0.1F;
 
+    /// A unit, owner, team or guild id of 0 or -1 names none.
+    static constexpr bool IsNoId(std::int32_t id) { return id == 0 || id == -1; }
+
     CEntity();
     ~CEntity() override;
     CEntity(const CEntity&) = delete;

@@ -21,10 +21,6 @@ namespace {
 constexpr double kNpcSpeekGap = 5;
 constexpr std::string_view kNpcDialogView = "NpcDialogView";
 
-bool IsNoId(std::int32_t id) {
-    return id == 0 || id == -1;
-}
-
 bool HasMouse() {
     const auto* device = engine::Device::TryInstance();
     return device && device->GetPlatform() == engine::Platform::Windows;

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/text/Markup.h"
+#include "gameBase/CTools.h"
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameConfigs/RoleTitle.h"
 #include "gameCore/actors/CEntity.h"
@@ -25,10 +26,6 @@ engine::Ref<CEntity::IStallInfoPanel>& stallInfoPanel() {
     return panel;
 }
 
-bool IsNoId(std::int32_t id) {
-    return id == 0 || id == -1;
-}
-
 /// Stores a name from a cache; true when it changed.
 bool TakeName(std::optional<std::string>& stored, std::optional<std::string> answer) {
     if (stored == answer) return false;
@@ -39,15 +36,6 @@ bool TakeName(std::optional<std::string>& stored, std::optional<std::string> ans
 std::string_view GuildColour(bool isEnemy, bool holdsCastle) {
     if (isEnemy) return holdsCastle ? "<color=#FF0000>(沙)" : "<color=#FF0000>";
     return holdsCastle ? "<color=#7333FF>(沙)" : "<color=#00FFFF>";
-}
-
-void AppendHexColour(std::string& text, std::int32_t rgb) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    constexpr int kNibbles = 6;
-    constexpr int kNibbleBits = 4;
-    constexpr std::uint32_t kNibbleMask = 0xF;
-    const auto value = static_cast<std::uint32_t>(rgb);
-    for (int i = kNibbles - 1; i >= 0; --i) text += kDigits[(value >> (i * kNibbleBits)) & kNibbleMask];
 }
 
 }  // namespace
@@ -119,7 +107,7 @@ std::string CEntity::GetHeadNameText() const {
     text.reserve(kNameTextCapacity);
     if (!IsRoleActor()) {
         text += "<color=#";
-        AppendHexColour(text, monsterNameColor);
+        gamebase::Util::CTools::AppendHexColor(text, static_cast<std::uint32_t>(monsterNameColor));
         text += ">";
         text += engine::LiteralMarkup(actorName.value_or(std::string()));
         const CEntity* host = IsNoId(monsterHost) ? nullptr : FindSceneUnit(monsterHost);

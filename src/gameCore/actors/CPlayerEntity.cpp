@@ -33,6 +33,9 @@ namespace {
 
 constexpr std::int32_t kLevelUpEffect = 8893;
 constexpr std::string_view kLevelUpAudio = "scene_lvup";
+// Kinds of damage whose misses have their own hints.
+constexpr std::int32_t kMagicDamage = 2;
+constexpr std::int32_t kPoisonDamage = 3;
 /// Below this share of health the warning loop plays.
 constexpr float kLowHpShare = 0.2F;
 
@@ -284,11 +287,35 @@ void CPlayerEntity::OnRemoteRoleStateChanged(const nolt::NET_SIS_set_role_state&
 }
 
 void CPlayerEntity::RemoteSync(const nolt::NET_SIS_role_hp_change& data) {
-    if (data.eCause != nolt::NET_SIS_role_hp_change::ERHPCC_SkillDamage) return;
-    const auto* skill = data::config::SkillTmpl::Find(data.dwMisc);
-    const PlayerSetting& setting = PlayerSetting::Instance();
-    if (skill && skill->targetEffect != 0 && !setting.hideOtherEffect && !setting.hideOtherPlayer) {
-        GameEffectManager::Instance().PlayInActor(skill->targetEffect, this, 1);
+    using BattleNum = GameWorldUI::BattleNum;
+    const data::config::SkillTmpl* skill = nullptr;
+    if (data.eCause == nolt::NET_SIS_role_hp_change::ERHPCC_SkillDamage) {
+        skill = data::config::SkillTmpl::Find(data.dwMisc);
+        const PlayerSetting& setting = PlayerSetting::Instance();
+        if (skill && skill->targetEffect != 0 && !setting.hideOtherEffect && !setting.hideOtherPlayer) {
+            GameEffectManager::Instance().PlayInActor(skill->targetEffect, this, 1);
+        }
+    }
+
+    GameWorldUI* ui = GameWorldUI::Installed();
+    if (!ui) return;
+    const engine::Vec2 at = GetScreenPosition(damagePositionOffset);
+    const auto show = [&](BattleNum kind, std::int32_t amount) { ui->ShowBattleNum(kind, true, amount, at); };
+    if (data.bAbsorb) {
+        show(BattleNum::Absorb, 0);
+    } else if (data.bMiss) {
+        const std::int32_t damageType = skill ? skill->DemageType : 0;
+        show(damageType == kMagicDamage    ? BattleNum::MagicMiss
+             : damageType == kPoisonDamage ? BattleNum::PoisonMiss
+                                           : BattleNum::Miss,
+             0);
+    } else {
+        if (data.bParry) show(BattleNum::Parry, 0);
+        if (data.nHPChange > 0) {
+            show(BattleNum::Heal, data.nHPChange);
+        } else {
+            show(data.bCrit ? BattleNum::CritDamage : BattleNum::Damage, data.nHPChange);
+        }
     }
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/input/Handlers.h"

@@ -6,14 +6,6 @@
 #include "gameCore/world/GameScene.h"
 
 namespace game {
-namespace {
-
-bool IsNoId(std::int32_t id) {
-    return id == 0 || id == -1;
-}
-
-}  // namespace
-
 bool CPlayerEntity::IsCanbeEnemyTarget(const CEntity& ga) const {
     if (&ga == this || ga.Dead()) return false;
     const DataCache& cache = DataCache::Instance();

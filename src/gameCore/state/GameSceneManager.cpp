@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "gameConfigs/SceneTmpl.h"
+#include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/app/AppConsole.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/GameVersion.h"
@@ -79,6 +80,8 @@ bool GameSceneManager::OnNetRecived(const sulo::Packet& p) {
 
 bool GameSceneManager::OnNetDisconnected(sulo::NetClient::ErrorCode ec) {
     ShowDisconnectBox(sulo::ToString(ec));
+    GameScene* scene = GameScene::Current();
+    if (CPlayerEntity* player = scene ? scene->playerActor() : nullptr) player->StopLogicState();
     return true;
 }
 
@@ -128,10 +131,13 @@ bool GameSceneManager::TryChangeScene(const PendingChange& change) {
     AppGUI* gui = AppGUI::Instance();
     LoadingView* view = nullptr;
     if (gui) {
+        // Two maps must not load at once, whichever view each runs under.
+        const LoadingView* plainView = gui->GetDefaultLoadingView();
+        const LoadingView* fadeView = gui->GetFadeLoadingView();
+        if ((plainView && plainView->HasTask()) || (fadeView && fadeView->HasTask())) return false;
         const bool isPlain = change.isFirstScene || !GAMECFG::Instance().useFadeLoadingChangeScene;
         view = isPlain ? static_cast<LoadingView*>(gui->GetDefaultLoadingView()) : gui->GetFadeLoadingView();
     }
-    if (view && view->HasTask()) return false;
 
     const auto& data = change.changeSceneData;
     OnBeforeGameSceneLoad(data, change.isFirstScene, change.oldSceneCrossType);

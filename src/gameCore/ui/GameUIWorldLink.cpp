@@ -2,6 +2,7 @@
 
 #include "gameCore/ui/GameTextRecords.h"
 #include "gameCore/ui/GameUI.h"
+#include "gameCore/ui/PlayerController.h"
 
 namespace game {
 
@@ -29,6 +30,29 @@ void GameUIWorldLink::RefreshAutoFightStateShow() {
 void GameUIWorldLink::ShowRecord(std::string_view text, bool collapse) {
     GameUI* root = GameUI::Instance();
     if (root && root->textRecords) root->textRecords->Show(text, collapse);
+}
+
+CDirection GameUIWorldLink::GetControlMoveDirection2D(bool& jog) const {
+    const GameUI* root = GameUI::Instance();
+    if (!root || !root->playerController) {
+        jog = false;
+        return CDirection::None;
+    }
+    return root->playerController->GetControlMoveDirection2D(jog);
+}
+
+bool GameUIWorldLink::IsControlMoving() const {
+    const GameUI* root = GameUI::Instance();
+    return root && root->playerController && root->playerController->IsControlMoving();
+}
+
+void GameUIWorldLink::OpenView(std::string_view viewNameAndParam) {
+    if (GameUI* root = GameUI::Instance()) root->OpenView(viewNameAndParam);
+}
+
+bool GameUIWorldLink::IsViewOpened(std::string_view viewName) const {
+    GameUI* root = GameUI::Instance();
+    return root && root->IsViewOpened(viewName);
 }
 
 }  // namespace game

@@ -14,6 +14,10 @@ public:
     void BeforeGameSceneChanged(std::uint8_t crossType) override;
     void RefreshAutoFightStateShow() override;
     void ShowRecord(std::string_view text, bool collapse) override;
+    CDirection GetControlMoveDirection2D(bool& jog) const override;
+    bool IsControlMoving() const override;
+    void OpenView(std::string_view viewNameAndParam) override;
+    bool IsViewOpened(std::string_view viewName) const override;
 };
 
 }  // namespace game

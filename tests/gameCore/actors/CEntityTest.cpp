@@ -8,6 +8,7 @@
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/actors/CEntityPool.h"
+#include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
@@ -16,6 +17,7 @@
 #include "gameCore/world/GameWorldUI.h"
 #include "gameCore/world/HeadText.h"
 #include "gameCore/world/HeadTextPool.h"
+#include "gameCore/world/Tilemap/GameTilemap.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/title/Titles.h"
@@ -34,6 +36,8 @@ using testing::Pair;
 
 constexpr std::int32_t kGoblin = 2001;
 constexpr std::int32_t kElder = 3001;
+
+constexpr std::int32_t kPlayerId = 5000;
 
 constexpr std::string_view kMonsters = R"({"data": [
     {"id": 2001, "name": "Goblin", "type": 1, "type2": 1, "modelId": 5001, "isNameShow": 1, "nameColour": 41215},
@@ -127,6 +131,36 @@ protected:
         data.Avatar.bySex = Constants::ES_Man;
         data.nAtt = {1000, 400};
         return data;
+    }
+
+    /// Units that enter the view, as the server sends them.
+    CEntity& Enter(const nolt::tagRemoteRoleData& data) {
+        nolt::NET_SIS_get_remote_role_state message;
+        message.RoleData = data;
+        scene.AddUnit(message);
+        return *scene.GetUnit(data.dwID);
+    }
+
+    CEntity& Enter(std::int32_t uid, std::int32_t tmplId, std::int32_t host = 0) {
+        nolt::NET_SIS_get_remote_creature_state message;
+        message.CreatureData.dwID = uid;
+        message.CreatureData.dw_data_id = tmplId;
+        message.CreatureData.dwTargetID = host;
+        scene.AddUnit(message);
+        return *scene.GetUnit(uid);
+    }
+
+    CPlayerEntity& EnterPlayer(std::int32_t team = 0) {
+        nolt::NET_SIS_goto_new_map map;
+        map.dwMapID = 1;
+        DataCache::Instance().SetGoToNewMapData(map);
+        nolt::NET_SIS_get_role_init_state_att att;
+        att.dwRoleId = kPlayerId;
+        att.dwTeamId = team;
+        att.nAtt.assign(120, 0);
+        DataCache::Instance().InitPlayerRoleAttData(att);
+        EXPECT_TRUE(scene.TryAddPlayerActor());
+        return *scene.playerActor();
     }
 
     static nolt::tagBuffMsgInfo Buff(std::int32_t tmplId, std::int32_t secondsLeft) {
@@ -356,6 +390,87 @@ TEST_F(CEntityTest, ATapOnAnNpcOpensItsDialogOrRefreshesTheOpenOneAndItSpeaksOnc
     RunSeconds(4);
     elder.TryOpenMyNpcView();
     EXPECT_GT(elder.preNpcSpeekTime, spoke);
+}
+
+TEST_F(CEntityTest, APetNamesItsOwnerUnderItsOwnName) {
+    DataPool::Instance().SetRoleName(11, "Ayla");
+    Enter(Role(11));
+    CEntity& pet = Enter(21, kGoblin, 11);
+    EXPECT_EQ(pet.GetHeadNameText(), "<color=#00A0FF>Goblin</color>\n(Ayla)");
+    CEntity& stray = Enter(22, kGoblin, 99);
+    EXPECT_EQ(stray.GetHeadNameText(), "<color=#00A0FF>Goblin");
+}
+
+TEST_F(CEntityTest, BarsAndMapMarksFollowWhetherThePlayerMayAttack) {
+    CEntity& goblin = Enter(21, kGoblin);
+    EXPECT_EQ(goblin.GetShowTypeHpBar(), CEntity::ShowHpBarType::Friend);
+    CPlayerEntity& player = EnterPlayer(9);
+    CEntity& pet = Enter(22, kGoblin, kPlayerId);
+    CEntity& elder = Enter(23, kElder);
+    auto teammate = Role(11);
+    teammate.dwTeamID = 9;
+    CEntity& friendRole = Enter(teammate);
+    CEntity& stranger = Enter(Role(12));
+
+    struct Case {
+        const CEntity* unit;
+        std::int32_t pkMode;
+        CEntity::ShowHpBarType bar;
+        std::int8_t mark;
+    };
+    using Bar = CEntity::ShowHpBarType;
+    for (const Case& c : {
+             Case{&goblin, Constants::ERolePK_Peace, Bar::Enemy, CEntity::kSmallMapCreature},
+             Case{&pet, Constants::ERolePK_All, Bar::Friend, CEntity::kSmallMapOwnPet},
+             Case{&elder, Constants::ERolePK_All, Bar::Friend, CEntity::kSmallMapNpc},
+             Case{&player, Constants::ERolePK_All, Bar::Friend, CEntity::kSmallMapPlayer},
+             Case{&stranger, Constants::ERolePK_Peace, Bar::Friend, CEntity::kSmallMapOtherRole},
+             Case{&stranger, Constants::ERolePK_All, Bar::Enemy, CEntity::kSmallMapEnemyRole},
+             Case{&stranger, Constants::ERolePK_Team, Bar::Enemy, CEntity::kSmallMapEnemyRole},
+             Case{&friendRole, Constants::ERolePK_Team, Bar::Friend, CEntity::kSmallMapTeammate},
+         }) {
+        player.pkMode = c.pkMode;
+        EXPECT_EQ(c.unit->GetShowTypeHpBar(), c.bar) << c.unit->uid << " " << c.pkMode;
+        EXPECT_EQ(c.unit->GetShowTypeInSmallMap(), c.mark) << c.unit->uid << " " << c.pkMode;
+    }
+    goblin.dwState = Constants::ES_Dead;
+    EXPECT_EQ(goblin.GetShowTypeHpBar(), CEntity::ShowHpBarType::Friend);
+    EXPECT_EQ(goblin.GetShowTypeInSmallMap(), CEntity::kSmallMapNone);
+}
+
+TEST_F(CEntityTest, ATapSelectsARoleAndTakesAMonsterOn) {
+    CPlayerEntity& player = EnterPlayer();
+    CEntity& goblin = Enter(21, kGoblin);
+    CEntity& role = Enter(Role(11));
+    role.OnClicked(engine::MouseButton::Left, role.Position());
+    EXPECT_EQ(player.currentTarget(), &role);
+    EXPECT_FALSE(player.isAutoSelectCurrentTarget());
+    goblin.OnClicked(engine::MouseButton::Left, goblin.Position());
+    EXPECT_EQ(player.currentTarget(), &goblin);
+    player.OnClicked(engine::MouseButton::Left, player.Position());
+    EXPECT_EQ(player.currentTarget(), &goblin);
+}
+
+TEST_F(CEntityTest, SeeThroughGroundFadesAUnitOnceUntilItStepsOff) {
+    // One row of four cells of 64 by 32 pixels; the middle two are see-through.
+    auto& grid = AddRoot("grid").AddComponent<GameTilemap>();
+    grid.colsCount = 4;
+    grid.rowsCount = 2;
+    grid.tileWidth = 64;
+    grid.tileHeight = 32;
+    grid.blockData = {0, 2, 2, 0, 0, 0, 0, 0};
+    scene.InitTileMap(&grid);
+    CEntity& goblin = Enter(21, kGoblin);
+    goblin.SetPosition({0.64F, 0});
+    EXPECT_FALSE(goblin.inAlphaZone);
+    goblin.SetPosition({1.28F, 0});
+    EXPECT_TRUE(goblin.inAlphaZone);
+    EXPECT_EQ(goblin.Avatar().ShowEffectFlag(), GameAvatar::kShowEffectFlagAlpha);
+    goblin.SetPosition({1.92F, 0});
+    EXPECT_TRUE(goblin.inAlphaZone);
+    goblin.SetPosition({2.56F, 0});
+    EXPECT_FALSE(goblin.inAlphaZone);
+    EXPECT_EQ(goblin.Avatar().ShowEffectFlag(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/physics/Physics.h"
 #include "gameCore/actors/CPlayerEntity.h"
@@ -29,6 +30,17 @@ public:
         return direction;
     }
     bool IsControlMoving() const override { return direction != CDirection::None; }
+    void ShowBattleNum(BattleNum kind, bool isFriend, std::int32_t amount, engine::Vec2 /*at*/) override {
+        battleNums.push_back({kind, isFriend, amount});
+    }
+
+    struct Shown {
+        BattleNum kind;
+        bool isFriend;
+        std::int32_t amount;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> battleNums;
 
     CDirection direction = CDirection::None;
     bool jog = false;

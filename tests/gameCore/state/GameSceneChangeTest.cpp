@@ -53,15 +53,17 @@ protected:
         GameSceneManager::Instance().OnNetRecived(*packet);
     }
 
-    /// Frames until no loading view has a task, writing down which view ran one in each frame that had one.
+    /// Frames until no loading view has had a task for a few frames, writing down which view ran each load.
     void LoadAll() {
-        for (int frame = 0; frame < kMostFrames; ++frame) {
+        constexpr int kIdleFrames = 3;
+        int idle = 0;
+        for (int frame = 0; frame < kMostFrames && idle < kIdleFrames; ++frame) {
             Frames();
             const char* running = defaultView.HasTask() ? "plain" : fadeView.HasTask() ? "fade" : nullptr;
-            if (!running) return;
-            if (views.empty() || views.back() != running) views.emplace_back(running);
+            idle = running ? 0 : idle + 1;
+            if (running && (views.empty() || views.back() != running)) views.emplace_back(running);
         }
-        ADD_FAILURE() << "The loads did not end";
+        EXPECT_EQ(idle, kIdleFrames) << "The loads did not end";
     }
 
     std::string CurrentScene() { return world.CurrentScene().Name(); }
@@ -100,6 +102,17 @@ TEST_F(GameSceneChangeTest, ALostConnectionClosesEveryBoxAndItsOwnButtonLeadsToT
     EXPECT_EQ(box.currentShowData()->content, "Lost (HeartbeatTimeout).");
     EXPECT_TRUE(box.stacks().empty());
     EXPECT_FALSE(Shows("messageBox/cancelBtn"));
+}
+
+TEST_F(GameSceneChangeTest, AHopThatCannotConnectLeavesThePlayerWithTheSameBox) {
+    StringConfig::SetValue("E_Client_3", "Lost ({0}).");
+    for (const auto result : {sulo::ConnectResult::connecting, sulo::ConnectResult::failed}) {
+        GameSceneManager::OnCrossServConnectCallback(result);
+        Frames();
+        MessageBoxView& box = *shell.GetMessageBoxView();
+        ASSERT_TRUE(box.currentShowData());
+        EXPECT_EQ(box.currentShowData()->content, "Lost (" + std::string(sulo::ToString(result)) + ").");
+    }
 }
 
 }  // namespace

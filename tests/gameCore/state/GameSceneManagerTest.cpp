@@ -7,6 +7,7 @@
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/session/CrossServer.h"
 #include "gameProtocal/session/Settings.h"
+#include "gameProtocal/world/Movement.h"
 
 namespace game {
 namespace {
@@ -133,8 +134,9 @@ TEST_F(GameSceneManagerTest, TheServersAnswerToAHopAsksToJoinOrToLeave) {
 TEST_F(GameSceneManagerTest, CodesWithoutARowAreLeftToTheOthersAndTheirBodiesAlone) {
     EXPECT_FALSE(Offer(sulo::kTypeCode<nolt::guild::NET_SIS_get_role_init_state_guild>));
     EXPECT_FALSE(Offer(12345));
-    // A body that does not decode is still taken by its row.
+    // A body that does not decode is still taken by its row, and so is a unit's message without a map.
     EXPECT_TRUE(Offer(sulo::kTypeCode<nolt::NET_SIS_get_world_level>));
+    EXPECT_TRUE(Offer(sulo::kTypeCode<nolt::NET_SIS_synchronize_walk>));
     TakeErrors();
 }
 

@@ -175,8 +175,12 @@ void Player::DragNode(std::string_view name, engine::Vec2 offset, int holdFrames
     Node* node = nullptr;
     WaitUntil([&] { return (node = ReachableNode(name)) != nullptr; }, "a reachable node named " + std::string(name));
     const engine::Vec2 from = AreaOnScreen(*node).Center();
+    // In a few steps, as a finger moves, so that the drag has begun before the finger gets there.
+    constexpr int kSteps = 4;
     Send(engine::PointerDown{from, Finger()});
-    Send(engine::PointerMove{from + offset, Finger()});
+    for (int step = 1; step <= kSteps; ++step) {
+        Send(engine::PointerMove{from + offset * (static_cast<float>(step) / kSteps), Finger()});
+    }
     RunFrames(holdFrames);
     Send(engine::PointerUp{from + offset, Finger()});
 }

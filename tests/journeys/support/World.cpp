@@ -127,16 +127,27 @@ void WorldJourney::WalkTo(engine::Vec2 point, float within) {
                             turns)) {
             throw JourneyFailure("The map's grid has no way there.");
         }
-        engine::Vec2 target = MyPosition();
-        // The turns run from the end back to the start.
-        for (const engine::IVec2 turn : turns) {
-            const engine::Vec2 centre = engine::Vec2(grid->GetGridCenterPosition(turn)) / kPixels;
-            if (IsOnScreen(centre)) {
-                target = centre;
-                break;
-            }
+        // The turns run from the end back to the start; the walk goes to the last point of the way that shows.
+        std::vector<engine::Vec2> way{MyPosition()};
+        for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) {
+            way.push_back(engine::Vec2(grid->GetGridCenterPosition(*turn)) / kPixels);
         }
-        if (glm::distance(target, point) < within) target = point;
+        way.back() = point;
+        engine::Vec2 target = way.front();
+        for (std::size_t leg = 1; leg < way.size(); ++leg) {
+            if (IsOnScreen(way[leg])) {
+                target = way[leg];
+                continue;
+            }
+            // Along the leg that leaves the screen, as far as it still shows.
+            float shown = 0;
+            for (float share = 0.05F; share < 1; share += 0.05F) {
+                if (!IsOnScreen(glm::mix(way[leg - 1], way[leg], share))) break;
+                shown = share;
+            }
+            target = glm::mix(way[leg - 1], way[leg], shown);
+            break;
+        }
         GetPlayer().TapAt(ToScreen(target));
         int frames = 0;
         WaitUntil(

@@ -74,7 +74,7 @@ protected:
     }
 
     /// The HUD as a player sees it walking: notices in the log, one repeated, an announcement, a rising tip and the
-    /// joystick held to the upper right.
+    /// joystick held to the left.
     void ShowHud(std::string_view shot) {
         root->textRecords->Show("You picked up 12 silver.", false);
         root->textRecords->Show("Ayla joined the team.", false);
@@ -83,10 +83,15 @@ protected:
         root->scrollerTip->Show("The market of Ashford opens at dawn; the smith buys old blades.");
         root->floatingTips->Show("The gate to Goblin Woods is open");
         RunFrames(40);
-        const auto& joystick =
-            root->GetNode().Find("Canvas/mainui/joystick")->GetComponentInChildren<game::PlayerMoveJoyStick>();
-        joystick->SetRockerPosition({60, 60});
-        RunFrames();
+        // A thumb held left of the joystick's middle steers left, walking.
+        const auto& joystick = *Part("Canvas/mainui/joystick").GetComponent<game::PlayerMoveJoyStick>();
+        const Vec2 middle = ScreenRectOf(Part("Canvas/mainui/joystick")).Center();
+        Send(engine::PointerDown{middle});
+        Send(engine::PointerMove{middle + Vec2(-30, 0)});
+        Send(engine::PointerMove{middle + Vec2(-60, 0)});
+        EXPECT_NEAR(joystick.rockerDircetion().x, -1, 1e-3F);
+        EXPECT_NEAR(joystick.rockerDircetion().y, 0, 1e-3F);
+        EXPECT_TRUE(joystick.rockerInArea());
         ExpectReadable("Canvas/mainui/joystick", true);
         ExpectReadable("Canvas/mainui/log");
         ExpectReadable("Canvas/mainui/scroller");
@@ -94,6 +99,7 @@ protected:
         ExpectApart(
             {"Canvas/mainui/joystick", "Canvas/mainui/log", "Canvas/mainui/scroller", "Canvas/mainui/floating"});
         Screenshot(shot);
+        Send(engine::PointerUp{middle + Vec2(-60, 0)});
     }
 
     /// The cost box over the HUD, and then the popup menu.

@@ -1,4 +1,5 @@
 #include "gameCore/actors/CEntity.h"
+#include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/app/sdk/SDKImpl.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
@@ -14,6 +15,11 @@ namespace {
 /// Smaller gains float over the player; larger ones go to the message log.
 constexpr std::int64_t kMostFloatingExp = 99'999;
 constexpr std::string_view kExpGainRecord = "获得<sprite=6><color=#00F000>{0}";
+
+CPlayerEntity* ScenePlayer() {
+    GameScene* scene = GameScene::Current();
+    return scene ? scene->playerActor() : nullptr;
+}
 
 void ShowExpGain(const nolt::NET_SIS_change_role_exp& msg) {
     const std::int64_t gain = msg.nChange;
@@ -37,10 +43,16 @@ void AddRoleRows(DispatchTable& table) {
         DataCache::Instance().UpdatePlayerRoleAttData(*msg);
         ShowExpGain(*msg);
     });
-    table.Take<NET_SIS_mutiple_role_att_change>(
-        [](const auto& msg) { DataCache::Instance().UpdatePlayerRoleAttData(*msg); });
-    table.Take<NET_SIS_single_role_att_change>(
-        [](const auto& msg) { DataCache::Instance().UpdatePlayerRoleAttData(*msg); });
+    table.Take<NET_SIS_mutiple_role_att_change>([](const auto& msg) {
+        if (CPlayerEntity* player = ScenePlayer()) {
+            for (const auto& value : msg->value) player->SetPlayerRemoteAttribute(value.eType, value.nValue);
+        }
+        DataCache::Instance().UpdatePlayerRoleAttData(*msg);
+    });
+    table.Take<NET_SIS_single_role_att_change>([](const auto& msg) {
+        if (CPlayerEntity* player = ScenePlayer()) player->SetPlayerRemoteAttribute(msg->eType, msg->nValue);
+        DataCache::Instance().UpdatePlayerRoleAttData(*msg);
+    });
     table.Take<NET_SIS_change_role_level>([](const auto& msg) {
         DataCache& cache = DataCache::Instance();
         if (msg->dw_role_id == cache.playerRoleId()) {
@@ -48,7 +60,10 @@ void AddRoleRows(DispatchTable& table) {
             if (auto* sdk = SDK::SDKImpl::Instance()) sdk->ReportRoleLevelUp(msg->nLevel);
         }
         GameScene* scene = GameScene::Current();
-        if (CEntity* unit = scene ? scene->GetUnit(msg->dw_role_id) : nullptr) unit->RemoteSync(*msg);
+        CEntity* unit = scene ? scene->GetUnit(msg->dw_role_id) : nullptr;
+        if (!unit) return;
+        unit->RemoteSync(*msg);
+        if (CPlayerEntity* player = scene->playerActor(); player && unit == player) player->OnLevelUp(*msg);
     });
 }
 

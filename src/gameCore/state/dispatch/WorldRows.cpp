@@ -1,6 +1,8 @@
 #include "gameCore/actors/CEntity.h"
+#include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
+#include "gameCore/ui/GameUI.h"
 #include "gameCore/world/GameScene.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/combat/PKMode.h"
@@ -22,6 +24,12 @@ CEntity* UnitOf(std::int32_t unitId) {
     return scene ? scene->GetUnit(unitId) : nullptr;
 }
 
+/// The player's own unit in the current scene, when it is there.
+CPlayerEntity* Player() {
+    GameScene* scene = GameScene::Current();
+    return scene ? scene->playerActor() : nullptr;
+}
+
 /// Another role's change that may also be the player's own: the unit follows it, and the role's model too when it is
 /// the player's.
 template <class T>
@@ -41,6 +49,9 @@ void PushToOtherUnit(const T& msg, Push push) {
 
 void AddWorldRows(DispatchTable& table) {
     using namespace nolt;
+    table.Take<NET_SIS_move_failed>([](const auto& msg) {
+        if (CPlayerEntity* player = Player()) player->OnRemoteMoveFailed(*msg);
+    });
     table.TakeInScene<NET_SIS_get_remote_creature_state>([](const auto& msg) { Scene().AddUnit(*msg); });
     table.TakeInScene<map::NET_S2C_sync_map_trigger>([](const auto& msg) { Scene().AddMapConnect(*msg); });
     table.TakeInScene<map::NET_SIS_role_map_trigger>([](const auto& msg) {
@@ -71,7 +82,8 @@ void AddWorldRows(DispatchTable& table) {
     table.TakeInScene<NET_SIS_set_state>([](const auto& msg) {
         CEntity* unit = UnitOf(msg->dw_role_id);
         if (!unit) return;
-        if (unit->IsPlayerActor()) {
+        if (CPlayerEntity* player = Player(); player && unit == player) {
+            player->OnRemoteStateChanged(*msg);
             DataCache::Instance().UpdatePlayerRoleAttData(*msg);
         } else {
             unit->RemoteSync(*msg);
@@ -80,11 +92,22 @@ void AddWorldRows(DispatchTable& table) {
     table.TakeInScene<NET_SIS_set_role_state>([](const auto& msg) {
         CEntity* unit = UnitOf(msg->dw_role_id);
         if (!unit) return;
-        if (unit->IsPlayerActor()) {
+        if (CPlayerEntity* player = Player(); player && unit == player) {
             DataCache::Instance().UpdatePlayerRoleAttData(*msg);
+            player->OnRemoteRoleStateChanged(*msg);
         } else {
             unit->RemoteSync(*msg);
         }
+    });
+    table.TakeInScene<NET_SIS_change_pk_state>([](const auto& msg) {
+        if (msg->dwError != 0) {
+            if (GameUI::Instance()) ShowErrorTip("E_PK", msg->dwError);
+            return;
+        }
+        CPlayerEntity* player = Player();
+        if (!player || UnitOf(msg->dw_role_id) != player) return;
+        DataCache::Instance().UpdatePlayerRoleAttData(*msg);
+        player->OnChangePKState(*msg);
     });
     table.Take<NET_SIS_change_pk_value>([](const auto& msg) { SyncUnitAndOwnRole(*msg); });
     table.Take<NET_SIS_avatar_equip_change>([](const auto& msg) { SyncUnitAndOwnRole(*msg); });
