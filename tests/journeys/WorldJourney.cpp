@@ -1,4 +1,5 @@
 #include "gameCore/actors/CEntity.h"
+#include "gameCore/world/GameScene.h"
 #include "journeys/support/World.h"
 
 namespace journey {
@@ -6,8 +7,29 @@ namespace {
 
 /// How far a step of the joystick or a short walk must carry a unit for it to count as moved.
 constexpr float kMoved = 0.5F;
+/// How near the monsters' spawn point the role goes to see them.
+constexpr float kNearMonsters = 1.5F;
 
-TEST_F(WorldJourney, ARoleWalksFromTheTownThroughTheFieldIntoTheCave) {
+class WalkingJourney : public WorldJourney {
+protected:
+    /// To the nearest place where monsters roam, until some show on the screen.
+    void WalkNearMonsters() {
+        const auto spawn = NearestMonsterSpawn();
+        ASSERT_TRUE(spawn) << "The map has no monsters";
+        WalkTo(*spawn, kNearMonsters);
+        WaitUntil(
+            [] {
+                for (const auto& [id, unit] : Scene()->Units()) {
+                    if (unit && unit->IsMonster() && IsOnScreen(unit->Position())) return true;
+                }
+                return false;
+            },
+            "monsters on the screen");
+        LetThePlaceSettle();
+    }
+};
+
+TEST_F(WalkingJourney, ARoleWalksFromTheTownThroughTheFieldIntoTheCave) {
     EnterWorldAs("brann", "Brann");
     LetThePlaceSettle();
     Screenshot("town");
@@ -17,11 +39,12 @@ TEST_F(WorldJourney, ARoleWalksFromTheTownThroughTheFieldIntoTheCave) {
     PushJoystick({0, -1}, 1.5);
     EXPECT_GT(glm::distance(MyPosition(), start), kMoved);
 
+    // In the field and in the cave the role goes to see the nearest monsters before it walks on.
     WalkThroughGateTo(kField);
-    LetThePlaceSettle();
+    WalkNearMonsters();
     Screenshot("field");
     WalkThroughGateTo(kCave);
-    LetThePlaceSettle();
+    WalkNearMonsters();
     Screenshot("cave");
 }
 

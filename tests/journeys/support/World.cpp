@@ -115,6 +115,20 @@ std::optional<engine::Vec2> WorldJourney::GateTo(std::int32_t mapId) {
     return std::nullopt;
 }
 
+std::optional<engine::Vec2> WorldJourney::NearestMonsterSpawn() {
+    game::GameScene* scene = Scene();
+    if (!scene || !scene->sceneTmpl()) return std::nullopt;
+    const MapFile map = MapFile::Load(ContentFolder() / "maps" / (scene->sceneTmpl()->sceneAsset + ".json"));
+    std::optional<engine::Vec2> nearest;
+    for (const auto* spawn : map.ObjectsOf(MapFile::kSpawnLayer)) {
+        if (spawn->type != "monster") continue;
+        const auto [x, y] = spawn->Centre();
+        const engine::Vec2 at = engine::Vec2(x, y) * game::GameTilemap::kUnitsPerPixel;
+        if (!nearest || glm::distance(at, MyPosition()) < glm::distance(*nearest, MyPosition())) nearest = at;
+    }
+    return nearest;
+}
+
 engine::Vec2 WorldJourney::ToScreen(engine::Vec2 point) {
     game::GameScene* scene = Scene();
     game::SVR2DCamera* camera = scene ? scene->mSceneCamera() : nullptr;
