@@ -155,7 +155,7 @@ void Journey::StartSecondPlayer(const std::function<void()>& steps) {
     if (child < 0) throw JourneyFailure("Cannot fork for the second player.");
     if (child == 0) {
         mDataFolder = mFolder / "second";
-        PlayInChild(steps, {}, "second-");
+        PlayInChild(steps, std::nullopt, "second-");
     }
     mSecondPlayer = child;
 }
@@ -175,11 +175,12 @@ void Journey::WaitForSignal(std::string_view name) {
     WaitUntil([&] { return fs::exists(mark); }, "the other player's \"" + std::string(name) + '"');
 }
 
-void Journey::PlayInChild(const std::function<void()>& steps, StartSetup setup, std::string_view logPrefix) {
+void Journey::PlayInChild(const std::function<void()>& steps, std::optional<StartSetup> setup,
+                          std::string_view logPrefix) {
     // Only what the game leaves on disk and on the servers may reach the journey, so nothing here returns.
     int status = EXIT_SUCCESS;
     try {
-        StartGame(setup);
+        if (setup) StartGame(*setup);
         steps();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "The %sstart failed: %s\n", std::string(logPrefix).c_str(), failure.what());

@@ -63,7 +63,8 @@ protected:
     /// lives on but what the game left on disk and on the servers. Its failures fail the journey.
     void EarlierStart(const std::function<void()>& steps, StartSetup setup = {});
     /// Plays a second player on a game of their own, in a process of its own with its own data folder, at the same
-    /// time as the journey goes on. Start it before the journey's own game; its failures fail the journey.
+    /// time as the journey goes on; the steps start that game. Start it before the journey's own game; its failures
+    /// fail the journey.
     void StartSecondPlayer(const std::function<void()>& steps);
     /// Until the second player's process has ended.
     void WaitForSecondPlayer();
@@ -139,7 +140,9 @@ protected:
 
 private:
     /// Runs the steps in the forked process and ends it with their outcome; never returns.
-    [[noreturn]] void PlayInChild(const std::function<void()>& steps, StartSetup setup, std::string_view logPrefix);
+    /// Starts the game first when a setup is given.
+    [[noreturn]] void PlayInChild(const std::function<void()>& steps, std::optional<StartSetup> setup,
+                                  std::string_view logPrefix);
     /// Fails the journey when the process did not end well.
     static void Reap(pid_t child, std::string_view what);
     void CheckLog();

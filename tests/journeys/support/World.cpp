@@ -1,6 +1,8 @@
 #include "journeys/support/World.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -22,10 +24,26 @@ namespace {
 
 using game::data::config::MapFile;
 
-/// How far from the screen's edges a tap on the ground stays, clear of the panels and the joystick.
-constexpr float kScreenMargin = 0.2F;
+/// How far from the screen's edges a tap on the ground stays, as a share of the screen.
+constexpr float kScreenMargin = 0.06F;
+/// The share of the screen, from its bottom-left corner, that the joystick takes.
+constexpr engine::Vec2 kJoystickCorner{0.25F, 0.4F};
+/// The real time that a screenshot waits for figures to load, and the frames it runs meanwhile.
+constexpr auto kSettleTime = std::chrono::milliseconds(1500);
+constexpr int kSettleFrames = 64;
 /// How long one stretch of a walk may take before the journey taps again.
 constexpr double kStretchSeconds = 6;
+/// A tap that would fall on a unit comes nearer by steps of this share of the stretch, down to the shortest.
+constexpr float kTapStep = 0.1F;
+constexpr float kShortestTap = 0.15F;
+/// How long the walk waits for units that stand in its way.
+constexpr double kWaitForTheWay = 0.5;
+/// Where on the screen, from a unit's feet, a tap would touch the unit: across, below and above.
+constexpr float kUnitHalfWidth = 50;
+constexpr float kUnitBelow = 30;
+constexpr float kUnitAbove = 90;
+/// The block byte of a cell that nothing passes.
+constexpr std::uint8_t kBlocked = 1;
 
 bool IsLoading() {
     game::AppGUI* shell = game::AppGUI::Instance();
@@ -97,6 +115,20 @@ std::optional<engine::Vec2> WorldJourney::GateTo(std::int32_t mapId) {
     return std::nullopt;
 }
 
+std::optional<engine::Vec2> WorldJourney::NearestMonsterSpawn() {
+    game::GameScene* scene = Scene();
+    if (!scene || !scene->sceneTmpl()) return std::nullopt;
+    const MapFile map = MapFile::Load(ContentFolder() / "maps" / (scene->sceneTmpl()->sceneAsset + ".json"));
+    std::optional<engine::Vec2> nearest;
+    for (const auto* spawn : map.ObjectsOf(MapFile::kSpawnLayer)) {
+        if (spawn->type != "monster") continue;
+        const auto [x, y] = spawn->Centre();
+        const engine::Vec2 at = engine::Vec2(x, y) * game::GameTilemap::kUnitsPerPixel;
+        if (!nearest || glm::distance(at, MyPosition()) < glm::distance(*nearest, MyPosition())) nearest = at;
+    }
+    return nearest;
+}
+
 engine::Vec2 WorldJourney::ToScreen(engine::Vec2 point) {
     game::GameScene* scene = Scene();
     game::SVR2DCamera* camera = scene ? scene->mSceneCamera() : nullptr;
@@ -106,9 +138,44 @@ engine::Vec2 WorldJourney::ToScreen(engine::Vec2 point) {
 
 bool WorldJourney::IsOnScreen(engine::Vec2 point) {
     const engine::Vec2 size(engine::Screen::Instance().Size());
-    const engine::Vec2 onScreen = ToScreen(point);
-    return onScreen.x > size.x * kScreenMargin && onScreen.x < size.x * (1 - kScreenMargin) &&
-           onScreen.y > size.y * kScreenMargin && onScreen.y < size.y * (1 - kScreenMargin);
+    const engine::Vec2 at = ToScreen(point) / size;
+    const bool isInside =
+        at.x > kScreenMargin && at.x < 1 - kScreenMargin && at.y > kScreenMargin && at.y < 1 - kScreenMargin;
+    // The joystick takes the bottom-left corner.
+    const bool isOnJoystick = at.x < kJoystickCorner.x && at.y < kJoystickCorner.y;
+    return isInside && !isOnJoystick;
+}
+
+bool WorldJourney::IsClearOfUnits(engine::Vec2 point) {
+    const engine::Vec2 tap = ToScreen(point);
+    const game::CEntity* me = Me();
+    for (const auto& [id, unit] : Scene()->Units()) {
+        if (!unit || unit.Get() == me) continue;
+        const engine::Vec2 offset = tap - unit->GetScreenPosition(engine::Vec3(0));
+        if (std::abs(offset.x) < kUnitHalfWidth && offset.y > -kUnitBelow && offset.y < kUnitAbove) return false;
+    }
+    return true;
+}
+
+std::optional<engine::Vec2> WorldJourney::ClearTapNear(engine::Vec2 from, engine::Vec2 to,
+                                                       const game::ITilemapNavigation& grid) {
+    const auto isWalkable = [&](engine::Vec2 point) {
+        const engine::Vec2 pixels = point * game::GameTilemap::kPixelsPerUnit;
+        const engine::IVec2 cell = grid.LocateGrid(pixels.x, pixels.y);
+        return grid.GetBlockValue(cell.x, cell.y) != kBlocked;
+    };
+    for (float share = 1; share > kShortestTap; share -= kTapStep) {
+        const engine::Vec2 point = glm::mix(from, to, share);
+        if (IsClearOfUnits(point)) return point;
+    }
+    const engine::Vec2 along = to - from;
+    if (glm::length(along) <= 0) return std::nullopt;
+    const engine::Vec2 across = glm::normalize(engine::Vec2(-along.y, along.x));
+    for (const float aside : {0.6F, -0.6F, 1.2F, -1.2F}) {
+        const engine::Vec2 point = to + across * aside;
+        if (IsOnScreen(point) && isWalkable(point) && IsClearOfUnits(point)) return point;
+    }
+    return std::nullopt;
 }
 
 void WorldJourney::WalkTo(engine::Vec2 point, float within) {
@@ -130,7 +197,7 @@ void WorldJourney::WalkTo(engine::Vec2 point, float within) {
         // The turns run from the end back to the start; the walk goes to the last point of the way that shows.
         std::vector<engine::Vec2> way{MyPosition()};
         for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) {
-            way.push_back(engine::Vec2(grid->GetGridCenterPosition(*turn)) / kPixels);
+            way.push_back(engine::Vec2(*turn) / kPixels);
         }
         way.back() = point;
         engine::Vec2 target = way.front();
@@ -148,6 +215,13 @@ void WorldJourney::WalkTo(engine::Vec2 point, float within) {
             target = glm::mix(way[leg - 1], way[leg], shown);
             break;
         }
+        // A tap on a unit would be for the unit, so the walk taps short of one that stands in the way, or beside it.
+        const auto clear = ClearTapNear(MyPosition(), target, *grid);
+        if (!clear) {
+            RunSeconds(kWaitForTheWay);
+            continue;
+        }
+        target = *clear;
         GetPlayer().TapAt(ToScreen(target));
         int frames = 0;
         WaitUntil(
@@ -166,6 +240,22 @@ void WorldJourney::WalkThroughGateTo(std::int32_t mapId) {
     if (!gate) throw JourneyFailure("The map has no gate to the map " + std::to_string(mapId));
     WalkTo(*gate, 0.1F);
     WaitForMap(mapId);
+}
+
+void WorldJourney::LetThePlaceSettle() {
+    WaitUntil(
+        [] {
+            for (const auto& [id, unit] : Scene()->Units()) {
+                if (unit && unit->IsOtherRoleActor() && !game::DataPool::Instance().TryGetRoleName(id)) return false;
+            }
+            return true;
+        },
+        "the names of the roles in view");
+    const auto until = std::chrono::steady_clock::now() + kSettleTime;
+    while (std::chrono::steady_clock::now() < until) {
+        RunFrames(1);
+        std::this_thread::sleep_for(kSettleTime / kSettleFrames);
+    }
 }
 
 void WorldJourney::PushJoystick(engine::Vec2 direction, double seconds) {

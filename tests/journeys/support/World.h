@@ -11,6 +11,7 @@
 namespace game {
 class CEntity;
 class GameScene;
+class ITilemapNavigation;
 }  // namespace game
 
 namespace journey {
@@ -34,6 +35,9 @@ protected:
     void WalkTo(engine::Vec2 point, float within = 0.3F);
     /// Walks into the gate that leads to that map, and waits until that map is loaded.
     void WalkThroughGateTo(std::int32_t mapId);
+    /// Until the names of the other roles in view have come and the figures had time to load, which take real time
+    /// on the servers' side and the loader's, for a screenshot that shows the place as a player sees it.
+    void LetThePlaceSettle();
     /// Holds the joystick pushed that way, a unit vector on the screen, for that long.
     void PushJoystick(engine::Vec2 direction, double seconds);
 
@@ -46,9 +50,17 @@ protected:
     static game::CEntity* UnitNamed(std::string_view roleName);
     /// The middle of the gate of the current map that leads to that map, as the map file places it.
     static std::optional<engine::Vec2> GateTo(std::int32_t mapId);
+    /// The spawn point of monsters on the current map that lies nearest to the player, as the map file places it.
+    static std::optional<engine::Vec2> NearestMonsterSpawn();
     /// Whether the point shows on the screen, clear of its edges where the interface lies.
     static bool IsOnScreen(engine::Vec2 point);
     static engine::Vec2 ToScreen(engine::Vec2 point);
+    /// Whether a tap there would miss every unit but the player's own.
+    static bool IsClearOfUnits(engine::Vec2 point);
+    /// A point to tap on the way from one point to the other, as far along as it misses the units, or beside its
+    /// end; nothing when units crowd all of them.
+    static std::optional<engine::Vec2> ClearTapNear(engine::Vec2 from, engine::Vec2 to,
+                                                    const game::ITilemapNavigation& grid);
 };
 
 }  // namespace journey
