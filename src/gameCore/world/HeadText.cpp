@@ -28,7 +28,14 @@ void HeadText::Show(std::optional<std::string_view> content, engine::Color c, in
     } else {
         GetNode().SetShown(false);
     }
-    if (mTittle) mTittle->SetText(tittleStr.value_or(std::string_view()));
+    if (!mTittle) return;
+    mTittle->SetText(tittleStr.value_or(std::string_view()));
+    // The name may take more than one line, with the guild's over the name; the title stands over them all.
+    if (mText) {
+        const engine::Vec3 name = mText->GetNode().LocalPosition();
+        engine::Node& tittle = mTittle->GetNode();
+        tittle.SetLocalPosition({tittle.LocalPosition().x, name.y + mText->PreferredHeight(), name.z});
+    }
 }
 
 void HeadText::SetTexts(engine::WorldText* text, engine::WorldText* tittle) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,31 @@ TEST_F(CPlayerEntityTest, TakesTheRoleRecordAndStandsIdleWhereTheMapMessageSays)
     EXPECT_TRUE(p.IsInState(Code::idle));
     ASSERT_NE(p.moveController(), nullptr);
     EXPECT_EQ(p.GetNode().GetComponent<MoveController>(), p.moveController());
+}
+
+TEST_F(CPlayerEntityTest, ADeadRoleStandsUntilTheServerRevivesItAndAStallingOneCannotWalkOff) {
+    OpenMap();
+    auto record = RoleRecord();
+    record.dwState = Constants::ES_Dead;
+    auto& dead = scene->GetNode().AddChild("dead").AddComponent<CPlayerEntity>();
+    dead.InitPlayerRole(*scene, record, MapAt(CenterOf(5, 20)));
+    TakeErrors();
+    stick.direction = CDirection::Right;
+    dead.OnPlayerActorUpdate(kDt);
+    EXPECT_TRUE(dead.IsInState(Code::idle));
+    nolt::NET_SIS_set_state revived;
+    dead.OnRemoteStateChanged(revived);
+    dead.OnPlayerActorUpdate(kDt);
+    EXPECT_TRUE(dead.IsInState(Code::move));
+
+    record.dwState = Constants::ES_Dead;
+    record.n64RoleState = Constants::ERS_Stall;
+    auto& stalling = scene->GetNode().AddChild("stalling").AddComponent<CPlayerEntity>();
+    stalling.InitPlayerRole(*scene, record, MapAt(CenterOf(9, 20)));
+    TakeErrors();
+    stalling.OnPlayerActorUpdate(kDt);
+    EXPECT_EQ(stalling.CurrentState(), nullptr);
+    EXPECT_EQ(stalling.Position(), CenterOf(9, 20));
 }
 
 TEST_F(CPlayerEntityTest, IsPutOnWalkableGroundNearTheServersPoint) {
@@ -203,6 +229,17 @@ TEST_F(CPlayerEntityTest, ARefusedWalkPutsThePlayerWhereTheServerSaysAndKeepsThe
     Frames();
     EXPECT_EQ(p.moveSync.s.y, CenterOf(3, 20).y);
     EXPECT_GT(p.moveSync.s.x, CenterOf(3, 20).x);
+
+    // A place that is not a number leaves the player where it is.
+    const Vec2 at = p.Position();
+    failed.curPos0 = std::numeric_limits<float>::quiet_NaN();
+    failed.faceTo0 = std::numeric_limits<float>::infinity();
+    p.OnRemoteMoveFailed(failed);
+    EXPECT_EQ(p.Position(), at);
+    failed.curPos0 = CenterOf(3, 20).x;
+    p.OnRemoteMoveFailed(failed);
+    EXPECT_EQ(p.Position(), CenterOf(3, 20));
+    EXPECT_EQ(p.Direction(), CDirection::Right);
 }
 
 TEST_F(CPlayerEntityTest, AHitOnThePlayerShowsItsNumbersInThePlayersLook) {
