@@ -2,12 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/LoopingSound.h"
+#include "engine/scene/Node.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/actors/PlayerFixture.h"
 #include "gameCore/actors/states/PlayerIdle.h"
 #include "gameCore/actors/states/PlayerMove.h"
 #include "gameCore/actors/states/PlayerMoveTo.h"
 #include "gameCore/app/Constants.h"
+#include "gameCore/world/GameAudioManager.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/world/MapChange.h"
@@ -113,6 +116,26 @@ TEST_F(CPlayerEntityTest, TakesTheOwnRolesAttributes) {
         p.SetPlayerRemoteAttribute(c.id, c.value);
         EXPECT_FLOAT_EQ(p.*c.field, c.expected) << "attribute " << c.id << " = " << c.value;
     }
+}
+
+TEST_F(CPlayerEntityTest, TheWarningLoopPlaysWhileTheHealthIsLowButAboveNothing) {
+    auto& p = Enter(CenterOf(5, 20));
+    const auto playing = [] {
+        const engine::LoopingSound* loop = GameAudioManager::Instance().LowHpAudioSource();
+        return loop && loop->GetNode().IsShown();
+    };
+    const struct {
+        std::int32_t hp;
+        bool playing;
+    } cases[] = {{39, true}, {40, false}, {1, true}, {0, false}, {20, true}, {150, false}};
+    for (const auto& c : cases) {
+        p.SetPlayerRemoteAttribute(Constants::ERA_HP, c.hp);
+        EXPECT_EQ(playing(), c.playing) << c.hp << " of 200";
+    }
+    // A dead player's health changes nothing of it.
+    p.dwState = Constants::ES_Dead;
+    p.SetPlayerRemoteAttribute(Constants::ERA_HP, 10);
+    EXPECT_FALSE(playing());
 }
 
 TEST_F(CPlayerEntityTest, AStateOfHigherPriorityRefusesRequestsAndAnEqualOneGivesWay) {
