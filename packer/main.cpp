@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     settings.planners.push_back(
         [](const packer::Sources& sources) { return packer::PlanArt(sources.content, sources.art); });
-    settings.planners.push_back([](const packer::Sources& sources) { return packer::PlanMaps(sources.content); });
+    settings.planners.push_back(
+        [](const packer::Sources& sources) { return packer::PlanMaps(sources.content, sources.art); });
 
     settings.progress = [](const std::string& line) { std::cout << line << std::endl; };
     try {

@@ -18,9 +18,12 @@
 #include "engine/scene/World.h"
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameCore/actors/CEntity.h"
+#include "gameCore/state/PlayerSetting.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/HeadTextPool.h"
 #include "gameCore/world/HpBarDrawer.h"
+#include "gameCore/world/ProjectorShadow.h"
+#include "gameCore/world/SVR2DCamera.h"
 #include "gameCore/world/SimpleShadowDrawer.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/RemoteUnits.h"
@@ -62,7 +65,8 @@ struct Walker {
 /// shows them at the default settings, with the world's overlay root made in code.
 class Town {
 public:
-    explicit Town(int unitCount) {
+    /// With `projected`, every unit casts a real-time shadow, at the highest setting.
+    explicit Town(int unitCount, bool projected = false) {
         static const bool tables = [] {
             game::data::config::MonsterTmpl::AddConfigsByJson(
                 R"({"data": [{"id": 1, "name": "Wolf", "type": 1, "type2": 1, "isNameShow": 1, "BodyHeight": 1}]})");
@@ -94,6 +98,8 @@ public:
         map.dwMapID = 1;
         GameScene::InitSceneScript(&world.CurrentScene(), map);
         scene = GameScene::Current();
+        // A map without a grid leaves the camera its default area, which the crowd around the origin is not in.
+        scene->mSceneCamera()->SetArea({-50, -50, 100, 100});
 
         for (int sheet = 0; sheet < kSheets * kLayers; ++sheet) {
             const auto texture = std::make_shared<Texture>("sheet", Picture(kLayerPixels));
@@ -121,7 +127,14 @@ public:
             }
             walkers.push_back(walker);
         }
+        if (projected) {
+            game::PlayerSetting::Instance().realTimeShadowLevel = 3;
+            // The middle of the crowd, where the camera stands anyway.
+            scene->SetCameraLookAt(&world.CurrentScene().AddRoot("focus"));
+        }
     }
+
+    ~Town() { game::PlayerSetting::Instance().realTimeShadowLevel = 0; }
 
     /// The server's walk orders that fall due, the engine's frame and the camera's batching.
     void RunFrame() {
@@ -135,6 +148,7 @@ public:
         }
         world.RunFrame();
         camera->Collect(list);
+        if (auto* shadows = game::ProjectorShadow::Existing()) shadows->ShadowCamera()->Collect(shadowList);
     }
 
     World world;
@@ -144,6 +158,7 @@ public:
     std::vector<std::shared_ptr<Sprite>> looks;
     std::vector<Walker> walkers;
     DrawList list;
+    DrawList shadowList;
 };
 
 double Median(std::vector<double> values) {
@@ -152,8 +167,8 @@ double Median(std::vector<double> values) {
 }
 
 /// The client's own share of a frame, without the GL driver.
-void MeasureFrames(benchmark::State& state, int unitCount, std::string_view msCounter) {
-    Town town(unitCount);
+void MeasureFrames(benchmark::State& state, int unitCount, std::string_view msCounter, bool projected = false) {
+    Town town(unitCount, projected);
     // Two laps first: every pool and buffer has grown by then.
     for (int frame = 0; frame < 2 * kLap * kStepFrames; ++frame) town.RunFrame();
 
@@ -181,6 +196,12 @@ void SceneFrame1000(benchmark::State& state) {
     MeasureFrames(state, 1000, "frame_1000_units_ms");
 }
 BENCHMARK(SceneFrame1000)->Iterations(kLap* kStepFrames * 2)->Unit(benchmark::kMillisecond);
+
+/// For comparison: the same with real-time shadows for everybody.
+void SceneFrame300Projected(benchmark::State& state) {
+    MeasureFrames(state, 300, "frame_300_projected_ms", true);
+}
+BENCHMARK(SceneFrame300Projected)->Iterations(kLap* kStepFrames * 2)->Unit(benchmark::kMillisecond);
 
 const Figure kFrame300 = Figure::Counter("frame_300_units_ms", "SceneFrame300");
 const Figure kFrame1000Vs300 = Figure::Ratio("frame_1000_vs_300", "SceneFrame1000", "SceneFrame300");

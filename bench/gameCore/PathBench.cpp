@@ -19,7 +19,7 @@ namespace bench {
 /// A map grid seen as a graph: its cells, each with an edge to every neighbour that lies in the map and is not
 /// blocked, weighted by the step's cost.
 struct CellGraph {
-    const game::ITilemapNavigation* nav = nullptr;
+    const game::TNStaggered* nav = nullptr;
 };
 
 struct CellEdge {
@@ -34,7 +34,7 @@ class CellEdgeIterator
     : public boost::iterator_facade<CellEdgeIterator, CellEdge, boost::forward_traversal_tag, CellEdge> {
 public:
     CellEdgeIterator() = default;
-    CellEdgeIterator(const game::ITilemapNavigation* nav, std::int32_t source, std::int32_t direction)
+    CellEdgeIterator(const game::TNStaggered* nav, std::int32_t source, std::int32_t direction)
         : mSource(source), mDirection(direction) {
         if (direction < kDirections) nav->GetWalkableNeighbours(source, mNeighbours);
         SkipClosed();
@@ -155,11 +155,11 @@ IVec2 Free(const game::ITilemapNavigation& nav, IVec2 cell) {
 
 class Heuristic : public boost::astar_heuristic<CellGraph, float> {
 public:
-    Heuristic(const game::ITilemapNavigation& nav, std::int32_t goal) : mNav(&nav), mGoal(goal) {}
+    Heuristic(const game::TNStaggered& nav, std::int32_t goal) : mNav(&nav), mGoal(goal) {}
     float operator()(std::int32_t v) const { return mNav->ValuationDistance(v, mGoal); }
 
 private:
-    const game::ITilemapNavigation* mNav;
+    const game::TNStaggered* mNav;
     std::int32_t mGoal;
 };
 
@@ -189,10 +189,11 @@ void FindPathOnLargeMap(benchmark::State& state) {
 }
 BENCHMARK(FindPathOnLargeMap)->Unit(benchmark::kMillisecond);
 
-/// The same search by Boost.Graph, with its own records for every cell of the map, and the same way points.
+/// The same search by Boost.Graph, with its own records for every cell of the map, and the same way points. It asks
+/// the grid's own class, not the interface, for neighbours, costs and estimates.
 void BoostAstarOnLargeMap(benchmark::State& state) {
     const auto tilemap = LargeMap();
-    const auto& nav = *tilemap->Navigation();
+    const auto& nav = dynamic_cast<const game::TNStaggered&>(*tilemap->Navigation());
     const CellGraph graph{&nav};
     const IVec2 startCell = Free(nav, kAcross.start);
     const IVec2 endCell = Free(nav, kAcross.end);

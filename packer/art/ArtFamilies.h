@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "packer/BundlePlan.h"
@@ -14,6 +17,15 @@ void PlanEffects(const std::filesystem::path& folder, const std::filesystem::pat
 void PlanLoot(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans);
 void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans);
 void PlanTiles(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans);
+
+/// A tile set of the folder: where the art package defines it, and the numbers of its tiles.
+struct TileNumbers {
+    std::filesystem::path definition;
+    std::set<int> numbers;
+};
+/// The tile sets of the folder by name, as PlanTiles packs them.
+std::map<std::string, TileNumbers> ReadTileNumbers(const std::filesystem::path& folder,
+                                                   const std::filesystem::path& art);
 void PlanBackgrounds(const std::filesystem::path& folder, const std::filesystem::path& art,
                      std::vector<BundlePlan>& plans);
 void PlanSounds(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans);

@@ -81,6 +81,19 @@ void BuildTiles(const TileSet& set, engine::BundleWriter& bundle) {
 
 }  // namespace
 
+std::map<std::string, TileNumbers> ReadTileNumbers(const std::filesystem::path& folder,
+                                                   const std::filesystem::path& art) {
+    std::map<std::string, TileNumbers> sets;
+    for (const ArtEntry& entry : ReadEntries(folder)) {
+        entry.Allow({"tileset"});
+        const TileSet set = ReadTileSet(art, entry.ArtFile(art, entry.Text("tileset")));
+        TileNumbers& numbers = sets[entry.Key()];
+        numbers.definition = set.definition;
+        for (const Tile& tile : set.tiles) numbers.numbers.insert(tile.id);
+    }
+    return sets;
+}
+
 void PlanTiles(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans) {
     for (const ArtEntry& entry : ReadEntries(folder)) {
         entry.Allow({"tileset"});

@@ -1,8 +1,10 @@
 #include "packer/maps/MapPlans.h"
 
 #include <algorithm>
-#include <cctype>
+#include <map>
+#include <memory>
 
+#include "packer/art/ArtFamilies.h"
 #include "packer/ui/InterfacePlans.h"
 #include "sulo.CoreModule/Error.h"
 #include "sulo.CoreModule/Format.h"
@@ -18,11 +20,17 @@ using game::data::config::MapTileLayer;
 using Json = nlohmann::json;
 
 /// Part of the recipe: a change to the scenes that maps make must make them all again.
-constexpr std::string_view kSceneVersion = "map scene 1";
+constexpr std::string_view kSceneVersion = "map scene 3";
 const fs::path kMapFolder = "maps";
+const fs::path kTileFolder = "tiles";
 
 /// The grid's root works in pixels: it is scaled to world units.
 constexpr float kUnitsPerPixel = 1 / map_scene::kPixelsPerUnit;
+
+/// World units, worked out in decimals so that the scene says 15.36 and not the float nearest to it.
+double WorldOf(std::int32_t pixels) {
+    return static_cast<double>(pixels) / map_scene::kPixelsPerUnit;
+}
 
 std::string SpriteOf(const MapFile& map, const MapTile& tile) {
     return sulo::Format("tiles/{0}:{1}", map.TileSets()[static_cast<std::size_t>(tile.tileSet)].name, tile.id);
@@ -39,8 +47,8 @@ Json TileNodes(const MapFile& map, const MapTileLayer& layer, int order) {
                 layer.tiles[static_cast<std::size_t>(col) + static_cast<std::size_t>(row) * map.ColsCount()];
             if (tile.IsEmpty()) continue;
             const auto [x, y] = map.CellCentre(col, row);
-            const float worldX = static_cast<float>(x) * kUnitsPerPixel;
-            const float worldY = static_cast<float>(y) * kUnitsPerPixel;
+            const double worldX = WorldOf(x);
+            const double worldY = WorldOf(y);
             Json fields{{"sprite", SpriteOf(map, tile)}};
             if (order != 0) fields["orderInLayer"] = order;
             if (tile.mirrored) fields["isMirrored"] = true;
@@ -85,7 +93,32 @@ Json GridNode(const MapFile& map) {
     };
 }
 
-void BuildMap(const fs::path& file, const std::string& scene, engine::BundleWriter& writer) {
+/// Every tile of the map must be one that its tile set packs: a fault names the layer and the cell as the editor
+/// counts.
+void CheckTiles(const fs::path& file, const MapFile& map, const std::map<std::string, TileNumbers>& sets) {
+    for (const MapTileLayer& layer : map.TileLayers()) {
+        for (std::size_t index = 0; index < layer.tiles.size(); ++index) {
+            const MapTile& tile = layer.tiles[index];
+            if (tile.IsEmpty()) continue;
+            const std::string& setName = map.TileSets()[static_cast<std::size_t>(tile.tileSet)].name;
+            const auto set = sets.find(setName);
+            if (set != sets.end() && set->second.numbers.contains(tile.id)) continue;
+            const auto cols = static_cast<std::size_t>(map.ColsCount());
+            const std::size_t editorRow = static_cast<std::size_t>(map.RowsCount()) - 1 - index / cols;
+            const std::string where = sulo::Format("layer '{0}', cell ({1}, {2})", layer.name, index % cols, editorRow);
+            if (set == sets.end()) {
+                throw SourceError(file, 0,
+                                  sulo::Format("{0}: the tile set '{1}' is none of {2}", where, setName,
+                                               (fs::path("content") / kTileFolder).generic_string()));
+            }
+            throw SourceError(file, 0,
+                              sulo::Format("{0}: the tile set '{1}' has no tile {2}", where, setName, tile.id));
+        }
+    }
+}
+
+void BuildMap(const fs::path& file, const std::string& scene, const std::map<std::string, TileNumbers>& sets,
+              engine::BundleWriter& writer) {
     MapFile map;
     try {
         map = MapFile::Load(file);
@@ -96,6 +129,7 @@ void BuildMap(const fs::path& file, const std::string& scene, engine::BundleWrit
         if (message.starts_with(prefix)) message.erase(0, prefix.size());
         throw SourceError(file, 0, message);
     }
+    CheckTiles(file, map, sets);
     writer.Add(engine::AssetKind::Scene, scene, MapScene(map).dump());
 }
 
@@ -119,7 +153,7 @@ Json MapScene(const MapFile& map) {
     return {{"roots", std::move(roots)}};
 }
 
-std::vector<BundlePlan> PlanMaps(const fs::path& content) {
+std::vector<BundlePlan> PlanMaps(const fs::path& content, const fs::path& art) {
     const fs::path folder = content / kMapFolder;
     std::vector<fs::path> files;
     if (fs::is_directory(folder)) {
@@ -128,6 +162,19 @@ std::vector<BundlePlan> PlanMaps(const fs::path& content) {
         }
     }
     std::ranges::sort(files);
+    if (files.empty()) return {};
+
+    // What the maps' tiles are checked against is part of every map's inputs.
+    const auto sets =
+        std::make_shared<const std::map<std::string, TileNumbers>>(ReadTileNumbers(content / kTileFolder, art));
+    std::vector<fs::path> tileInputs;
+    if (fs::is_directory(content / kTileFolder)) {
+        for (const auto& item : fs::directory_iterator(content / kTileFolder)) {
+            if (item.is_regular_file() && item.path().extension() == ".yaml") tileInputs.push_back(item.path());
+        }
+    }
+    std::ranges::sort(tileInputs);
+    for (const auto& [name, set] : *sets) tileInputs.push_back(set.definition);
 
     std::vector<BundlePlan> plans;
     for (const fs::path& file : files) {
@@ -138,11 +185,13 @@ std::vector<BundlePlan> PlanMaps(const fs::path& content) {
         if (scene.empty() || !isLowerCase) {
             throw SourceError(file, 0, "a map's name is made of small letters, digits and underscores");
         }
+        std::vector<fs::path> inputs{file};
+        inputs.insert(inputs.end(), tileInputs.begin(), tileInputs.end());
         plans.push_back({
             .name = std::string(kSceneBundlePrefix) + scene,
-            .inputs = {file},
+            .inputs = std::move(inputs),
             .recipe = std::string(kSceneVersion),
-            .build = [file, scene](engine::BundleWriter& writer) { BuildMap(file, scene, writer); },
+            .build = [file, scene, sets](engine::BundleWriter& writer) { BuildMap(file, scene, *sets, writer); },
         });
     }
     return plans;

@@ -18,7 +18,7 @@ namespace map_scene {
 /// Pixels per world unit.
 inline constexpr float kPixelsPerUnit = 100;
 /// A unit's depth is its y in world units times this, so those lower on the screen are drawn in front.
-inline constexpr float kDepthPerUnit = 0.01F;
+inline constexpr double kDepthPerUnit = 0.01;
 inline constexpr int kGroundOrder = -200;
 inline constexpr int kDecorOrder = -100;
 inline constexpr int kStandingOrder = 0;
@@ -30,8 +30,9 @@ inline constexpr int kStandingOrder = 0;
 /// at the depth of its foot. Tiles are sprites of the bundles "tiles/NAME" that the map's tile sets name.
 nlohmann::json MapScene(const game::data::config::MapFile& map);
 
-/// For each map `content/maps/NAME.json`, the bundle "scenes/NAME" with the scene NAME. Raises a SourceError for a map
-/// whose name is not in lower case.
-std::vector<BundlePlan> PlanMaps(const std::filesystem::path& content);
+/// For each map `content/maps/NAME.json`, the bundle "scenes/NAME" with the scene NAME. `art` is the art package, whose
+/// tile sets `content/tiles/` names. Raises a SourceError for a map whose name is not in lower case; making the bundle
+/// raises one for a damaged map, and for a tile that its tile set lacks, with the layer and the editor's cell.
+std::vector<BundlePlan> PlanMaps(const std::filesystem::path& content, const std::filesystem::path& art);
 
 }  // namespace packer

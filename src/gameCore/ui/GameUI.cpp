@@ -55,6 +55,7 @@ void GameUI::CreateInstance(const engine::Template& gameui) {
     }
     sInstance = made;
     root.MakePersistent();
+    AppConsole::Instance().SetGameInterface(engine::Ref<AppConsole::IGameInterface>(made));
 }
 
 void GameUI::DestoryInstance() {

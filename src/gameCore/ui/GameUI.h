@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "gameCore/app/AppConsole.h"
 #include "gameCore/ui/GameConfirmBoxManager.h"
 #include "gameCore/ui/GameView.h"
 #include "gameCore/ui/GameViewManager.h"
@@ -37,12 +38,12 @@ class UIOnlyShowInSpecificSceneType;
 /// maps and destroyed when the login scene starts. It holds the fixed parts of the HUD, opens views and boxes by name,
 /// advances the message log and the tips every frame, closes everything before a change of map and shows what belongs
 /// to the new map's kind after it.
-class GameUI : public engine::Component {
+class GameUI : public engine::Component, public AppConsole::IGameInterface {
 public:
     /// Null when there is none.
     static GameUI* Instance() { return sInstance.Get(); }
-    /// Makes the root from its template and keeps it across scene changes. A second root, or a template without one,
-    /// is logged and destroyed.
+    /// Makes the root from its template and keeps it across scene changes. While a root exists nothing is made; a
+    /// template without the component is logged and what it made is destroyed.
     static void CreateInstance(const engine::Template& gameui);
     static void DestoryInstance();
 
@@ -55,9 +56,12 @@ public:
         return dynamic_cast<T*>(FindView(viewName));
     }
     bool IsViewOpened(std::string_view viewName);
-    void OpenView(std::string_view viewNameAndParam);
+    void OpenView(std::string_view viewNameAndParam) override;
     void CloseView(std::string_view viewName);
     void OpenOrCloseView(std::string_view viewNameAndParam);
+
+    /// Without a small chat panel the console's answers are not shown.
+    void AddChatItem(std::string_view /*content*/, std::uint8_t /*channelId*/) override {}
 
     // Boxes, by name.
 

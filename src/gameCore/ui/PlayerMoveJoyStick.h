@@ -28,7 +28,6 @@ public:
     void ShowRocker();
     void HideRocker();
 
-    bool DragsAtOnce() const override { return false; }
     void OnDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::PointerEvent& event) override;
 

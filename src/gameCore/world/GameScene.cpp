@@ -95,7 +95,7 @@ void GameScene::Arrive(engine::Scene* scene, const nolt::NET_SIS_goto_new_map& d
     mTerrain = gamebase::Util::CTools::FindSceneTerrain(*scene);
     const std::uint8_t shadowLevel = PlayerSetting::Instance().realTimeShadowLevel;
     EnableTerrainDrawMeshInstanced(shadowLevel == 0);
-    if (auto* projector = ProjectorShadow::Existing()) projector->ActiveInstance(shadowLevel > 0);
+    if (ProjectorShadow::Existing()) ProjectorShadow::ActiveInstance(shadowLevel > 0);
 
     // Neither the minimap nor the world map are needed to play, nor is the interface at all.
     if (GameWorldUI* ui = InterfaceRoot()) ui->InitSceneInfo(st, *this);
@@ -215,6 +215,8 @@ void GameScene::OnDestroyed() {
         blobs->EndDraw();
     }
     if (auto* afterImages = SpriteShadowPool::Instance()) afterImages->Clear();
+    // Nor may a projectile or a marker of this map fly on over the next.
+    if (GameEffectManager::HadInstance()) GameEffectManager::Instance().ClearAll();
     if (auto* projector = ProjectorShadow::Existing()) {
         projector->BegainDraw(engine::Vec3(0));
         projector->EndDraw();

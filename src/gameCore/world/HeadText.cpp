@@ -28,12 +28,13 @@ void HeadText::Show(std::optional<std::string_view> content, engine::Color c, in
     } else {
         GetNode().SetShown(false);
     }
-    if (mTittle) mTittle->SetText(tittleStr.value_or(std::string_view()));
-    // A name of several lines (guild, spouse, name) grows upwards: the title stands on its top line.
-    if (mText && mTittle) {
-        engine::Node& tittleNode = mTittle->GetNode();
-        const engine::Vec3 base = mText->GetNode().LocalPosition();
-        tittleNode.SetLocalPosition({tittleNode.LocalPosition().x, base.y + mText->PreferredHeight(), base.z});
+    if (!mTittle) return;
+    mTittle->SetText(tittleStr.value_or(std::string_view()));
+    // The name may take more than one line, with the guild's over the name; the title stands over them all.
+    if (mText) {
+        const engine::Vec3 name = mText->GetNode().LocalPosition();
+        engine::Node& tittle = mTittle->GetNode();
+        tittle.SetLocalPosition({tittle.LocalPosition().x, name.y + mText->PreferredHeight(), name.z});
     }
 }
 

@@ -11,8 +11,10 @@ namespace game {
 
 namespace {
 
-/// The title line sits over the name line, in the units of the labels' node.
-constexpr float kTittleHeight = 0.3F;
+/// The name line sits just over the head of a figure of the art's size, which stands this far under the label, and
+/// the title line over the name line; in the units of the labels' node.
+constexpr float kNameHeight = 0.34F;
+constexpr float kTittleHeight = 0.6F;
 constexpr float kLabelPixelsPerUnit = 70;
 
 }  // namespace
@@ -74,7 +76,7 @@ HeadText& HeadTextPool::MakeLabel() {
         text.SetPixelsPerUnit(kLabelPixelsPerUnit);
         return text;
     };
-    engine::WorldText& name = addLine("name", engine::Vec3(0));
+    engine::WorldText& name = addLine("name", {0, kNameHeight, 0});
     engine::WorldText& tittle = addLine("tittle", {0, kTittleHeight, 0});
     auto& label = made->AddComponent<HeadText>();
     label.SetTexts(&name, &tittle);

@@ -75,10 +75,11 @@ private:
     float mProjectorSize = 12;
     int mRenderTexSize = 1024;
     /// How dark the ground is under a shadow.
-    float mShadowOpacity = 0.45F;
-    /// The light's height over the horizon, and its direction on the ground from straight up, in degrees.
-    float shadowRotationX = 45;
-    float shadowRotationY = -30;
+    float mShadowOpacity = 0.5F;
+    /// The light's height over the horizon, and its direction on the ground from straight up, in degrees: low and
+    /// from the left, so that shadows fall beside the figures rather than behind them.
+    float shadowRotationX = 35;
+    float shadowRotationY = -60;
     engine::Ref<engine::Camera> mShadowCam;
     engine::Ref<engine::MeshRenderer> mProjector;
     std::shared_ptr<engine::RenderTarget> mShadowRT;

@@ -1,6 +1,7 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/Canvas.h"
 #include "gameConfigs/SceneTmpl.h"
+#include "gameCore/app/AppConsole.h"
 #include "gameCore/app/HotFix.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/GameUIFixture.h"
@@ -98,12 +99,17 @@ TEST_F(GameUITest, AChangeOfMapClosesViewsBoxesAndTheMenuAndThenShowsWhatBelongs
     }
 }
 
-TEST_F(GameUITest, AOpenuiLinkOpensItsViewAndOtherLinksDoNothing) {
+TEST_F(GameUITest, AnOpenuiLinkOrTheConsoleOpensItsViewAndOtherLinksDoNothing) {
     CommonTextClicker::FollowLink("openui:A");
     CommonTextClicker::FollowLink("openui  B:x ");
     CommonTextClicker::FollowLink("ShowOtherRoleView-Ayla");
     CommonTextClicker::FollowLink("item-5");
     EXPECT_THAT(Journal(), ElementsAre("B before 'x'", "B opened", "Inner opened"));
+
+    // The console opens views through the root while it exists.
+    Journal().clear();
+    EXPECT_TRUE(AppConsole::Instance().SendCommand("/openui C:7"));
+    EXPECT_THAT(Journal(), ElementsAre("C before '7'", "C opened"));
 }
 
 }  // namespace

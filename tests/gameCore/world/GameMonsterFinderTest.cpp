@@ -4,6 +4,7 @@
 #include "gameConfigs/QuestTmpl.h"
 #include "gameCore/world/GameMonsterFinder.h"
 #include "gameCore/world/GameScene.h"
+#include "gameCore/world/Tilemap/GameTilemap.h"
 #include "support/LogCapture.h"
 
 namespace game {
@@ -25,12 +26,13 @@ protected:
             {"id": 9102},
             {"id": 9103, "monsterPointId": [5001, 1, 2, 7002, 3, 4, 9]},
             {"id": 9104, "monsterPointId": [6001, 10, 20]},
-            {"id": 9105, "monsterPointId": [8001, 10, 20]}
+            {"id": 9105, "monsterPointId": [8001, 10, 20]},
+            {"id": 9106, "monsterPointId": [5, 8, 2, 5, 22, 5, 6001, 1, 1]}
         ]})");
-        AddRoot("scene").AddComponent<GameScene>();
     }
     ~GameMonsterFinderTest() override { MonsterTmpl::ClearConfigs(); }
 
+    GameScene& scene = AddRoot("scene").AddComponent<GameScene>();
     GameMonsterFinder& finder = GameMonsterFinder::Instance();
 };
 
@@ -88,6 +90,32 @@ TEST_F(GameMonsterFinderTest, OfTwoPosthousesThatDrawTheSameTheLaterWins) {
     engine::Random::Seed(seed);
     EXPECT_EQ(path.RandomOtherScenePosthouse(GameScene::Current()), 7001);
     EXPECT_EQ(path.RandomOtherScenePosthouse(nullptr), 0);
+}
+
+TEST_F(GameMonsterFinderTest, PointsOnThisMapAreMovedOntoWalkableGroundOnceAndDroppedWhenThereIsNone) {
+    // Everything is blocked but the cell (10, 10), whose centre is (7.04, 1.6). The first point of posthouse 5 lies
+    // in (12, 13), within reach of it, the second in (34, 31), far from it.
+    auto& tilemap = AddRoot("grid").AddComponent<GameTilemap>();
+    tilemap.colsCount = 40;
+    tilemap.rowsCount = 40;
+    tilemap.tileWidth = 64;
+    tilemap.tileHeight = 32;
+    tilemap.blockData.assign(40 * 40, kGridBlocked);
+    tilemap.blockData[10 + 10 * 40] = kGridFree;
+    scene.InitTileMap(&tilemap);
+    const Vec3 snapped(engine::Vec2(704, 160) * GameTilemap::kUnitsPerPixel, 0);
+
+    auto* path = finder.TryGetMonsterShortcutPaths(MonsterTmpl::Find(9106));
+    ASSERT_TRUE(path);
+    Vec3 point;
+    EXPECT_EQ(path->RandomPointInScene(&scene, point), 5);
+    EXPECT_EQ(point, snapped);
+    EXPECT_THAT(path->PointsByPosthouse(), ElementsAre(Pair(5, Points{snapped}), Pair(6001, Points{{1, 1, 0}})));
+
+    // Were the points snapped again, the one left would go too.
+    tilemap.blockData[10 + 10 * 40] = kGridBlocked;
+    EXPECT_EQ(path->RandomPointInScene(&scene, point), 5);
+    EXPECT_EQ(point, snapped);
 }
 
 }  // namespace

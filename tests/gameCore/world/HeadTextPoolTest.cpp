@@ -50,6 +50,17 @@ TEST_F(HeadTextPoolTest, HidingKeepsTheTextAndAMissingTitleShowsEmpty) {
     EXPECT_EQ(label.Tittle()->Text(), "");
 }
 
+TEST_F(HeadTextPoolTest, TheTitleStandsOverEveryLineOfTheName) {
+    HeadText& label = *pool.Aquire();
+    label.Show("Ayla", "Guard");
+    const float overOneLine = label.Tittle()->GetNode().LocalPosition().y;
+    EXPECT_GT(overOneLine, label.Text()->GetNode().LocalPosition().y);
+    label.Show("Night Owls\nAyla", "Guard");
+    EXPECT_NEAR(label.Tittle()->GetNode().LocalPosition().y - label.Text()->GetNode().LocalPosition().y,
+                label.Text()->PreferredHeight(), 1e-5F);
+    EXPECT_GT(label.Tittle()->GetNode().LocalPosition().y, overOneLine + label.Text()->PreferredHeight() / 3);
+}
+
 TEST_F(HeadTextPoolTest, NewLabelsAreCopiesOfThePrototype) {
     auto& prototype = AddRoot("prototype");
     prototype.SetShown(false);

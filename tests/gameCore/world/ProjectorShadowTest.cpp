@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
@@ -60,11 +62,12 @@ TEST_F(ProjectorShadowTest, EachSpriteIsCopiedSlantedAwayFromTheLight) {
     shadows.EndDraw();
     EXPECT_EQ(shadows.CasterCount(), 2U) << "hidden sprites cast nothing";
 
-    // The light comes from 45 degrees above the horizon: a point h over the feet falls h away along the light's
-    // heading, turned 30 degrees from straight up, and the ground's slant halves its height.
+    // The light stands 35 degrees over the horizon: a point h over the feet falls h / tan(35) away along the light's
+    // heading, turned 60 degrees from straight up, and the ground's slant halves its height.
     const Vec2 top = shadows.ShadowOffset({0, 0.6F});
-    EXPECT_NEAR(top.x, 0.3F, 1e-5F);
-    EXPECT_NEAR(top.y, 0.6F * 0.866025F * 0.5F, 1e-5F);
+    const float reach = 0.6F / std::tan(glm::radians(35.0F));
+    EXPECT_NEAR(top.x, reach * 0.866025F, 1e-5F);
+    EXPECT_NEAR(top.y, reach * 0.5F * 0.5F, 1e-5F);
     EXPECT_EQ(shadows.ShadowOffset({0.1F, 0}), Vec2(0.1F, 0)) << "across, the shadow is as wide as the figure";
 
     // The copy's nodes carry the slant: every point of the sprite lands where the slant puts it.

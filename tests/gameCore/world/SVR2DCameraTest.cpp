@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/support/WorldTest.h"
 #include "gameCore/world/SVR2DCamera.h"
+#include "gameCore/world/ScreenEffectAreaMask.h"
 
 namespace game {
 namespace {
@@ -70,6 +72,18 @@ TEST_F(SVR2DCameraTest, NothingMovesWithoutATarget) {
     follow->UpdateByTarget();
     follow->SetCameraSize(6);
     EXPECT_EQ(follow->GetNode().WorldPosition(), Vec3(7, 7, -100));
+}
+
+TEST_F(SVR2DCameraTest, AScreenMaskWorksThroughItsCameraUntilItIsDisabled) {
+    auto& mask = follow->GetNode().AddComponent<ScreenEffectAreaMask>();
+    EXPECT_EQ(camera->Effect(), nullptr) << "without a material the picture stays as it is";
+    const auto material = std::make_shared<engine::Material>("mask");
+    mask.SetMaterial(material);
+    EXPECT_EQ(camera->Effect(), material);
+
+    mask.SetEnabled(false);
+    EXPECT_EQ(camera->Effect(), nullptr);
+    EXPECT_EQ(mask.Material(), nullptr) << "the material does not survive";
 }
 
 }  // namespace

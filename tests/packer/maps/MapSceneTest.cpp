@@ -11,6 +11,9 @@
 #include "gameCore/world/Tilemap/GameTilemap.h"
 #include "packer/art/ArtPlans.h"
 #include "packer/maps/MapPlans.h"
+#include "sulo.CoreModule/Files.h"
+#include "sulo.CoreModule/Format.h"
+#include "support/TempFolder.h"
 
 namespace packer {
 namespace {
@@ -26,7 +29,7 @@ constexpr std::array<std::string_view, 3> kMaps{"ashford", "goblin_woods", "bone
 /// The maps' scenes and the tiles that they draw, packed once for all tests.
 const std::map<std::string, sulo::Bytes>& Packed() {
     static const std::map<std::string, sulo::Bytes> packed = [] {
-        std::vector<BundlePlan> plans = PlanMaps(kContent);
+        std::vector<BundlePlan> plans = PlanMaps(kContent, DAVO_ART_DIR);
         for (BundlePlan& plan : PlanArt(kContent, DAVO_ART_DIR)) {
             if (plan.name.starts_with("tiles/")) plans.push_back(std::move(plan));
         }
@@ -136,7 +139,7 @@ TEST_F(MapScene, StandsWhatIsTallOnItsCellAtTheDepthOfItsFoot) {
     for (const SpriteRenderer* tile : standing) {
         const Vec3 at = tile->GetNode().WorldPosition();
         EXPECT_EQ(tile->OrderInLayer(), map_scene::kStandingOrder);
-        EXPECT_FLOAT_EQ(at.z, at.y * map_scene::kDepthPerUnit);
+        EXPECT_FLOAT_EQ(at.z, static_cast<float>(at.y * map_scene::kDepthPerUnit));
         const auto cell = map.CellAt(at.x * map_scene::kPixelsPerUnit, at.y * map_scene::kPixelsPerUnit);
         ASSERT_TRUE(cell);
         const auto& tiles = map.FindTileLayer(MapFile::kObjectsLayer)->tiles;
@@ -157,6 +160,45 @@ TEST_F(MapScene, ShowsEachMapWhereRolesArrive) {
         for (const Vec2 offset : {Vec2(0), Vec2(-80, -40), Vec2(80, 40), Vec2(0, -60)}) {
             const Color32 pixel = test::PixelAt(picture, Vec2(screen.Size()) * 0.5F + offset);
             EXPECT_GT(int{pixel.r} + pixel.g + pixel.b, 30) << offset.x << "," << offset.y;
+        }
+    }
+}
+
+// A map made in the editor may name a tile that the art lacks: the pack stops at the map, with the layer and the cell.
+TEST(MapPlans, RefuseATileThatItsTileSetLacks) {
+    const struct {
+        const char* set;
+        int tile;
+        const char* message;
+    } cases[] = {
+        {"grassland", 5, "layer 'ground', cell (1, 0): the tile set 'grassland' has no tile 5"},
+        {"lava", 16, "layer 'ground', cell (0, 1): the tile set 'lava' is none of content/tiles"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.set);
+        const test::TempFolder content;
+        fs::create_directories(content / "tiles");
+        fs::create_directories(content / "maps");
+        fs::copy_file(kContent / "tiles" / "tilesets.yaml", content / "tiles" / "tilesets.yaml");
+        const std::string map = sulo::Format(
+            R"({{"orientation": "staggered", "staggeraxis": "y", "staggerindex": "odd", "width": 2, "height": 2,
+                "tilewidth": 64, "tileheight": 32,
+                "tilesets": [{{"firstgid": 1, "name": "{0}", "tilecount": 400}},
+                             {{"firstgid": 401, "name": "block", "tilecount": 3}}],
+                "layers": [{{"type": "tilelayer", "name": "ground", "width": 2, "height": 2, "data": [17, {1}, 17, 17]}},
+                           {{"type": "tilelayer", "name": "block", "width": 2, "height": 2, "data": [0, 0, 0, 0]}}]}})",
+            item.set, item.tile + 1);
+        sulo::WriteFile(content / "maps" / "bad.json", sulo::AsBytes(map));
+        const std::vector<BundlePlan> plans = PlanMaps(content.Path(), DAVO_ART_DIR);
+        ASSERT_EQ(plans.size(), 1U);
+        EXPECT_EQ(plans[0].name, "scenes/bad");
+        BundleWriter writer(plans[0].name);
+        try {
+            plans[0].build(writer);
+            ADD_FAILURE() << "packed";
+        } catch (const SourceError& error) {
+            EXPECT_EQ(error.File(), content / "maps" / "bad.json");
+            EXPECT_THAT(error.what(), testing::HasSubstr(item.message));
         }
     }
 }

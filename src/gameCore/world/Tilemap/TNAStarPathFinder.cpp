@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "gameCore/app/GAMECFG.h"
-#include "gameCore/world/Tilemap/ITilemapNavigation.h"
 
 namespace game {
 
@@ -34,65 +33,7 @@ void TNAStarPathFinder::ResetNode(std::int32_t idx, std::uint8_t state) {
 
 bool TNAStarPathFinder::CalculatePath(std::int32_t startNodeIdx, std::int32_t endNodeIdx, const ITilemapNavigation& nav,
                                       std::vector<engine::IVec2>& wayPoints) {
-    const std::int32_t count = nav.GridCount();
-    if (startNodeIdx < 0 || endNodeIdx < 0 || startNodeIdx >= count || endNodeIdx >= count) return false;
-    if (startNodeIdx == endNodeIdx) {
-        wayPoints.push_back(nav.GetGridCenterPositionByGridIndex(startNodeIdx));
-        return true;
-    }
-    if (nodes.size() < static_cast<std::size_t>(count)) nodes.resize(static_cast<std::size_t>(count));
-
-    openList.Clear();
-    ResetNode(startNodeIdx, kNodeStateOpen);
-    openList.Insert(0, startNodeIdx);
-    ResetNode(endNodeIdx, kNodeStateNone);
-    const Node& end = nodes[static_cast<std::size_t>(endNodeIdx)];
-
-    // The neighbours are relaxed in the order of the directions, Up first and counter-clockwise, which decides
-    // between paths of equal cost.
-    std::array<float, kDirectionCount> stepCosts{};
-    for (std::size_t d = 0; d < kDirectionCount; ++d)
-        stepCosts[d] = nav.GetNeighboringGridGv(static_cast<CDirection>(d));
-    std::array<std::int32_t, kDirectionCount> neighbours{};
-    for (std::int64_t i = 1; !openList.Empty(); ++i) {
-        const std::int32_t node = openList.PopBack();
-        nodes[static_cast<std::size_t>(node)].state = kNodeStateClosed;
-        if (i > maxFindPathTimes) return false;
-        nav.GetWalkableNeighbours(node, neighbours);
-        for (std::size_t d = 0; d < kDirectionCount; ++d) {
-            if (neighbours[d] < 0) continue;
-            TryAddChildNodeToOpenList(node, neighbours[d], stepCosts[d], nav, endNodeIdx);
-            if (end.state == kNodeStateFinsh) return FillWayPoints(endNodeIdx, nav, wayPoints);
-        }
-    }
-    return false;
-}
-
-void TNAStarPathFinder::TryAddChildNodeToOpenList(std::int32_t nodeIdx, std::int32_t n, float stepCost,
-                                                  const ITilemapNavigation& nav, std::int32_t endNodeIdx) {
-    const float g = nodes[static_cast<std::size_t>(nodeIdx)].g + stepCost;
-    Node& child = nodes[static_cast<std::size_t>(n)];
-    if (n == endNodeIdx) {
-        child.parent = nodeIdx;
-        child.g = g;
-        child.state = kNodeStateFinsh;
-        return;
-    }
-    if (child.version == dataVersion && child.state != kNodeStateNone) {
-        if (child.state != kNodeStateOpen || child.g <= g) return;
-        // Taken out and put back in one move, over the items between its old and its new place.
-        const std::size_t from = LocateInOpenList(n);
-        child.parent = nodeIdx;
-        child.g = g;
-        openList.Move(from, PlaceInOpenList(n, from));
-        return;
-    }
-    child = {.g = g,
-             .h = nav.ValuationDistance(n, endNodeIdx),
-             .parent = nodeIdx,
-             .version = dataVersion,
-             .state = kNodeStateOpen};
-    AddToOpenList(n);
+    return CalculatePath<ITilemapNavigation>(startNodeIdx, endNodeIdx, nav, wayPoints);
 }
 
 namespace {

@@ -15,8 +15,8 @@ namespace {
 using engine::IVec2;
 using engine::Vec2;
 
-/// Half-tile coordinates beyond this cannot come from a map of the largest size, and stay clear of int overflow.
-constexpr float kLocateLimit = 1 << 30;
+/// Points this many pixels away lie far outside the largest map, in cells whose centres still fit an int.
+constexpr float kLocateLimit = 1 << 26;
 /// Far outside every map.
 constexpr IVec2 kOutside{-1, -1};
 
@@ -82,12 +82,12 @@ RectInt TNStaggered::GetMapAreaRange() const {
 }
 
 IVec2 TNStaggered::Locate(float px, float py, Vec2* center) const {
-    const float cf = px * tw_half_reciprocal;
-    const float rf = py * th_half_reciprocal;
-    if (!(std::abs(cf) < kLocateLimit && std::abs(rf) < kLocateLimit)) {
+    if (!(std::abs(px) < kLocateLimit && std::abs(py) < kLocateLimit)) {
         if (center) *center = GetGridCenterPosition(kOutside);
         return kOutside;
     }
+    const float cf = px * tw_half_reciprocal;
+    const float rf = py * th_half_reciprocal;
     const auto c = static_cast<std::int32_t>(cf);
     const auto r = static_cast<std::int32_t>(rf);
     const auto fc = static_cast<float>(c);
@@ -144,25 +144,31 @@ std::int32_t TNStaggered::NeighboringGridIndexInMap(std::int32_t gridIndex, CDir
 
 void TNStaggered::GetWalkableNeighbours(std::int32_t gridIndex, std::span<std::int32_t, 8> neighbours) const {
     std::ranges::fill(neighbours, -1);
-    if (gridIndex < 0 || gridIndex >= GridCount()) return;
+    if (gridIndex < 0 || gridIndex >= GridCount() || std::cmp_less(mapdata.blockData.size(), GridCount())) return;
+    const std::uint8_t* blocks = mapdata.blockData.data();
     const IVec2 cell = CellOf(gridIndex);
     const auto& range = RangeOf(cell.y);
     for (std::size_t d = 0; d < kDirectionCount; ++d) {
         const IVec2 next = cell + range[d];
         if (!IsInside(next.x, next.y)) continue;
         const std::int32_t index = next.x + colsCount * next.y;
-        if (mapdata.blockData[static_cast<std::size_t>(index)] != kGridBlocked) neighbours[d] = index;
+        if (blocks[index] != kGridBlocked) neighbours[d] = index;
     }
+}
+
+std::uint8_t TNStaggered::BlockAt(std::int32_t gridIndex) const {
+    const auto index = static_cast<std::size_t>(gridIndex);
+    return index < mapdata.blockData.size() ? mapdata.blockData[index] : kGridBlocked;
 }
 
 std::uint8_t TNStaggered::GetBlockValueByGridIndex(std::int32_t gridIndex) const {
     if (gridIndex < 0 || gridIndex >= GridCount()) return kGridBlocked;
-    return mapdata.blockData[static_cast<std::size_t>(gridIndex)];
+    return BlockAt(gridIndex);
 }
 
 std::uint8_t TNStaggered::GetBlockValue(std::int32_t col, std::int32_t row) const {
     if (!IsInside(col, row)) return kGridBlocked;
-    return mapdata.blockData[static_cast<std::size_t>(col + row * colsCount)];
+    return BlockAt(col + row * colsCount);
 }
 
 TilemapGrid TNStaggered::MakeGrid(IVec2 grid) const {
@@ -212,8 +218,11 @@ IVec2 TNStaggered::GetGridCenterPositionByGridIndex(std::int32_t gridIndex) cons
 }
 
 IVec2 TNStaggered::GetGridCenterPosition(IVec2 grid) const {
-    const std::int32_t shift = (grid.y & 1) != 0 ? static_cast<std::int32_t>(tw_half) : tileWidth;
-    return {grid.x * tileWidth + shift, static_cast<std::int32_t>(th_half * static_cast<float>(grid.y))};
+    // Wide, so that a cell far outside the map gives some centre rather than an overflow.
+    const std::int64_t shift = (grid.y & 1) != 0 ? static_cast<std::int64_t>(tw_half) : tileWidth;
+    const std::int64_t x = std::int64_t{grid.x} * tileWidth + shift;
+    const std::int64_t y = std::int64_t{grid.y} * tileHeight / 2;
+    return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
 }
 
 CDirection TNStaggered::GetGridAdjacentDirection(const TilemapGrid& g1, const TilemapGrid& g2) const {

@@ -88,6 +88,8 @@ private:
         return col >= 0 && row >= 0 && col < colsCount && row < rowsCount;
     }
     bool IsBlocked(engine::IVec2 grid) const { return GetBlockValue(grid.x, grid.y) == kGridBlocked; }
+    /// The block byte of an index inside the map, and blocked should the map's bytes have been cut short since.
+    std::uint8_t BlockAt(std::int32_t gridIndex) const;
     /// The cell under a point, from the half-tile rectangle, with its centre when asked.
     engine::IVec2 Locate(float px, float py, engine::Vec2* center) const;
     TilemapGrid MakeGrid(engine::IVec2 grid) const;
