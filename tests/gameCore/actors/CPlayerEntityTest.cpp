@@ -4,8 +4,10 @@
 
 #include "engine/audio/LoopingSound.h"
 #include "engine/scene/Node.h"
+#include "gameConfigs/MonsterTmpl.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/actors/PlayerFixture.h"
+#include "gameCore/actors/logic/AutoFindNpc.h"
 #include "gameCore/actors/states/PlayerIdle.h"
 #include "gameCore/actors/states/PlayerMove.h"
 #include "gameCore/actors/states/PlayerMoveTo.h"
@@ -15,6 +17,7 @@
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
+#include "gameProtocal/world/RemoteUnits.h"
 
 namespace game::test {
 namespace {
@@ -294,6 +297,31 @@ TEST_F(CPlayerEntityTest, AHitOnThePlayerShowsItsNumbersInThePlayersLook) {
         p.RemoteSync(c.data);
         EXPECT_EQ(stick.battleNums, c.shown);
     }
+}
+
+TEST_F(CPlayerEntityTest, WalksToAnNpcOfTheMapAndEndsWithinReach) {
+    data::config::MonsterTmpl::AddConfigsByJson(
+        R"({"data": [{"id": 3001, "name": "Elder Rowan", "type": 3, "type2": 1, "modelId": 6001}]})");
+    auto& p = Enter(CenterOf(5, 20));
+    nolt::NET_SIS_get_remote_creature_state npc;
+    npc.CreatureData.dwID = 77;
+    npc.CreatureData.dw_data_id = 3001;
+    npc.CreatureData.fPos0 = CenterOf(30, 24).x;
+    npc.CreatureData.fPos2 = CenterOf(30, 24).y;
+    scene->AddUnit(npc);
+    TakeErrors();
+
+    ASSERT_TRUE(p.TryStartFindMoveToNpc(3001, 9004));
+    int frames = 0;
+    for (; frames < 64 * 10 && p.CurrentLogicState(); ++frames) Frames();
+    EXPECT_EQ(p.CurrentLogicState(), nullptr);
+    const float left = glm::distance(p.Position(), CenterOf(30, 24));
+    EXPECT_LE(left, AutoFindNpc::kAreaRange);
+    EXPECT_GT(left, AutoFindNpc::kAreaRange - kSpeed * kDt * 2);
+    // The walk ends with the logic: the player stands.
+    Frames();
+    EXPECT_TRUE(p.IsInState(Code::idle));
+    data::config::MonsterTmpl::ClearConfigs();
 }
 
 TEST_F(CPlayerEntityTest, AnNpcOnAnotherMapIsReachedByPosthouseAtMostOnceInTwoSeconds) {
