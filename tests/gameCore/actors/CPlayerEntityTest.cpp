@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,16 @@ TEST_F(CPlayerEntityTest, WalksToAnNpcOfTheMapAndEndsWithinReach) {
 }
 
 TEST_F(CPlayerEntityTest, AnNpcOnAnotherMapIsReachedByPosthouseAtMostOnceInTwoSeconds) {
+    // The channel also carries the clock's own requests.
+    const auto nextPosthouse = [&] {
+        while (const auto packet = ReadPacket()) {
+            nolt::NET_SIC_posthouse request;
+            if (packet->msgDataTypeCode == sulo::kTypeCode<nolt::NET_SIC_posthouse> && packet->TryGet(request)) {
+                return std::optional(request);
+            }
+        }
+        return std::optional<nolt::NET_SIC_posthouse>();
+    };
     ConnectChannel();
     auto& p = Enter(CenterOf(5, 20));
     // Nobody of that template here, and no posthouse elsewhere to go to.
@@ -333,7 +344,7 @@ TEST_F(CPlayerEntityTest, AnNpcOnAnotherMapIsReachedByPosthouseAtMostOnceInTwoSe
     EXPECT_EQ(p.CurrentLogicState(), nullptr);
 
     ASSERT_TRUE(p.TryStartFindMoveToNpc(3001, 9004));
-    const auto request = Read<nolt::NET_SIC_posthouse>();
+    const auto request = nextPosthouse();
     ASSERT_TRUE(request);
     EXPECT_EQ(request->dwPosID, 9004);
     EXPECT_EQ(request->dwNPCID, 0);
@@ -347,7 +358,7 @@ TEST_F(CPlayerEntityTest, AnNpcOnAnotherMapIsReachedByPosthouseAtMostOnceInTwoSe
     p.TryRequestPosthouseTeleport(0, 9005);
     RunSeconds(1);
     p.TryRequestPosthouseTeleport(0, 9006);
-    const auto second = Read<nolt::NET_SIC_posthouse>();
+    const auto second = nextPosthouse();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->dwPosID, 9006);
 }
