@@ -4,6 +4,7 @@
 #include "gameProtocal/login/JoinGame.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/role/InitState.h"
+#include "gameProtocal/session/CrossServer.h"
 #include "gameProtocal/session/GameMaster.h"
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
@@ -23,6 +24,8 @@ using namespace nolt;
 constexpr std::int32_t kFirstClass = 1;
 // The chat's system channel, where the answers to a game master's commands show.
 constexpr std::int32_t kSystemChannel = 0x100;
+// The refusal of every hop: the sandbox is the only server, with no cross server to go to.
+constexpr std::int32_t kNoCrossServer = 1;
 constexpr std::int32_t kLastClass = 4;
 constexpr std::uint8_t kStartLevel = 1;
 // Characters that split the client's name lists or open its rich text.
@@ -109,6 +112,16 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
     if (Messages::Is<NET_SIC_get_guild_name>(packet)) {
         const auto request = Messages::Read<NET_SIC_get_guild_name>(packet);
         if (mRoleId) Messages::Reply(replies, mWorld.GuildNames(request));
+        return true;
+    }
+    if (Messages::Is<NET_C2S_can_connect>(packet)) {
+        const auto request = Messages::Read<NET_C2S_can_connect>(packet);
+        if (mRoleId) Messages::Reply(replies, NET_S2C_can_connect_ret{kNoCrossServer, false, request.nJoinType});
+        return true;
+    }
+    if (Messages::Is<NET_C2S_quit_cross_request>(packet)) {
+        // A refused hop is answered by a request to stay, and every role is at home already.
+        Messages::Read<NET_C2S_quit_cross_request>(packet);
         return true;
     }
     if (Messages::Is<NET_SIC_gm_command>(packet)) {

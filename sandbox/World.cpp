@@ -63,7 +63,8 @@ float ToSeconds(Clock::duration duration) {
 
 Point Direction(Point from, Point to, Point otherwise) {
     const float length = Distance(from, to);
-    if (length < kStill) return otherwise;
+    // Written so that a direction that is not a number gives way too.
+    if (!(length >= kStill)) return otherwise;
     return {(to.x - from.x) / length, (to.y - from.y) / length};
 }
 
@@ -310,7 +311,7 @@ void World::Walk(std::int32_t roleId, const NET_SIC_mouse_walk& walk) {
     const Point to = FindMap(player.mapId)->Clip(from, {walk.dstPos0, walk.dstPos2});
     const float speed = walk.bIsWalk ? player.speed * kWalkingPace : player.speed;
     const float seconds = Distance(from, to) / speed;
-    player.facing = Direction(from, to, {walk.faceTo0, walk.faceTo1});
+    player.facing = Direction(from, to, Direction({}, {walk.faceTo0, walk.faceTo1}, player.facing));
     player.motion = {from, to, now, seconds};
     if (seconds <= 0) {
         ToViewers(player.mapId, One(StandMessage(roleId, to, player.facing, 0)), roleId);

@@ -162,6 +162,13 @@ TEST_F(WorldClockTest, AWalkGoesOnFromWhereTheServerHoldsTheWalkerToBe) {
             EXPECT_TRUE(std::isfinite(relayed.second)) << x;
         }
     }
+    NET_SIC_stop_walk stop{};
+    stop.curPos0 = std::nanf("");
+    stop.faceTo0 = std::nanf("");
+    stop.dwMapID = 1;
+    mWorld.Stop(mIds["Bryn"], stop);
+    const auto stand = watcher->Taken<NET_SIS_synchronize_stand>().at(0);
+    EXPECT_TRUE(std::isfinite(stand.curPos0) && std::isfinite(stand.faceTo0) && std::isfinite(stand.faceTo1));
     walk.dstPos0 = 16.36F;
     walk.dstPos2 = 12.16F + speed * 0.25F;
     mWorld.Walk(mIds["Bryn"], walk);

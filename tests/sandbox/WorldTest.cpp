@@ -12,6 +12,7 @@
 #include "gameProtocal/quest/Quests.h"
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/role/Money.h"
+#include "gameProtocal/session/CrossServer.h"
 #include "gameProtocal/session/GameMaster.h"
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
@@ -527,6 +528,16 @@ TEST_F(WorldTest, ASecondConnectionOfTheRoleEndsTheFirstAndGoesOnWhereItStood) {
     EXPECT_THAT(ayla.game->NextOf<NET_SIS_remove_remote>().dw_role_id, ElementsAreArray({bryn.roleId}));
     again->Send(NET_C2S_load_complete{});
     EXPECT_EQ(ayla.game->NextOf<NET_SIS_get_remote_role_state>().RoleData.dwID, bryn.roleId);
+}
+
+TEST_F(WorldTest, AHopToACrossServerIsRefused) {
+    const auto ayla = EnterWorld("Ayla");
+    const auto answer = ayla.game->Ask<NET_S2C_can_connect_ret>(NET_C2S_can_connect{false, 7});
+    EXPECT_EQ(answer.dwErrorCode, 1);
+    EXPECT_FALSE(answer.bCross);
+    EXPECT_EQ(answer.nJoinType, 7);
+    ayla.game->Send(NET_C2S_quit_cross_request{});
+    EXPECT_EQ(ayla.game->Ask<NET_SIS_heartbeat>(NET_SIC_heartbeat{3}).sendTime, 3) << "the stay needs no answer";
 }
 
 TEST(WorldNumbering, OwnAndRemoteAttributesAreNumberedAsTheClientNumbersThem) {

@@ -54,7 +54,10 @@ float Ratio(std::int32_t value, std::int32_t maximum) {
 DAVO_COMPONENT(CEntity, engine::Component);
 
 CEntity::CEntity() = default;
-CEntity::~CEntity() = default;
+CEntity::~CEntity() {
+    // A unit that goes with its map gives its pooled behaviours back.
+    ClearBehaviourSequence();
+}
 
 void CEntity::OnCreated() {
     EnsureParts();

@@ -256,6 +256,20 @@ TEST_F(BehaviourQueueTest, AnAssaultCastCannotEndBeforeItsDash) {
     EXPECT_EQ(unit.CurrentBehaviour(), &BehaviourIdle::Instance());
 }
 
+TEST_F(BehaviourQueueTest, AUnitThatGoesWithItsMapGivesItsBehavioursBack) {
+    CEntity& unit = Unit();
+    unit.PushBevMove(Walk({5, 0}, 5));
+    Frame(unit, 0.1F);
+    unit.PushBevStand(Stand({1, 1}));
+    unit.PushBevCast(Cast(kSlash));
+    const std::size_t moves = BehaviourMove::SpareCount();
+    const std::size_t casts = BehaviourCast::SpareCount();
+    unit.GetNode().Destroy();
+    RunFrames(1);
+    EXPECT_EQ(BehaviourMove::SpareCount(), moves + 1);
+    EXPECT_EQ(BehaviourCast::SpareCount(), casts + 1);
+}
+
 TEST_F(BehaviourQueueTest, ACastWhoseActionNeverPlaysEndsAfterTheGrace) {
     CEntity& unit = Unit();
     unit.PushBevCast(Cast(kSlash));

@@ -12,6 +12,7 @@
 #include "gameCore/app/Constants.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
+#include "gameCore/world/GameEffectManager.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameSceneFrameUpdatedData.h"
 #include "gameCore/world/GameWorldUI.h"
@@ -354,6 +355,11 @@ TEST_F(CEntityTest, BuffsTintTheBodyAndLeaveByTemplate) {
     unit.RemoveBuff(50101);
     ASSERT_EQ(unit.BuffList().size(), 1);
     EXPECT_EQ(unit.Avatar().ShowEffectFlag(), 0);
+    // Both records went with one end effect.
+    const GameEffectManager& effects = GameEffectManager::Instance();
+    std::size_t endEffects = 0;
+    for (std::size_t i = 0; i < effects.SlotCount(); ++i) endEffects += effects.Slot(i).effectId == 11 ? 1 : 0;
+    EXPECT_EQ(endEffects, 1);
 }
 
 TEST_F(CEntityTest, HitsFloatTheirNumbersAndAnAbsorbShowsAlone) {
