@@ -173,11 +173,11 @@ void CPlayerEntity::InitPlayerRole(GameScene& scene, const nolt::NET_SIS_get_rol
     isShowHpBar = true;
     ShowHeadInfo();
 
-    // The stall and death states come with their own code; until then their empty slots leave the player standing
-    // without a state, which a stalling or dead role cannot leave anyway.
+    // A machine without a stall state keeps a stalling role without any state, so that it cannot walk off; one
+    // without a death state lets a dead role stand, unable to move until the server revives it.
     if (HasBits(n64RoleState, Constants::ERS_Stall)) {
         SetState(StateCode::stall);
-    } else if (Dead()) {
+    } else if (Dead() && states[StateCode::death]) {
         SetState(StateCode::death);
     } else {
         SetState(StateCode::idle);
@@ -198,6 +198,12 @@ void CPlayerEntity::InitPositionRotation(const nolt::NET_SIS_goto_new_map& data)
 }
 
 void CPlayerEntity::PlaceAt(engine::Vec2 pos, engine::Vec2 face) {
+    if (!engine::IsFinite(pos)) {
+        engine::Log::Warning("The player cannot be put at ({0}, {1})", pos.x, pos.y);
+        return;
+    }
+    // A facing that is not a number keeps the one that the player has.
+    if (!engine::IsFinite(face)) face = engine::Vec2(0);
     if (GameScene* scene = Scene()) pos = scene->ModifyGroundPosition(pos.x, pos.y, kGroundSnapDistance);
     SetPositionDirection(pos, face);
     // A walk announced from the old place no longer holds: the next step announces afresh.

@@ -1,12 +1,16 @@
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/audio/LoopingSound.h"
+#include "engine/scene/Node.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/actors/PlayerFixture.h"
 #include "gameCore/actors/states/PlayerIdle.h"
 #include "gameCore/actors/states/PlayerMove.h"
 #include "gameCore/actors/states/PlayerMoveTo.h"
 #include "gameCore/app/Constants.h"
+#include "gameCore/world/GameAudioManager.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/world/MapChange.h"
@@ -57,6 +61,31 @@ TEST_F(CPlayerEntityTest, TakesTheRoleRecordAndStandsIdleWhereTheMapMessageSays)
     EXPECT_EQ(p.GetNode().GetComponent<MoveController>(), p.moveController());
 }
 
+TEST_F(CPlayerEntityTest, ADeadRoleStandsUntilTheServerRevivesItAndAStallingOneCannotWalkOff) {
+    OpenMap();
+    auto record = RoleRecord();
+    record.dwState = Constants::ES_Dead;
+    auto& dead = scene->GetNode().AddChild("dead").AddComponent<CPlayerEntity>();
+    dead.InitPlayerRole(*scene, record, MapAt(CenterOf(5, 20)));
+    TakeErrors();
+    stick.direction = CDirection::Right;
+    dead.OnPlayerActorUpdate(kDt);
+    EXPECT_TRUE(dead.IsInState(Code::idle));
+    nolt::NET_SIS_set_state revived;
+    dead.OnRemoteStateChanged(revived);
+    dead.OnPlayerActorUpdate(kDt);
+    EXPECT_TRUE(dead.IsInState(Code::move));
+
+    record.dwState = Constants::ES_Dead;
+    record.n64RoleState = Constants::ERS_Stall;
+    auto& stalling = scene->GetNode().AddChild("stalling").AddComponent<CPlayerEntity>();
+    stalling.InitPlayerRole(*scene, record, MapAt(CenterOf(9, 20)));
+    TakeErrors();
+    stalling.OnPlayerActorUpdate(kDt);
+    EXPECT_EQ(stalling.CurrentState(), nullptr);
+    EXPECT_EQ(stalling.Position(), CenterOf(9, 20));
+}
+
 TEST_F(CPlayerEntityTest, IsPutOnWalkableGroundNearTheServersPoint) {
     Block(5, 20);
     auto& p = Enter(CenterOf(5, 20));
@@ -87,6 +116,26 @@ TEST_F(CPlayerEntityTest, TakesTheOwnRolesAttributes) {
         p.SetPlayerRemoteAttribute(c.id, c.value);
         EXPECT_FLOAT_EQ(p.*c.field, c.expected) << "attribute " << c.id << " = " << c.value;
     }
+}
+
+TEST_F(CPlayerEntityTest, TheWarningLoopPlaysWhileTheHealthIsLowButAboveNothing) {
+    auto& p = Enter(CenterOf(5, 20));
+    const auto playing = [] {
+        const engine::LoopingSound* loop = GameAudioManager::Instance().LowHpAudioSource();
+        return loop && loop->GetNode().IsShown();
+    };
+    const struct {
+        std::int32_t hp;
+        bool playing;
+    } cases[] = {{39, true}, {40, false}, {1, true}, {0, false}, {20, true}, {150, false}};
+    for (const auto& c : cases) {
+        p.SetPlayerRemoteAttribute(Constants::ERA_HP, c.hp);
+        EXPECT_EQ(playing(), c.playing) << c.hp << " of 200";
+    }
+    // A dead player's health changes nothing of it.
+    p.dwState = Constants::ES_Dead;
+    p.SetPlayerRemoteAttribute(Constants::ERA_HP, 10);
+    EXPECT_FALSE(playing());
 }
 
 TEST_F(CPlayerEntityTest, AStateOfHigherPriorityRefusesRequestsAndAnEqualOneGivesWay) {
@@ -203,6 +252,17 @@ TEST_F(CPlayerEntityTest, ARefusedWalkPutsThePlayerWhereTheServerSaysAndKeepsThe
     Frames();
     EXPECT_EQ(p.moveSync.s.y, CenterOf(3, 20).y);
     EXPECT_GT(p.moveSync.s.x, CenterOf(3, 20).x);
+
+    // A place that is not a number leaves the player where it is.
+    const Vec2 at = p.Position();
+    failed.curPos0 = std::numeric_limits<float>::quiet_NaN();
+    failed.faceTo0 = std::numeric_limits<float>::infinity();
+    p.OnRemoteMoveFailed(failed);
+    EXPECT_EQ(p.Position(), at);
+    failed.curPos0 = CenterOf(3, 20).x;
+    p.OnRemoteMoveFailed(failed);
+    EXPECT_EQ(p.Position(), CenterOf(3, 20));
+    EXPECT_EQ(p.Direction(), CDirection::Right);
 }
 
 TEST_F(CPlayerEntityTest, AHitOnThePlayerShowsItsNumbersInThePlayersLook) {
