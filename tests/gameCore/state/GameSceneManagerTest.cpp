@@ -1,5 +1,6 @@
 #include "gameConfigs/SceneTmpl.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/state/DataPool.h"
 #include "gameCore/state/GameSceneManager.h"
 #include "gameCore/support/GameChannelTest.h"
 #include "gameProtocal/guild/Guild.h"
@@ -20,6 +21,8 @@ using testing::IsEmpty;
 class GameSceneManagerTest : public test::GameChannelTest {
 protected:
     GameSceneManagerTest() {
+        // Names that earlier tests asked for would go out with the first frame.
+        DataPool::ClearInstance();
         DataCache::ClearInstance();
         SceneTmpl::ClearConfigs();
         SceneTmpl::AddConfigsByJson(R"({"data": [{"id": 1, "sceneAsset": "town"}, {"id": 2, "sceneAsset": "field"},
