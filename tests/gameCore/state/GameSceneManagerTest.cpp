@@ -1,12 +1,12 @@
 #include "gameConfigs/SceneTmpl.h"
 #include "gameCore/state/DataCache.h"
-#include "gameCore/state/DataPool.h"
 #include "gameCore/state/GameSceneManager.h"
 #include "gameCore/support/GameChannelTest.h"
 #include "gameProtocal/guild/Guild.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/session/CrossServer.h"
+#include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
 #include "gameProtocal/world/Movement.h"
 
@@ -21,8 +21,6 @@ using testing::IsEmpty;
 class GameSceneManagerTest : public test::GameChannelTest {
 protected:
     GameSceneManagerTest() {
-        // Names that earlier tests asked for would go out with the first frame.
-        DataPool::ClearInstance();
         DataCache::ClearInstance();
         SceneTmpl::ClearConfigs();
         SceneTmpl::AddConfigsByJson(R"({"data": [{"id": 1, "sceneAsset": "town"}, {"id": 2, "sceneAsset": "field"},
@@ -46,6 +44,8 @@ protected:
         std::vector<std::string> sent;
         for (auto packet = ReadPacket(); packet && packet->msgDataTypeCode != sulo::kTypeCode<nolt::NET_SIC_enum_role>;
              packet = ReadPacket()) {
+            // The clock's own requests come whenever it likes.
+            if (packet->msgDataTypeCode == sulo::kTypeCode<nolt::NET_SIC_synchronize_time>) continue;
             nolt::NET_SIC_get_role_init_state request;
             if (packet->msgDataTypeCode == sulo::kTypeCode<nolt::NET_SIC_get_role_init_state> &&
                 packet->TryGet(request)) {
