@@ -151,15 +151,7 @@ void World::Populate() {
                 creature.radius = stands ? 0 : spawn.radius;
                 creature.speed = kMonsterSpeed;
                 creature.facing = spawn.facing;
-                Point at = spawn.at;
-                std::uniform_real_distribution<float> offset(-spawn.radius, spawn.radius);
-                for (int attempt = 0; attempt < kPlacementTries && spawn.radius > 0; ++attempt) {
-                    const Point tried{spawn.at.x + offset(mRandom), spawn.at.y + offset(mRandom)};
-                    if (map->IsWalkable(tried)) {
-                        at = tried;
-                        break;
-                    }
-                }
+                const Point at = OpenPointNear(*map, spawn.at, spawn.radius);
                 creature.motion = {at, at, now, 0};
                 creature.nextMove = NextRest(now);
                 AddResident(std::move(creature));
@@ -186,10 +178,21 @@ void World::Populate() {
         stroller.radius = kStrollRadius;
         stroller.speed = kStrollSpeed;
         stroller.strolls = true;
-        stroller.motion = {stroller.home, stroller.home, now, 0};
+        // Apart from one another, so that two who share a home do not stand in one spot.
+        const Point at = OpenPointNear(*town, stroller.home, kStrollRadius);
+        stroller.motion = {at, at, now, 0};
         stroller.nextMove = NextRest(now);
         AddResident(std::move(stroller));
     }
+}
+
+Point World::OpenPointNear(const WorldMap& map, Point centre, float radius) {
+    std::uniform_real_distribution<float> offset(-radius, radius);
+    for (int attempt = 0; attempt < kPlacementTries && radius > 0; ++attempt) {
+        const Point tried{centre.x + offset(mRandom), centre.y + offset(mRandom)};
+        if (map.IsWalkable(tried)) return tried;
+    }
+    return centre;
 }
 
 void World::AddResident(Resident resident) {

@@ -166,14 +166,12 @@ MapFile MapFile::Parse(std::string_view jsonText, std::string_view fileName) {
         const std::string where = sulo::Format("tile set '{0}'", tileSet.name);
         if (tileSet.name.empty()) reader.Fail("a tile set has no name");
         const std::int64_t first = reader.Integer(set, "firstgid", where);
-        const std::int64_t count = reader.Integer(set, "tilecount", where);
-        if (first < 1 || count < 1 || first + count > kFlipBits) reader.Fail(sulo::Format("{0} has no room", where));
+        if (first < 1 || first >= kFlipBits) reader.Fail(sulo::Format("{0} has no first number", where));
         tileSet.firstGid = static_cast<std::uint32_t>(first);
-        tileSet.tileCount = static_cast<std::uint32_t>(count);
         for (const MapTileSet& other : map.mTileSets) {
             if (other.name == tileSet.name) reader.Fail(sulo::Format("{0} comes twice", where));
-            if (tileSet.firstGid < other.firstGid + other.tileCount && other.firstGid < tileSet.firstGid + count) {
-                reader.Fail(sulo::Format("{0} overlaps tile set '{1}'", where, other.name));
+            if (other.firstGid == tileSet.firstGid) {
+                reader.Fail(sulo::Format("{0} shares its first number with tile set '{1}'", where, other.name));
             }
         }
         if (tileSet.name == kBlockTileSet) blockSet = static_cast<std::int32_t>(map.mTileSets.size());
@@ -185,13 +183,18 @@ MapFile MapFile::Parse(std::string_view jsonText, std::string_view fileName) {
         const bool mirrored = (gid & kHorizontalFlip) != 0;
         gid &= ~kHorizontalFlip;
         if ((gid & kFlipBits) != 0) reader.Fail(sulo::Format("layer '{0}' has a tile flipped upside down", layer));
+        // As the editor reads it: a number belongs to the tile set with the greatest first number not above it.
+        std::int32_t found = -1;
         for (std::size_t i = 0; i < map.mTileSets.size(); ++i) {
             const MapTileSet& set = map.mTileSets[i];
-            if (gid >= set.firstGid && gid - set.firstGid < set.tileCount) {
-                return {static_cast<std::int32_t>(i), static_cast<std::int32_t>(gid - set.firstGid), mirrored};
+            if (gid >= set.firstGid &&
+                (found < 0 || set.firstGid > map.mTileSets[static_cast<std::size_t>(found)].firstGid)) {
+                found = static_cast<std::int32_t>(i);
             }
         }
-        reader.Fail(sulo::Format("layer '{0}' has the tile {1}, which no tile set holds", layer, gid));
+        if (found < 0) reader.Fail(sulo::Format("layer '{0}' has the tile {1}, which no tile set holds", layer, gid));
+        const std::uint32_t firstGid = map.mTileSets[static_cast<std::size_t>(found)].firstGid;
+        return {found, static_cast<std::int32_t>(gid - firstGid), mirrored};
     };
 
     const Json& layers = reader.Member(root, "layers", "the map");

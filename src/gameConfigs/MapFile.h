@@ -16,10 +16,8 @@ namespace game::data::config {
 /// cells.
 struct MapTileSet {
     std::string name;
-    /// The map's number for its tile 0.
+    /// The map's number for its tile 0. The numbers up to the next tile set's first belong to it.
     std::uint32_t firstGid = 0;
-    /// How many numbers from `firstGid` on belong to it.
-    std::uint32_t tileCount = 0;
 };
 
 /// A tile in a cell: which of the map's tile sets, and its number there.

@@ -1,11 +1,14 @@
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/LoopingSound.h"
 #include "engine/scene/Node.h"
+#include "gameConfigs/MonsterTmpl.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/actors/PlayerFixture.h"
+#include "gameCore/actors/logic/AutoFindNpc.h"
 #include "gameCore/actors/states/PlayerIdle.h"
 #include "gameCore/actors/states/PlayerMove.h"
 #include "gameCore/actors/states/PlayerMoveTo.h"
@@ -15,6 +18,7 @@
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
+#include "gameProtocal/world/RemoteUnits.h"
 
 namespace game::test {
 namespace {
@@ -296,7 +300,42 @@ TEST_F(CPlayerEntityTest, AHitOnThePlayerShowsItsNumbersInThePlayersLook) {
     }
 }
 
+TEST_F(CPlayerEntityTest, WalksToAnNpcOfTheMapAndEndsWithinReach) {
+    data::config::MonsterTmpl::AddConfigsByJson(
+        R"({"data": [{"id": 3001, "name": "Elder Rowan", "type": 3, "type2": 1, "modelId": 6001}]})");
+    auto& p = Enter(CenterOf(5, 20));
+    nolt::NET_SIS_get_remote_creature_state npc;
+    npc.CreatureData.dwID = 77;
+    npc.CreatureData.dw_data_id = 3001;
+    npc.CreatureData.fPos0 = CenterOf(30, 24).x;
+    npc.CreatureData.fPos2 = CenterOf(30, 24).y;
+    scene->AddUnit(npc);
+    TakeErrors();
+
+    ASSERT_TRUE(p.TryStartFindMoveToNpc(3001, 9004));
+    int frames = 0;
+    for (; frames < 64 * 10 && p.CurrentLogicState(); ++frames) Frames();
+    EXPECT_EQ(p.CurrentLogicState(), nullptr);
+    const float left = glm::distance(p.Position(), CenterOf(30, 24));
+    EXPECT_LE(left, AutoFindNpc::kAreaRange);
+    EXPECT_GT(left, AutoFindNpc::kAreaRange - kSpeed * kDt * 2);
+    // The walk ends with the logic: the player stands.
+    Frames();
+    EXPECT_TRUE(p.IsInState(Code::idle));
+    data::config::MonsterTmpl::ClearConfigs();
+}
+
 TEST_F(CPlayerEntityTest, AnNpcOnAnotherMapIsReachedByPosthouseAtMostOnceInTwoSeconds) {
+    // The channel also carries the clock's own requests.
+    const auto nextPosthouse = [&] {
+        while (const auto packet = ReadPacket()) {
+            nolt::NET_SIC_posthouse request;
+            if (packet->msgDataTypeCode == sulo::kTypeCode<nolt::NET_SIC_posthouse> && packet->TryGet(request)) {
+                return std::optional(request);
+            }
+        }
+        return std::optional<nolt::NET_SIC_posthouse>();
+    };
     ConnectChannel();
     auto& p = Enter(CenterOf(5, 20));
     // Nobody of that template here, and no posthouse elsewhere to go to.
@@ -305,7 +344,7 @@ TEST_F(CPlayerEntityTest, AnNpcOnAnotherMapIsReachedByPosthouseAtMostOnceInTwoSe
     EXPECT_EQ(p.CurrentLogicState(), nullptr);
 
     ASSERT_TRUE(p.TryStartFindMoveToNpc(3001, 9004));
-    const auto request = Read<nolt::NET_SIC_posthouse>();
+    const auto request = nextPosthouse();
     ASSERT_TRUE(request);
     EXPECT_EQ(request->dwPosID, 9004);
     EXPECT_EQ(request->dwNPCID, 0);
@@ -319,7 +358,7 @@ TEST_F(CPlayerEntityTest, AnNpcOnAnotherMapIsReachedByPosthouseAtMostOnceInTwoSe
     p.TryRequestPosthouseTeleport(0, 9005);
     RunSeconds(1);
     p.TryRequestPosthouseTeleport(0, 9006);
-    const auto second = Read<nolt::NET_SIC_posthouse>();
+    const auto second = nextPosthouse();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->dwPosID, 9006);
 }

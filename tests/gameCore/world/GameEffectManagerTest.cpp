@@ -1,3 +1,6 @@
+#include "engine/anim/AnimationController.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "gameBase/ABManager.h"
 #include "gameBase/ABObjectPool.h"
@@ -196,6 +199,37 @@ TEST_F(GameEffectManagerTest, WithoutSlotsEveryPlayOverflows) {
     Manager().PlayInActor(110, &host, 1);
     EXPECT_THAT(TakeErrors(), ElementsAre("effect num overflows!", "effect num overflows!"));
     EXPECT_EQ(Manager().SlotCount(), 0U);
+}
+
+TEST_F(GameEffectManagerTest, AProjectileSheetWithoutLeftHandStatesMirrorsTheRightHandOnes) {
+    const auto sheetOf = [this](std::vector<int> directions) -> BallisticEffectAnim& {
+        engine::AnimationDefinition definition;
+        for (const int direction : directions)
+            definition.states.push_back({"idle_" + std::to_string(direction), 1, true});
+        auto& node = AddRoot("projectile");
+        node.AddComponent<engine::Animator>().SetController(
+            std::make_shared<engine::AnimationController>("flight", definition));
+        node.AddChild("sprite").AddComponent<engine::SpriteRenderer>();
+        return node.AddComponent<BallisticEffectAnim>();
+    };
+    const auto shows = [](BallisticEffectAnim& anim, CDirection dir, int state, bool mirrored) {
+        anim.SetAnimDirection(dir);
+        const auto& node = anim.GetNode();
+        EXPECT_TRUE(node.GetComponent<engine::Animator>()->IsInState(engine::NameHash("idle_" + std::to_string(state))))
+            << static_cast<int>(dir);
+        EXPECT_EQ(node.Child(0).GetComponent<engine::SpriteRenderer>()->IsMirrored(), mirrored)
+            << static_cast<int>(dir);
+    };
+
+    BallisticEffectAnim& rightOnly = sheetOf({0, 4, 5, 6, 7});
+    shows(rightOnly, CDirection::Left, 6, true);
+    shows(rightOnly, CDirection::UpLeft, 7, true);
+    shows(rightOnly, CDirection::DownLeft, 5, true);
+    shows(rightOnly, CDirection::Right, 6, false);
+    shows(rightOnly, CDirection::Down, 4, false);
+
+    BallisticEffectAnim& full = sheetOf({0, 1, 2, 3, 4, 5, 6, 7});
+    shows(full, CDirection::Left, 2, false);
 }
 
 }  // namespace

@@ -283,21 +283,25 @@ TEST_F(GameSceneTest, EachUnitGetsTheShadowThatItsLevelAndTheSettingAskFor) {
     }
 
     // Creatures are of level 3, roles of 2 and skill bodies of 0.
+    // Without a followed node or with the projector hidden, blobs stand in.
     struct Case {
         std::uint8_t setting;
         bool hasTarget;
+        bool hasProjector;
         std::uint32_t blobs;
         std::size_t projected;
     };
-    for (const Case& c :
-         {Case{0, true, 2, 0}, Case{1, true, 2, 0}, Case{2, true, 1, 1}, Case{3, true, 0, 2}, Case{3, false, 2, 0}}) {
+    for (const Case& c : {Case{0, true, true, 2, 0}, Case{1, true, true, 2, 0}, Case{2, true, true, 1, 1},
+                          Case{3, true, true, 0, 2}, Case{3, false, true, 2, 0}, Case{3, true, false, 2, 0}}) {
         PlayerSetting::Instance().realTimeShadowLevel = c.setting;
         scene.SetCameraLookAt(c.hasTarget ? &followed : nullptr);
-        ProjectorShadow::ActiveInstance(true);
+        ProjectorShadow::ActiveInstance(c.hasProjector);
         RunFrames();
-        EXPECT_EQ(blobs->GetMesh().VertexCount(), c.blobs * 4) << +c.setting << " " << c.hasTarget;
+        const std::string which =
+            std::to_string(c.setting) + (c.hasTarget ? " target" : "") + (c.hasProjector ? " projector" : "");
+        EXPECT_EQ(blobs->GetMesh().VertexCount(), c.blobs * 4) << which;
         const ProjectorShadow* projector = ProjectorShadow::Existing();
-        EXPECT_EQ(projector ? projector->CasterCount() : 0, c.projected) << +c.setting << " " << c.hasTarget;
+        EXPECT_EQ(projector ? projector->CasterCount() : 0, c.projected) << which;
     }
 }
 

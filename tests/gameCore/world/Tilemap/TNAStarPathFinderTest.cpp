@@ -129,6 +129,10 @@ TEST(TNAStarPathFinderTest, TheStartAsTheEndIsItsOwnWayEvenWhenBlocked) {
     std::vector<IVec2> wayPoints;
     ASSERT_TRUE(tilemap->Navigation()->FindPath({0, 1}, {0, 1}, wayPoints));
     EXPECT_EQ(wayPoints, Centres(*tilemap->Navigation(), {{0, 1}}));
+    // Far outside the map too, where a centre is beyond what the map's pixels reach.
+    const IVec2 far(1 << 29, -(1 << 29));
+    ASSERT_TRUE(tilemap->Navigation()->FindPath(far, far, wayPoints));
+    EXPECT_EQ(wayPoints.size(), 1U);
 }
 
 TEST(TNAStarPathFinderTest, AWayThroughCellZeroIsWhole) {
