@@ -68,10 +68,10 @@ Point Direction(Point from, Point to, Point otherwise) {
     return {(to.x - from.x) / length, (to.y - from.y) / length};
 }
 
-std::vector<std::int32_t> RemoteAttributes(std::int32_t maxHp, std::int32_t maxMp, float speed) {
+std::vector<std::int32_t> RemoteAttributes(std::int32_t maxHp, std::int32_t hurt, std::int32_t maxMp, float speed) {
     std::vector<std::int32_t> attributes(RemoteAttribute::kCount, 0);
     attributes[RemoteAttribute::kMaxHp] = maxHp;
-    attributes[RemoteAttribute::kHp] = maxHp;
+    attributes[RemoteAttribute::kHp] = maxHp - hurt;
     attributes[RemoteAttribute::kMaxMp] = maxMp;
     attributes[RemoteAttribute::kMp] = maxMp;
     attributes[RemoteAttribute::kSpeed] = WireSpeed(speed);
@@ -443,7 +443,7 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock:
     data.Avatar.bySex = player.role.sex;
     data.AvatarEquip = StarterAvatar(player.role.classType, player.role.sex);
     const Vitals vitals = VitalsOf(player.role.classType, player.role.level);
-    data.nAtt = RemoteAttributes(vitals.maxHp, vitals.maxMp, player.speed);
+    data.nAtt = RemoteAttributes(vitals.maxHp, player.hurt, vitals.maxMp, player.speed);
     data.eClassType = player.role.classType;
     return state;
 }
@@ -468,7 +468,7 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Cl
     data.AvatarEquip = StarterAvatar(resident.classType, resident.sex);
     // Its record tells the pace of a run, of which a stroll is a part.
     const Vitals vitals = VitalsOf(resident.classType, resident.level);
-    data.nAtt = RemoteAttributes(vitals.maxHp, vitals.maxMp, resident.speed / kWalkingPace);
+    data.nAtt = RemoteAttributes(vitals.maxHp, resident.hurt, vitals.maxMp, resident.speed / kWalkingPace);
     data.eClassType = resident.classType;
     return state;
 }
@@ -487,7 +487,7 @@ nolt::NET_SIS_get_remote_creature_state World::CreatureRecordOf(const Resident& 
     data.fDestPos2 = to.y;
     data.fFaceTo0 = resident.facing.x;
     data.fFaceTo1 = resident.facing.y;
-    data.nAtt = RemoteAttributes(resident.maxHp, 0, resident.speed);
+    data.nAtt = RemoteAttributes(resident.maxHp, resident.hurt, 0, resident.speed);
     data.fScale = 1;
     return state;
 }
