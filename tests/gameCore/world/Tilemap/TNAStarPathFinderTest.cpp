@@ -8,15 +8,11 @@ namespace game {
 namespace {
 
 using engine::IVec2;
+using test::kAllDirections;
 using test::OpenTilemap;
 using test::StaggeredOf;
 using test::TilemapOf;
 using testing::ElementsAre;
-
-constexpr std::array kAllDirections{
-    CDirection::Up,   CDirection::UpLeft,    CDirection::Left,  CDirection::DownLeft,
-    CDirection::Down, CDirection::DownRight, CDirection::Right, CDirection::UpRight,
-};
 
 std::vector<IVec2> Centres(const ITilemapNavigation& grid, std::initializer_list<IVec2> cells) {
     std::vector<IVec2> centres;
