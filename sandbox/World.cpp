@@ -427,51 +427,53 @@ void World::Tick() {
     }
 }
 
-nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock::time_point now) const {
+nolt::NET_SIS_get_remote_role_state World::RoleRecord(const RoleLooks& looks, const Motion& motion, Point facing,
+                                                      Clock::time_point now) {
     NET_SIS_get_remote_role_state state{};
     tagRemoteRoleData& data = state.RoleData;
-    const Point at = player.motion.At(now);
-    const Point to = player.motion.IsMoving(now) ? player.motion.to : at;
-    data.dwID = player.role.id;
-    data.nLevel = player.role.level;
-    data.nSex = player.role.sex;
+    const Point at = motion.At(now);
+    const Point to = motion.IsMoving(now) ? motion.to : at;
+    data.dwID = looks.id;
+    data.nLevel = looks.level;
+    data.nSex = looks.sex;
     data.fPos0 = at.x;
     data.fPos2 = at.y;
     data.destfPos0 = to.x;
     data.destfPos2 = to.y;
-    data.fFaceTo0 = player.facing.x;
-    data.fFaceTo1 = player.facing.y;
-    data.Avatar.bySex = player.role.sex;
-    data.AvatarEquip = StarterAvatar(player.role.classType, player.role.sex);
-    const Vitals vitals = VitalsOf(player.role.classType, player.role.level);
-    data.nAtt = RemoteAttributes(vitals.maxHp, player.hurt, vitals.maxMp, player.speed);
-    data.eClassType = player.role.classType;
+    data.fFaceTo0 = facing.x;
+    data.fFaceTo1 = facing.y;
+    data.dwGuildID = looks.guildId;
+    data.u16CurActTitleID0 = looks.titleId;
+    data.Avatar.bySex = looks.sex;
+    data.AvatarEquip = StarterAvatar(looks.classType, looks.sex);
+    const Vitals vitals = VitalsOf(looks.classType, looks.level);
+    data.nAtt = RemoteAttributes(vitals.maxHp, looks.hurt, vitals.maxMp, looks.runSpeed);
+    data.eClassType = looks.classType;
     return state;
 }
 
-nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Clock::time_point now) const {
-    NET_SIS_get_remote_role_state state{};
-    tagRemoteRoleData& data = state.RoleData;
-    const Point at = resident.motion.At(now);
-    const Point to = resident.motion.IsMoving(now) ? resident.motion.to : at;
-    data.dwID = resident.id;
-    data.nLevel = resident.level;
-    data.nSex = resident.sex;
-    data.fPos0 = at.x;
-    data.fPos2 = at.y;
-    data.destfPos0 = to.x;
-    data.destfPos2 = to.y;
-    data.fFaceTo0 = resident.facing.x;
-    data.fFaceTo1 = resident.facing.y;
-    data.dwGuildID = resident.guildId;
-    data.u16CurActTitleID0 = resident.titleId;
-    data.Avatar.bySex = resident.sex;
-    data.AvatarEquip = StarterAvatar(resident.classType, resident.sex);
+nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock::time_point now) {
+    const Role& role = player.role;
+    return RoleRecord({.id = role.id,
+                       .classType = role.classType,
+                       .sex = role.sex,
+                       .level = role.level,
+                       .hurt = player.hurt,
+                       .runSpeed = player.speed},
+                      player.motion, player.facing, now);
+}
+
+nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Clock::time_point now) {
     // Its record tells the pace of a run, of which a stroll is a part.
-    const Vitals vitals = VitalsOf(resident.classType, resident.level);
-    data.nAtt = RemoteAttributes(vitals.maxHp, resident.hurt, vitals.maxMp, resident.speed / kWalkingPace);
-    data.eClassType = resident.classType;
-    return state;
+    return RoleRecord({.id = resident.id,
+                       .classType = resident.classType,
+                       .sex = resident.sex,
+                       .level = resident.level,
+                       .guildId = resident.guildId,
+                       .titleId = resident.titleId,
+                       .hurt = resident.hurt,
+                       .runSpeed = resident.speed / kWalkingPace},
+                      resident.motion, resident.facing, now);
 }
 
 nolt::NET_SIS_get_remote_creature_state World::CreatureRecordOf(const Resident& resident, Clock::time_point now) const {

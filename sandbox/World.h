@@ -159,8 +159,23 @@ private:
     void StandResident(Resident& resident, Clock::time_point now);
     Clock::time_point NextRest(Clock::time_point now);
 
-    nolt::NET_SIS_get_remote_role_state RecordOf(const Player& player, Clock::time_point now) const;
-    nolt::NET_SIS_get_remote_role_state RecordOf(const Resident& resident, Clock::time_point now) const;
+    /// What another client sees of a role, whether a person or the world plays it.
+    struct RoleLooks {
+        std::int32_t id = 0;
+        std::int32_t classType = 0;
+        std::uint8_t sex = 0;
+        std::uint8_t level = 0;
+        std::int32_t guildId = 0;
+        std::int32_t titleId = 0;
+        /// Health below its most.
+        std::int32_t hurt = 0;
+        /// World units a second, running.
+        float runSpeed = 0;
+    };
+    static nolt::NET_SIS_get_remote_role_state RoleRecord(const RoleLooks& looks, const Motion& motion, Point facing,
+                                                          Clock::time_point now);
+    static nolt::NET_SIS_get_remote_role_state RecordOf(const Player& player, Clock::time_point now);
+    static nolt::NET_SIS_get_remote_role_state RecordOf(const Resident& resident, Clock::time_point now);
     nolt::NET_SIS_get_remote_creature_state CreatureRecordOf(const Resident& resident, Clock::time_point now) const;
     sulo::PacketPtr EnteringView(const Resident& resident, Clock::time_point now) const;
 

@@ -115,6 +115,16 @@ protected:
         entered.map = entered.game->Next<NET_SIS_goto_new_map>();
         return entered;
     }
+
+    /// Ayla and then Bryn in the town with their maps loaded, and Ayla past the news of Bryn.
+    std::pair<Entered, Entered> TwoInTown() {
+        auto ayla = EnterWorld("Ayla");
+        Load(ayla);
+        auto bryn = EnterWorld("Bryn");
+        Load(bryn);
+        ayla.game->Within(kSettle);
+        return {std::move(ayla), std::move(bryn)};
+    }
 };
 
 TEST_F(WorldTest, ANewRoleEntersTheTownAndEveryRoleStateRequestIsAnswered) {
@@ -278,11 +288,7 @@ TEST_F(WorldTest, ARoleInViewShowsItsLooksInEverySlotAndItsAttributesByTheRemote
 }
 
 TEST_F(WorldTest, WalksAreRelayedAndEndInAStandAndALeaverGoesOutOfView) {
-    const auto ayla = EnterWorld("Ayla");
-    Load(ayla);
-    const auto bryn = EnterWorld("Bryn");
-    Load(bryn);
-    ayla.game->Within(kSettle);
+    const auto [ayla, bryn] = TwoInTown();
     const Ground town("ashford");
     // A short way that the town leaves open, beside the entrance.
     const float x = bryn.map.pos0;
@@ -333,11 +339,7 @@ TEST_F(WorldTest, WalksAreRelayedAndEndInAStandAndALeaverGoesOutOfView) {
 }
 
 TEST_F(WorldTest, APredictedWalkIntoAWallIsCutShortAndNotRefused) {
-    const auto ayla = EnterWorld("Ayla");
-    Load(ayla);
-    const auto bryn = EnterWorld("Bryn");
-    Load(bryn);
-    ayla.game->Within(kSettle);
+    const auto [ayla, bryn] = TwoInTown();
     const Ground town("ashford");
     const float x = bryn.map.pos0;
     const float y = bryn.map.pos2;
@@ -475,11 +477,7 @@ TEST_F(WorldTest, AGateTakesTheRoleToTheEntranceOfTheNextMapAndTheMonstersThere)
 
 TEST_F(WorldTest, GameMastersGoAnywhereAndOthersCommandNothing) {
     Start({.gameMasters = {"ayla"}, .control = true, .strollers = 0});
-    const auto ayla = EnterWorld("Ayla");
-    Load(ayla);
-    const auto bryn = EnterWorld("Bryn");
-    Load(bryn);
-    ayla.game->Within(kSettle);
+    const auto [ayla, bryn] = TwoInTown();
 
     const auto command = [](const Entered& who, std::string_view text) {
         NET_SIC_gm_command gm{};

@@ -33,25 +33,20 @@
 namespace game {
 namespace {
 
-/// The cell value of see-through ground, where a unit shows faded.
-constexpr std::uint8_t kAlphaCell = 2;
-/// Speeds and attack acceleration come in ten-thousandths.
-constexpr float kAttributeScale = 0.0001F;
 constexpr float kLeastDirection = 1e-10F;
 
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-/// 0 for a maximum of 0 or less, so that a bar never shows NaN.
-float Ratio(std::int32_t value, std::int32_t maximum) {
-    if (maximum <= 0) return 0;
-    return std::clamp(static_cast<float>(value) / static_cast<float>(maximum), 0.0F, 1.0F);
-}
-
 }  // namespace
 
 DAVO_COMPONENT(CEntity, engine::Component);
+
+float CEntity::Ratio(std::int32_t value, std::int32_t maximum) {
+    if (maximum <= 0) return 0;
+    return std::clamp(static_cast<float>(value) / static_cast<float>(maximum), 0.0F, 1.0F);
+}
 
 CEntity::CEntity() = default;
 CEntity::~CEntity() {
@@ -411,7 +406,7 @@ void CEntity::PlaceNode(engine::Vec2 pos) {
 void CEntity::OnPositionChanged(engine::Vec2 pos) {
     const GameScene* scene = mScene.Get();
     const GameTilemap* tileMap = scene ? scene->TileMap() : nullptr;
-    const bool isAlpha = tileMap && tileMap->GetBlockValue(pos) == kAlphaCell;
+    const bool isAlpha = tileMap && tileMap->GetBlockValue(pos) == kGridAlpha;
     if (isAlpha == inAlphaZone) return;
     inAlphaZone = isAlpha;
     RefreshBuffShow();

@@ -129,6 +129,10 @@ public:
 
     /// A unit, owner, team or guild id of 0 or -1 names none.
     static constexpr bool IsNoId(std::int32_t id) { return id == 0 || id == -1; }
+    /// Speeds and attack acceleration come in ten-thousandths.
+    static constexpr float kAttributeScale = 0.0001F;
+    /// The value's share of its maximum, from 0 to 1; 0 for a maximum of 0 or less, so that a bar never shows NaN.
+    static float Ratio(std::int32_t value, std::int32_t maximum);
 
     CEntity();
     ~CEntity() override;

@@ -39,11 +39,6 @@ constexpr std::int32_t kPoisonDamage = 3;
 /// Below this share of health the warning loop plays.
 constexpr float kLowHpShare = 0.2F;
 
-float Share(std::int32_t value, std::int32_t max) {
-    if (max <= 0) return 0;
-    return std::clamp(static_cast<float>(value) / static_cast<float>(max), 0.0F, 1.0F);
-}
-
 bool HasBits(std::int64_t value, std::int64_t bits) {
     return (value & bits) != 0;
 }
@@ -229,7 +224,6 @@ bool CPlayerEntity::IsControlMoving() const {
 }
 
 void CPlayerEntity::SetPlayerRemoteAttribute(std::int32_t attType, std::int32_t attValue) {
-    constexpr float kTenThousandth = 0.0001F;
     switch (attType) {
         case Constants::ERA_MaxHP:
             hpMax = attValue;
@@ -241,20 +235,20 @@ void CPlayerEntity::SetPlayerRemoteAttribute(std::int32_t attType, std::int32_t 
             break;
         case Constants::ERA_MaxMP:
             mpMax = attValue;
-            mpPercent = Share(mp, mpMax);
+            mpPercent = Ratio(mp, mpMax);
             break;
         case Constants::ERA_MP:
             mp = attValue;
-            mpPercent = Share(mp, mpMax);
+            mpPercent = Ratio(mp, mpMax);
             break;
-        case Constants::ERA_ReduceCd: attackAcceleration = static_cast<float>(attValue) * kTenThousandth; break;
-        case Constants::ERA_Speed_XZ: moveSpeed = static_cast<float>(attValue) * kTenThousandth; break;
+        case Constants::ERA_ReduceCd: attackAcceleration = static_cast<float>(attValue) * kAttributeScale; break;
+        case Constants::ERA_Speed_XZ: moveSpeed = static_cast<float>(attValue) * kAttributeScale; break;
         default: break;
     }
 }
 
 void CPlayerEntity::UpdateHpPercent() {
-    hpPercent = Share(hp, hpMax);
+    hpPercent = Ratio(hp, hpMax);
     if (!isHadInited || Dead()) return;
     if (hpPercent > 0 && hpPercent < kLowHpShare) {
         GameAudioManager::Instance().StartLowHpAudio();

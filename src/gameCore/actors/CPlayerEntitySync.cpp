@@ -12,6 +12,16 @@
 // The player's own movement and how the server hears of it.
 
 namespace game {
+namespace {
+
+/// A walk goes at this share of the running speed.
+constexpr float kWalkingPace = 0.5F;
+
+float StepLength(float moveSpeed, float dt, bool isWalking) {
+    return moveSpeed * dt * (isWalking ? kWalkingPace : 1.0F);
+}
+
+}  // namespace
 
 // The outbox.
 
@@ -122,8 +132,7 @@ MoveFlag CPlayerEntity::DoMoveDirectionBySpeed(CDirection dir, float dt, bool is
 MoveFlag CPlayerEntity::DoMoveDirectionBySpeed(engine::Vec2 dir, float dt, bool isWalking) {
     MoveController* mover = mMoveController.Get();
     if (dir == engine::Vec2(0) || !mover) return MoveFlag::none;
-    float step = moveSpeed * dt;
-    if (isWalking) step *= 0.5F;
+    const float step = StepLength(moveSpeed, dt, isWalking);
     // Standing still announces nothing.
     if (!(step > 0)) return MoveFlag::none;
 
@@ -153,8 +162,7 @@ MoveFlag CPlayerEntity::DoMoveDirectionBySpeed(engine::Vec2 dir, float dt, bool 
 bool CPlayerEntity::DoMoveToBySpeed(engine::Vec2 dstPoint, float dt, bool isWalking, MoveFlag& moveFlag) {
     const engine::Vec2 v = dstPoint - Position();
     const float r2 = glm::dot(v, v);
-    float step = moveSpeed * dt;
-    if (isWalking) step *= 0.5F;
+    const float step = StepLength(moveSpeed, dt, isWalking);
     moveFlag = MoveFlag::none;
     if (r2 > 0) {
         const engine::Vec2 u = v / std::sqrt(r2);

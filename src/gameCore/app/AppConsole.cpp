@@ -6,6 +6,8 @@
 #include "gameCore/ui/AppGUI.h"
 #include "gameCore/ui/AssetBundleSceneLoader.h"
 #include "gameCore/ui/FadeLoadingView.h"
+#include "gameCore/world/GameScene.h"
+#include "gameCore/world/Tilemap/GameTilemap.h"
 #include "gameProtocal/session/GameMaster.h"
 #include "sulo.CoreModule/CodingHelper.h"
 #include "sulo.CoreModule/Unicode.h"
@@ -108,6 +110,9 @@ void AppConsole::OnSetcfgCommand(std::string_view cmdArgs) {
         ShowMessageInChatView("设置失败:" + *error);
     } else {
         ShowMessageInChatView("参数设置成功!");
+        // The block display follows its level at once, not only on the next map.
+        const GameScene* scene = GameScene::Current();
+        if (var == "debugShowMapGrid" && scene && scene->TileMap()) scene->TileMap()->TryEnableGridDraw();
     }
 }
 

@@ -62,7 +62,8 @@ struct GAMECFG {
     float playerMovePredictedTolerance = 0.0001f;
     bool ignorePlayerPetCollider = true;
     bool ignoreOtherPetCollider = false;
-    /// The drawing mode of the map's block grid; 0 or less draws none.
+    /// The level of the map's block display (1 blocked cells, 2 see-through too, 3 all); 0 or less draws none. Read
+    /// when a map arrives and when the console sets it.
     std::int32_t debugShowMapGrid = 2;
     /// Cells of the path finder's work area, read once.
     std::int32_t findPathMaxWidth = 1000;

@@ -90,7 +90,7 @@ void GameSceneManager::ShowDisconnectBox(std::string_view reason) {
     const std::string text = StringConfig::GetFormatValue(kDisconnectText, reason);
     const std::string ok = StringConfig::GetValue("OK").value_or(std::string(MessageBox::kDefaultOk));
     MessageBox::Show(text, ok, std::nullopt, engine::Unowned([](std::uint8_t /*result*/, const std::any& /*param*/) {
-                         AppConsole::Instance().SendCommand(kLoadLoginCommand);
+                         AppConsole::Instance().SendCommand(AppConsole::kBackToLogin);
                      }));
 }
 
@@ -135,6 +135,10 @@ bool GameSceneManager::TryChangeScene(const PendingChange& change) {
         const LoadingView* plainView = gui->GetDefaultLoadingView();
         const LoadingView* fadeView = gui->GetFadeLoadingView();
         if ((plainView && plainView->HasTask()) || (fadeView && fadeView->HasTask())) return false;
+        // A jump that waited for another map is overtaken by this one.
+        if (mPendingTransport && mPendingTransport->dwMapID != change.changeSceneData.dwMapID) {
+            mPendingTransport.reset();
+        }
         const bool isPlain = change.isFirstScene || !GAMECFG::Instance().useFadeLoadingChangeScene;
         view = isPlain ? static_cast<LoadingView*>(gui->GetDefaultLoadingView()) : gui->GetFadeLoadingView();
     }
@@ -156,8 +160,28 @@ bool GameSceneManager::TryChangeScene(const PendingChange& change) {
 }
 
 void GameSceneManager::OnUpdate() {
-    if (!mPendingChange) return;
-    if (TryChangeScene(*mPendingChange)) mPendingChange.reset();
+    if (mPendingChange && TryChangeScene(*mPendingChange)) mPendingChange.reset();
+    if (!mPendingTransport || IsLoadingMap()) return;
+    GameScene* scene = GameScene::Current();
+    if (scene && scene->sceneMapId() == mPendingTransport->dwMapID) scene->OnPlayActorTransport(*mPendingTransport);
+    mPendingTransport.reset();
+}
+
+bool GameSceneManager::IsLoadingMap() const {
+    if (mPendingChange) return true;
+    AppGUI* gui = AppGUI::Instance();
+    if (!gui) return false;
+    const LoadingView* plainView = gui->GetDefaultLoadingView();
+    const LoadingView* fadeView = gui->GetFadeLoadingView();
+    return (plainView && plainView->HasTask()) || (fadeView && fadeView->HasTask());
+}
+
+void GameSceneManager::TransportPlayer(const nolt::NET_SIS_goto_new_map& data) {
+    if (IsLoadingMap()) {
+        mPendingTransport = data;
+        return;
+    }
+    if (GameScene* scene = GameScene::Current()) scene->OnPlayActorTransport(data);
 }
 
 void GameSceneManager::OnBeforeGameSceneLoad(const nolt::NET_SIS_goto_new_map& nxtChangeSceneData, bool isFirstScene,

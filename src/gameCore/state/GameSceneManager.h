@@ -21,8 +21,6 @@ class GameSceneManager : public NetEventListener {
 public:
     /// The box that a lost connection shows.
     static constexpr std::string_view kDisconnectText = "E_Client_3";
-    /// What the box's button does.
-    static constexpr std::string_view kLoadLoginCommand = "/loadscene login";
 
     /// Makes the manager on its own persistent node on first use; it joins the NetManager when the node starts.
     static GameSceneManager& Instance();
@@ -46,6 +44,8 @@ public:
                                std::uint8_t curSceneType);
     /// Asks for every section of the role's model that is still empty.
     void TryGetRoleInitState();
+    /// A jump within the current map: the scene moves the player, once the map that is loading, if any, is there.
+    void TransportPlayer(const nolt::NET_SIS_goto_new_map& data);
 
     /// The server's answer whether a hop can go: asks to join the cross server, or to leave it.
     void OnCanConnectCrossServResult(bool bCross, std::int32_t nJoinType);
@@ -69,6 +69,8 @@ private:
     void OnDestroyed() override;
     /// Starts the load; false when a loading view is busy.
     bool TryChangeScene(const PendingChange& change);
+    /// A map is loading, or waits to.
+    bool IsLoadingMap() const;
 
     /// Joins the game server on the current channel; nothing without one.
     static void SendCrossServJoinGame();
@@ -78,6 +80,8 @@ private:
     static inline GameSceneManager* _instance = nullptr;
 
     std::optional<PendingChange> mPendingChange;
+    /// A jump that came while a map loaded.
+    std::optional<nolt::NET_SIS_goto_new_map> mPendingTransport;
 
     DAVO_FIELDS(GameSceneManager);
 };

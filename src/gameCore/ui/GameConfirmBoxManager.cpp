@@ -20,13 +20,6 @@ namespace {
 
 namespace tools = gamebase::Util::CTools;
 
-std::string BundleOf(std::string_view name) {
-    std::string bundle = "ui/";
-    std::ranges::transform(name, std::back_inserter(bundle),
-                           [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-    return bundle;
-}
-
 }  // namespace
 
 void GameConfirmBoxManager::OnCreated() {
@@ -69,7 +62,7 @@ void GameConfirmBoxManager::OpenConfirmBox(std::string_view confirmBoxName, Befo
         engine::Log::Warning("The box name [{0}] is not a name", confirmBoxName);
         return;
     }
-    gamebase::ABManager::Instance().Load(BundleOf(confirmBoxName), std::string(confirmBoxName),
+    gamebase::ABManager::Instance().Load(GameViewManager::BundleOf(confirmBoxName), std::string(confirmBoxName),
                                          gamebase::ABLoadType::GameObject,
                                          engine::Bind(this, &GameConfirmBoxManager::OnConfirmBoxAssetBundleLoaded),
                                          std::any(std::move(confirmBoxBeforeOpend)));

@@ -20,14 +20,14 @@ namespace {
 
 namespace tools = gamebase::Util::CTools;
 
-std::string BundleOf(std::string_view name) {
+}  // namespace
+
+std::string GameViewManager::BundleOf(std::string_view name) {
     std::string bundle = "ui/";
     std::ranges::transform(name, std::back_inserter(bundle),
                            [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     return bundle;
 }
-
-}  // namespace
 
 std::pair<std::string_view, std::optional<std::string>> GameViewManager::SplitRequest(
     std::string_view viewNameAndParam) {

@@ -57,6 +57,8 @@ public:
     static std::pair<std::string_view, std::optional<std::string>> SplitRequest(std::string_view viewNameAndParam);
     /// Letters, digits and underscores, at least one.
     static bool IsValidName(std::string_view name);
+    /// The bundle of a view's or a box's template: "ui/" and the name in lower case.
+    static std::string BundleOf(std::string_view name);
 
 private:
     /// Keyed by the name exactly as it was asked for; a view may be there under several.

@@ -51,7 +51,7 @@ public:
         std::vector<std::int32_t> hadAdjustPointsScene;
     };
 
-    /// Made on first use; it keeps what it learns for the whole run.
+    /// Made on first use; it keeps what it learns for the whole run. A test may make its own.
     static GameMonsterFinder& Instance();
 
     /// Null for a template without usable points, which is remembered, as the points are.

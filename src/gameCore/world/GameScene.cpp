@@ -144,6 +144,7 @@ void GameScene::InitTileMap(GameTilemap* tm) {
         // The grid then counts every cell as blocked.
         engine::Log::Error("The grid of map {0} cannot be built: {1}", mSceneMapId, error.what());
     }
+    tm->TryEnableGridDraw();
     if (const ITilemapNavigation* grid = tm->Navigation()) {
         const RectInt range = grid->GetMapAreaRange();
         mSceneArea = {static_cast<float>(range.x) * kPercent, static_cast<float>(range.y) * kPercent,

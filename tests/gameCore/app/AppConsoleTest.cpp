@@ -4,6 +4,9 @@
 #include "gameCore/support/GameChannelTest.h"
 #include "gameCore/ui/FadeLoadingView.h"
 #include "gameCore/ui/ShellFixture.h"
+#include "gameCore/world/GameScene.h"
+#include "gameCore/world/Tilemap/GameTilemap.h"
+#include "gameCore/world/Tilemap/GameTilemapBlockDraw.h"
 #include "gameProtocal/session/GameMaster.h"
 #include "sulo.CoreModule/CodingHelper.h"
 
@@ -93,6 +96,23 @@ TEST_F(AppConsoleTest, SetcfgSetsATuningValueAndSaysHowItWent) {
     EXPECT_EQ(gameInterface.lines[1], "设置参数格式错误!");
     EXPECT_THAT(gameInterface.lines[2], testing::StartsWith("设置失败:"));
     EXPECT_GT(gameInterface.lines[2].size(), std::string_view("设置失败:").size());
+}
+
+TEST_F(AppConsoleTest, TheMapsBlockDisplayFollowsItsLevelAtOnce) {
+    auto& tilemap = AddRoot("grid").AddComponent<GameTilemap>();
+    tilemap.colsCount = 2;
+    tilemap.rowsCount = 2;
+    tilemap.tileWidth = 64;
+    tilemap.tileHeight = 32;
+    tilemap.blockData = {1, 0, 0, 2};
+    AddRoot("scene").AddComponent<GameScene>().InitTileMap(&tilemap);
+
+    EXPECT_TRUE(console.SendCommand("/setcfg debugShowMapGrid 2"));
+    const auto* draw = tilemap.GetNode().GetComponent<GameTilemapBlockDraw>();
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(draw->CellMesh().VertexCount(), 8U);
+    EXPECT_TRUE(console.SendCommand("/setcfg debugShowMapGrid 0"));
+    EXPECT_FALSE(draw->IsEnabled());
 }
 
 TEST_F(AppConsoleTest, LoadsceneRunsOnTheShellsFadeView) {

@@ -6,6 +6,7 @@
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/session/CrossServer.h"
+#include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
 #include "gameProtocal/world/Movement.h"
 
@@ -43,6 +44,8 @@ protected:
         std::vector<std::string> sent;
         for (auto packet = ReadPacket(); packet && packet->msgDataTypeCode != sulo::kTypeCode<nolt::NET_SIC_enum_role>;
              packet = ReadPacket()) {
+            // The clock's own requests come whenever it likes.
+            if (packet->msgDataTypeCode == sulo::kTypeCode<nolt::NET_SIC_synchronize_time>) continue;
             nolt::NET_SIC_get_role_init_state request;
             if (packet->msgDataTypeCode == sulo::kTypeCode<nolt::NET_SIC_get_role_init_state> &&
                 packet->TryGet(request)) {

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gameCore/world/CDirection.h"
 #include "gameCore/world/Tilemap/GameTilemap.h"
 #include "gameCore/world/Tilemap/TNStaggered.h"
 
 namespace test {
+
+/// The eight directions in their order of value.
+inline constexpr std::array kAllDirections{
+    game::CDirection::Up,   game::CDirection::UpLeft,    game::CDirection::Left,  game::CDirection::DownLeft,
+    game::CDirection::Down, game::CDirection::DownRight, game::CDirection::Right, game::CDirection::UpRight,
+};
 
 /// A map grid drawn as text, top row first as on the screen: '#' blocked, 'a' alpha, anything else free. The rows of
 /// a staggered map interleave, so odd rows stand half a tile to the left on the screen.

@@ -33,7 +33,8 @@ protected:
     ~GameMonsterFinderTest() override { MonsterTmpl::ClearConfigs(); }
 
     GameScene& scene = AddRoot("scene").AddComponent<GameScene>();
-    GameMonsterFinder& finder = GameMonsterFinder::Instance();
+    // Its own, since the shared one remembers what other tests taught it.
+    GameMonsterFinder finder;
 };
 
 TEST_F(GameMonsterFinderTest, PointsAreGroupedByPosthouseAndRememberedLikeTheirAbsence) {

@@ -8,7 +8,9 @@
 #include "gameConfigs/SceneTmpl.h"
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/app/ServerTime.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/state/DataPool.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/support/GameChannelTest.h"
 #include "gameCore/world/GameAudioManager.h"
@@ -96,6 +98,10 @@ protected:
     }
 
     ~GameSceneTest() override {
+        // An arrival asks for a time synchronisation and a role in view for its name: neither may wait for the next
+        // test's channel.
+        ServerTime::Instance() = savedTime;
+        DataPool::ClearInstance();
         GameWorldUI::Install(nullptr);
         PlayerSetting::Instance().realTimeShadowLevel = savedShadowLevel;
         SceneTmpl::ClearConfigs();
@@ -177,6 +183,7 @@ protected:
     HeadTextPool* labels = nullptr;
     engine::Camera* camera = nullptr;
     const std::uint8_t savedShadowLevel = PlayerSetting::Instance().realTimeShadowLevel;
+    const ServerTime savedTime = ServerTime::Instance();
 };
 
 TEST_F(GameSceneTest, ArrivalSetsTheMapUpAndTellsTheServer) {

@@ -38,38 +38,18 @@ bool BehaviourCast::OnStart(CEntity& actor) {
         default: break;
     }
 
-    PlayAction(actor);
-    actor.SetDirection(facing);
-    actor.PlaySkillEffect(skill, playSpeed, skillParam.targetUnitId, skillParam.targetDirection,
-                          skillParam.targetPoint);
-    actor.PlaySkillAudio(skill);
+    PlayAction(actor, facing);
     return true;
 }
 
 bool BehaviourCast::OnUpdate(CEntity& actor, float dt) {
     if (skillTmpl->isPhantom > 0) actor.Avatar().GenerateShadow();
-    passTime += dt;
     if (specialMove && specialMove->OnUpdate(actor, dt)) {
         specialMove->Recycle();
         specialMove = nullptr;
     }
-    const bool isDashing = specialMove != nullptr;
-
-    float normalizedTime = 0;
-    bool finished = false;
-    switch (actor.Avatar().GetPlayingState(castAnimation, 0, normalizedTime)) {
-        case GameAvatar::PlayingState::inState:
-            TriggerStep(actor, normalizedTime);
-            isHadPlayStateAnim = true;
-            finished = normalizedTime >= 1 && !isDashing;
-            break;
-        case GameAvatar::PlayingState::outState:
-            finished = !isDashing && (isHadPlayStateAnim || passTime >= kAnimationGrace);
-            break;
-        case GameAvatar::PlayingState::error: finished = !isDashing; break;
-    }
-    if (finished) RestorePlaySpeed();
-    return finished;
+    // A dash keeps the unit casting until it has arrived.
+    return UpdateAction(actor, dt, specialMove != nullptr);
 }
 
 void BehaviourCast::Recycle() {

@@ -1,12 +1,6 @@
 #include "gameCore/actors/behaviours/BehaviourDead.h"
 
-#include "gameCore/app/Constants.h"
-
 namespace game {
-
-float BehaviourDead::GetZBaseOrder() {
-    return Constants::kUnitDeadZOrder;
-}
 
 bool BehaviourDead::OnStart(CEntity& actor) {
     actor.Avatar().PlayAnim(GameAvatar::AnimState::Dead, 0, 0);

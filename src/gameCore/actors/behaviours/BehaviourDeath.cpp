@@ -1,12 +1,6 @@
 #include "gameCore/actors/behaviours/BehaviourDeath.h"
 
-#include "gameCore/app/Constants.h"
-
 namespace game {
-
-float BehaviourDeath::GetZBaseOrder() {
-    return Constants::kUnitDeadZOrder;
-}
 
 bool BehaviourDeath::OnStart(CEntity& actor) {
     // From the last frame: the body lies at once.

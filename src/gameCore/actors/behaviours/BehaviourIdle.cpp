@@ -2,10 +2,6 @@
 
 namespace game {
 
-float BehaviourIdle::GetZBaseOrder() {
-    return 0;
-}
-
 bool BehaviourIdle::OnStart(CEntity& actor) {
     actor.Avatar().PlayIdleAnim(actor.IsOtherRoleActor());
     return true;

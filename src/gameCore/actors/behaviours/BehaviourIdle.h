@@ -7,10 +7,8 @@ namespace game {
 /// Standing about. Another player's role loads one changed layer of its figure a frame meanwhile.
 class BehaviourIdle final : public SharedBehaviour<BehaviourIdle> {
 public:
-    float GetZBaseOrder() override;
     bool OnStart(CEntity& actor) override;
     bool OnUpdate(CEntity& actor, float dt) override;
-    bool IsReplaceBySpecialMove() override { return false; }
 };
 
 }  // namespace game

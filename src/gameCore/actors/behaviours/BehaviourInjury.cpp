@@ -2,10 +2,6 @@
 
 namespace game {
 
-float BehaviourInjury::GetZBaseOrder() {
-    return 0;
-}
-
 bool BehaviourInjury::OnStart(CEntity& actor) {
     actor.Avatar().PlayAnim(GameAvatar::AnimState::Injury, 0, 0);
     return true;

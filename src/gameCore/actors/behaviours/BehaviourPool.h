@@ -51,8 +51,9 @@ private:
     bool mIsSpare = false;
 };
 
-/// The base of the behaviours that hold nothing of their unit: one object serves every unit.
-template <class T>
+/// The base of the behaviours that hold nothing of their unit: one object serves every unit, which takes the depth
+/// bias `zBaseOrder` while it runs. None of them gives way to a special move.
+template <class T, float zBaseOrder = 0.0F>
 class SharedBehaviour : public CEntity::IBehaviour {
 public:
     static T& Instance() {
@@ -60,7 +61,9 @@ public:
         return instance;
     }
 
-    void Recycle() override {}
+    float GetZBaseOrder() final { return zBaseOrder; }
+    bool IsReplaceBySpecialMove() final { return false; }
+    void Recycle() final {}
 };
 
 }  // namespace game

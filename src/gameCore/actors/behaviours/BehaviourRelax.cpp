@@ -2,10 +2,6 @@
 
 namespace game {
 
-float BehaviourRelax::GetZBaseOrder() {
-    return 0;
-}
-
 bool BehaviourRelax::OnStart(CEntity& actor) {
     actor.Avatar().PlayAnim(GameAvatar::AnimState::Relax, 0, 0);
     return true;

@@ -7,10 +7,8 @@ namespace game {
 /// The relaxed stance, played once.
 class BehaviourRelax final : public SharedBehaviour<BehaviourRelax> {
 public:
-    float GetZBaseOrder() override;
     bool OnStart(CEntity& actor) override;
     bool OnUpdate(CEntity& actor, float dt) override;
-    bool IsReplaceBySpecialMove() override { return false; }
 };
 
 }  // namespace game

@@ -32,29 +32,12 @@ bool BehaviourSpell::OnStart(CEntity& actor) {
         default: break;
     }
 
-    PlayAction(actor);
-    actor.SetDirection(facing);
-    actor.PlaySkillEffect(skill, playSpeed, skillParam.targetUnitId, skillParam.targetDirection,
-                          skillParam.targetPoint);
-    actor.PlaySkillAudio(skill);
+    PlayAction(actor, facing);
     return true;
 }
 
 bool BehaviourSpell::OnUpdate(CEntity& actor, float dt) {
-    passTime += dt;
-    float normalizedTime = 0;
-    bool finished = true;
-    switch (actor.Avatar().GetPlayingState(castAnimation, 0, normalizedTime)) {
-        case GameAvatar::PlayingState::inState:
-            TriggerStep(actor, normalizedTime);
-            isHadPlayStateAnim = true;
-            finished = normalizedTime >= 1;
-            break;
-        case GameAvatar::PlayingState::outState: finished = isHadPlayStateAnim || passTime >= kAnimationGrace; break;
-        case GameAvatar::PlayingState::error: break;
-    }
-    if (finished) RestorePlaySpeed();
-    return finished;
+    return UpdateAction(actor, dt, false);
 }
 
 void BehaviourSpell::Recycle() {

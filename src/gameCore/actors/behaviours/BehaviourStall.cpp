@@ -2,10 +2,6 @@
 
 namespace game {
 
-float BehaviourStall::GetZBaseOrder() {
-    return 0;
-}
-
 bool BehaviourStall::OnStart(CEntity& actor) {
     actor.Avatar().PlayAnim(GameAvatar::AnimState::Idle);
     actor.ShowStallInfo();

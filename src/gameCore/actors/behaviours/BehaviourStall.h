@@ -7,10 +7,8 @@ namespace game {
 /// A role at its stall, under its name plate, until it closes the stall.
 class BehaviourStall final : public SharedBehaviour<BehaviourStall> {
 public:
-    float GetZBaseOrder() override;
     bool OnStart(CEntity& actor) override;
     bool OnUpdate(CEntity& actor, float dt) override;
-    bool IsReplaceBySpecialMove() override { return false; }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "gameCore/actors/GameAvatar.h"
 #include "gameCore/world/SkillCastParam.h"
@@ -33,8 +34,12 @@ public:
 
 protected:
     void Fill(const data::config::SkillTmpl& skill, const SkillCastParam& param);
-    /// Plays the action unless it is idle, sets the figure's speed and counts the projectile to come.
-    void PlayAction(CEntity& actor);
+    /// Turns the unit that way and plays the action unless it is idle, at the action's speed, with the skill's effect
+    /// and sound; counts the projectile to come.
+    void PlayAction(CEntity& actor, engine::Vec2 facing);
+    /// Counts the time, launches the projectile when it is due and says whether the action is over. While `isHeld`
+    /// it is not over, whatever the figure plays. The figure's speed comes back once it is.
+    bool UpdateAction(CEntity& actor, float dt, bool isHeld);
     /// Launches the projectile once the action's time has passed the skill's ready time.
     void TriggerStep(CEntity& actor, float normalizedTime);
     /// Gives the figure its normal speed back, also when the action is cut off.

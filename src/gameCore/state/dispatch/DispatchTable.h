@@ -7,6 +7,11 @@
 
 #include "sulo.CoreModule/Network/Packet.h"
 
+namespace game {
+class CEntity;
+class CPlayerEntity;
+}  // namespace game
+
 namespace game::dispatch {
 
 /// The game server's messages by type code, each with its row: what the client does with a message of that kind.
@@ -51,6 +56,10 @@ private:
 
 /// The tip of a server's error code: the text of "PREFIX_CODE", for a few seconds.
 void ShowErrorTip(std::string_view prefix, std::int32_t code);
+/// The unit of that id in the current scene; null without a scene or such a unit.
+CEntity* SceneUnit(std::int32_t unitId);
+/// The player's own unit in the current scene; null without a scene or before the unit is made.
+CPlayerEntity* ScenePlayer();
 
 // The families, each in its own file.
 

@@ -27,8 +27,7 @@ void AddNameRows(DispatchTable& table) {
     table.Take<NET_SIS_stall_get_title>([](const auto& msg) {
         const std::string title = sulo::CodingHelper::DecodeUnicode(msg->szTitle);
         DataPool::Instance().SetStallName(msg->dwStallRoleID, title);
-        GameScene* scene = GameScene::Current();
-        if (CEntity* unit = scene ? scene->GetUnit(msg->dwStallRoleID) : nullptr) unit->SetStallName(title);
+        if (CEntity* unit = SceneUnit(msg->dwStallRoleID)) unit->SetStallName(title);
     });
 }
 

@@ -16,11 +16,6 @@ namespace {
 constexpr std::int64_t kMostFloatingExp = 99'999;
 constexpr std::string_view kExpGainRecord = "获得<sprite=6><color=#00F000>{0}";
 
-CPlayerEntity* ScenePlayer() {
-    GameScene* scene = GameScene::Current();
-    return scene ? scene->playerActor() : nullptr;
-}
-
 void ShowExpGain(const nolt::NET_SIS_change_role_exp& msg) {
     const std::int64_t gain = msg.nChange;
     if (gain <= kMostFloatingExp || !GameScene::Current()) return;
@@ -59,11 +54,10 @@ void AddRoleRows(DispatchTable& table) {
             cache.UpdatePlayerRoleAttData(*msg);
             if (auto* sdk = SDK::SDKImpl::Instance()) sdk->ReportRoleLevelUp(msg->nLevel);
         }
-        GameScene* scene = GameScene::Current();
-        CEntity* unit = scene ? scene->GetUnit(msg->dw_role_id) : nullptr;
+        CEntity* unit = SceneUnit(msg->dw_role_id);
         if (!unit) return;
         unit->RemoteSync(*msg);
-        if (CPlayerEntity* player = scene->playerActor(); player && unit == player) player->OnLevelUp(*msg);
+        if (CPlayerEntity* player = ScenePlayer(); player && unit == player) player->OnLevelUp(*msg);
     });
 }
 

@@ -2,7 +2,6 @@
 #include "gameCore/state/GameSceneManager.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
-#include "gameCore/world/GameScene.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/session/CrossServer.h"
 #include "gameProtocal/session/Settings.h"
@@ -21,7 +20,7 @@ void OnGotoNewMap(const nolt::NET_SIS_goto_new_map& msg) {
     const std::uint8_t oldCrossType = previous ? previous->byCrossType : 0;
     cache.SetGoToNewMapData(msg);
     if (isSameMap) {
-        if (GameScene* scene = GameScene::Current()) scene->OnPlayActorTransport(msg);
+        GameSceneManager::Instance().TransportPlayer(msg);
         return;
     }
     GameSceneManager::Instance().ChangeScene(msg, isFirstScene, oldCrossType);

@@ -18,31 +18,19 @@ GameScene& Scene() {
     return *GameScene::Current();
 }
 
-/// The unit of that id in the current scene, when there is one.
-CEntity* UnitOf(std::int32_t unitId) {
-    GameScene* scene = GameScene::Current();
-    return scene ? scene->GetUnit(unitId) : nullptr;
-}
-
-/// The player's own unit in the current scene, when it is there.
-CPlayerEntity* Player() {
-    GameScene* scene = GameScene::Current();
-    return scene ? scene->playerActor() : nullptr;
-}
-
 /// Another role's change that may also be the player's own: the unit follows it, and the role's model too when it is
 /// the player's.
 template <class T>
 void SyncUnitAndOwnRole(const T& msg) {
-    if (CEntity* unit = UnitOf(msg.dw_role_id)) unit->RemoteSync(msg);
+    if (CEntity* unit = SceneUnit(msg.dw_role_id)) unit->RemoteSync(msg);
     if (msg.dw_role_id == DataCache::Instance().playerRoleId()) DataCache::Instance().UpdatePlayerRoleAttData(msg);
 }
 
-/// Another unit follows it; the player's own does not.
+/// Another unit follows it; the player's own, which moves by itself, does not.
 template <class T, class Push>
 void PushToOtherUnit(const T& msg, Push push) {
-    CEntity* unit = UnitOf(msg.dw_role_id);
-    if (unit && !unit->IsPlayerActor()) (unit->*push)(msg);
+    CEntity* unit = SceneUnit(msg.dw_role_id);
+    if (unit && !unit->IsPlayerActor()) push(*unit, msg);
 }
 
 }  // namespace
@@ -50,7 +38,7 @@ void PushToOtherUnit(const T& msg, Push push) {
 void AddWorldRows(DispatchTable& table) {
     using namespace nolt;
     table.Take<NET_SIS_move_failed>([](const auto& msg) {
-        if (CPlayerEntity* player = Player()) player->OnRemoteMoveFailed(*msg);
+        if (CPlayerEntity* player = ScenePlayer()) player->OnRemoteMoveFailed(*msg);
     });
     table.TakeInScene<NET_SIS_get_remote_creature_state>([](const auto& msg) { Scene().AddUnit(*msg); });
     table.TakeInScene<map::NET_S2C_sync_map_trigger>([](const auto& msg) { Scene().AddMapConnect(*msg); });
@@ -58,31 +46,31 @@ void AddWorldRows(DispatchTable& table) {
         if (msg->dwError != 0) ShowErrorTip("E_Map", msg->dwError);
     });
     table.TakeInScene<NET_SIS_change_creuture_adscription>([](const auto& msg) {
-        if (CEntity* unit = UnitOf(msg->dwCreatureID)) unit->UpdateLootBelong(*msg);
+        if (CEntity* unit = SceneUnit(msg->dwCreatureID)) unit->UpdateLootBelong(*msg);
     });
     table.TakeInScene<NET_SIS_get_remote_role_state>([](const auto& msg) { Scene().AddUnit(*msg); });
     table.TakeInScene<NET_SIS_remove_remote>([](const auto& msg) {
         for (auto id = msg->dw_role_id.rbegin(); id != msg->dw_role_id.rend(); ++id) Scene().RemoveUnit(*id);
     });
     table.TakeInScene<NET_SIS_synchronize_stand>([](const auto& msg) {
-        PushToOtherUnit(*msg, static_cast<void (CEntity::*)(const NET_SIS_synchronize_stand&)>(&CEntity::PushBevStand));
+        PushToOtherUnit(*msg, [](CEntity& unit, const auto& stand) { unit.PushBevStand(stand); });
     });
     table.TakeInScene<NET_SIS_synchronize_walk>([](const auto& msg) {
-        PushToOtherUnit(*msg, static_cast<void (CEntity::*)(const NET_SIS_synchronize_walk&)>(&CEntity::PushBevMove));
+        PushToOtherUnit(*msg, [](CEntity& unit, const auto& walk) { unit.PushBevMove(walk); });
     });
     table.TakeInScene<NET_SIS_mutiple_remote_att_change>([](const auto& msg) {
-        if (CEntity* unit = UnitOf(msg->dw_role_id)) unit->RemoteSync(*msg);
+        if (CEntity* unit = SceneUnit(msg->dw_role_id)) unit->RemoteSync(*msg);
     });
     table.TakeInScene<NET_SIS_single_remote_att_change>([](const auto& msg) {
-        if (CEntity* unit = UnitOf(msg->dw_role_id)) unit->RemoteSync(*msg);
+        if (CEntity* unit = SceneUnit(msg->dw_role_id)) unit->RemoteSync(*msg);
     });
     table.TakeInScene<NET_SIS_role_hp_change>([](const auto& msg) {
-        if (CEntity* unit = UnitOf(msg->dw_role_id)) unit->RemoteSync(*msg);
+        if (CEntity* unit = SceneUnit(msg->dw_role_id)) unit->RemoteSync(*msg);
     });
     table.TakeInScene<NET_SIS_set_state>([](const auto& msg) {
-        CEntity* unit = UnitOf(msg->dw_role_id);
+        CEntity* unit = SceneUnit(msg->dw_role_id);
         if (!unit) return;
-        if (CPlayerEntity* player = Player(); player && unit == player) {
+        if (CPlayerEntity* player = ScenePlayer(); player && unit == player) {
             player->OnRemoteStateChanged(*msg);
             DataCache::Instance().UpdatePlayerRoleAttData(*msg);
         } else {
@@ -90,9 +78,9 @@ void AddWorldRows(DispatchTable& table) {
         }
     });
     table.TakeInScene<NET_SIS_set_role_state>([](const auto& msg) {
-        CEntity* unit = UnitOf(msg->dw_role_id);
+        CEntity* unit = SceneUnit(msg->dw_role_id);
         if (!unit) return;
-        if (CPlayerEntity* player = Player(); player && unit == player) {
+        if (CPlayerEntity* player = ScenePlayer(); player && unit == player) {
             DataCache::Instance().UpdatePlayerRoleAttData(*msg);
             player->OnRemoteRoleStateChanged(*msg);
         } else {
@@ -104,8 +92,8 @@ void AddWorldRows(DispatchTable& table) {
             if (GameUI::Instance()) ShowErrorTip("E_PK", msg->dwError);
             return;
         }
-        CPlayerEntity* player = Player();
-        if (!player || UnitOf(msg->dw_role_id) != player) return;
+        CPlayerEntity* player = ScenePlayer();
+        if (!player || SceneUnit(msg->dw_role_id) != player) return;
         DataCache::Instance().UpdatePlayerRoleAttData(*msg);
         player->OnChangePKState(*msg);
     });

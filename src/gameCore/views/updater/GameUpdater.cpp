@@ -251,6 +251,7 @@ engine::Routine GameUpdater::DownloadServerlist() {
         AppConfig::Instance().LoginAddr, AccountEncrypt::PackCheckBody(), {.timeout = kVersionCheckSeconds});
     co_await engine::WaitUntil([&] { return request.IsDone(); });
     if (request.IsNetworkError()) {
+        Log::Warning("The version check failed: {0}", request.ErrorText());
         ShowExitGame(Text("Update_2"));
     } else if (request.IsStatusError()) {
         ShowExitGame(Text("Update_3"));

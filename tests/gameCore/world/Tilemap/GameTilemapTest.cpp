@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/support/WorldTest.h"
 #include "gameCore/app/GAMECFG.h"
@@ -112,9 +113,42 @@ TEST_F(GameTilemapTest, TheBlockDisplayShowsTheKindsOfItsLevel) {
         EXPECT_EQ(draw->BlockGrids().size(), c.blocked) << c.level;
         EXPECT_EQ(draw->AlphaGrids().size(), c.alpha) << c.level;
         EXPECT_EQ(draw->EmptyGrids().size(), c.free) << c.level;
+        EXPECT_EQ(draw->CellMesh().VertexCount(), 4 * (c.blocked + c.alpha + c.free)) << c.level;
+        std::vector<engine::MeshRenderer*> overlays;
+        tilemap.GetNode().GetComponentsInChildren(overlays);
+        ASSERT_EQ(overlays.size(), 2U);
+        EXPECT_EQ(overlays[0]->IsEnabled(), c.isEnabled) << c.level;
     }
     const auto* draw = tilemap.GetNode().GetComponent<GameTilemapBlockDraw>();
     EXPECT_EQ(draw->AlphaGrids().front(), (TilemapGrid{2, 0, 192, 0, kGridAlpha}));
+    // Blocked cells are drawn last, over the others; the diamond of (1, 0) lies around (128, 0), a little inside it.
+    const auto& cells = draw->CellMesh().vertices;
+    const engine::Vertex& bottomOfFirstBlocked = cells[cells.size() - 8];
+    EXPECT_EQ(bottomOfFirstBlocked.position, engine::Vec3(128, -16 * GameTilemapBlockDraw::kCellScale, 0));
+    EXPECT_EQ(bottomOfFirstBlocked.color, GameTilemapBlockDraw::kBlockColor);
+    EXPECT_LT(cells.front().color.a, 255);
+}
+
+TEST_F(GameTilemapTest, TheBlockDisplayDrawsAPathAsABandAlongItsSteps) {
+    GameTilemap& tilemap = AddTilemap("grid");
+    tilemap.Init();
+    config.debugShowMapGrid = 1;
+    tilemap.TryEnableGridDraw();
+    auto* draw = tilemap.GetNode().GetComponent<GameTilemapBlockDraw>();
+    // The repeated point makes no step.
+    const std::vector<Vec2> path{{0, 0}, {100, 0}, {100, 0}, {100, 50}};
+    draw->DrawMovePath(path);
+    const auto& band = draw->PathMesh().vertices;
+    ASSERT_EQ(band.size(), 8U);
+    const float half = GameTilemapBlockDraw::kPathWidth / 2;
+    EXPECT_EQ(band[0].position, engine::Vec3(0, -half, 0));
+    EXPECT_EQ(band[2].position, engine::Vec3(100, half, 0));
+    EXPECT_EQ(band[4].position, engine::Vec3(100 + half, 0, 0));
+    EXPECT_EQ(band[6].position, engine::Vec3(100 - half, 50, 0));
+
+    // Without a walking player the next frame clears it.
+    RunFrames();
+    EXPECT_EQ(draw->PathMesh().VertexCount(), 0U);
 }
 
 }  // namespace

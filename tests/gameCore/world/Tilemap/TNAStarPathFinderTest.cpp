@@ -8,15 +8,11 @@ namespace game {
 namespace {
 
 using engine::IVec2;
+using test::kAllDirections;
 using test::OpenTilemap;
 using test::StaggeredOf;
 using test::TilemapOf;
 using testing::ElementsAre;
-
-constexpr std::array kAllDirections{
-    CDirection::Up,   CDirection::UpLeft,    CDirection::Left,  CDirection::DownLeft,
-    CDirection::Down, CDirection::DownRight, CDirection::Right, CDirection::UpRight,
-};
 
 std::vector<IVec2> Centres(const ITilemapNavigation& grid, std::initializer_list<IVec2> cells) {
     std::vector<IVec2> centres;
@@ -129,6 +125,10 @@ TEST(TNAStarPathFinderTest, TheStartAsTheEndIsItsOwnWayEvenWhenBlocked) {
     std::vector<IVec2> wayPoints;
     ASSERT_TRUE(tilemap->Navigation()->FindPath({0, 1}, {0, 1}, wayPoints));
     EXPECT_EQ(wayPoints, Centres(*tilemap->Navigation(), {{0, 1}}));
+    // Far outside the map too, where a centre is beyond what the map's pixels reach.
+    const IVec2 far(1 << 29, -(1 << 29));
+    ASSERT_TRUE(tilemap->Navigation()->FindPath(far, far, wayPoints));
+    EXPECT_EQ(wayPoints.size(), 1U);
 }
 
 TEST(TNAStarPathFinderTest, AWayThroughCellZeroIsWhole) {

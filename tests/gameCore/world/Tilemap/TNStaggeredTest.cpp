@@ -10,15 +10,11 @@ namespace {
 
 using engine::IVec2;
 using engine::Vec2;
+using test::kAllDirections;
 using test::OpenTilemap;
 using test::StaggeredOf;
 using test::TilemapOf;
 using testing::ElementsAre;
-
-constexpr std::array kAllDirections{
-    CDirection::Up,   CDirection::UpLeft,    CDirection::Left,  CDirection::DownLeft,
-    CDirection::Down, CDirection::DownRight, CDirection::Right, CDirection::UpRight,
-};
 
 TEST(TNStaggeredTest, EveryCellCentreLocatesItsOwnCell) {
     for (const auto& [width, height] : {std::pair{64, 32}, std::pair{65, 33}, std::pair{96, 48}}) {
