@@ -141,7 +141,8 @@ private:
     const WorldMap* FindMap(std::int32_t mapId) const;
     void Populate();
     void AddResident(Resident resident);
-    /// A point on open ground within the radius of the centre, or the centre itself when none comes up.
+    /// A point on open ground within the radius of the centre and in its sight, or the centre itself when none comes
+    /// up.
     Point OpenPointNear(const WorldMap& map, Point centre, float radius);
 
     /// Sends the map message that puts the player at the point, and takes it out of the others' view until its
