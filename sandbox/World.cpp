@@ -68,10 +68,10 @@ Point Direction(Point from, Point to, Point otherwise) {
     return {(to.x - from.x) / length, (to.y - from.y) / length};
 }
 
-std::vector<std::int32_t> RemoteAttributes(std::int32_t maxHp, std::int32_t maxMp, float speed) {
+std::vector<std::int32_t> RemoteAttributes(std::int32_t maxHp, std::int32_t hurt, std::int32_t maxMp, float speed) {
     std::vector<std::int32_t> attributes(RemoteAttribute::kCount, 0);
     attributes[RemoteAttribute::kMaxHp] = maxHp;
-    attributes[RemoteAttribute::kHp] = maxHp;
+    attributes[RemoteAttribute::kHp] = maxHp - hurt;
     attributes[RemoteAttribute::kMaxMp] = maxMp;
     attributes[RemoteAttribute::kMp] = maxMp;
     attributes[RemoteAttribute::kSpeed] = WireSpeed(speed);
@@ -446,16 +446,20 @@ nolt::NET_SIS_get_remote_role_state World::RoleRecord(const RoleLooks& looks, co
     data.Avatar.bySex = looks.sex;
     data.AvatarEquip = StarterAvatar(looks.classType, looks.sex);
     const Vitals vitals = VitalsOf(looks.classType, looks.level);
-    data.nAtt = RemoteAttributes(vitals.maxHp, vitals.maxMp, looks.runSpeed);
+    data.nAtt = RemoteAttributes(vitals.maxHp, looks.hurt, vitals.maxMp, looks.runSpeed);
     data.eClassType = looks.classType;
     return state;
 }
 
 nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock::time_point now) {
     const Role& role = player.role;
-    return RoleRecord(
-        {.id = role.id, .classType = role.classType, .sex = role.sex, .level = role.level, .runSpeed = player.speed},
-        player.motion, player.facing, now);
+    return RoleRecord({.id = role.id,
+                       .classType = role.classType,
+                       .sex = role.sex,
+                       .level = role.level,
+                       .hurt = player.hurt,
+                       .runSpeed = player.speed},
+                      player.motion, player.facing, now);
 }
 
 nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Clock::time_point now) {
@@ -466,6 +470,7 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Cl
                        .level = resident.level,
                        .guildId = resident.guildId,
                        .titleId = resident.titleId,
+                       .hurt = resident.hurt,
                        .runSpeed = resident.speed / kWalkingPace},
                       resident.motion, resident.facing, now);
 }
@@ -484,7 +489,7 @@ nolt::NET_SIS_get_remote_creature_state World::CreatureRecordOf(const Resident& 
     data.fDestPos2 = to.y;
     data.fFaceTo0 = resident.facing.x;
     data.fFaceTo1 = resident.facing.y;
-    data.nAtt = RemoteAttributes(resident.maxHp, 0, resident.speed);
+    data.nAtt = RemoteAttributes(resident.maxHp, resident.hurt, 0, resident.speed);
     data.fScale = 1;
     return state;
 }

@@ -68,7 +68,8 @@ public:
     nolt::NET_SIS_get_guild_name GuildNames(const nolt::NET_SIC_get_guild_name& request) const;
 
     /// A game master's command, for the role that gives it: "goto MAP [X Y]", "move UNIT X Y", "drop [ROLE]",
-    /// "where". Its result, or why it was refused, in one line.
+    /// "hurt UNIT AMOUNT" (a blow from the role that leaves the unit at least 1 health), "where". Its result, or why
+    /// it was refused, in one line.
     std::string Command(std::int32_t roleId, std::string_view command);
     /// Whether a role of that id is in the world now.
     bool IsOnline(std::int32_t roleId) const { return mPlayers.contains(roleId); }
@@ -106,6 +107,8 @@ private:
         std::int32_t titleId = 0;
         std::int32_t guildId = 0;
         std::int32_t maxHp = 0;
+        /// How much of its health it has lost.
+        std::int32_t hurt = 0;
         // Where it keeps to and how it goes.
         Point home;
         float radius = 0;
@@ -128,6 +131,8 @@ private:
         Point facing{0, -1};
         /// World units a second, running.
         float speed = 0;
+        /// How much of its health it has lost since it came into the world.
+        std::int32_t hurt = 0;
     };
 
     /// A map's name and a point of it, for the log and a game master.
@@ -148,6 +153,8 @@ private:
     /// Sends the packets to every player who sees the map, but the one of `exceptId`.
     void ToViewers(std::int32_t mapId, const Replies& packets, std::int32_t exceptId = 0);
     void MoveResident(Resident& resident, Point to, Clock::time_point now);
+    /// Takes health from a unit, tells everyone who sees it, and returns what it has left.
+    std::int32_t Hurt(std::int32_t unitId, std::int32_t amount, std::int32_t fromId);
     void StandResident(Resident& resident, Clock::time_point now);
     Clock::time_point NextRest(Clock::time_point now);
 
@@ -159,6 +166,8 @@ private:
         std::uint8_t level = 0;
         std::int32_t guildId = 0;
         std::int32_t titleId = 0;
+        /// How much of its health it has lost.
+        std::int32_t hurt = 0;
         /// World units a second, running.
         float runSpeed = 0;
     };

@@ -5,6 +5,11 @@
 #include <cmath>
 #include <sstream>
 
+#include "gameProtocal/combat/Casts.h"
+#include "gameProtocal/role/Attributes.h"
+#include "gameProtocal/world/RemoteChanges.h"
+#include "sandbox/Messages.h"
+#include "sandbox/RoleState.h"
 #include "sandbox/World.h"
 #include "sulo.CoreModule/CodingHelper.h"
 
@@ -154,7 +159,57 @@ std::string World::Command(std::int32_t roleId, std::string_view command) {
         link->Drop("a game master dropped it");
         return "dropped " + name;
     }
+    if (verb == "hurt" && words.size() == 3) {
+        const auto id = FindByName(words[1]);
+        if (!id) return "no unit is called " + words[1];
+        const auto amount = Parse<std::int32_t>(words[2]);
+        if (!amount || *amount <= 0) return "the blow is a whole number above 0";
+        const std::int32_t left = Hurt(*id, *amount, roleId);
+        return sulo::Format("{0} has {1} health left", words[1], left);
+    }
     return "unknown command: " + std::string(command);
+}
+
+std::int32_t World::Hurt(std::int32_t unitId, std::int32_t amount, std::int32_t fromId) {
+    std::int32_t mapId = 0;
+    std::int32_t maxHp = 0;
+    std::int32_t* hurt = nullptr;
+    Player* player = nullptr;
+    if (const auto found = mPlayers.find(unitId); found != mPlayers.end()) {
+        player = &found->second;
+        mapId = player->mapId;
+        maxHp = VitalsOf(player->role.classType, player->role.level).maxHp;
+        hurt = &player->hurt;
+    } else if (const auto resident = mResidents.find(unitId); resident != mResidents.end()) {
+        mapId = resident->second.mapId;
+        maxHp = resident->second.maxHp;
+        hurt = &resident->second.hurt;
+    } else {
+        return 0;
+    }
+    // No blow kills: a unit that dies is more than a test of the bars needs.
+    const std::int32_t before = maxHp - *hurt;
+    const std::int32_t taken = std::clamp(amount, 0, std::max(before - 1, 0));
+    *hurt += taken;
+    const std::int32_t left = maxHp - *hurt;
+
+    NET_SIS_role_hp_change blow{};
+    blow.dw_role_id = unitId;
+    blow.eCause = NET_SIS_role_hp_change::ERHPCC_Other;
+    blow.nHPChange = -taken;
+    blow.dwSrcRoleID = fromId;
+    Replies toOthers;
+    Messages::Reply(toOthers, blow);
+    Messages::Reply(toOthers, NET_SIS_single_remote_att_change{unitId, RemoteAttribute::kHp, left});
+    ToViewers(mapId, toOthers, unitId);
+    if (player) {
+        // The role's own client numbers its attributes otherwise.
+        Replies toItself;
+        Messages::Reply(toItself, blow);
+        Messages::Reply(toItself, NET_SIS_single_role_att_change{unitId, OwnAttribute::kHp, left});
+        player->link->Send(std::move(toItself));
+    }
+    return left;
 }
 
 }  // namespace sandbox

@@ -216,21 +216,31 @@ private:
         }
     }
 
-    /// The move joystick: a ring over a dim disc, and the arrow that turns inside it to point the way, drawn pointing
-    /// right. The ring's radius is the walk area's, in the joystick's own units.
+    /// The move joystick: a ring over a dim disc with a faint hub, and what turns inside it to point the way, drawn
+    /// pointing right: the knob, pushed out from the hub, and the arrow at the ring. Since the knob turns with the
+    /// arrow, it lies under the thumb's way at every angle. The ring's radius is the walk area's, in the joystick's own
+    /// units.
     void Joystick() {
         constexpr float kRing = 100;
+        constexpr float kHub = 36;
+        constexpr Vec2 kKnob(50, 0);
+        constexpr float kKnobRadius = 24;
         Sketch base({208, 208});
         const Shape disc = Disc(kMiddle, kRing);
         base.Glow(disc, kBlack.WithAlpha(0.45F), 4);
         base.Fill(disc, Colour("night").WithAlpha(0.45F), Colour("nightDeep").WithAlpha(0.6F));
         base.Fill(Rim(disc, 2.5F), Colour("goldLight").WithAlpha(0.75F), Colour("goldDark").WithAlpha(0.75F));
-        base.Fill(Rim(Disc(kMiddle, 36), 1.5F), Colour("gold").WithAlpha(0.3F));
-        base.Fill(Disc(kMiddle, 9), Colour("goldLight").WithAlpha(0.6F), Colour("goldDark").WithAlpha(0.6F));
+        base.Fill(Rim(Disc(kMiddle, kHub), 1.5F), Colour("gold").WithAlpha(0.3F));
+        base.Fill(Disc(kMiddle, 6), Colour("gold").WithAlpha(0.35F));
         Add("joystick", base);
 
         Sketch arrow({208, 208});
-        const Shape head = Polygon({{95, 0}, {64, 20}, {70, 0}, {64, -20}});
+        const Shape knob = Disc(kKnob, kKnobRadius);
+        arrow.Fill(Line(kMiddle, kKnob, 10), Colour("gold").WithAlpha(0.25F));
+        arrow.Glow(knob, kBlack.WithAlpha(0.5F), 5);
+        arrow.Fill(knob, Colour("goldLight").WithAlpha(0.85F), Colour("goldDark").WithAlpha(0.85F));
+        arrow.Fill(Rim(knob, 2), Colour("goldLight"));
+        const Shape head = Polygon({{97, 0}, {78, 16}, {82, 0}, {78, -16}});
         arrow.Glow(head, Colour("goldLight").WithAlpha(0.45F), 8);
         arrow.Fill(head, Colour("goldLight"), Colour("gold"));
         arrow.Fill(Rim(Disc(kMiddle, kRing), 3), Colour("goldLight").WithAlpha(0.25F));

@@ -4,6 +4,7 @@
 #include "gameConfigs/MapFile.h"
 #include "gameCore/app/Constants.h"
 #include "gameProtocal/chat/Chat.h"
+#include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/map/Triggers.h"
@@ -24,6 +25,7 @@
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
 #include "gameProtocal/world/Names.h"
+#include "gameProtocal/world/RemoteChanges.h"
 #include "gameProtocal/world/RemoteUnits.h"
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
@@ -504,6 +506,37 @@ TEST_F(WorldTest, GameMastersGoAnywhereAndOthersCommandNothing) {
     EXPECT_THAT(Control("Ayla", "goto 1 -5 -5"), testing::HasSubstr("no place to stand"));
     EXPECT_THAT(Control("Ayla", "goto 99"), testing::HasSubstr("no map"));
     EXPECT_THAT(Control("Nobody", "where"), testing::StartsWith("status 404"));
+}
+
+TEST_F(WorldTest, AGameMastersBlowIsSeenByEveryoneAndNeverKills) {
+    const auto ayla = EnterWorld("Ayla");
+    Load(ayla);
+    const auto bryn = EnterWorld("Bryn");
+    Load(bryn);
+    ayla.game->Within(kSettle);
+
+    EXPECT_THAT(Control("Ayla", "hurt Bryn 30"), testing::HasSubstr("health left"));
+    const auto blow = ayla.game->NextOf<NET_SIS_role_hp_change>();
+    EXPECT_EQ(blow.dw_role_id, bryn.roleId);
+    EXPECT_EQ(blow.nHPChange, -30);
+    EXPECT_EQ(blow.dwSrcRoleID, ayla.roleId);
+    const auto seen = ayla.game->NextOf<NET_SIS_single_remote_att_change>();
+    EXPECT_EQ(seen.eType, sandbox::RemoteAttribute::kHp);
+    EXPECT_EQ(bryn.game->NextOf<NET_SIS_role_hp_change>().nHPChange, -30);
+    const auto own = bryn.game->NextOf<NET_SIS_single_role_att_change>();
+    EXPECT_EQ(own.eType, sandbox::OwnAttribute::kHp) << "the own client numbers its attributes otherwise";
+    EXPECT_EQ(own.nValue, seen.nValue);
+
+    // A blow beyond what is left leaves 1, and a newcomer sees the wound in the record.
+    EXPECT_THAT(Control("Ayla", "hurt Bryn 1000000"), testing::HasSubstr("has 1 health left"));
+    const auto cato = EnterWorld("Cato");
+    const auto records = Of<NET_SIS_get_remote_role_state>(Load(cato));
+    const auto record = std::ranges::find(records, bryn.roleId, [](const auto& r) { return r.RoleData.dwID; });
+    ASSERT_NE(record, records.end());
+    EXPECT_EQ(record->RoleData.nAtt.at(sandbox::RemoteAttribute::kHp), 1);
+
+    EXPECT_THAT(Control("Ayla", "hurt Bryn 0"), testing::HasSubstr("above 0"));
+    EXPECT_THAT(Control("Ayla", "hurt Nobody 5"), testing::HasSubstr("no unit"));
 }
 
 TEST_F(WorldTest, ASecondConnectionOfTheRoleEndsTheFirstAndGoesOnWhereItStood) {

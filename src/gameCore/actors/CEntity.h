@@ -114,8 +114,9 @@ public:
     static constexpr std::int8_t kSmallMapNpc = 5;
     static constexpr std::int8_t kSmallMapCreature = 6;
 
-    // The body of every role.
-    static constexpr float kDefaultHeight = 1.0F;
+    // The body of every role. The figures of the roles stand about half a unit tall, and the health bar rests on the
+    // head, under the name.
+    static constexpr float kDefaultHeight = 0.55F;
     static constexpr float kDefaultRadius = 0.3F;
     /// Where hit numbers show above a unit.
     static constexpr engine::Vec3 damagePositionOffset{0, 0.7F, 0};

@@ -90,7 +90,12 @@ public:
         if (lock) packets.Splice(mRcvQue);
     }
 
-    std::uint64_t TotalBytesReceived() const { return mPacketRcver.TotalBytes(); }
+    /// Bytes that have come in count once the packets among them wait in the queue, so that a caller who sees the count
+    /// grow finds those packets in its next take.
+    std::uint64_t TotalBytesReceived() const {
+        const std::lock_guard lock(mRcvQueMutex);
+        return mPacketRcver.TotalBytes();
+    }
 
 private:
     template <class Call>
@@ -120,8 +125,8 @@ private:
         if (error == asio::error::eof || !mListener) return;
         if (error) return Tell(&Listener::OnReceiveFailed);
         try {
-            mPacketRcver.PushData(ByteView(mReceiveArea).first(count));
             const std::lock_guard lock(mRcvQueMutex);
+            mPacketRcver.PushData(ByteView(mReceiveArea).first(count));
             while (mPacketRcver.Build(mRcvQue)) continue;
         } catch (const std::exception& e) {
             return Fail(e, &Listener::OnReceiveFailed);
@@ -165,7 +170,7 @@ private:
 
     Bytes mReceiveArea;
     PacketRcver mPacketRcver;
-    std::mutex mRcvQueMutex;
+    mutable std::mutex mRcvQueMutex;
     PacketQueue mRcvQue;
 
     PacketSnder mPacketSnder{true};

@@ -6,6 +6,8 @@
 #include "engine/support/WorldTest.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/NetManager.h"
+#include "gameCore/app/ServerTime.h"
+#include "gameCore/state/DataPool.h"
 #include "gameCore/support/ServerEnd.h"
 #include "gameProtocal/ClassList.h"
 #include "sulo.CoreModule/ByteBuffer.h"
@@ -27,9 +29,19 @@ protected:
         (void)registered;
         config.pingTimeGap = kMinuteMs;
         config.heartbeatTimeout = kMinuteMs * 2;
+        // What an earlier test left waiting for a channel would go out first on this one's.
+        DropWaitingRequests();
     }
 
-    ~GameChannelTest() override { config = savedConfig; }
+    ~GameChannelTest() override {
+        config = savedConfig;
+        DropWaitingRequests();
+    }
+
+    static void DropWaitingRequests() {
+        game::DataPool::ClearInstance();
+        game::ServerTime::Instance().TakeAdjustTimeRequest();
+    }
 
     /// Connects the game channel and runs frames until the connection is reported.
     void ConnectChannel() {
