@@ -453,9 +453,9 @@ void GameScene::UpdateFrame(float dt) {
     GameWorldUI* ui = GameWorldUI::Installed();
     const bool hasSmallMap = ui && ui->HasSmallMap();
     if (player && hasSmallMap) ui->SmallMapLookAt(*player);
-    mIsSmallMapRedrawFrame = --UpdateSmallMapWait < 0;
-    if (mIsSmallMapRedrawFrame) UpdateSmallMapWait = SMALLMAP_UPDATE_ITV;
-    const bool redrawSmallMap = mIsSmallMapRedrawFrame && hasSmallMap;
+    const bool isSmallMapRedrawFrame = --UpdateSmallMapWait < 0;
+    if (isSmallMapRedrawFrame) UpdateSmallMapWait = SMALLMAP_UPDATE_ITV;
+    const bool redrawSmallMap = isSmallMapRedrawFrame && hasSmallMap;
     if (redrawSmallMap) ui->SmallMapBegainDraw();
 
     HpBarDrawer* bars = HpBarDrawer::Current();

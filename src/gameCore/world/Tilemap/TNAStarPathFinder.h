@@ -44,7 +44,6 @@ public:
                        std::vector<engine::IVec2>& wayPoints);
 
     std::uint16_t DataVersion() const { return dataVersion; }
-    std::int32_t MaxFindPathTimes() const { return maxFindPathTimes; }
     std::size_t NodeCapacity() const { return nodes.size(); }
 
 private:
