@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace game {
@@ -17,5 +18,8 @@ enum class CDirection : std::int32_t {
     Right = 6,
     UpRight = 7,
 };
+
+/// The directions other than None.
+inline constexpr std::size_t kDirectionCount = 8;
 
 }  // namespace game

@@ -12,7 +12,7 @@ constexpr float kDiagonalY = 0.5547F;
 
 std::optional<std::size_t> IndexOf(CDirection d) {
     const auto value = static_cast<std::int32_t>(d);
-    if (value < 0 || value >= static_cast<std::int32_t>(CDirectionHelper::kDirectionCount)) return std::nullopt;
+    if (value < 0 || value >= static_cast<std::int32_t>(kDirectionCount)) return std::nullopt;
     return static_cast<std::size_t>(value);
 }
 
@@ -25,11 +25,11 @@ CDirection InQuadrant(float slope, CDirection horizontal, CDirection diagonal, C
 
 }  // namespace
 
-const std::array<float, CDirectionHelper::kDirectionCount> CDirectionHelper::directionAngleValue{
+const std::array<float, kDirectionCount> CDirectionHelper::directionAngleValue{
     0, 315, 270, 225, 180, 135, 90, 45,
 };
 
-const std::array<engine::Vec2, CDirectionHelper::kDirectionCount> CDirectionHelper::directionV2Value{
+const std::array<engine::Vec2, kDirectionCount> CDirectionHelper::directionV2Value{
     engine::Vec2(0, 1),  engine::Vec2(-kDiagonalX, kDiagonalY),
     engine::Vec2(-1, 0), engine::Vec2(-kDiagonalX, -kDiagonalY),
     engine::Vec2(0, -1), engine::Vec2(kDiagonalX, -kDiagonalY),

@@ -16,7 +16,6 @@ public:
 
     static constexpr float tan22_5 = 0.41421357F;
     static constexpr float tan67_5 = 2.4142137F;
-    static constexpr std::size_t kDirectionCount = 8;
 
     /// Compass angles in degrees, clockwise from Up, by direction.
     static const std::array<float, kDirectionCount> directionAngleValue;

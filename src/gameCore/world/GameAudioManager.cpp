@@ -69,7 +69,7 @@ void GameAudioManager::PlayGameAudio(std::string_view audioName, engine::Vec3 p)
 }
 
 void GameAudioManager::SetAudioEffectVolume(std::uint8_t volume) {
-    audioEffectVolume = std::min<std::uint8_t>(volume, 100);
+    audioEffectVolume = std::min(volume, kFullVolume);
 }
 
 void GameAudioManager::OnCreated() {

@@ -47,11 +47,13 @@ public:
     void StartLowHpAudio() { StartLoop(lowHpAudioSource, "lowHpAudioSource", kLowHpClip); }
     void StopLowHpAudio() { StopLoop(lowHpAudioSource); }
 
-    /// The player's effect volume in percent; more than 100 counts as 100.
+    static constexpr std::uint8_t kFullVolume = 100;
+
+    /// The player's effect volume in percent; more than full counts as full.
     void SetAudioEffectVolume(std::uint8_t volume);
     std::uint8_t AudioEffectVolume() const { return audioEffectVolume; }
     /// From 0 to 1.
-    float EffectVolume() const { return static_cast<float>(audioEffectVolume) * 0.01F; }
+    float EffectVolume() const { return static_cast<float>(audioEffectVolume) / kFullVolume; }
 
     /// Null before the first start.
     engine::LoopingSound* MoveAudioSource() const { return moveAudioSource.Get(); }

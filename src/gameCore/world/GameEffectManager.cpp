@@ -37,8 +37,8 @@ float Now() {
     return static_cast<float>(engine::Clock::RealTime());
 }
 
-const std::array<engine::NameHash, 8>& DirectionStates() {
-    static const std::array<engine::NameHash, 8> hashes{
+const std::array<engine::NameHash, kDirectionCount>& DirectionStates() {
+    static const std::array<engine::NameHash, kDirectionCount> hashes{
         engine::NameHash("idle_0"), engine::NameHash("idle_1"), engine::NameHash("idle_2"), engine::NameHash("idle_3"),
         engine::NameHash("idle_4"), engine::NameHash("idle_5"), engine::NameHash("idle_6"), engine::NameHash("idle_7")};
     return hashes;

@@ -45,12 +45,9 @@ namespace {
 using data::config::MonsterTmpl;
 using data::config::SceneTmpl;
 
+/// The camera's distance setting is a percentage.
 constexpr float kPercent = 0.01F;
 constexpr std::int32_t kMapsPerPosthouseId = 1000;
-
-bool IsNoUnit(std::int32_t unitId) {
-    return unitId == 0 || unitId == -1;
-}
 
 GameWorldUI* InterfaceRoot() {
     GameWorldUI* ui = GameWorldUI::Installed();
@@ -147,8 +144,9 @@ void GameScene::InitTileMap(GameTilemap* tm) {
     tm->TryEnableGridDraw();
     if (const ITilemapNavigation* grid = tm->Navigation()) {
         const RectInt range = grid->GetMapAreaRange();
-        mSceneArea = {static_cast<float>(range.x) * kPercent, static_cast<float>(range.y) * kPercent,
-                      static_cast<float>(range.width) * kPercent, static_cast<float>(range.height) * kPercent};
+        constexpr float kUnits = GameTilemap::kUnitsPerPixel;
+        mSceneArea = {static_cast<float>(range.x) * kUnits, static_cast<float>(range.y) * kUnits,
+                      static_cast<float>(range.width) * kUnits, static_cast<float>(range.height) * kUnits};
         if (mCamera) mCamera->SetArea(mSceneArea);
     }
     InitFindMonsterPosition();
@@ -232,7 +230,7 @@ void GameScene::OnDestroyed() {
 // Units
 
 CEntity* GameScene::GetUnit(std::int32_t unitId) const {
-    if (IsNoUnit(unitId)) return nullptr;
+    if (CEntity::IsNoId(unitId)) return nullptr;
     const auto found = unitsDic.find(unitId);
     return found == unitsDic.end() ? nullptr : found->second.Get();
 }
@@ -399,7 +397,7 @@ void GameScene::InitFindMonsterPosition() {
     try {
         for (auto object = tilemap->objectsData.rbegin(); object != tilemap->objectsData.rend(); ++object) {
             if (object->layerName == kWaypointLayer)
-                AddFindMonsterPosition(engine::Vec2(object->x, object->y) * kPercent);
+                AddFindMonsterPosition(engine::Vec2(object->x, object->y) * GameTilemap::kUnitsPerPixel);
         }
     } catch (const std::exception& error) {
         engine::Log::Error("The waypoints of map {0} stop short: {1}", mSceneMapId, error.what());
@@ -455,9 +453,9 @@ void GameScene::UpdateFrame(float dt) {
     GameWorldUI* ui = GameWorldUI::Installed();
     const bool hasSmallMap = ui && ui->HasSmallMap();
     if (player && hasSmallMap) ui->SmallMapLookAt(*player);
-    mIsSmallMapRedrawFrame = --UpdateSmallMapWait < 0;
-    if (mIsSmallMapRedrawFrame) UpdateSmallMapWait = SMALLMAP_UPDATE_ITV;
-    const bool redrawSmallMap = mIsSmallMapRedrawFrame && hasSmallMap;
+    const bool isSmallMapRedrawFrame = --UpdateSmallMapWait < 0;
+    if (isSmallMapRedrawFrame) UpdateSmallMapWait = SMALLMAP_UPDATE_ITV;
+    const bool redrawSmallMap = isSmallMapRedrawFrame && hasSmallMap;
     if (redrawSmallMap) ui->SmallMapBegainDraw();
 
     HpBarDrawer* bars = HpBarDrawer::Current();

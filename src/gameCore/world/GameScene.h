@@ -156,8 +156,6 @@ public:
 
     /// One frame of the world with this time step. The engine's update calls it with the frame's.
     void UpdateFrame(float dt);
-    /// Whether this frame redrew the minimap's unit marks.
-    bool WasSmallMapRedrawFrame() const { return mIsSmallMapRedrawFrame; }
 
 private:
     void OnCreated() override;
@@ -190,7 +188,6 @@ private:
     std::optional<std::vector<engine::Vec2>> findMonsterPosition;
     engine::Ref<CPlayerEntity> mPlayerActor;
     std::int32_t UpdateSmallMapWait = 0;
-    bool mIsSmallMapRedrawFrame = false;
     float invokeHotFixOnGameSceneUpdatedInterval = -1;
     float invokeHotFixOnGameSceneUpdatedWait = 50;
     std::any invokeHotFixOnGameSceneUpdatedMethod;

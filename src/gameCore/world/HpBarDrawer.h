@@ -40,7 +40,6 @@ public:
 
     /// By the units' kind of bar; the first is the empty bar. They share one texture.
     void SetSprites(std::vector<std::shared_ptr<engine::Sprite>> barSprites);
-    engine::Vec2 HpBarSize() const { return hpBarSize; }
     /// The bars of the last finished frame.
     const engine::Mesh& GetMesh() const;
 

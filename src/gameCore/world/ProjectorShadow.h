@@ -49,9 +49,7 @@ public:
     /// No unit casts a shadow any more; for frames that do not project.
     void Clear();
 
-    float ProjectorSize() const { return mProjectorSize; }
     engine::Camera* ShadowCamera() const { return mShadowCam.Get(); }
-    const std::shared_ptr<engine::RenderTarget>& ShadowTexture() const { return mShadowRT; }
     /// The sprite copies drawn this frame.
     std::size_t CasterCount() const { return mUsedCasters; }
     /// Where the copy of a point at `height` above the feet falls, as an offset from the feet.

@@ -44,7 +44,6 @@ public:
     /// What the view must stay inside, in world units.
     const engine::Rect& Area() const { return area; }
     void SetArea(const engine::Rect& a) { area = a; }
-    engine::Vec2 LookTargetOffset() const { return lookTargetOffset; }
     void SetLookTargetOffset(engine::Vec2 offset) { lookTargetOffset = offset; }
     /// Null when its node has no camera.
     engine::Camera* GetCamera() const;

@@ -26,7 +26,6 @@ public:
     /// Fades by one step; hides at the end.
     void UpdateAlpha();
     void Clear();
-    float CurrentAlpha() const { return currentAlpha; }
 
 private:
     engine::Ref<engine::SpriteRenderer> mSpriteRenderer;

@@ -44,9 +44,6 @@ public:
     const std::vector<TilemapGrid>& EmptyGrids() const { return emptyGrids; }
     const std::vector<TilemapGrid>& AlphaGrids() const { return alphaGrids; }
     const std::vector<TilemapGrid>& BlockGrids() const { return blockGrids; }
-    bool IsShowingBlockGrid() const { return showBlockGrid; }
-    bool IsShowingAlphaGrid() const { return showAlphaGrid; }
-    bool IsShowingEmptyGrid() const { return showEmptyGrid; }
     /// The cells as drawn; empty until Init.
     const engine::Mesh& CellMesh() const;
     /// The path as drawn in the last frame.

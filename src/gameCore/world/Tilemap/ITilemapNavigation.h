@@ -42,7 +42,8 @@ public:
     /// The neighbour's index, or -1 when the neighbour lies outside the map.
     virtual std::int32_t NeighboringGridIndexInMap(std::int32_t gridIndex, CDirection d) const = 0;
     /// By direction, the index of each neighbour that lies in the map and is not blocked, else -1.
-    virtual void GetWalkableNeighbours(std::int32_t gridIndex, std::span<std::int32_t, 8> neighbours) const = 0;
+    virtual void GetWalkableNeighbours(std::int32_t gridIndex,
+                                       std::span<std::int32_t, kDirectionCount> neighbours) const = 0;
     /// The number of cells, and so one more than the highest index.
     virtual std::int32_t GridCount() const = 0;
     /// Blocked for an index outside the map.

@@ -25,7 +25,6 @@ public:
     /// Past this version every node is cleared and the count starts again.
     static constexpr std::uint16_t kMaxDataVersion = 60000;
     static constexpr std::size_t kOpenListCapacity = 256;
-    static constexpr std::size_t kDirectionCount = 8;
 
     /// Made on first use with the tuning values of that moment.
     static TNAStarPathFinder& Instance();
@@ -45,7 +44,6 @@ public:
                        std::vector<engine::IVec2>& wayPoints);
 
     std::uint16_t DataVersion() const { return dataVersion; }
-    std::int32_t MaxFindPathTimes() const { return maxFindPathTimes; }
     std::size_t NodeCapacity() const { return nodes.size(); }
 
 private:

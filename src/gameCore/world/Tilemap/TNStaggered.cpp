@@ -22,7 +22,7 @@ constexpr IVec2 kOutside{-1, -1};
 
 std::optional<std::size_t> IndexOf(CDirection d) {
     const auto value = static_cast<std::int32_t>(d);
-    if (value < 0 || value >= static_cast<std::int32_t>(TNStaggered::kDirectionCount)) return std::nullopt;
+    if (value < 0 || value >= static_cast<std::int32_t>(kDirectionCount)) return std::nullopt;
     return static_cast<std::size_t>(value);
 }
 
@@ -142,7 +142,8 @@ std::int32_t TNStaggered::NeighboringGridIndexInMap(std::int32_t gridIndex, CDir
     return IsInside(next.x, next.y) ? next.x + colsCount * next.y : -1;
 }
 
-void TNStaggered::GetWalkableNeighbours(std::int32_t gridIndex, std::span<std::int32_t, 8> neighbours) const {
+void TNStaggered::GetWalkableNeighbours(std::int32_t gridIndex,
+                                        std::span<std::int32_t, kDirectionCount> neighbours) const {
     std::ranges::fill(neighbours, -1);
     if (gridIndex < 0 || gridIndex >= GridCount() || std::cmp_less(mapdata.blockData.size(), GridCount())) return;
     const std::uint8_t* blocks = mapdata.blockData.data();

@@ -15,7 +15,6 @@ class GameTilemap;
 /// half a tile height apart, so a cell's Up neighbour is two rows up in the same column.
 class TNStaggered final : public ITilemapNavigation {
 public:
-    static constexpr std::size_t kDirectionCount = 8;
     /// Offsets (Δcol, Δrow) of the neighbours of a cell on an odd or an even row, by direction.
     static constexpr std::array<engine::IVec2, kDirectionCount> v_odd_range{{
         {0, 2},
@@ -52,7 +51,8 @@ public:
     engine::IVec2 LocateNeighboringGrid(engine::IVec2 grid, CDirection d) const override;
     std::int32_t LocateNeighboringGridIndex(std::int32_t gridIndex, CDirection d) const override;
     std::int32_t NeighboringGridIndexInMap(std::int32_t gridIndex, CDirection d) const override;
-    void GetWalkableNeighbours(std::int32_t gridIndex, std::span<std::int32_t, 8> neighbours) const override;
+    void GetWalkableNeighbours(std::int32_t gridIndex,
+                               std::span<std::int32_t, kDirectionCount> neighbours) const override;
     std::int32_t GridCount() const override { return colsCount * rowsCount; }
     std::uint8_t GetBlockValueByGridIndex(std::int32_t gridIndex) const override;
     std::uint8_t GetBlockValue(std::int32_t col, std::int32_t row) const override;
