@@ -10,6 +10,7 @@
 #include "gameCore/actors/GameAvatar.h"
 #include "gameCore/app/CustomServerlistData.h"
 #include "gameCore/app/LoginDataCache.h"
+#include "gameCore/app/ServerTime.h"
 #include "gameCore/ui/MessageBox.h"
 #include "gameCore/views/login/AccountView.h"
 #include "gameCore/views/login/CreatRoleView.h"
@@ -58,6 +59,8 @@ LoginSceneFixture::LoginSceneFixture() {
     gamebase::ABManager::Instance().TryUseStreamingAssetsManifest();
     ListServers(gate.Address());
     LoginDataCache::Instance().ClearLoginedData();
+    // A clock request that an earlier test left waiting for a channel would go out ahead of the join.
+    ServerTime::Instance().TakeAdjustTimeRequest();
 }
 
 void LoginSceneFixture::ListServers(const std::string& loginServer) {
