@@ -190,7 +190,8 @@ Point World::OpenPointNear(const WorldMap& map, Point centre, float radius) {
     std::uniform_real_distribution<float> offset(-radius, radius);
     for (int attempt = 0; attempt < kPlacementTries && radius > 0; ++attempt) {
         const Point tried{centre.x + offset(mRandom), centre.y + offset(mRandom)};
-        if (map.IsWalkable(tried)) return tried;
+        // In sight of the centre, so that nobody starts in the room behind a wall.
+        if (map.IsWalkable(tried) && Distance(map.Clip(centre, tried), tried) < kStill) return tried;
     }
     return centre;
 }

@@ -141,7 +141,8 @@ private:
     const WorldMap* FindMap(std::int32_t mapId) const;
     void Populate();
     void AddResident(Resident resident);
-    /// A point on open ground within the radius of the centre, or the centre itself when none comes up.
+    /// A point on open ground within the radius of the centre and in its sight, or the centre itself when none comes
+    /// up.
     Point OpenPointNear(const WorldMap& map, Point centre, float radius);
 
     /// Sends the map message that puts the player at the point, and takes it out of the others' view until its
@@ -166,7 +167,7 @@ private:
         std::uint8_t level = 0;
         std::int32_t guildId = 0;
         std::int32_t titleId = 0;
-        /// How much of its health it has lost.
+        /// Health below its most.
         std::int32_t hurt = 0;
         /// World units a second, running.
         float runSpeed = 0;
