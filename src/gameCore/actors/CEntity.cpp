@@ -516,11 +516,11 @@ engine::Vec2 CEntity::GetHpBarScreenPosition() const {
 
 engine::Vec3 CEntity::GetHeadInfoPosition() const {
     const engine::Vec2 p = Position();
-    return {p.x, p.y + OFF_HEADTEXT, 0};
+    return {p.x, p.y + bodyHeight * bodyScale + OFF_HEADTEXT, 0};
 }
 
 engine::Vec2 CEntity::GetHeadInfoScreenPosition() const {
-    return GetScreenPosition({0, OFF_HEADTEXT, 0});
+    return GetScreenPosition({0, bodyHeight * bodyScale + OFF_HEADTEXT, 0});
 }
 
 engine::Vec2 CEntity::GetStallTittleScreenPosition() const {

@@ -122,9 +122,9 @@ public:
     static constexpr engine::Vec3 damagePositionOffset{0, 0.7F, 0};
     /// Where experience numbers show above the local player.
     static constexpr engine::Vec3 expPositionOffset{0, 0.35F, 0};
-    // Heights of the overlay anchors above the body or the feet.
+    // Heights of the overlay anchors above the head. The label's name line starts just over the top of the bar.
     static constexpr float OFF_HPBAR = 0;
-    static constexpr float OFF_HEADTEXT = 0.3F;
+    static constexpr float OFF_HEADTEXT = 0.05F;
     static constexpr float OFF_STALLINFO = 0.1F;
 
     /// A unit, owner, team or guild id of 0 or -1 names none.

@@ -217,6 +217,27 @@ TEST_F(CEntityTest, TemplateBodyWithoutSizesGetsTheDefaultColliderStandingOnTheU
     }
 }
 
+TEST_F(CEntityTest, HeadLabelRidesOverTheBarAtTheHeightOfTheBody) {
+    CEntity& unit = AddUnit();
+    const auto heights = [&] {
+        const float feet = unit.Position().y;
+        return std::pair(unit.GetHeadInfoPosition().y - feet, unit.GetHpBarPosition().y - feet);
+    };
+    unit.SetBodySize(0.55F, 0.3F);
+    const auto [figureLabel, figureBar] = heights();
+    // A goblin's small body brings its name down with its bar, and a scaled one takes both up.
+    unit.SetBodySize(0.3F, 0.2F);
+    const auto [goblinLabel, goblinBar] = heights();
+    EXPECT_FLOAT_EQ(figureLabel - goblinLabel, 0.25F);
+    EXPECT_GT(goblinLabel, goblinBar);
+    EXPECT_GE(goblinBar, 0.3F);
+    unit.SetBodyScale(2);
+    const auto [scaledLabel, scaledBar] = heights();
+    EXPECT_FLOAT_EQ(scaledLabel - goblinLabel, 0.3F);
+    EXPECT_FLOAT_EQ(scaledBar - goblinBar, 0.3F);
+    EXPECT_LT(figureLabel - figureBar, 0.1F);
+}
+
 TEST_F(CEntityTest, PoolHandsOutItsLastUnitAndThenNothing) {
     CEntity& unit = AddUnit();
     engine::Node& mount = AddRoot("units");

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Template.h"
+#include "engine/render/Camera.h"
 #include "engine/support/UiTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectComponent.h"
@@ -161,6 +162,20 @@ TEST_F(GameUIScreenWide, TheHudItsBoxAndItsMenuReadWellOnAWidePhone) {
     ASSERT_NE(root, nullptr);
     ShowHud("hud-wide");
     ShowBoxAndMenu("hud-wide");
+}
+
+TEST_F(GameUIScreen, ItsCameraLeavesWhatTheWorldDrawsOverItsUnitsToTheWorld) {
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(root->uiCamera);
+    const auto overlays = library.Find<engine::Template>("gamestatic");
+    ASSERT_NE(overlays, nullptr);
+    const std::unique_ptr<engine::Node> made = overlays->Build();
+    // Bars and labels that the interface's camera saw too would be drawn a second time, over the joystick.
+    const auto expectUnseen = [&](const engine::Node& node, const auto& self) -> void {
+        EXPECT_FALSE(root->uiCamera->Layers().Contains(node.GetLayer())) << node.Path();
+        for (const auto& child : node.Children()) self(*child, self);
+    };
+    expectUnseen(*made, expectUnseen);
 }
 
 }  // namespace
