@@ -368,26 +368,41 @@ void CEntity::ChangeSpouseId(std::int32_t newSpouseId) {
 
 void CEntity::SetRemoteAttribute(std::int32_t attType, std::int32_t attValue) {
     switch (attType) {
-        case Constants::ERRA_MaxHP:
-            hpMax = attValue;
-            hpPercent = Ratio(hp, hpMax);
-            break;
-        case Constants::ERRA_HP:
-            hp = attValue;
-            hpPercent = Ratio(hp, hpMax);
-            break;
-        case Constants::ERRA_MaxMP:
-            mpMax = attValue;
-            mpPercent = Ratio(mp, mpMax);
-            break;
-        case Constants::ERRA_MP:
-            mp = attValue;
-            mpPercent = Ratio(mp, mpMax);
-            break;
-        case Constants::ERRA_Speed_XZ: moveSpeed = static_cast<float>(attValue) * kAttributeScale; break;
-        case Constants::ERRA_ReduceCd: attackAcceleration = static_cast<float>(attValue) * kAttributeScale; break;
+        case Constants::ERRA_MaxHP: SetVital(Vital::MaxHp, attValue); break;
+        case Constants::ERRA_HP: SetVital(Vital::Hp, attValue); break;
+        case Constants::ERRA_MaxMP: SetVital(Vital::MaxMp, attValue); break;
+        case Constants::ERRA_MP: SetVital(Vital::Mp, attValue); break;
+        case Constants::ERRA_Speed_XZ: SetVital(Vital::MoveSpeed, attValue); break;
+        case Constants::ERRA_ReduceCd: SetVital(Vital::AttackAcceleration, attValue); break;
         default: break;
     }
+}
+
+void CEntity::SetVital(Vital vital, std::int32_t value) {
+    switch (vital) {
+        case Vital::MaxHp:
+            hpMax = value;
+            UpdateHpPercent();
+            break;
+        case Vital::Hp:
+            hp = value;
+            UpdateHpPercent();
+            break;
+        case Vital::MaxMp:
+            mpMax = value;
+            mpPercent = Ratio(mp, mpMax);
+            break;
+        case Vital::Mp:
+            mp = value;
+            mpPercent = Ratio(mp, mpMax);
+            break;
+        case Vital::MoveSpeed: moveSpeed = static_cast<float>(value) * kAttributeScale; break;
+        case Vital::AttackAcceleration: attackAcceleration = static_cast<float>(value) * kAttributeScale; break;
+    }
+}
+
+void CEntity::UpdateHpPercent() {
+    hpPercent = Ratio(hp, hpMax);
 }
 
 // Place and shape

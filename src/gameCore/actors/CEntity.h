@@ -381,7 +381,15 @@ public:
     float bodyScale = 1;
 
 protected:
+    /// The values that both numberings of attributes carry, the own role's and other units'.
+    enum class Vital : std::uint8_t { MaxHp, Hp, MaxMp, Mp, MoveSpeed, AttackAcceleration };
+
     void OnCreated() override;
+
+    /// Stores one such value and keeps the shares of health and mana current.
+    void SetVital(Vital vital, std::int32_t value);
+    /// After the health or its maximum changed; the local player also watches for low health.
+    virtual void UpdateHpPercent();
 
     /// Makes the avatar on first need: a unit's methods may run before its node shows.
     void EnsureParts();

@@ -225,24 +225,12 @@ bool CPlayerEntity::IsControlMoving() const {
 
 void CPlayerEntity::SetPlayerRemoteAttribute(std::int32_t attType, std::int32_t attValue) {
     switch (attType) {
-        case Constants::ERA_MaxHP:
-            hpMax = attValue;
-            UpdateHpPercent();
-            break;
-        case Constants::ERA_HP:
-            hp = attValue;
-            UpdateHpPercent();
-            break;
-        case Constants::ERA_MaxMP:
-            mpMax = attValue;
-            mpPercent = Ratio(mp, mpMax);
-            break;
-        case Constants::ERA_MP:
-            mp = attValue;
-            mpPercent = Ratio(mp, mpMax);
-            break;
-        case Constants::ERA_ReduceCd: attackAcceleration = static_cast<float>(attValue) * kAttributeScale; break;
-        case Constants::ERA_Speed_XZ: moveSpeed = static_cast<float>(attValue) * kAttributeScale; break;
+        case Constants::ERA_MaxHP: SetVital(Vital::MaxHp, attValue); break;
+        case Constants::ERA_HP: SetVital(Vital::Hp, attValue); break;
+        case Constants::ERA_MaxMP: SetVital(Vital::MaxMp, attValue); break;
+        case Constants::ERA_MP: SetVital(Vital::Mp, attValue); break;
+        case Constants::ERA_ReduceCd: SetVital(Vital::AttackAcceleration, attValue); break;
+        case Constants::ERA_Speed_XZ: SetVital(Vital::MoveSpeed, attValue); break;
         default: break;
     }
 }

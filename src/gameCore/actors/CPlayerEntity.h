@@ -274,7 +274,7 @@ private:
     static bool CheckStateCode(std::uint8_t stCode);
     static void LogStateMismatch(const std::string& className, std::uint8_t stCode);
     void InitStates();
-    void UpdateHpPercent();
+    void UpdateHpPercent() override;
     /// Puts the player on walkable ground at the point, facing along the vector.
     void PlaceAt(engine::Vec2 pos, engine::Vec2 face);
     bool IsControlMoving() const;

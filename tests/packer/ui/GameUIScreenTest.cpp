@@ -14,24 +14,19 @@
 #include "gameCore/ui/MenuPopup.h"
 #include "gameCore/ui/PlayerMoveJoyStick.h"
 #include "packer/ui/InterfacePlans.h"
+#include "packer/ui/PackedScreen.h"
 
 namespace packer {
 namespace {
 
-using engine::Rect;
 using engine::RectNode;
 using engine::Vec2;
 
 /// The in-game interface, packed from the content, over a dark world on a phone's screen.
-class GameUIScreen : public test::UiTest {
+class GameUIScreen : public PackedScreen {
 protected:
-    explicit GameUIScreen(engine::IVec2 size = engine::Screen::kDefaultSize) : UiTest(size) {
-        for (const BundlePlan& plan : PlanInterface(DAVO_CONTENT_DIR)) {
-            if (plan.name.starts_with("scenes/")) continue;
-            engine::BundleWriter writer(plan.name);
-            plan.build(writer);
-            bundles.push_back(engine::Bundle::Open(writer.Write()));
-        }
+    explicit GameUIScreen(engine::IVec2 size = engine::Screen::kDefaultSize) : PackedScreen(size) {
+        Open(PlanInterface(DAVO_CONTENT_DIR));
         game::GameUI::CreateInstance(*library.Find<engine::Template>("gameui"));
         root = game::GameUI::Instance();
         // The root starts without the script module.
@@ -41,38 +36,7 @@ protected:
 
     ~GameUIScreen() override { game::GameUI::DestoryInstance(); }
 
-    RectNode& Part(std::string_view path) const {
-        RectNode* node = RectNode::From(root->GetNode().Find(path));
-        if (!node) throw std::invalid_argument(std::string(path));
-        return *node;
-    }
-
-    /// The part lies on the screen, it is large enough to touch when it takes touches, and its text fits it.
-    void ExpectReadable(std::string_view path, bool touched = false) const {
-        SCOPED_TRACE(path);
-        const Rect whole = Rect::FromCorners(Vec2(0), Vec2(screen.Size()));
-        const RectNode& part = Part(path);
-        const Rect area = ScreenRectOf(part);
-        EXPECT_TRUE(whole.Contains(area.Min()) && whole.Contains(area.Max()));
-        if (touched) {
-            EXPECT_GE(part.Size().x, 44);
-            EXPECT_GE(part.Size().y, 44);
-        }
-        if (const auto* label = part.GetComponent<engine::Label>()) {
-            EXPECT_LE(label->PreferredHeight(), part.Size().y + 0.5F);
-            EXPECT_LE(label->PreferredWidth(), part.Size().x + 0.5F);
-        }
-    }
-
-    void ExpectApart(std::initializer_list<std::string_view> paths) const {
-        std::vector<std::pair<std::string_view, Rect>> areas;
-        for (const auto path : paths) {
-            const Rect area = ScreenRectOf(Part(path));
-            for (const auto& [other, otherArea] : areas)
-                EXPECT_FALSE(area.Overlaps(otherArea)) << path << ", " << other;
-            areas.emplace_back(path, area);
-        }
-    }
+    const engine::Node& ScreenRoot() const override { return root->GetNode(); }
 
     /// The HUD as a player sees it walking: notices in the log, one repeated, an announcement, a rising tip and the
     /// joystick held to the left.
@@ -141,8 +105,6 @@ protected:
         Screenshot(std::string(shot) + "-menu");
     }
 
-    engine::AssetLibrary library;
-    std::vector<std::unique_ptr<engine::Bundle>> bundles;
     game::GameUI* root = nullptr;
 };
 

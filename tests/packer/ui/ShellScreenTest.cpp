@@ -10,13 +10,10 @@
 #include "gameCore/ui/Tip.h"
 #include "packer/art/ArtPlans.h"
 #include "packer/ui/InterfacePlans.h"
+#include "packer/ui/PackedScreen.h"
 
 namespace packer {
 namespace {
-
-using engine::Rect;
-using engine::RectNode;
-using engine::Vec2;
 
 /// Holds a loading view at one place.
 class Halfway : public game::LoadingView::LoadingTask {
@@ -27,55 +24,20 @@ class Halfway : public game::LoadingView::LoadingTask {
 };
 
 /// The game's shell, packed from the content with the backgrounds of the art package, on a phone's screen.
-class ShellScreen : public test::UiTest {
+class ShellScreen : public PackedScreen {
 protected:
-    explicit ShellScreen(engine::IVec2 size = engine::Screen::kDefaultSize) : UiTest(size) {
+    explicit ShellScreen(engine::IVec2 size = engine::Screen::kDefaultSize) : PackedScreen(size) {
         canvas.SetMatch(1);
         std::vector<BundlePlan> plans = PlanInterface(DAVO_CONTENT_DIR);
         for (BundlePlan& plan : PlanArt(DAVO_CONTENT_DIR, DAVO_ART_DIR)) {
             if (plan.name.starts_with("ui/bg/")) plans.push_back(std::move(plan));
         }
-        for (const BundlePlan& plan : plans) {
-            if (plan.name.starts_with("scenes/")) continue;
-            engine::BundleWriter writer(plan.name);
-            plan.build(writer);
-            bundles.push_back(engine::Bundle::Open(writer.Write()));
-        }
+        Open(plans);
         const auto shell = library.Find<engine::Template>(game::AppGUI::kTemplateName);
         gui = game::AppGUI::CreateInstance(*shell);
     }
 
-    RectNode& Part(std::string_view path) const {
-        RectNode* node = RectNode::From(gui->GetNode().Find(path));
-        if (!node) throw std::invalid_argument(std::string(path));
-        return *node;
-    }
-
-    /// The part lies on the screen, and its label's text fits it.
-    void ExpectReadable(std::string_view path) const {
-        SCOPED_TRACE(path);
-        const Rect whole = Rect::FromCorners(Vec2(0), Vec2(screen.Size()));
-        const RectNode& part = Part(path);
-        const Rect area = ScreenRectOf(part);
-        EXPECT_TRUE(whole.Contains(area.Min()) && whole.Contains(area.Max()));
-        if (const auto* label = part.GetComponent<engine::Label>()) {
-            EXPECT_LE(label->PreferredHeight(), part.Size().y);
-            if (!label->Style().wrap || label->Layout().Lines().size() <= 1) {
-                EXPECT_LE(label->PreferredWidth(), part.Size().x);
-            }
-        }
-    }
-
-    /// Every pair of these lies apart.
-    void ExpectApart(std::initializer_list<std::string_view> paths) const {
-        std::vector<std::pair<std::string_view, Rect>> areas;
-        for (const auto path : paths) {
-            const Rect area = ScreenRectOf(Part(path));
-            for (const auto& [other, otherArea] : areas)
-                EXPECT_FALSE(area.Overlaps(otherArea)) << path << ", " << other;
-            areas.emplace_back(path, area);
-        }
-    }
+    const engine::Node& ScreenRoot() const override { return gui->GetNode(); }
 
     /// A box over the loading screen, as a failed download shows it, and then the input box and a tip.
     void ShowAndCheck(std::string_view shot) {
@@ -104,8 +66,6 @@ protected:
         Screenshot(std::string(shot) + "-input");
     }
 
-    engine::AssetLibrary library;
-    std::vector<std::unique_ptr<engine::Bundle>> bundles;
     game::AppGUI* gui = nullptr;
 };
 
