@@ -80,6 +80,18 @@ public:
     /// Rebuilds the open NPC dialog for the NPC template.
     virtual void ResetNpcDialog(std::int32_t /*npcId*/) {}
 
+    // The role's items, skills and pets.
+
+    /// A line of the main screen's chat strip, on that channel.
+    virtual void AddChatItem(std::string_view /*text*/, std::uint8_t /*channel*/) {}
+    /// The bag-full mark re-reads the bag's free space.
+    virtual void RefreshShowBagFull() {}
+    /// Red points by key; "RoleHead.RoleSkill.ID" shows that a skill can be raised.
+    virtual void OpenRedpoint(std::string_view /*key*/) {}
+    virtual void CloseRedpoint(std::string_view /*key*/) {}
+    /// The pet button re-reads the pets and their state.
+    virtual void RefreshPetStatusBtn() {}
+
 private:
     static inline std::shared_ptr<GameWorldUI> sInstalled;
 };
