@@ -38,6 +38,9 @@ namespace game {
 class GameScene;
 class PlayerMoveTo;
 class AutoFindNpc;
+class AutoAttack;
+class AutoFight;
+class MoveCast;
 
 /// The local player's unit. Other units replay what the server reports; this one is driven here: a machine of
 /// prioritised action states moves and animates it, an optional logic state above them decides what to do next, and
@@ -179,6 +182,25 @@ public:
     /// is possible. The stop distance is not used.
     bool TryStartFindMoveToNpc(std::int32_t npcTmplId, std::int32_t posthouseId, float stopDistance = 0);
 
+    // The automatic fight, the automatic attack and move-and-cast.
+
+    /// Whether the running logic state is the automatic fight.
+    bool IsInAutoFight() const;
+    void StartAutoFight();
+    /// Keeps attacking the current target with the skill; nothing without a skill.
+    void StartAutoAttackCurrentTarget(const data::config::SkillTmpl* skill);
+    /// Walks into the skill's range of the current target and casts it once; nothing without a skill.
+    void StartMoveCastCurrentTarget(const data::config::SkillTmpl* skill);
+    /// After a cast of the skill: an attacking skill with automatic attack keeps attacking, a friendly or neutral one,
+    /// or one without automatic attack, walks into range and casts once.
+    void StartAutoCastLogicState(const data::config::SkillTmpl* skill);
+    /// The logic objects, made on first use; null before.
+    AutoFight* autoFight() const { return mLogicStateAutoFight.get(); }
+    AutoAttack* autoAttack() const { return mLogicStateAutoAttack.get(); }
+    MoveCast* moveCast() const { return mLogicStateMoveCast.get(); }
+    /// The skill with which a clicked unit is attacked: the last automatic-attack skill cast, else the normal attack.
+    const data::config::SkillTmpl* preCastAutoAttackSkill = nullptr;
+
     // Set-up and the frame.
 
     void InitPlayerRole(GameScene& scene, const nolt::NET_SIS_get_role_init_state_att& data,
@@ -285,6 +307,11 @@ private:
     AbstractState* mState = nullptr;
     LogicState* mLogicState = nullptr;
     std::unique_ptr<AutoFindNpc> mAutoFindNpc;
+    // The automatic fight, the automatic attack and move-and-cast.
+    bool IsAutoFight(const LogicState* state) const;
+    std::unique_ptr<AutoAttack> mLogicStateAutoAttack;
+    std::unique_ptr<AutoFight> mLogicStateAutoFight;
+    std::unique_ptr<MoveCast> mLogicStateMoveCast;
     engine::Ref<MoveController> mMoveController;
     engine::Ref<CEntity> mCurrentTarget;
     bool mIsAutoSelectCurrentTarget = false;
