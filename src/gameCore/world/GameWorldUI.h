@@ -9,7 +9,8 @@
 
 namespace game::data::config {
 struct SceneTmpl;
-}
+struct SkillTmpl;
+}  // namespace game::data::config
 
 namespace game {
 
@@ -67,7 +68,17 @@ public:
     // Units
 
     /// What floats up over a unit that is hit or healed.
-    enum class BattleNum : std::uint8_t { Absorb, Miss, MagicMiss, PoisonMiss, Parry, Damage, CritDamage, Heal };
+    enum class BattleNum : std::uint8_t {
+        Absorb,
+        Miss,
+        MagicMiss,
+        PoisonMiss,
+        Parry,
+        Damage,
+        CritDamage,
+        Heal,
+        Immunity
+    };
     /// At a screen point; over the local player (`isFriend`) the numbers have their own look. Damage comes as the
     /// negative change of HP, and hints carry no amount.
     virtual void ShowBattleNum(BattleNum /*kind*/, bool /*isFriend*/, std::int32_t /*amount*/,
@@ -91,6 +102,16 @@ public:
     virtual void CloseRedpoint(std::string_view /*key*/) {}
     /// The pet button re-reads the pets and their state.
     virtual void RefreshPetStatusBtn() {}
+
+    // The skill bar, the casting bar and the experience numbers
+
+    /// The casting bar shows the progress of a channelled skill, until its end.
+    virtual void StartSpellBar(const data::config::SkillTmpl& /*skillTmpl*/) {}
+    virtual void EndSpellBar() {}
+    /// The skill bar takes the role's skills and the bar's settings again.
+    virtual void RefreshSkillPanel() {}
+    /// Experience that the local player gained, floating up from a screen point.
+    virtual void ShowExpNumber(std::int32_t /*expNum*/, engine::Vec2 /*screenPosition*/) {}
 
 private:
     static inline std::shared_ptr<GameWorldUI> sInstalled;
