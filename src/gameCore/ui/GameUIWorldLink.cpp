@@ -49,6 +49,12 @@ bool GameUIWorldLink::IsControlMoving() const {
     return root && root->playerController && root->playerController->IsControlMoving();
 }
 
+bool GameUIWorldLink::GetCastSkill(const data::config::SkillTmpl*& st, SkillCastParam& param) {
+    GameUI* root = GameUI::Instance();
+    if (!root || !root->playerController) return false;
+    return root->playerController->GetCastSkill(st, param);
+}
+
 void GameUIWorldLink::OpenView(std::string_view viewNameAndParam) {
     if (GameUI* root = GameUI::Instance()) root->OpenView(viewNameAndParam);
 }

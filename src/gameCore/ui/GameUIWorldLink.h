@@ -16,6 +16,7 @@ public:
     void ShowRecord(std::string_view text, bool collapse) override;
     CDirection GetControlMoveDirection2D(bool& jog) const override;
     bool IsControlMoving() const override;
+    bool GetCastSkill(const data::config::SkillTmpl*& st, SkillCastParam& param) override;
     void OpenView(std::string_view viewNameAndParam) override;
     bool IsViewOpened(std::string_view viewName) const override;
 
