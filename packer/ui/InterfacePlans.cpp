@@ -19,6 +19,8 @@ using ui::BuiltTemplate;
 constexpr std::string_view kLanguageVersion = "screen language 1";
 const Path kWidgetFolder = "widgets";
 const Path kSceneFolder = "scenes";
+/// Parts of the in-game interface, each used by a screen as a widget is: no bundles of their own.
+const Path kPartFolder = "hud";
 /// Screens here go into bundles "static/{name}": the roots that outlive the maps.
 const Path kStaticFolder = "static";
 const Path kThemeFile = "theme.yaml";
@@ -33,6 +35,7 @@ using AssetNames = std::set<std::pair<engine::AssetKind, std::string>>;
 
 struct Files {
     std::vector<Path> widgets;
+    std::vector<Path> parts;
     std::vector<Path> screens;
     std::vector<Path> scenes;
 };
@@ -48,11 +51,13 @@ Files FindFiles(const Path& folder) {
         }
         const Path& top = *relative.begin();
         (top == kWidgetFolder  ? files.widgets
+         : top == kPartFolder  ? files.parts
          : top == kSceneFolder ? files.scenes
                                : files.screens)
             .push_back(entry.path());
     }
     std::ranges::sort(files.widgets);
+    std::ranges::sort(files.parts);
     std::ranges::sort(files.screens);
     std::ranges::sort(files.scenes);
     return files;
@@ -202,6 +207,7 @@ std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
         }
         std::vector<Path> inputs{file};
         inputs.insert(inputs.end(), shared.begin(), shared.end());
+        inputs.insert(inputs.end(), files.parts.begin(), files.parts.end());
         plans.push_back(
             {.name = name,
              .inputs = std::move(inputs),

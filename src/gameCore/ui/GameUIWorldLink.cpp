@@ -1,8 +1,11 @@
 #include "gameCore/ui/GameUIWorldLink.h"
 
+#include "gameCore/ui/DeadNotifyView.h"
 #include "gameCore/ui/GameTextRecords.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/PlayerController.h"
+#include "gameCore/ui/PlayerHeadPanel.h"
+#include "gameCore/ui/TargetHeadPanel.h"
 
 namespace game {
 
@@ -24,7 +27,7 @@ void GameUIWorldLink::BeforeGameSceneChanged(std::uint8_t crossType) {
 }
 
 void GameUIWorldLink::RefreshAutoFightStateShow() {
-    // The HUD has no switch for fighting by itself until the player can.
+    if (GameUI* root = GameUI::Instance()) root->RefreshAutoFightStateShow();
 }
 
 void GameUIWorldLink::ShowRecord(std::string_view text, bool collapse) {
@@ -53,6 +56,50 @@ void GameUIWorldLink::OpenView(std::string_view viewNameAndParam) {
 bool GameUIWorldLink::IsViewOpened(std::string_view viewName) const {
     GameUI* root = GameUI::Instance();
     return root && root->IsViewOpened(viewName);
+}
+
+void GameUIWorldLink::OnGameSceneDestroyed() {
+    GameUI* root = GameUI::Instance();
+    if (root && root->targetHeadPanel) root->targetHeadPanel->SetTarget(nullptr);
+}
+
+// The combat HUD.
+
+namespace {
+
+TargetHeadPanel* TargetPanel() {
+    GameUI* root = GameUI::Instance();
+    return root ? root->targetHeadPanel.Get() : nullptr;
+}
+
+}  // namespace
+
+void GameUIWorldLink::OpenDeadNotify(const DeadKiller* killer, bool isNormalRelive,
+                                     std::optional<std::string_view> appendInfo) {
+    DeadNotifyView::Open(killer, isNormalRelive, appendInfo);
+}
+
+void GameUIWorldLink::SetTargetPanel(CEntity* target) {
+    if (TargetHeadPanel* panel = TargetPanel()) panel->SetTarget(target);
+}
+
+void GameUIWorldLink::RefreshTargetPanel(std::int32_t unitId) {
+    TargetHeadPanel* panel = TargetPanel();
+    if (panel && unitId != 0 && panel->targetActorId() == unitId) panel->Refresh();
+}
+
+void GameUIWorldLink::RefreshTargetNameText(std::int32_t unitId) {
+    TargetHeadPanel* panel = TargetPanel();
+    if (panel && unitId != 0 && panel->targetActorId() == unitId) panel->RefreshNameText();
+}
+
+void GameUIWorldLink::RefreshPkMode() {
+    GameUI* root = GameUI::Instance();
+    if (root && root->playerHeadPanel) root->playerHeadPanel->RefreshPkMode();
+}
+
+void GameUIWorldLink::RefreshPetStatusBtn() {
+    if (GameUI* root = GameUI::Instance()) root->RefreshPetStatusBtn();
 }
 
 }  // namespace game

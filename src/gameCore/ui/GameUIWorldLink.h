@@ -18,6 +18,16 @@ public:
     bool IsControlMoving() const override;
     void OpenView(std::string_view viewNameAndParam) override;
     bool IsViewOpened(std::string_view viewName) const override;
+    void OnGameSceneDestroyed() override;
+
+    // The combat HUD.
+    void OpenDeadNotify(const DeadKiller* killer, bool isNormalRelive,
+                        std::optional<std::string_view> appendInfo) override;
+    void SetTargetPanel(CEntity* target) override;
+    void RefreshTargetPanel(std::int32_t unitId) override;
+    void RefreshTargetNameText(std::int32_t unitId) override;
+    void RefreshPkMode() override;
+    void RefreshPetStatusBtn() override;
 };
 
 }  // namespace game
