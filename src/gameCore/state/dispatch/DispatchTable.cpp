@@ -52,6 +52,8 @@ const DispatchTable& GameRows() {
         AddNameRows(rows);
         AddChatRows(rows);
         AddWorldRows(rows);
+        AddCombatRows(rows);
+        AddLootRows(rows);
         return rows;
     }();
     return table;

@@ -75,6 +75,10 @@ void AddNameRows(DispatchTable& table);
 void AddChatRows(DispatchTable& table);
 /// The units in view and what they do, and the map's triggers.
 void AddWorldRows(DispatchTable& table);
+/// Deaths, forced moves, casts and revivals of the units in view, and the map's safe circles.
+void AddCombatRows(DispatchTable& table);
+/// The items on the ground and the player's pickups.
+void AddLootRows(DispatchTable& table);
 
 /// Every family's rows, made once.
 const DispatchTable& GameRows();
