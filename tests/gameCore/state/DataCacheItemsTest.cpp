@@ -338,6 +338,14 @@ TEST_F(DataCacheItemsTest, SlotsCompareWithoutOverflow) {
     EXPECT_FALSE(low.IsExcellentEquip());
 }
 
+TEST_F(DataCacheItemsTest, TheBagsListenersHearOnlyOfAChangedBagWeight) {
+    LoadBlock({});
+    cache().UpdateCurrentWeight({.n16BagWeight = 0, .n16EquipWeight = 3});
+    EXPECT_THAT(diary.Take(), IsEmpty());
+    cache().UpdateCurrentWeight({.n16BagWeight = 4, .n16EquipWeight = 3});
+    EXPECT_THAT(diary.Take(), ElementsAre("bag weight"));
+}
+
 TEST_F(DataCacheItemsTest, MessagesBeforeTheBlockChangeNothing) {
     cache().ChangeItemContainerCapacity(kBag, 10);
     cache().ChangeItemNum({.n64_serial = 1, .eConType = kBag, .n16Index = 0, .n16Num = 4});
