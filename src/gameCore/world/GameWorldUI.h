@@ -73,8 +73,6 @@ public:
     virtual bool IsControlMoving() const { return false; }
     /// Takes the cast that a skill button left for the player: false when none waits or there is no controller.
     virtual bool GetCastSkill(const data::config::SkillTmpl*& /*st*/, SkillCastParam& /*param*/) { return false; }
-    /// The unit that the target panel shows; null hides the panel.
-    virtual void SetTargetPanel(CEntity* /*target*/) {}
 
     /// The world is left: the floating numbers over units go.
     virtual void OnGameSceneDestroyed() {}
