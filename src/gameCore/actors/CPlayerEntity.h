@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,9 +16,11 @@
 #include "engine/base/Ref.h"
 #include "engine/input/Handlers.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scheduler.h"
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/actors/MoveController.h"
 #include "gameCore/actors/states/AbstractState.h"
+#include "gameCore/app/ServerTime.h"
 #include "gameCore/world/CDirection.h"
 #include "gameCore/world/SkillCastParam.h"
 #include "gameProtocal/combat/Casts.h"
@@ -31,6 +34,9 @@ struct NET_SIS_set_role_state;
 struct NET_SIS_set_state;
 struct NET_SIS_change_pk_state;
 struct NET_SIS_change_role_level;
+struct NET_SIS_role_dead;
+struct NET_SIS_role_revive;
+struct NET_SIS_special_move;
 }  // namespace nolt
 
 namespace nolt::team {
@@ -47,9 +53,13 @@ class Collider;
 
 namespace game {
 
+class GameLootItem;
 class GameScene;
 class PlayerMoveTo;
 class AutoFindNpc;
+class AutoAttack;
+class AutoFight;
+class MoveCast;
 
 /// The local player's unit. Other units replay what the server reports; this one is driven here: a machine of
 /// prioritised action states moves and animates it, an optional logic state above them decides what to do next, and
@@ -190,6 +200,23 @@ public:
     /// Walks to the NPC of that template on this map, or travels by posthouse to its map first; false when neither
     /// is possible. The stop distance is not used.
     bool TryStartFindMoveToNpc(std::int32_t npcTmplId, std::int32_t posthouseId, float stopDistance = 0);
+
+    // The automatic fight, the automatic attack and move-and-cast.
+
+    /// Whether the running logic state is the automatic fight.
+    bool IsInAutoFight() const;
+    void StartAutoFight();
+    /// Keeps attacking the current target with the skill; nothing without a skill.
+    void StartAutoAttackCurrentTarget(const data::config::SkillTmpl* skill);
+    /// Walks into the skill's range of the current target and casts it once; nothing without a skill.
+    void StartMoveCastCurrentTarget(const data::config::SkillTmpl* skill);
+    /// After a cast of the skill: an attacking skill with automatic attack keeps attacking, a friendly or neutral one,
+    /// or one without automatic attack, walks into range and casts once.
+    void StartAutoCastLogicState(const data::config::SkillTmpl* skill);
+    /// The logic objects, made on first use; null before.
+    AutoFight* autoFight() const { return mLogicStateAutoFight.get(); }
+    AutoAttack* autoAttack() const { return mLogicStateAutoAttack.get(); }
+    MoveCast* moveCast() const { return mLogicStateMoveCast.get(); }
 
     // Set-up and the frame.
 
@@ -354,6 +381,33 @@ public:
     /// The skill that attacking a clicked unit uses.
     const data::config::SkillTmpl* preCastAutoAttackSkill = nullptr;
 
+    // Forced moves, death, revival and pickup.
+
+    /// A dash, a push-back or a jump that the server imposes. The dash and the push give way to death and stalls;
+    /// the jump does not.
+    void OnForceMove(const nolt::NET_SIS_special_move& data);
+    /// The player died: it falls, stops whatever its logic did, and unless it may revive where it lies the death
+    /// notice follows, naming the killer and what the player dropped.
+    void OnDead(const nolt::NET_SIS_role_dead& data);
+    /// The player stands again where the server says.
+    void OnRevive(const nolt::NET_SIS_role_revive& data);
+    /// After that much game time the death notice opens, if the player is still dead. What it tells of the killer
+    /// (null: nobody) is taken now.
+    void DelayShowPlayerDeadMessageBox(const CEntity* killer, float delayTime, bool isNormalRelive,
+                                       std::optional<std::string> appendInfo);
+    /// Asks for one ground item in reach, at most once in GAMECFG::pickupGapTicks; says in the message log how long
+    /// an item in sight must still wait.
+    void TryPickupItem();
+    /// In the plane of the scene.
+    float GetSqrMagnitudeToLootItem(const GameLootItem& item) const;
+    /// The line in the message log that an item is not to be taken yet, `lastTime` from `ct`; at most one line in
+    /// GAMECFG::pickupGapTicks.
+    void ShowPickupError(ServerTime::UtcTime ct, std::chrono::milliseconds lastTime);
+
+    /// Server-corrected UTC times of the last pickup request and of the last refusal shown.
+    ServerTime::UtcTime prePickupItemTime = ServerTime::MinUtcDate;
+    ServerTime::UtcTime preShowPickupErrorTime = ServerTime::MinUtcDate;
+
     std::int32_t pkMode = 0;
     std::int32_t mapId = 0;
     std::int32_t mapInstanceId = 0;
@@ -385,10 +439,19 @@ private:
     /// A touch or a right click: the logic state gives way and the player walks there.
     void OnGroundPoint(engine::Vec2 point, bool clearTarget);
 
+    // Death.
+    /// The pending death notice; a revival or a new death drops it.
+    engine::Ref<engine::Task> mDeadNotifyTask;
+
     std::array<std::unique_ptr<AbstractState>, StateCode::count> states;
     AbstractState* mState = nullptr;
     LogicState* mLogicState = nullptr;
     std::unique_ptr<AutoFindNpc> mAutoFindNpc;
+    // The automatic fight, the automatic attack and move-and-cast.
+    bool IsAutoFight(const LogicState* state) const;
+    std::unique_ptr<AutoAttack> mLogicStateAutoAttack;
+    std::unique_ptr<AutoFight> mLogicStateAutoFight;
+    std::unique_ptr<MoveCast> mLogicStateMoveCast;
     engine::Ref<MoveController> mMoveController;
     engine::Ref<CEntity> mCurrentTarget;
     bool mIsAutoSelectCurrentTarget = false;
