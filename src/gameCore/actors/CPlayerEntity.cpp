@@ -54,10 +54,6 @@ bool HasBits(std::int64_t value, std::int64_t bits) {
 
 }  // namespace
 
-CPlayerEntity::CPlayerEntity() : moveSync(GAMECFG::Instance().playerMovePredictedTolerance) {}
-
-CPlayerEntity::~CPlayerEntity() = default;
-
 // Action states.
 
 bool CPlayerEntity::CheckStateCode(std::uint8_t stCode) {
@@ -127,6 +123,9 @@ void CPlayerEntity::SetLogicState(LogicState* state) {
     mLogicState = state;
     if (old) old->OnExit();
     if (state) state->OnEnter();
+    if (IsAutoFight(old) || IsAutoFight(state)) {
+        if (GameWorldUI* ui = GameWorldUI::Installed()) ui->RefreshAutoFightStateShow();
+    }
 }
 
 bool CPlayerEntity::TryStartFindMoveToNpc(std::int32_t npcTmplId, std::int32_t posthouseId, float /*stopDistance*/) {
@@ -338,13 +337,6 @@ void CPlayerEntity::OnRemoteMoveFailed(const nolt::NET_SIS_move_failed& data) {
         return;
     }
     PlaceAt({data.curPos0, data.curPos2}, {data.faceTo0, data.faceTo1});
-}
-
-// Target.
-
-void CPlayerEntity::SetCurrentTarget(CEntity* target, bool isAutoSelect) {
-    mCurrentTarget = target;
-    mIsAutoSelectCurrentTarget = target && isAutoSelect;
 }
 
 }  // namespace game
