@@ -5,6 +5,7 @@
 
 #include "engine/audio/LoopingSound.h"
 #include "engine/scene/Node.h"
+#include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/PlayerFixture.h"
 #include "gameCore/actors/states/PlayerCast.h"
@@ -18,6 +19,7 @@
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
+#include "gameProtocal/world/RemoteUnits.h"
 
 namespace game::test {
 namespace {
@@ -80,12 +82,16 @@ public:
 
 class PlayerActionStatesTest : public PlayerFixture {
 protected:
-    PlayerActionStatesTest() { SkillTmpl::AddConfigsByJson(kSkills); }
+    PlayerActionStatesTest() {
+        SkillTmpl::AddConfigsByJson(kSkills);
+        data::config::ItemTmpl::AddConfigsByJson(R"({"data": [{"id": 501, "name": "Wolf pelt"}]})");
+    }
 
     ~PlayerActionStatesTest() override {
         SkillTmpl::ClearConfigs();
+        data::config::ItemTmpl::ClearConfigs();
         for (const std::string& error : TakeErrors()) {
-            if (!error.starts_with("load effects/")) ADD_FAILURE() << error;
+            if (!error.starts_with("load effects/") && !error.starts_with("load units/")) ADD_FAILURE() << error;
         }
     }
 
@@ -164,6 +170,23 @@ protected:
         player->OnRemoteRoleStateChanged(state);
     }
 
+    /// Another player's role comes into view.
+    CEntity& AddRole(std::int32_t uid, std::uint8_t level, std::int32_t prof) {
+        nolt::NET_SIS_get_remote_role_state message;
+        message.RoleData.dwID = uid;
+        message.RoleData.nLevel = level;
+        message.RoleData.eClassType = prof;
+        scene->AddUnit(message);
+        return *scene->GetUnit(uid);
+    }
+
+    static nolt::NET_SIS_role_dead DeathBy(std::int32_t killer) {
+        nolt::NET_SIS_role_dead death;
+        death.dw_role_id = kRoleId;
+        death.dwSrcRoleID = killer;
+        return death;
+    }
+
     static bool LowHpPlaying() {
         const engine::LoopingSound* loop = GameAudioManager::Instance().LowHpAudioSource();
         return loop && loop->GetNode().IsShown();
@@ -197,6 +220,7 @@ TEST_F(PlayerActionStatesTest, AChannelHoldsForItsTimeAndAWalkDuringItEndsWithAS
     ConnectChannel();
     auto& p = Enter(CenterOf(5, 20));
     ASSERT_TRUE(Confirm<PlayerSpell>(Code::spell, kWalkingChannel));
+    EXPECT_EQ(stick.spellBar, SkillTmpl::Find(kWalkingChannel));
     const Vec2 from = p.Position();
     stick.direction = CDirection::Right;
     stick.jog = true;
@@ -211,6 +235,7 @@ TEST_F(PlayerActionStatesTest, AChannelHoldsForItsTimeAndAWalkDuringItEndsWithAS
     const int ends = FrameAfter(2.5F) - 60;
     stick.direction = CDirection::None;
     EXPECT_EQ(FramesUntilIdle(), ends);
+    EXPECT_EQ(stick.spellBar, nullptr);
     const Vec2 end = p.Position();
     Frames(10);
 
@@ -232,10 +257,8 @@ TEST_F(PlayerActionStatesTest, ADashTakesItsLengthOverItsSpeedOrHalfASecondAndEn
         float length;
         float seconds;
     } cases[] = {
-        {kQuickDash, 3, 0.5F},
-        {kPlainDash, 3, 0.5F},
-        {kPlainDash, 8, 0.5F},
-        {kQuickDash, 0, PlayerSpecialMoveDash::kLeastDuration},
+        {kQuickDash, 3, 0.5F},     {kPlainDash, 3, 0.5F},
+        {kPlainDash, 8, 0.5F},     {kQuickDash, 0, PlayerSpecialMoveDash::kLeastDuration},
         {kQuickDash, 1.5F, 0.25F},
     };
     for (const auto& c : cases) {
@@ -375,6 +398,78 @@ TEST_F(PlayerActionStatesTest, ADeathStopsTheLogicAndTheWarningAndARevivalStands
     EXPECT_TRUE(p.IsInState(Code::idle));
     EXPECT_FALSE(IsBlockedAt(p.Position()));
     EXPECT_LT(glm::distance(p.Position(), CenterOf(12, 24)), CPlayerEntity::kGroundSnapDistance);
+}
+
+TEST_F(PlayerActionStatesTest, TheDeathNoticeComesTwoSecondsLaterAndNamesTheKillerAsItWasAtTheDeath) {
+    auto& p = Enter(CenterOf(5, 20));
+    CEntity& killer = AddRole(5005, 35, 2);
+    SetDead(true);
+    auto death = DeathBy(5005);
+    death.normal_relive = 1;
+    death.sinfo = {{501, 3}, {777, 1}, {501, 1}};
+    p.OnDead(death);
+    // The killer leaves, and its object comes back as somebody else.
+    scene->RemoveUnit(5005);
+    CEntity& next = AddRole(6006, 3, 1);
+    EXPECT_EQ(&next, &killer);
+
+    RunSeconds(1.9);
+    EXPECT_TRUE(stick.deadNotices.empty());
+    RunSeconds(0.2);
+    ASSERT_EQ(stick.deadNotices.size(), 1U);
+    const auto& notice = stick.deadNotices[0];
+    ASSERT_TRUE(notice.killer);
+    EXPECT_EQ(notice.killer->uid, 5005);
+    EXPECT_EQ(notice.killer->level, 35);
+    EXPECT_EQ(notice.killer->prof, 2);
+    EXPECT_FALSE(notice.killer->isMonster);
+    EXPECT_FALSE(notice.isNormalRelive);
+    EXPECT_EQ(notice.appendInfo, "\n<color=#ff0000>掉落:</color>Wolf pelt*3\n<color=#ff0000>掉落:</color>Wolf pelt*1");
+    RunSeconds(3);
+    EXPECT_EQ(stick.deadNotices.size(), 1U);
+}
+
+TEST_F(PlayerActionStatesTest, NoNoticeFollowsADeathThatMayReviveOnTheSpotOrEndsWithinTheDelay) {
+    auto& p = Enter(CenterOf(5, 20));
+    SetDead(true);
+    auto onTheSpot = DeathBy(5005);
+    onTheSpot.nCanYuandiFuHuo = 1;
+    p.OnDead(onTheSpot);
+    RunSeconds(3);
+    EXPECT_TRUE(stick.deadNotices.empty());
+
+    p.OnDead(DeathBy(5005));
+    RunSeconds(1);
+    SetDead(false);
+    nolt::NET_SIS_role_revive revive;
+    revive.curPos0 = p.Position().x;
+    revive.curPos2 = p.Position().y;
+    p.OnRevive(revive);
+    SetDead(true);
+    // Dead again before the first notice was due: only the second death's shows, on its own time.
+    p.OnDead(DeathBy(kRoleId));
+    RunSeconds(1.5);
+    EXPECT_TRUE(stick.deadNotices.empty());
+    RunSeconds(0.6);
+    ASSERT_EQ(stick.deadNotices.size(), 1U);
+    // Killed by itself, or by nothing in view, without drops: nobody is named and the town awaits.
+    EXPECT_FALSE(stick.deadNotices[0].killer);
+    EXPECT_TRUE(stick.deadNotices[0].isNormalRelive);
+    EXPECT_FALSE(stick.deadNotices[0].appendInfo);
+}
+
+TEST_F(PlayerActionStatesTest, ARoleThatEntersDeadLiesThereAndIsToldAtOnce) {
+    OpenMap();
+    auto record = RoleRecord();
+    record.dwState = Constants::ES_Dead;
+    auto& p = scene->GetNode().AddChild("dead").AddComponent<CPlayerEntity>();
+    p.InitPlayerRole(*scene, record, MapAt(CenterOf(5, 20)));
+    TakeErrors();
+    EXPECT_TRUE(p.IsInState(Code::death));
+    EXPECT_FLOAT_EQ(p.zBaseOrder, 10);
+    ASSERT_EQ(stick.deadNotices.size(), 1U);
+    EXPECT_FALSE(stick.deadNotices[0].killer);
+    EXPECT_TRUE(stick.deadNotices[0].isNormalRelive);
 }
 
 }  // namespace
