@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Math.h"
 #include "gameCore/world/CDirection.h"
+#include "gameCore/world/SkillCastParam.h"
 
 namespace game::data::config {
 struct SceneTmpl;
@@ -61,6 +64,10 @@ public:
         return CDirection::None;
     }
     virtual bool IsControlMoving() const { return false; }
+    /// Takes the cast that a skill button left for the player: false when none waits or there is no controller.
+    virtual bool GetCastSkill(const data::config::SkillTmpl*& /*st*/, SkillCastParam& /*param*/) { return false; }
+    /// The unit that the target panel shows; null hides the panel.
+    virtual void SetTargetPanel(CEntity* /*target*/) {}
 
     /// The world is left: the floating numbers over units go.
     virtual void OnGameSceneDestroyed() {}
@@ -91,6 +98,18 @@ public:
     /// Rebuilds the open NPC dialog for the NPC template.
     virtual void ResetNpcDialog(std::int32_t /*npcId*/) {}
 
+    // The role's items, skills and pets.
+
+    /// A line of the main screen's chat strip, on that channel.
+    virtual void AddChatItem(std::string_view /*text*/, std::uint8_t /*channel*/) {}
+    /// The bag-full mark re-reads the bag's free space.
+    virtual void RefreshShowBagFull() {}
+    /// Red points by key; "RoleHead.RoleSkill.ID" shows that a skill can be raised.
+    virtual void OpenRedpoint(std::string_view /*key*/) {}
+    virtual void CloseRedpoint(std::string_view /*key*/) {}
+    /// The pet button re-reads the pets and their state.
+    virtual void RefreshPetStatusBtn() {}
+
     // The skill bar, the casting bar and the experience numbers
 
     /// The casting bar shows the progress of a channelled skill, until its end.
@@ -100,6 +119,29 @@ public:
     virtual void RefreshSkillPanel() {}
     /// Experience that the local player gained, floating up from a screen point.
     virtual void ShowExpNumber(std::int32_t /*expNum*/, engine::Vec2 /*screenPosition*/) {}
+
+    // The combat HUD: the head panels, the death notice and the HUD's switches.
+
+    /// What the death notice tells of the one who killed the player, copied at the death: the unit may have gone back
+    /// to its pool by the time the notice opens.
+    struct DeadKiller {
+        std::optional<std::string> actorName;
+        std::int32_t uid = 0;
+        std::int32_t level = 0;
+        std::int32_t prof = 0;
+        /// A creature, told by name only; otherwise another player's role, with its level, class and a link.
+        bool isMonster = false;
+    };
+    /// Shows who killed the player (null: nobody named) and the revive choices: the return to the town while
+    /// `isNormalRelive`, else the two revives of the siege area. `appendInfo` follows the request to revive.
+    virtual void OpenDeadNotify(const DeadKiller* /*killer*/, bool /*isNormalRelive*/,
+                                std::optional<std::string_view> /*appendInfo*/) {}
+    /// The unit that the target panel shows; null hides the panel.
+    virtual void SetTargetPanel(CEntity* /*target*/) {}
+    /// The target panel reads the unit's values again when it shows that unit.
+    virtual void RefreshTargetPanel(std::int32_t /*unitId*/) {}
+    /// The player's PK mode shows as the role record has it, for instance after the server refused a change.
+    virtual void RefreshPkMode() {}
 
 private:
     static inline std::shared_ptr<GameWorldUI> sInstalled;
