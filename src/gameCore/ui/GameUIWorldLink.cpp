@@ -1,13 +1,13 @@
 #include "gameCore/ui/GameUIWorldLink.h"
 
 #include "gameCore/ui/BattleNumManager.h"
+#include "gameCore/ui/DeadNotifyView.h"
 #include "gameCore/ui/GameTextRecords.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/PlayerController.h"
+#include "gameCore/ui/PlayerHeadPanel.h"
 #include "gameCore/ui/SkillPanel.h"
 #include "gameCore/ui/SpellBar.h"
-#include "gameCore/ui/DeadNotifyView.h"
-#include "gameCore/ui/PlayerHeadPanel.h"
 #include "gameCore/ui/TargetHeadPanel.h"
 
 namespace game {
@@ -118,6 +118,8 @@ void GameUIWorldLink::RefreshSkillPanel() {
     if (root && root->playerController && root->playerController->skillsPanel) {
         root->playerController->skillsPanel->RefreshUI();
     }
+}
+
 // The combat HUD.
 
 namespace {
