@@ -287,17 +287,16 @@ std::optional<DataCache::MovedTmplIds> DataCache::MoveItems(const ItemMove& firs
         if (move.num >= 1) destination->Init(std::move(content));
         if (destination) MarkRefreshGrid(move.dstType, move.dstIndex);
     };
-    std::optional<nolt::tagItem> newStack;
+    std::optional<GameItemGrid::Content> newStack;
     if (firstSource) {
-        if (makesStack) newStack = *firstContent.item;
+        if (makesStack) newStack = GameItemGrid::Content{firstContent.item, std::nullopt, firstContent.tmpl};
         putIn(firstContent, first);
     }
     if (secondSource) {
         putIn(secondContent, second);
     } else if (newStack) {
-        newStack->n64_serial = second.serial;
-        GameItemGrid::Content stack{std::move(newStack), std::nullopt};
-        putIn(stack, second);
+        newStack->item->n64_serial = second.serial;
+        putIn(*newStack, second);
     }
     for (const auto& [conType, index] : refreshGridsTemp) OnItemChanged(conType, index);
     return tmplIds;
