@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "gameCore/world/CDirection.h"
@@ -19,6 +20,7 @@ namespace game {
 
 class CEntity;
 class GameScene;
+class RedSafeArea;
 
 /// What the world, the actors and the role's model ask of the in-game interface. The interface installs one while it
 /// exists; with none installed, or without its root, every call does nothing, so the world runs without a screen.
@@ -55,6 +57,11 @@ public:
     virtual void SmallMapDraw(CEntity& /*unit*/) {}
     virtual void SmallMapEndDraw() {}
 
+    // Safe circles
+
+    /// The minimap redraws the map's safe circles, after its unit marks; none before the map's first.
+    virtual void SmallMapUpdateRedSafeAreas(const std::vector<RedSafeArea>* /*areas*/) {}
+
     // The move joystick, which the local player reads every frame.
 
     /// The direction that the joystick is pushed to, None while it is not; `jog` while the push stays within its walk
@@ -66,8 +73,6 @@ public:
     virtual bool IsControlMoving() const { return false; }
     /// Takes the cast that a skill button left for the player: false when none waits or there is no controller.
     virtual bool GetCastSkill(const data::config::SkillTmpl*& /*st*/, SkillCastParam& /*param*/) { return false; }
-    /// The unit that the target panel shows; null hides the panel.
-    virtual void SetTargetPanel(CEntity* /*target*/) {}
 
     /// The world is left: the floating numbers over units go.
     virtual void OnGameSceneDestroyed() {}
