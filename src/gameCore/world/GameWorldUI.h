@@ -141,6 +141,8 @@ public:
     /// `isNormalRelive`, else the two revives of the siege area. `appendInfo` follows the request to revive.
     virtual void OpenDeadNotify(const DeadKiller* /*killer*/, bool /*isNormalRelive*/,
                                 std::optional<std::string_view> /*appendInfo*/) {}
+    /// The unit that the target panel shows; null hides the panel.
+    virtual void SetTargetPanel(CEntity* /*target*/) {}
     /// The target panel reads the unit's values again when it shows that unit.
     virtual void RefreshTargetPanel(std::int32_t /*unitId*/) {}
     /// The player's PK mode shows as the role record has it, for instance after the server refused a change.
