@@ -5,6 +5,7 @@
 
 #include "engine/base/Clock.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameConfigs/SkillShow.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CombatFixture.h"
 #include "gameCore/actors/logic/AutoAttack.h"
@@ -21,6 +22,7 @@ namespace game::test {
 namespace {
 
 using data::config::ItemTmpl;
+using data::config::SkillShow;
 using data::config::SkillTmpl;
 using engine::Vec2;
 using testing::ElementsAre;
@@ -86,6 +88,7 @@ protected:
     ~CPlayerEntityCastTest() override {
         SkillTmpl::ClearConfigs();
         ItemTmpl::ClearConfigs();
+        SkillShow::ClearConfigs();
         StringConfig::Clear();
         setting.isOpenAutoAttack = true;
     }
@@ -452,7 +455,7 @@ TEST_F(CPlayerEntityCastTest, TheAutomaticFightTakesTheFirstSkillWhoseRuleHoldsA
     EXPECT_EQ(select(), kSlash);
 }
 
-TEST_F(CPlayerEntityCastTest, TheNormalAttackIsTheFirstLearnedSkillAndNeedsItsRow) {
+TEST_F(CPlayerEntityCastTest, TheNormalAttackIsTheFirstLearnedSkillAndTheNextAttackTheLastReadyOne) {
     auto& p = EnterWithMana();
     EXPECT_EQ(CPlayerEntity::GetNormalAttackSkill(), nullptr);
     Learn({{kUnknown, 1}, {100, 1}});
@@ -460,6 +463,16 @@ TEST_F(CPlayerEntityCastTest, TheNormalAttackIsTheFirstLearnedSkillAndNeedsItsRo
     Learn({{100, 1}, {101, 1}});
     EXPECT_EQ(CPlayerEntity::GetNormalAttackSkill(), &Skill(kSlash));
     EXPECT_EQ(p.GetSkillCastRange(Skill(kSlash)), 2);
+
+    SkillShow::AddConfigsByJson(R"({"data": [{"id": 10001, "UseType": 1}, {"id": 10101, "UseType": 1},
+        {"id": 10701, "UseType": 1}, {"id": 10801, "UseType": 1}, {"id": 29901, "UseType": 1}]})");
+    // From the last: no row, no attack, no talisman; then the beam, until it cools down.
+    Learn({{100, 1}, {108, 1}, {107, 1}, {101, 1}, {kUnknown, 1}});
+    EXPECT_EQ(p.SeletNextAutoAttackSkill(), &Skill(kBeam));
+    CoolDown(108, 1);
+    EXPECT_EQ(p.SeletNextAutoAttackSkill(), &Skill(kSlash));
+    TalismanInBag(7);
+    EXPECT_EQ(p.SeletNextAutoAttackSkill(), &Skill(kCharmShot));
 }
 
 }  // namespace
