@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "gameCore/world/CDirection.h"
@@ -19,6 +20,7 @@ namespace game {
 
 class CEntity;
 class GameScene;
+class RedSafeArea;
 
 /// What the world, the actors and the role's model ask of the in-game interface. The interface installs one while it
 /// exists; with none installed, or without its root, every call does nothing, so the world runs without a screen.
@@ -54,6 +56,11 @@ public:
     virtual void SmallMapBegainDraw() {}
     virtual void SmallMapDraw(CEntity& /*unit*/) {}
     virtual void SmallMapEndDraw() {}
+
+    // Safe circles
+
+    /// The minimap redraws the map's safe circles, after its unit marks; none before the map's first.
+    virtual void SmallMapUpdateRedSafeAreas(const std::vector<RedSafeArea>* /*areas*/) {}
 
     // The move joystick, which the local player reads every frame.
 
