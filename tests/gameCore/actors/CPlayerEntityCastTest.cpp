@@ -168,7 +168,7 @@ TEST_F(CPlayerEntityCastTest, TheAimIsFilledByTheSkillsKindOfTarget) {
 
     struct Case {
         std::int32_t skill;
-        const CEntity* target;
+        CEntity* target;
         bool isAutoFightCast;
         Err err;
         SkillCastParam expected;
@@ -198,7 +198,7 @@ TEST_F(CPlayerEntityCastTest, TheAimIsFilledByTheSkillsKindOfTarget) {
         {kStomp, &wolf, false, Err::None, {.targetPoint = own, .targetDirection = facing}},
     };
     for (const Case& c : cases) {
-        p.SetCurrentTarget(const_cast<CEntity*>(c.target), false);
+        p.SetCurrentTarget(c.target, false);
         SkillCastParam param = given;
         param.targetUnitId = 99;
         param.isAutoFightCast = c.isAutoFightCast;
@@ -231,6 +231,11 @@ TEST_F(CPlayerEntityCastTest, ACastWithAnActionStopsTheWalkAndTakesTheGlobalCool
     p.SetPlayerRemoteAttribute(Constants::ERA_ReduceCd, 5000);
     EXPECT_FALSE(p.RequestCast(Skill(kSlash), {.targetUnitId = 21}));
     EXPECT_NEAR(p.gcd, 1 / 1.5F, 1e-6);
+    // An attack slowed to a standstill by the server does not lock the skills for good.
+    p.SetPlayerRemoteAttribute(Constants::ERA_ReduceCd, -10000);
+    p.RequestCast(Skill(kSlash), {});
+    EXPECT_FLOAT_EQ(p.gcd, 10);
+    p.SetPlayerRemoteAttribute(Constants::ERA_ReduceCd, 5000);
     EXPECT_EQ(p.playerSyncOpration.PendingCount(), 0U);
     // Another skill, or the same one later, goes.
     EXPECT_TRUE(p.RequestCast(Skill(kHeal), {}));
