@@ -227,6 +227,7 @@ TEST_F(PlayerActionStatesTest, AChannelHoldsForItsTimeAndAWalkDuringItEndsWithAS
     auto& p = Enter(CenterOf(5, 20));
     ASSERT_TRUE(Confirm<PlayerSpell>(Code::spell, kWalkingChannel));
     EXPECT_EQ(stick.spellBar, SkillTmpl::Find(kWalkingChannel));
+    EXPECT_EQ(p.Direction(), CDirection::Right);
     const Vec2 from = p.Position();
     stick.direction = CDirection::Right;
     stick.jog = true;
