@@ -11,11 +11,13 @@
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/app/NetManager.h"
+#include "gameCore/state/DataCache.h"
 #include "gameCore/ui/PlayerController.h"
 #include "gameCore/ui/SkillJoyStick.h"
 #include "gameCore/ui/SkillPanel.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/SkillCastParam.h"
+#include "gameCore/world/SkillCastSelectShow.h"
 #include "gameProtocal/skill/Skills.h"
 
 namespace game {
@@ -29,26 +31,36 @@ using data::config::SkillTmpl;
 
 // What the bar asks of the role's model, the aiming display and the local player.
 
-const nolt::tagSkillMsgInfo* RoleSkill(std::int32_t /*skillId*/) {
-    return nullptr;
+const nolt::tagSkillMsgInfo* RoleSkill(std::int32_t skillId) {
+    return DataCache::Instance().GetRoleSkill(skillId);
 }
 
-engine::Vec2 RoleSkillCoolDown(std::int32_t /*skillId*/) {
-    return engine::Vec2(0);
+engine::Vec2 RoleSkillCoolDown(std::int32_t skillId) {
+    return DataCache::Instance().GetRoleSkillCoolDown(skillId);
 }
 
-void StartAiming(const SkillTmpl& /*skill*/) {}
+void StartAiming(const SkillTmpl& skill) {
+    if (SkillCastSelectShow* aim = SkillCastSelectShow::Instance()) aim->StartShow(skill);
+}
 
-void UpdateAiming(engine::Vec2 /*aim*/) {}
+void UpdateAiming(engine::Vec2 aim) {
+    if (SkillCastSelectShow* show = SkillCastSelectShow::Instance()) show->UpdateOpration(aim);
+}
 
 bool EndAiming(SkillCastParam& param) {
+    SkillCastSelectShow* aim = SkillCastSelectShow::Instance();
+    if (aim) return aim->EndShow(param);
     param = SkillCastParam::Empty;
     return false;
 }
 
-void AdjustTarget(CPlayerEntity& /*player*/, const SkillTmpl& /*skill*/) {}
+void AdjustTarget(CPlayerEntity& player, const SkillTmpl& skill) {
+    player.TryAdjustSkillTarget(skill);
+}
 
-void StartAutoFight(CPlayerEntity& /*player*/) {}
+void StartAutoFight(CPlayerEntity& player) {
+    player.StartAutoFight();
+}
 
 CPlayerEntity* LocalPlayer() {
     GameScene* scene = GameScene::Current();
