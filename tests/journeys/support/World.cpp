@@ -145,11 +145,13 @@ bool WorldJourney::IsOnScreen(engine::Vec2 point) {
         at.x > kScreenMargin && at.x < 1 - kScreenMargin && at.y > kScreenMargin && at.y < 1 - kScreenMargin;
     // The joystick takes the bottom-left corner.
     const bool isOnJoystick = at.x < kJoystickCorner.x && at.y < kJoystickCorner.y;
-    // The HUD's panels and buttons take a tap before the world does.
-    engine::Toolkit* toolkit = engine::Toolkit::TryInstance();
-    const engine::Node* hit = toolkit ? toolkit->HitAt(ToScreen(point)) : nullptr;
-    const bool reachesWorld = !hit || hit->GetComponent<game::SceneTouch>();
-    return isInside && !isOnJoystick && reachesWorld;
+    return isInside && !isOnJoystick && IsOverTheWorld(point);
+}
+
+bool WorldJourney::IsOverTheWorld(engine::Vec2 point) {
+    // A tap there reaches the world only when no panel of the interface takes it first.
+    const engine::Node* top = engine::Toolkit::Instance().HitAt(ToScreen(point));
+    return !top || top->GetComponent<game::SceneTouch>();
 }
 
 bool WorldJourney::IsClearOfUnits(engine::Vec2 point) {
