@@ -167,6 +167,8 @@ void SkillItem::Press() {
     if (kind == kSkillSelectTargetTypeNormal) {
         AdjustTarget(*player, *mSkillTmpl);
     } else if (IsAimed(kind)) {
+        // Its stick spreads over the neighbouring buttons, so it is drawn after them.
+        GetNode().MoveToLast();
         StartAiming(*mSkillTmpl);
     }
 }
