@@ -380,6 +380,8 @@ public:
     GoToRangeError GoToSkillCastRange(const data::config::SkillTmpl& st, const CEntity& target, float collisionTimeout);
     /// Walks to within `distance` of the unit's edge.
     GoToRangeError GoToUnitRange(const CEntity& unit, float distance, float collisionTimeout);
+    /// The skill that attacking a clicked unit uses.
+    const data::config::SkillTmpl* preCastAutoAttackSkill = nullptr;
 
     // Forced moves, death, revival and pickup.
 
