@@ -52,6 +52,14 @@ const DispatchTable& GameRows() {
         AddNameRows(rows);
         AddChatRows(rows);
         AddWorldRows(rows);
+        AddItemRows(rows);
+        AddSkillRows(rows);
+        AddBuffRows(rows);
+        AddPetRows(rows);
+        AddTitleRows(rows);
+        AddStallRows(rows);
+        AddCombatRows(rows);
+        AddLootRows(rows);
         return rows;
     }();
     return table;

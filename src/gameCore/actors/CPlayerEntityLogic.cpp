@@ -1,0 +1,64 @@
+#include "gameConfigs/SkillTmpl.h"
+#include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/actors/logic/AutoAttack.h"
+#include "gameCore/actors/logic/AutoFight.h"
+#include "gameCore/actors/logic/AutoFindNpc.h"
+#include "gameCore/actors/logic/MoveCast.h"
+#include "gameCore/app/GAMECFG.h"
+
+// The logic states that the player starts: the automatic fight, attacking a target, walking to cast.
+
+namespace game {
+
+namespace {
+
+// Whom a skill may be aimed at.
+constexpr std::int32_t kTargetRuleHostile = 0;
+constexpr std::int32_t kTargetRuleFriendly = 1;
+constexpr std::int32_t kTargetRuleAny = 2;
+
+}  // namespace
+
+// The logic objects are complete only here.
+CPlayerEntity::CPlayerEntity() : moveSync(GAMECFG::Instance().playerMovePredictedTolerance) {}
+
+CPlayerEntity::~CPlayerEntity() = default;
+
+bool CPlayerEntity::IsAutoFight(const LogicState* state) const {
+    return state && state == mLogicStateAutoFight.get();
+}
+
+bool CPlayerEntity::IsInAutoFight() const {
+    return IsAutoFight(mLogicState);
+}
+
+void CPlayerEntity::StartAutoFight() {
+    if (!mLogicStateAutoFight) mLogicStateAutoFight = std::make_unique<AutoFight>(*this);
+    SetLogicState(mLogicStateAutoFight.get());
+}
+
+void CPlayerEntity::StartAutoAttackCurrentTarget(const data::config::SkillTmpl* skill) {
+    if (!skill) return;
+    if (!mLogicStateAutoAttack) mLogicStateAutoAttack = std::make_unique<AutoAttack>(*this);
+    mLogicStateAutoAttack->Init(skill);
+    SetLogicState(mLogicStateAutoAttack.get());
+}
+
+void CPlayerEntity::StartMoveCastCurrentTarget(const data::config::SkillTmpl* skill) {
+    if (!skill) return;
+    if (!mLogicStateMoveCast) mLogicStateMoveCast = std::make_unique<MoveCast>(*this);
+    mLogicStateMoveCast->Init(skill);
+    SetLogicState(mLogicStateMoveCast.get());
+}
+
+void CPlayerEntity::StartAutoCastLogicState(const data::config::SkillTmpl* skill) {
+    if (!skill) return;
+    if (skill->autoAttackType != 0 && skill->targetRule == kTargetRuleHostile) {
+        StartAutoAttackCurrentTarget(skill);
+    } else if (skill->autoAttackType == 0 || skill->targetRule == kTargetRuleFriendly ||
+               skill->targetRule == kTargetRuleAny) {
+        StartMoveCastCurrentTarget(skill);
+    }
+}
+
+}  // namespace game

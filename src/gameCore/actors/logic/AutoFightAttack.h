@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gameCore/actors/logic/AutoFight.h"
+#include "gameCore/world/SkillCastParam.h"
+
+namespace game {
+
+/// Attacking during the automatic fight: chooses the nearest monster, then walks into the range of the skill that the
+/// automatic fight picks and casts it whenever the global cooldown allows, until the target is gone.
+class AutoFightAttack final : public AutoFight::Workable {
+public:
+    /// Seconds for which an automatic choice skips a unit that it chose before.
+    static constexpr float kSameSelectTimeInterval = 5;
+    /// Seconds of a blocked walk after which the target is given up.
+    static constexpr float kCollisionTimeout = 2;
+    /// Seconds without harming the target after which it is given up: it may stand where no skill reaches it, or the
+    /// server may refuse every cast at it.
+    static constexpr float kNoHarmGiveUpTime = 15;
+
+    explicit AutoFightAttack(CPlayerEntity& host) : host(host) {}
+
+    const SkillCastParam& skillCastParam() const { return mSkillCastParam; }
+
+    void OnAutoFightEnter(AutoFight& /*af*/) override {}
+    bool TryStartInAutoFight(AutoFight& af) override;
+    bool IsCanInterruptedByHighPriorityInAutoFight() const override { return false; }
+    void OnStopInAutoFight(AutoFight& /*af*/) override {}
+    void OnAutoFightExit(AutoFight& /*af*/) override {}
+    CPlayerEntity::LogicStateUpdateFlag OnUpdate(bool isLockState) override;
+
+private:
+    /// Whether the target has lost health since the last look; restarts the give-up time when it has, or when the
+    /// target is another one than before.
+    bool WatchHarm();
+
+    CPlayerEntity& host;
+    SkillCastParam mSkillCastParam = SkillCastParam::Empty;
+    /// The target watched for harm, its health when last seen lower, and the real time of that.
+    std::int32_t mWatchedUid = 0;
+    std::int32_t mWatchedHp = 0;
+    double mLastHarmTime = 0;
+};
+
+}  // namespace game

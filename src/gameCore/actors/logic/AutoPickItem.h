@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "gameCore/actors/logic/AutoFight.h"
+
+namespace game {
+
+class GameLootItem;
+
+/// Looting during the automatic fight: brings the player to the nearest item that it may take and waits there while
+/// the idle state picks it up. Items that cannot be reached are left alone for a while.
+class AutoPickItem final : public AutoFight::Workable {
+public:
+    /// How near the item the walk ends; the pickup reaches further.
+    static constexpr float kApproachRange = 0.1F;
+    /// Seconds of a blocked walk after which the item is given up.
+    static constexpr float kCollisionTimeout = 3;
+    /// Seconds for which an item without a way to it is skipped.
+    static constexpr float kInvalidPathIgnoreTime = 60;
+    /// Seconds for which an item whose walk stayed blocked is skipped.
+    static constexpr float kCollisionIgnoreTime = 10;
+    /// Seconds after which an item that is still on the ground is given up, however near the player stands: the
+    /// server may refuse it for reasons that the client does not see.
+    static constexpr float kGiveUpTime = 15;
+
+    explicit AutoPickItem(CPlayerEntity& host) : host(host) {}
+
+    /// The item is skipped for that many seconds from now; an earlier entry is replaced.
+    void AddIgnorePickItem(std::int64_t itemId, float seconds);
+    void RemoveExpiredIgnorePickItems();
+    /// Aims the work at this item; false when the bag cannot take it or there is no item.
+    bool TryInitWithItem(const GameLootItem* item);
+
+    std::int64_t pickItemId() const { return mPickItemId; }
+    /// Item serials and the real time until which each is skipped.
+    const std::map<std::int64_t, double>& ignorePickItems() const { return mIgnorePickItems; }
+
+    void OnAutoFightEnter(AutoFight& af) override;
+    bool TryStartInAutoFight(AutoFight& af) override;
+    bool IsCanInterruptedByHighPriorityInAutoFight() const override { return false; }
+    void OnStopInAutoFight(AutoFight& /*af*/) override {}
+    void OnAutoFightExit(AutoFight& /*af*/) override {}
+    CPlayerEntity::LogicStateUpdateFlag OnUpdate(bool isLockState) override;
+
+private:
+    /// Whether the bag has room by weight and by slots for what looting brings.
+    static bool IsBagRoomEnough();
+    void Aim(std::int64_t itemId);
+
+    CPlayerEntity& host;
+    std::int64_t mPickItemId = 0;
+    std::map<std::int64_t, double> mIgnorePickItems;
+    /// Real time when the work took its item.
+    double mAimTime = 0;
+};
+
+}  // namespace game
