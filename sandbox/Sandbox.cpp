@@ -115,8 +115,7 @@ std::pair<int, std::string> Sandbox::Advance(std::int64_t milliseconds) {
     }
     mGameServer->Run([&] {
         // In the world's own ticks, as if the time had passed.
-        for (auto left = std::chrono::milliseconds(milliseconds); left.count() > 0;
-             left -= World::kTickPeriod) {
+        for (auto left = std::chrono::milliseconds(milliseconds); left.count() > 0; left -= World::kTickPeriod) {
             mWorldNow += std::min(left, std::chrono::milliseconds(World::kTickPeriod));
             mWorld->Tick();
         }

@@ -41,8 +41,7 @@ void CombatJourney::EnterFieldAs(std::string_view role, std::string_view profess
     for (char& c : account) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EnterWorldAs(account, role, profession);
     mRole = role;
-    Command("goto 2");
-    WaitForMap(kField);
+    WalkThroughGateTo(kField);
 }
 
 std::string CombatJourney::Command(std::string_view command) {
@@ -83,11 +82,7 @@ void CombatJourney::TapUnit(std::int32_t unitId) {
 
 void CombatJourney::KillWithBaseAttack(std::int32_t unitId) {
     for (int attack = 0; !IsDead(unitId); ++attack) {
-        if (attack == kMostAttacks) {
-            Screenshot("debug-fight");
-            std::filesystem::copy_file(Servers().DataFolder() / "servers.log", "/tmp/x/servers.log", std::filesystem::copy_options::overwrite_existing);
-            throw JourneyFailure("The creature outlived every attack.");
-        }
+        if (attack == kMostAttacks) throw JourneyFailure("The creature outlived every attack.");
         auto* me = dynamic_cast<game::CPlayerEntity*>(Me());
         if (me && me->currentTarget() != Unit(unitId)) TapUnit(unitId);
         TapSkill(0);
