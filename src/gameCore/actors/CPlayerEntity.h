@@ -198,8 +198,6 @@ public:
     AutoFight* autoFight() const { return mLogicStateAutoFight.get(); }
     AutoAttack* autoAttack() const { return mLogicStateAutoAttack.get(); }
     MoveCast* moveCast() const { return mLogicStateMoveCast.get(); }
-    /// The skill with which a clicked unit is attacked: the last automatic-attack skill cast, else the normal attack.
-    const data::config::SkillTmpl* preCastAutoAttackSkill = nullptr;
 
     // Set-up and the frame.
 

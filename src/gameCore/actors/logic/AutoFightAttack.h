@@ -18,6 +18,8 @@ public:
     /// Seconds without harming the target after which it is given up: it may stand where no skill reaches it, or the
     /// server may refuse every cast at it.
     static constexpr float kNoHarmGiveUpTime = 15;
+    /// Seconds for which a target given up is not chosen again.
+    static constexpr float kGiveUpIgnoreTime = 30;
 
     explicit AutoFightAttack(CPlayerEntity& host) : host(host) {}
 
@@ -34,6 +36,7 @@ private:
     /// Whether the target has lost health since the last look; restarts the give-up time when it has, or when the
     /// target is another one than before.
     bool WatchHarm();
+    void GiveUpTarget(const CEntity& target);
 
     CPlayerEntity& host;
     SkillCastParam mSkillCastParam = SkillCastParam::Empty;

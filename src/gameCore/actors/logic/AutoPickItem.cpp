@@ -9,21 +9,21 @@
 namespace game {
 
 void AutoPickItem::AddIgnorePickItem(std::int64_t itemId, float seconds) {
-    mIgnorePickItems.insert_or_assign(itemId, engine::Clock::RealTime() + seconds);
+    mIgnorePickItems.insert_or_assign(itemId, static_cast<float>(engine::Clock::RealTime()) + seconds);
 }
 
 void AutoPickItem::RemoveExpiredIgnorePickItems() {
-    const double now = engine::Clock::RealTime();
+    const auto now = static_cast<float>(engine::Clock::RealTime());
     std::erase_if(mIgnorePickItems, [now](const auto& entry) { return entry.second >= 0 && entry.second < now; });
 }
 
-bool AutoPickItem::IsBagRoomEnough() {
+bool AutoPickItem::IsBagFullByWeight() {
     const DataCache& cache = DataCache::Instance();
-    return cache.currentBagWeight() < cache.maxBagWeight();
+    return cache.currentBagWeight() >= cache.maxBagWeight();
 }
 
 bool AutoPickItem::TryInitWithItem(const GameLootItem* item) {
-    if (!item || !IsBagRoomEnough()) return false;
+    if (!item || IsBagFullByWeight()) return false;
     return false;
 }
 
@@ -37,7 +37,7 @@ void AutoPickItem::OnAutoFightEnter(AutoFight& /*af*/) {
 }
 
 bool AutoPickItem::TryStartInAutoFight(AutoFight& /*af*/) {
-    if (GAMECFG::Instance().enableAutoFightPick <= 0 || !IsBagRoomEnough()) return false;
+    if (GAMECFG::Instance().enableAutoFightPick <= 0 || IsBagFullByWeight()) return false;
     RemoveExpiredIgnorePickItems();
     return false;
 }

@@ -35,7 +35,7 @@ public:
 
     std::int64_t pickItemId() const { return mPickItemId; }
     /// Item serials and the real time until which each is skipped.
-    const std::map<std::int64_t, double>& ignorePickItems() const { return mIgnorePickItems; }
+    const std::map<std::int64_t, float>& ignorePickItems() const { return mIgnorePickItems; }
 
     void OnAutoFightEnter(AutoFight& af) override;
     bool TryStartInAutoFight(AutoFight& af) override;
@@ -45,13 +45,12 @@ public:
     CPlayerEntity::LogicStateUpdateFlag OnUpdate(bool isLockState) override;
 
 private:
-    /// Whether the bag has room by weight and by slots for what looting brings.
-    static bool IsBagRoomEnough();
+    static bool IsBagFullByWeight();
     void Aim(std::int64_t itemId);
 
     CPlayerEntity& host;
     std::int64_t mPickItemId = 0;
-    std::map<std::int64_t, double> mIgnorePickItems;
+    std::map<std::int64_t, float> mIgnorePickItems;
     /// Real time when the work took its item.
     double mAimTime = 0;
 };
