@@ -18,6 +18,11 @@ constexpr int kInternalError = 500;
 // The largest request a client makes is a registration: its form may take 65,535 bytes.
 constexpr std::size_t kMaxBodySize = 70 * 1024;
 constexpr time_t kReadTimeoutSeconds = 10;
+// Every open connection holds a worker while it idles, and a client's downloads, its background updater and a second
+// client's can together outnumber the library's few workers, so that a version check waits in the queue until it
+// times out. Idle connections are let go soon, and there are workers to spare.
+constexpr std::size_t kWorkers = 64;
+constexpr time_t kKeepAliveSeconds = 1;
 
 /// Why the port cannot be had, in the system's words.
 std::string WhyNotListening(std::uint16_t port) {
@@ -70,6 +75,8 @@ HttpServer::HttpServer(std::uint16_t port, AccountService* accounts, const std::
             response.set_content("The server failed.", "text/plain");
         });
     server.set_read_timeout(kReadTimeoutSeconds, 0);
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server.set_keep_alive_timeout(kKeepAliveSeconds);
 
     server.Put("/account", [accounts](const httplib::Request& request, httplib::Response& response) {
         if (!accounts) return Unavailable(response, "account server");

@@ -19,6 +19,9 @@ using ui::BuiltTemplate;
 constexpr std::string_view kLanguageVersion = "screen language 1";
 const Path kWidgetFolder = "widgets";
 const Path kSceneFolder = "scenes";
+/// The panels of the in-game interface, each in a file of its own that the interface uses as a widget; they make no
+/// bundle by themselves.
+const Path kHudFolder = "hud";
 /// Screens here go into bundles "static/{name}": the roots that outlive the maps.
 const Path kStaticFolder = "static";
 const Path kThemeFile = "theme.yaml";
@@ -33,6 +36,7 @@ using AssetNames = std::set<std::pair<engine::AssetKind, std::string>>;
 
 struct Files {
     std::vector<Path> widgets;
+    std::vector<Path> panels;
     std::vector<Path> screens;
     std::vector<Path> scenes;
 };
@@ -48,11 +52,13 @@ Files FindFiles(const Path& folder) {
         }
         const Path& top = *relative.begin();
         (top == kWidgetFolder  ? files.widgets
+         : top == kHudFolder   ? files.panels
          : top == kSceneFolder ? files.scenes
                                : files.screens)
             .push_back(entry.path());
     }
     std::ranges::sort(files.widgets);
+    std::ranges::sort(files.panels);
     std::ranges::sort(files.screens);
     std::ranges::sort(files.scenes);
     return files;
@@ -181,6 +187,10 @@ std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
     if (!std::filesystem::is_directory(folder)) return {};
     const Files files = FindFiles(folder);
     std::vector<Path> shared = files.widgets;
+    // A panel may be in any screen, so every screen is packed again when one changes; the kit does not hold them.
+    std::vector<Path> screenShared = shared;
+    screenShared.insert(screenShared.end(), files.panels.begin(), files.panels.end());
+    screenShared.push_back(folder / kThemeFile);
     shared.push_back(folder / kThemeFile);
 
     std::vector<BundlePlan> plans;
@@ -201,7 +211,7 @@ std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
             throw SourceError(file, 0, sulo::Format("{0} would be made from {1} too", name, other->second.string()));
         }
         std::vector<Path> inputs{file};
-        inputs.insert(inputs.end(), shared.begin(), shared.end());
+        inputs.insert(inputs.end(), screenShared.begin(), screenShared.end());
         plans.push_back(
             {.name = name,
              .inputs = std::move(inputs),

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "packer/ui/BattleNumberArt.h"
 #include "packer/ui/Sketch.h"
 
 namespace packer::ui {
@@ -72,6 +73,7 @@ std::vector<DrawnSheet> DrawWorldArt(const Theme& theme) {
     std::vector<DrawnSheet> sheets;
     sheets.push_back(HpBars(theme));
     sheets.push_back(Blob());
+    sheets.push_back(DrawBattleNumbers(theme));
     return sheets;
 }
 

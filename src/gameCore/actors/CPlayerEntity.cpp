@@ -323,11 +323,4 @@ void CPlayerEntity::OnRemoteMoveFailed(const nolt::NET_SIS_move_failed& data) {
     PlaceAt({data.curPos0, data.curPos2}, {data.faceTo0, data.faceTo1});
 }
 
-// Target.
-
-void CPlayerEntity::SetCurrentTarget(CEntity* target, bool isAutoSelect) {
-    mCurrentTarget = target;
-    mIsAutoSelectCurrentTarget = target && isAutoSelect;
-}
-
 }  // namespace game

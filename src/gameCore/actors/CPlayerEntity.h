@@ -5,7 +5,10 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -16,6 +19,7 @@
 #include "gameCore/actors/MoveController.h"
 #include "gameCore/actors/states/AbstractState.h"
 #include "gameCore/world/CDirection.h"
+#include "gameCore/world/SkillCastParam.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/world/Movement.h"
 #include "sulo.CoreModule/TypeUtil.h"
@@ -32,6 +36,14 @@ struct NET_SIS_change_role_level;
 namespace nolt::team {
 struct NET_SIS_team_leader_set;
 }  // namespace nolt::team
+
+namespace game::data::config {
+struct SkillTmpl;
+}  // namespace game::data::config
+
+namespace engine {
+class Collider;
+}  // namespace engine
 
 namespace game {
 
@@ -270,6 +282,98 @@ public:
     void StartAutoAttackTarget(CEntity* tar);
     bool isAutoSelectCurrentTarget() const { return mIsAutoSelectCurrentTarget; }
 
+    // Target choice and distances.
+
+    /// A creature without an owner is selected: the automatic fight starts by attacking it.
+    bool IsCurrentTargetIsEnemy() const;
+    /// The nearest attackable role within the area, skipping those picked less than `sameSelectTimeInterval` seconds
+    /// ago (0: none skipped).
+    CEntity* TryAutoSelectOtherRoleEnemy(float autoLockTargetArea, float sameSelectTimeInterval);
+    /// The nearest attackable creature within the area. `onlyMonsterTmpls` (null: any) limits the templates;
+    /// `excludeOthersBelongingMonster` skips those whose loot goes to somebody else; `isInAutoFight` takes only
+    /// ordinary monsters.
+    CEntity* TryAutoSelectMonsterEnemy(float autoLockTargetArea, float sameSelectTimeInterval,
+                                       const std::unordered_set<std::int32_t>* onlyMonsterTmpls,
+                                       bool excludeOthersBelongingMonster, bool isInAutoFight);
+    /// A role first, else a creature.
+    CEntity* TryAutoSelectEnemy(float autoLockTargetArea, float sameSelectTimeInterval,
+                                bool excludeOthersBelongingMonster);
+    /// The next-target button: repeated presses walk through the enemies around the player, nearest first. False
+    /// when nothing new was found; the target then stays.
+    bool TryAutoSelectNextEnemyTarget(float sameSelectTimeInterval, bool excludeOthersBelongingMonster);
+    /// The same over creatures only, for the automatic logic.
+    bool TryAutoSelectNextMonsterEnemyTarget(float sameSelectTimeInterval,
+                                             const std::unordered_set<std::int32_t>* onlyMonsterTmpls,
+                                             bool excludeOthersBelongingMonster, bool isInAutoFight);
+    /// Who the skill would go to without a target: the player itself for a friendly skill, else the nearest enemy
+    /// within its reach; null for a skill that aims at nobody.
+    CEntity* TryAutoSelectSkillTarget(const data::config::SkillTmpl& skill);
+    /// A skill button was pressed: a hostile skill drops an automatic target that has wandered off, and a missing or
+    /// dead target is replaced by an automatic choice.
+    void TryAdjustSkillTarget(const data::config::SkillTmpl& skill);
+    /// A friendly choice is always the player itself.
+    CEntity* TryAutoSelectFriend(float autoLockTargetArea);
+    /// Squared distance over x, y and the drawing depth.
+    float SqrDistanceTo(const CEntity& ga) const;
+    /// Within `range` over x, y and the drawing depth; false for null.
+    bool IsInArea(const CEntity* ga, float range) const;
+    /// Within `distance` of the unit's edge from the player's edge, on the ground.
+    bool IsUnitInAreaRange(float distance, const CEntity& unit) const;
+    /// When a next-target choice last picked each unit, in real seconds.
+    std::map<std::int32_t, float> autoSelectTargetRecord;
+
+    // Casting.
+
+    /// Why a cast may not go; each has its tip.
+    enum class CastError : std::uint8_t {
+        None = 0,
+        InCDing = 1,
+        MPLacked = 2,
+        ItemLacked = 3,
+        TargetCannotBeAttacked = 4,
+        TargetIsEmpty = 5,
+        TargetOutOfRange = 6,
+    };
+
+    /// Cooldown, mana and the item that the skill uses up, which goes into the param.
+    CastError CheckSkillCastPrecondition(const data::config::SkillTmpl& skill, SkillCastParam& param) const;
+    /// The checks, then the target, point and direction by the skill's kind of aim.
+    CastError PrepareSkillCast(const data::config::SkillTmpl& skill, SkillCastParam& param) const;
+    /// Puts the cast into the outbox; false for a repeat of a cast that left less than a moment ago. A skill with an
+    /// action stops a walk and starts the global cooldown either way.
+    bool RequestCast(const data::config::SkillTmpl& skillTmpl, const SkillCastParam& param);
+    static void ShowCastErrorTips(const data::config::SkillTmpl& skill, CastError err);
+    /// Takes the cast that a skill button left waiting and casts it, walking into range first when it has to; true
+    /// when the waiting cast was used up.
+    bool TryDoCast();
+    /// The server's answer to the player's own cast.
+    void OnSyncSkillCast(const nolt::NET_SIS_skill& data);
+    /// Enters the cast or the channel that the server confirmed; false when nothing shows.
+    bool TryStartCast(const nolt::NET_SIS_skill& data);
+    /// While standing: the buffs and summons chosen for automatic use, when they are missing.
+    void TryAutoUseSkill();
+    bool TryAutoUseBuffSkill(const data::config::SkillTmpl& st);
+    bool TryAutoUseSummonSkill(const data::config::SkillTmpl& st);
+    /// Some pet of the player has a monster template in [minMonsterId, maxMonsterId].
+    bool IsPetlistContains(std::int32_t minMonsterId, std::int32_t maxMonsterId) const;
+    /// The automatic fight's next skill, with the param filled; null when the player should wait.
+    const data::config::SkillTmpl* SelectAutoFightSkill(SkillCastParam& param);
+    /// Enemies within r of the current target, the target itself among them; 0 without a target.
+    std::int32_t GetCurrentTargetNearEnemyCount(float r);
+    /// The first learned skill at its learned level; null without skills.
+    static const data::config::SkillTmpl* GetNormalAttackSkill();
+    /// The last learned active skill that is ready, affordable and aims at an enemy unit.
+    const data::config::SkillTmpl* SeletNextAutoAttackSkill() const;
+    static float GetSkillCastRange(const data::config::SkillTmpl& st);
+    /// Whether the unit lies beyond the skill's reach, measured between the two bodies' edges.
+    bool IsOutOfSkillAreaRange(const data::config::SkillTmpl& st, const CEntity& ga) const;
+    /// Walks into the skill's reach of the target, for the logic states; forced, like `GoToPointRange`.
+    GoToRangeError GoToSkillCastRange(const data::config::SkillTmpl& st, const CEntity& target, float collisionTimeout);
+    /// Walks to within `distance` of the unit's edge.
+    GoToRangeError GoToUnitRange(const CEntity& unit, float distance, float collisionTimeout);
+    /// The skill that attacking a clicked unit uses.
+    const data::config::SkillTmpl* preCastAutoAttackSkill = nullptr;
+
     std::int32_t pkMode = 0;
     std::int32_t mapId = 0;
     std::int32_t mapInstanceId = 0;
@@ -313,6 +417,16 @@ private:
     engine::Ref<MoveController> mMoveController;
     engine::Ref<CEntity> mCurrentTarget;
     bool mIsAutoSelectCurrentTarget = false;
+
+    // Target choice and casting.
+
+    /// The units whose colliders lie within the circle on those layers, at most kColliderCacheSize of them.
+    std::span<engine::Collider*> OverlapUnits(engine::Vec2 center, float radius, std::string_view layer);
+    static constexpr std::size_t kColliderCacheSize = 256;
+    /// The forced walk of the approaches: the running walk takes the new point, or one starts.
+    GoToRangeError WalkIntoRange(engine::Vec2 point, float stopDistance, float collisionTimeout);
+    /// The overlap queries' scratch, made on first use.
+    std::unique_ptr<std::array<engine::Collider*, kColliderCacheSize>> colliderCache;
 
     DAVO_FIELDS(CPlayerEntity);
 };

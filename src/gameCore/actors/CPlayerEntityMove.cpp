@@ -113,15 +113,20 @@ CPlayerEntity::GoToRangeError CPlayerEntity::GoToPointRange(engine::Vec2 point, 
     if (disableMove()) return GoToRangeError::disableMove;
     const engine::Vec2 v = point - Position();
     if (glm::dot(v, v) <= ar * ar) return GoToRangeError::successed;
+    return WalkIntoRange(point, ar, collisionTimeout);
+}
+
+CPlayerEntity::GoToRangeError CPlayerEntity::WalkIntoRange(engine::Vec2 point, float stopDistance,
+                                                           float collisionTimeout) {
     bool isRunning = false;
     auto* moveTo = TryGetState<PlayerMoveTo>(StateCode::moveTo, isRunning);
     if (!moveTo) return GoToRangeError::targetPathInvalid;
     if (!isRunning) {
-        moveTo->InitPath(point, ar);
+        moveTo->InitPath(point, stopDistance);
         SetState(moveTo);
         return moveTo->PathInvalid() ? GoToRangeError::targetPathInvalid : GoToRangeError::moving;
     }
-    moveTo->UpdatePath(point, ar);
+    moveTo->UpdatePath(point, stopDistance);
     if (moveTo->PathInvalid()) return GoToRangeError::targetPathInvalid;
     if (moveTo->collisioningLastTime > collisionTimeout) return GoToRangeError::collisioningTimeout;
     if (moveTo->navMeshBlockLastTime > collisionTimeout) return GoToRangeError::targetPathInvalid;

@@ -1,11 +1,55 @@
+#include <algorithm>
+
+#include "engine/base/Clock.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "gameConfigs/MonsterTmpl.h"
+#include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/world/GameScene.h"
+#include "gameCore/world/GameWorldUI.h"
+
+// Who the player fights: the target, whether a unit may be attacked, the automatic choice of the nearest enemy and
+// the distances that casting and the automatic logic measure.
 
 namespace game {
+namespace {
+
+/// Where the unit stands over x, y and its drawing depth, so that units drawn far apart count as apart.
+engine::Vec3 ScenePosition(const CEntity& unit) {
+    return unit.GetNode().LocalPosition();
+}
+
+float BodyRadius(const CEntity& unit) {
+    return unit.bodyRadius * unit.bodyScale;
+}
+
+bool IsOreLike(const CEntity& unit) {
+    return !unit.monsterTmpl || unit.monsterTmpl->type2 >= Constants::kMonsterType2Ore;
+}
+
+/// The `targetRule` of a skill that goes to enemies.
+constexpr std::int32_t kHostileRule = 0;
+
+float RealNow() {
+    return static_cast<float>(engine::Clock::RealTime());
+}
+
+}  // namespace
+
+// The target.
+
+void CPlayerEntity::SetCurrentTarget(CEntity* target, bool isAutoSelect) {
+    mCurrentTarget = target;
+    mIsAutoSelectCurrentTarget = target && isAutoSelect;
+    CEntity* shown = target == this ? nullptr : target;
+    if (GameWorldUI* ui = GameWorldUI::Installed()) ui->SetTargetPanel(shown);
+}
+
 bool CPlayerEntity::IsCanbeEnemyTarget(const CEntity& ga) const {
     if (&ga == this || ga.Dead()) return false;
     const DataCache& cache = DataCache::Instance();
@@ -53,9 +97,157 @@ bool CPlayerEntity::IsMyTeammates(std::int32_t unitId) const {
     return unit && unit != this && unit->IsRoleActor() && unit->teamId == teamId;
 }
 
+bool CPlayerEntity::IsCurrentTargetIsEnemy() const {
+    const CEntity* target = currentTarget();
+    return target && target->IsMonster() && target->monsterHost == 0;
+}
+
 void CPlayerEntity::StartAutoAttackTarget(CEntity* tar) {
     if (!tar) return;
     SetCurrentTarget(tar, true);
+}
+
+// Automatic choice.
+
+std::span<engine::Collider*> CPlayerEntity::OverlapUnits(engine::Vec2 center, float radius, std::string_view layer) {
+    engine::Physics* physics = engine::Physics::TryInstance();
+    const auto mask = engine::Layer::Find(layer);
+    if (!physics || !mask) return {};
+    if (!colliderCache) colliderCache = std::make_unique<std::array<engine::Collider*, kColliderCacheSize>>();
+    return physics->OverlapCircle(center, radius, *mask, *colliderCache);
+}
+
+CEntity* CPlayerEntity::TryAutoSelectMonsterEnemy(float autoLockTargetArea, float sameSelectTimeInterval,
+                                                  const std::unordered_set<std::int32_t>* onlyMonsterTmpls,
+                                                  bool excludeOthersBelongingMonster, bool isInAutoFight) {
+    const float now = RealNow();
+    const auto found = OverlapUnits(Position(), autoLockTargetArea, "Unit");
+    CEntity* best = nullptr;
+    float bestSqr = 0;
+    for (engine::Collider*& collider : found) {
+        CEntity* unit = collider->GetNode().GetComponentInParents<CEntity>();
+        collider = nullptr;
+        if (!unit) continue;
+        const std::int32_t tmplId = unit->monsterTmpl ? unit->monsterTmpl->id : 0;
+        if (onlyMonsterTmpls && !onlyMonsterTmpls->contains(tmplId)) continue;
+        if (excludeOthersBelongingMonster && !unit->IsMonsterLootBelongToPlayer()) continue;
+        if (isInAutoFight && (!unit->monsterTmpl || unit->monsterTmpl->type2 != Constants::kMonsterType2None)) {
+            continue;
+        }
+        if (!unit->IsOtherRoleActor() && !(unit->IsMonster() && !IsOreLike(*unit))) continue;
+        if (!IsCanbeEnemyTarget(*unit)) continue;
+        if (sameSelectTimeInterval > 0) {
+            const auto picked = autoSelectTargetRecord.find(unit->uid);
+            if (picked != autoSelectTargetRecord.end() && now - picked->second < sameSelectTimeInterval) continue;
+        }
+        const float sqr = SqrDistanceTo(*unit);
+        if (!best || sqr < bestSqr) {
+            best = unit;
+            bestSqr = sqr;
+        }
+    }
+    return best;
+}
+
+CEntity* CPlayerEntity::TryAutoSelectOtherRoleEnemy(float autoLockTargetArea, float sameSelectTimeInterval) {
+    const float now = RealNow();
+    const auto found = OverlapUnits(Position(), autoLockTargetArea, "OtherPlayer");
+    CEntity* best = nullptr;
+    float bestSqr = 0;
+    for (engine::Collider*& collider : found) {
+        CEntity* unit = collider->GetNode().GetComponentInParents<CEntity>();
+        collider = nullptr;
+        if (!unit || !unit->IsOtherRoleActor() || !IsCanbeEnemyTarget(*unit)) continue;
+        if (sameSelectTimeInterval > 0) {
+            const auto picked = autoSelectTargetRecord.find(unit->uid);
+            if (picked != autoSelectTargetRecord.end() && now - picked->second < sameSelectTimeInterval) continue;
+        }
+        const float sqr = SqrDistanceTo(*unit);
+        if (!best || sqr < bestSqr) {
+            best = unit;
+            bestSqr = sqr;
+        }
+    }
+    return best;
+}
+
+CEntity* CPlayerEntity::TryAutoSelectEnemy(float autoLockTargetArea, float sameSelectTimeInterval,
+                                           bool excludeOthersBelongingMonster) {
+    if (CEntity* role = TryAutoSelectOtherRoleEnemy(autoLockTargetArea, sameSelectTimeInterval)) return role;
+    return TryAutoSelectMonsterEnemy(autoLockTargetArea, sameSelectTimeInterval, nullptr, excludeOthersBelongingMonster,
+                                     false);
+}
+
+bool CPlayerEntity::TryAutoSelectNextEnemyTarget(float sameSelectTimeInterval, bool excludeOthersBelongingMonster) {
+    const float area = GAMECFG::Instance().autoLockTargetArea;
+    CEntity* found = TryAutoSelectEnemy(area, sameSelectTimeInterval, excludeOthersBelongingMonster);
+    if (!found) return false;
+    SetCurrentTarget(found, false);
+    autoSelectTargetRecord[found->uid] = RealNow();
+    return true;
+}
+
+bool CPlayerEntity::TryAutoSelectNextMonsterEnemyTarget(float sameSelectTimeInterval,
+                                                        const std::unordered_set<std::int32_t>* onlyMonsterTmpls,
+                                                        bool excludeOthersBelongingMonster, bool isInAutoFight) {
+    const float area = GAMECFG::Instance().autoLockTargetArea;
+    CEntity* found = TryAutoSelectMonsterEnemy(area, sameSelectTimeInterval, onlyMonsterTmpls,
+                                               excludeOthersBelongingMonster, isInAutoFight);
+    if (!found) return false;
+    SetCurrentTarget(found, false);
+    autoSelectTargetRecord[found->uid] = RealNow();
+    return true;
+}
+
+CEntity* CPlayerEntity::TryAutoSelectSkillTarget(const data::config::SkillTmpl& skill) {
+    float area = 0;
+    switch (skill.skillTarget) {
+        case Constants::kSkillSelectTargetTypeNormal:
+            area = std::max(skill.attackRange, GAMECFG::Instance().autoLockTargetArea);
+            break;
+        case Constants::kSkillSelectTargetTypePosition:
+        case Constants::kSkillSelectTargetTypeDirection: area = skill.attackRange; break;
+        default: return nullptr;
+    }
+    if (skill.targetRule != kHostileRule) return this;
+    return TryAutoSelectEnemy(area, 0, false);
+}
+
+void CPlayerEntity::TryAdjustSkillTarget(const data::config::SkillTmpl& skill) {
+    const float range = GAMECFG::Instance().autoLockTargetArea;
+    CEntity* target = currentTarget();
+    if (target && skill.targetRule == kHostileRule) {
+        if (target == this) {
+            SetCurrentTarget(nullptr, false);
+            target = nullptr;
+        } else if (mIsAutoSelectCurrentTarget && !IsInArea(target, range)) {
+            SetCurrentTarget(nullptr, false);
+            target = nullptr;
+        }
+    }
+    if (target && !target->Dead()) return;
+    if (CEntity* unit = TryAutoSelectSkillTarget(skill)) SetCurrentTarget(unit, true);
+}
+
+CEntity* CPlayerEntity::TryAutoSelectFriend(float /*autoLockTargetArea*/) {
+    return this;
+}
+
+// Distances.
+
+float CPlayerEntity::SqrDistanceTo(const CEntity& ga) const {
+    const engine::Vec3 d = ScenePosition(ga) - ScenePosition(*this);
+    return glm::dot(d, d);
+}
+
+bool CPlayerEntity::IsInArea(const CEntity* ga, float range) const {
+    return ga && SqrDistanceTo(*ga) <= range * range;
+}
+
+bool CPlayerEntity::IsUnitInAreaRange(float distance, const CEntity& unit) const {
+    const engine::Vec2 d = unit.Position() - Position();
+    const float s = BodyRadius(*this) + distance + BodyRadius(unit);
+    return glm::dot(d, d) <= s * s;
 }
 
 }  // namespace game

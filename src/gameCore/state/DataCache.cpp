@@ -25,8 +25,13 @@ void DataCache::ClearInstance() {
 }
 
 void DataCache::ClearData() {
+    ClearBuffList();
     ClearCoinData();
     ClearRoleData();
+    ClearItemsData();
+    ClearPetData();
+    ClearTitleData();
+    ClearSkillData();
 }
 
 std::optional<std::string> DataCache::GetValue(std::string_view key) const {

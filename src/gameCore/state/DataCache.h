@@ -3,12 +3,24 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/base/ListenerList.h"
+#include "engine/base/Math.h"
+#include "gameCore/state/GameBuffData.h"
+#include "gameCore/state/GameItemGrid.h"
+#include "gameCore/state/GameStallGrid.h"
+#include "gameProtocal/pet/Pets.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/role/Money.h"
+#include "gameProtocal/skill/Skills.h"
+#include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/MapChange.h"
 #include "sulo.CoreModule/TextFormatter.h"
 
@@ -26,7 +38,23 @@ struct NET_SIS_bag_weight;
 struct NET_SIS_change_pk_state;
 struct NET_SIS_change_pk_value;
 struct NET_SIS_remote_role_guild_info_change;
+// Items
+struct NET_SIS_get_role_init_state_item;
+struct NET_SIS_item_add;
+struct NET_S2C_update_item_info;
+struct NET_SIS_equip_change;
+struct NET_SIS_item_position_change;
+struct NET_SIS_item_position_change_extend;
+struct NET_SIS_item_remove;
+// Buffs
+struct NET_SIS_add_role_buffer;
+struct NET_SIS_update_role_buffer;
+struct NET_SIS_remove_role_buffer;
 }  // namespace nolt
+
+namespace game::data::config {
+struct SkillTmpl;
+}
 
 namespace game {
 
@@ -62,6 +90,73 @@ public:
     protected:
         ~CoinListener() = default;
     };
+
+    /// Hears of the item containers.
+    class ItemListener {
+    public:
+        virtual void OnItemsDataInited() = 0;
+        /// The container has another number of slots, or a new order.
+        virtual void OnItemContainerUpdated(std::int32_t icType) = 0;
+        virtual void OnItemChanged(std::int32_t icType, std::int32_t itemPos) = 0;
+        virtual void OnBagWeightChanged() = 0;
+
+    protected:
+        ~ItemListener() = default;
+    };
+
+    /// Hears of the buffs on the own role.
+    class BuffListener {
+    public:
+        virtual void OnBuffListDataInited() = 0;
+        /// A buff came or went.
+        virtual void OnBuffListUpdated() = 0;
+        /// The times or the stack of a buff changed.
+        virtual void OnBuffChanged(std::int32_t buffId) = 0;
+
+    protected:
+        ~BuffListener() = default;
+    };
+
+    /// Hears of the own running stall.
+    class IStallListener {
+    public:
+        virtual void OnStallListChanged() = 0;
+        /// An id of 0 is an empty slot.
+        virtual void OnStallItemChanged(std::int32_t itemStallPos, std::int64_t oldItemId, std::int64_t newItemId) = 0;
+        /// The stall opened or closed.
+        virtual void OnStallStateChanged() = 0;
+
+    protected:
+        ~IStallListener() = default;
+    };
+
+    /// Hears of the learned skills.
+    class SkillListener {
+    public:
+        virtual void OnSkillListUpdated() = 0;
+        /// `cd` is as GetRoleSkillCoolDown gives it.
+        virtual void OnSkillCDChanged(std::int32_t skillId, engine::Vec2 cd) = 0;
+        virtual void OnSkillUpdated(std::int32_t skillId) = 0;
+
+    protected:
+        ~SkillListener() = default;
+    };
+
+    /// Hears of the titles.
+    class TitleListener {
+    public:
+        virtual void OnTitleListDataInited() = 0;
+        virtual void OnTitleListUpdated() = 0;
+        /// A slot now wears that title.
+        virtual void OnTitleUseUpdated(std::int32_t dwTitleID) = 0;
+
+    protected:
+        ~TitleListener() = default;
+    };
+
+    using ItemContainer = std::vector<std::shared_ptr<GameItemGrid>>;
+    using BuffList = std::vector<std::shared_ptr<GameBuffData>>;
+    using StallGridList = std::vector<std::shared_ptr<GameStallGrid>>;
 
     /// Made on first use. Keep no reference across the entry into a game server, which replaces it.
     static DataCache& Instance();
@@ -188,6 +283,183 @@ public:
     void UpdateMoney(const nolt::NET_SIS_exploits& data);
     void ClearCoinData() { _playerMoney.reset(); }
 
+    // Items. Containers are indexed by their EICT_ type; in the worn one a slot's index is an EEP_ position. Every
+    // message before the item block, and every index outside its container, changes nothing.
+
+    void AddItemListener(engine::Ref<ItemListener> listener) { itemListeners.Add(std::move(listener)); }
+    void RemoveItemListener(const ItemListener* listener) { itemListeners.Remove(listener); }
+
+    void TryRequestPlayerRoleItemsData();
+    bool HadInitPlayerRoleItems() const { return itemContainers.has_value(); }
+    /// Also sets the two weights, without notice.
+    void InitPlayerRoleItemsData(nolt::NET_SIS_get_role_init_state_item data);
+    /// Empty containers of the sizes that the block and the tuning values give.
+    void InitAllItemContainers(const nolt::NET_SIS_get_role_init_state_item& data);
+    /// Null before the item block and for a type that names no container.
+    const ItemContainer* GetItemsContainer(std::int32_t containerType) const;
+    /// x: the empty slots, y: all slots; (0, 0) without the container.
+    engine::IVec2 GetItemsContainerSpaceInfo(std::int32_t containerType) const;
+    std::int32_t GetCurrentItemsContainerSpace(std::int32_t containerType) const;
+    std::int32_t GetMaxItemsContainerSpace(std::int32_t containerType) const;
+
+    /// The first slots keep their items; a shrink drops what lay beyond. A negative size changes nothing.
+    void ChangeItemContainerCapacity(std::int32_t conType, std::int32_t containerSize);
+    void ChangeItemNum(const nolt::NET_SIS_item_add& data);
+    void AddNewItem(const nolt::tagItem& item);
+    void AddNewEquip(const nolt::tagEquip& equip);
+    void ChangeItem(const nolt::NET_S2C_update_item_info& data);
+    void ChangeEquip(const nolt::NET_SIS_equip_change& data);
+    /// A move that would put an item where no slot is changes nothing, and is logged.
+    void ChangeItemPosition(const nolt::NET_SIS_item_position_change_extend& data);
+    void ChangeItemPosition(const nolt::NET_SIS_item_position_change& data);
+    void RemoveItem(const nolt::NET_SIS_item_remove& data);
+
+    /// The slots of the container's items in ascending template order: the order that the client asks for.
+    std::vector<std::int16_t> GetSortedItemsContainer(std::int32_t containerType) const;
+    /// Puts the item of slot reorderIndex[k] into slot k and empties the rest. False, and nothing changed, when an
+    /// entry names an empty slot, a slot outside the container or a slot named before.
+    bool ReorderItemsContainer(std::int32_t containerType, std::span<const std::int16_t> reorderIndex);
+
+    // Lookups; those by serial search from the highest slot down and never find an empty slot.
+
+    /// -1 when there is none.
+    std::int32_t FindItemIndex(std::int32_t conType, std::int64_t n64_serial) const;
+    std::shared_ptr<GameItemGrid> FindItem(std::int32_t conType, std::int64_t n64_serial) const;
+    /// Through the containers from the highest type down; `containerType` is -1 when there is none.
+    std::shared_ptr<GameItemGrid> FindItemInAllContainers(std::int64_t n64_serial, std::int32_t& containerType) const;
+    /// The first from slot 0 up.
+    std::shared_ptr<GameItemGrid> FindEmptyItemGrid(std::int32_t conType) const;
+    /// The highest slot of that template.
+    std::shared_ptr<GameItemGrid> FindItemByTmplId(std::int32_t conType, std::int32_t tmplId) const;
+    /// The highest bag slot whose item a skill of that consume type spends.
+    std::shared_ptr<GameItemGrid> FindSkillConsumeItemInBag(std::int32_t skillConsumeType) const;
+    void ClearItemsData() { itemContainers.reset(); }
+
+    // Buffs on the own role, in the order they came. The list is null before the attribute block.
+
+    void AddBuffListener(engine::Ref<BuffListener> listener) { roleBuffListeners.Add(std::move(listener)); }
+    void RemoveBuffListener(const BuffListener* listener) { roleBuffListeners.Remove(listener); }
+
+    const BuffList* buffList() const { return mBuffList ? &*mBuffList : nullptr; }
+    /// A buff type without a table row is left out.
+    void InitBuffList(std::span<const nolt::tagBuffMsgInfo> buffs);
+    // Only for the own role.
+    void UpdateRoleBuff(const nolt::NET_SIS_add_role_buffer& data);
+    void UpdateRoleBuff(const nolt::NET_SIS_update_role_buffer& data);
+    void UpdateRoleBuff(const nolt::NET_SIS_remove_role_buffer& data);
+    /// The latest buff of that group (its type id divided by 100); null when none.
+    std::shared_ptr<GameBuffData> GetRoleBuffByGroupId(std::int32_t buffGroupId) const;
+    void ClearBuffList() { mBuffList.reset(); }
+
+    // Pets. There is no listener list: the pet button reads them when the dispatcher asks it to.
+
+    /// Null until asked for.
+    const std::vector<nolt::pet::tagPetInfo>* PlayerPetList() const {
+        return _playerPetList ? &*_playerPetList : nullptr;
+    }
+    /// An EPFT_ state.
+    std::int32_t petStatus() const { return mPetStatus; }
+    void SetPetStatus(std::int32_t nst) { mPetStatus = nst; }
+    /// Asks once per model, whether or not an answer comes.
+    void TryRequestPetList();
+    void InitPetList(nolt::pet::NET_SIS_init_all_pet_info data);
+    /// False, and logged, for a pet that is listed already.
+    bool UpdatePetInfo(const nolt::pet::NET_SIS_add_pet& data);
+    /// False, and logged, for a pet that is not listed.
+    bool UpdatePetInfo(const nolt::pet::NET_SIS_delete_pet& data);
+    /// -1 when absent.
+    std::int32_t GetPetIndex(std::int32_t petId) const;
+    void ClearPetData() { _playerPetList.reset(); }
+
+    // The own stall. Its slots show only while the role state says that the stall runs.
+
+    void AddStallListener(engine::Ref<IStallListener> listener) { stallListeners.Add(std::move(listener)); }
+    void RemoveStallListener(const IStallListener* listener) { stallListeners.Remove(listener); }
+
+    bool IsPlayerRoleInStalling() const;
+    /// Null unless the stall runs and has its slots.
+    const StallGridList* StallGrids() const;
+    void UpdateRoleStall(const nolt::NET_G2C_NEW_STALL_UPDATE_ITEM& data);
+    // An entry names its slot from 1; one that names no slot is skipped.
+    void InitStartStallGrids(std::span<const nolt::tagNewStallData> data);
+    void OnStallItemUp(std::span<const nolt::tagNewStallData> data);
+    void OnStallItemDown(std::span<const nolt::tagNewStallData> data);
+    /// The counts that remain; an entry for another item than its slot's is ignored.
+    void OnStallItemSold(std::span<const nolt::tagNewStallData> data);
+    std::shared_ptr<GameStallGrid> FindEmptyStallGrid() const;
+    std::shared_ptr<GameStallGrid> FindStallGrid(std::int64_t itemId) const;
+    /// When the server confirms that the stall ended; without notice.
+    void ClearAllStallGrids();
+
+    // Skills
+
+    void AddSkillListener(engine::Ref<SkillListener> listener) { skillListeners.Add(std::move(listener)); }
+    void RemoveSkillListener(const SkillListener* listener) { skillListeners.Remove(listener); }
+
+    /// In the order they came; null until the list came.
+    const std::vector<nolt::tagSkillMsgInfo>* PlayerRoleSkillList() const {
+        return _playerRoleSkillList ? &*_playerRoleSkillList : nullptr;
+    }
+    /// By skill id: x is 1 over the cooldown's length in seconds (0 for none), y its end in real time.
+    const std::unordered_map<std::int32_t, engine::Vec2>& roleSkillCoolDown() const { return mRoleSkillCoolDown; }
+    /// The rows of the learned skills that the automatic fight may choose, highest priority first.
+    const std::vector<const data::config::SkillTmpl*>& PlayerRoleSkillSequence() const {
+        return mPlayerRoleSkillSequence;
+    }
+    void TryRequestPlayerRoleSkillList();
+    void InitPlayerRoleSkillList(nolt::NET_SIS_get_role_init_state_skill data);
+    // Each is false, and changes nothing, before the list came or for a skill that is not (or, for an add, is
+    // already) learned.
+    bool UpdateRoleSkill(const nolt::NET_SIS_add_skill& data);
+    bool UpdateRoleSkill(const nolt::NET_SIS_remove_skill& data);
+    bool UpdateRoleSkill(const nolt::NET_SIS_update_skill& data);
+    /// Also false when the flag is the stored one.
+    bool UpdateRoleSkill(const nolt::NET_S2C_skill_auto_use& data);
+    /// Seconds; the end in real time.
+    void UpdateRoleSkillCoolDown(std::int32_t id, float cd_len, float cd_end);
+    /// Searched from the end; -1 when none.
+    std::int32_t GetRoleSkillIndex(std::int32_t skillId) const;
+    const nolt::tagSkillMsgInfo* GetRoleSkill(std::int32_t skillId) const;
+    /// 0 without a cooldown.
+    float TryGetRoleSkillCoolDownEndTime(std::int32_t id) const;
+    /// (0, 0) without a cooldown.
+    engine::Vec2 GetRoleSkillCoolDown(std::int32_t id) const;
+    void ResetSkillSequence();
+    /// Higher priority first: negative when x goes before y.
+    static int SkillSequencePriorityComparison(const data::config::SkillTmpl& x, const data::config::SkillTmpl& y);
+    /// The red point that shows that a skill can be raised.
+    void RefreshSkillLevupRedpoint(const nolt::tagSkillMsgInfo& skill);
+    void RefreshAllSkillLevupRedpoint();
+    /// The skills that the automatic fight may use, as the player chose them on this device, else the defaults.
+    const std::set<std::int32_t>& GetOpenAutoFightSkills();
+    void SaveOpenAutoFightSkills();
+    /// Saves when the choice changed.
+    void UpdateOpenAutoFightSkills(const std::set<std::int32_t>& noas);
+    void ClearSkillData();
+
+    // Titles. The three worn titles live in the attribute record; 0 or less is an empty slot.
+
+    void AddTitleListener(engine::Ref<TitleListener> listener) { titleListeners.Add(std::move(listener)); }
+    void RemoveTitleListener(const TitleListener* listener) { titleListeners.Remove(listener); }
+
+    /// Null until asked for and come.
+    const std::vector<nolt::title::tagTitleData>* PlayerRoleTitleList() const {
+        return _playerRoleTitleList ? &*_playerRoleTitleList : nullptr;
+    }
+    std::int32_t playerTittleId0() const;
+    std::int32_t playerTittleId1() const;
+    std::int32_t playerTittleId2() const;
+    void TryRequestPlayerRoleTitleList();
+    void InitPlayerRoleTitleList(nolt::title::NET_SIS_get_role_titles data);
+    // False before the list came; a removal also when the title is not owned.
+    bool UpdateRoleTitle(const nolt::title::NET_SIS_net_titles& data);
+    bool UpdateRoleTitle(const nolt::title::NET_SIS_delete_title& data);
+    /// Only for the own role.
+    void UpdateRoleTitle(const nolt::NET_SIS_role_title_change_broad& data);
+    /// Asks the server to wear or take off the title; the slots change when its answer comes.
+    void RequestUseTitle(std::int32_t titleID, bool use);
+    void ClearTitleData() { _playerRoleTitleList.reset(); }
+
     /// The values of the role window's placeholders; nothing before the attribute block and for an unknown key.
     std::optional<std::string> GetValue(std::string_view key) const override;
 
@@ -210,6 +482,40 @@ private:
     void ChangeCoin(Field& field, std::int64_t current, std::uint8_t coinType, std::int64_t change,
                     std::string_view gainText);
 
+    // Items
+    void OnItemsDataInited();
+    void OnItemContainerUpdated(std::int32_t conType);
+    void OnItemChanged(std::int32_t conType, std::int32_t itemPos);
+    void OnBagWeightChanged();
+    ItemContainer* FindContainer(std::int32_t conType);
+    /// The slot, when the container has one of that index.
+    std::shared_ptr<GameItemGrid> GridAt(std::int32_t conType, std::int32_t index) const;
+    /// Marks a slot for one notice after a move.
+    void MarkRefreshGrid(std::int32_t conType, std::int32_t index);
+    void NotifyRefreshGrids();
+
+    // Buffs
+    void OnBuffListDataInited();
+    void OnBuffListUpdated();
+    void OnBuffChanged(std::int32_t buffId);
+
+    // Stall
+    void OnStallListChanged();
+    void OnStallItemChanged(std::int32_t itemPos, std::int64_t oldItemId, std::int64_t newItemId);
+    void OnStallStateChanged();
+    /// The slot that an entry names from 1; null for none.
+    std::shared_ptr<GameStallGrid> StallGridOf(const nolt::tagNewStallData& entry) const;
+
+    // Skills
+    void OnSkillListUpdated();
+    void OnSkillCDChanged(std::int32_t skillId, engine::Vec2 cd);
+    void OnSkillUpdated(std::int32_t skillId);
+
+    // Titles
+    void OnTitleListDataInited();
+    void OnTitleListUpdated();
+    void OnTitleUseUpdated(std::int32_t dwTitleID);
+
     static inline std::int32_t dataVersionGen = 1;
     static inline std::unique_ptr<DataCache> sInstance;
 
@@ -230,6 +536,35 @@ private:
 
     engine::ListenerList<CoinListener> coinListeners;
     std::optional<nolt::NET_SIS_get_role_init_state_money> _playerMoney;
+
+    // Items
+    engine::ListenerList<ItemListener> itemListeners;
+    std::optional<std::vector<ItemContainer>> itemContainers;
+    /// The slots that a move touched, in the order of their first touch.
+    std::vector<std::pair<std::int32_t, std::int32_t>> refreshGridsTemp;
+
+    // Buffs
+    engine::ListenerList<BuffListener> roleBuffListeners;
+    std::optional<BuffList> mBuffList;
+
+    // Pets
+    std::optional<std::vector<nolt::pet::tagPetInfo>> _playerPetList;
+    std::int32_t mPetStatus = nolt::pet::NET_SIC_pet_start_fighting::EPFT_Fight;
+
+    // Stall
+    engine::ListenerList<IStallListener> stallListeners;
+    std::optional<StallGridList> stallGrids;
+
+    // Skills
+    engine::ListenerList<SkillListener> skillListeners;
+    std::optional<std::vector<nolt::tagSkillMsgInfo>> _playerRoleSkillList;
+    std::unordered_map<std::int32_t, engine::Vec2> mRoleSkillCoolDown;
+    std::vector<const data::config::SkillTmpl*> mPlayerRoleSkillSequence;
+    std::optional<std::set<std::int32_t>> openAutoFightSkills;
+
+    // Titles
+    engine::ListenerList<TitleListener> titleListeners;
+    std::optional<std::vector<nolt::title::tagTitleData>> _playerRoleTitleList;
 };
 
 /// The experience that each level needs, read from the level table once per level.

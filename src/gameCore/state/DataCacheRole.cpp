@@ -143,6 +143,7 @@ void DataCache::InitPlayerRoleAttData(nolt::NET_SIS_get_role_init_state_att data
     const auto& role = *_playerRoleAttData;
     mPlayerRoleName = sulo::CodingHelper::DecodeUnicode(role.sz_role_name);
     DataPool::Instance().SetRoleName(role.dwRoleId, mPlayerRoleName.value_or(std::string()));
+    InitBuffList(role.Buff);
     if (IsSomeId(role.dwGuildID)) DataPool::Instance().RequestGuildName(role.dwGuildID);
     OnRoleDataInited();
 }
@@ -183,7 +184,9 @@ void DataCache::UpdatePlayerRoleAttData(const nolt::NET_SIS_change_role_level& d
 
 void DataCache::UpdatePlayerRoleAttData(const nolt::NET_SIS_set_role_state& data) {
     if (!_playerRoleAttData) return;
+    const std::int64_t changed = _playerRoleAttData->n64RoleState ^ data.eState;
     _playerRoleAttData->n64RoleState = data.eState;
+    if ((changed & Constants::ERS_Stall) != 0) OnStallStateChanged();
     OnRoleStateChanged();
 }
 
@@ -274,7 +277,10 @@ void DataCache::UpdateCurrentWeight(const nolt::NET_SIS_bag_weight& data) {
         mCurrentRoleWeight = data.n16EquipWeight;
         OnRoleWeightChanged();
     }
-    if (data.n16BagWeight != mCurrentBagWeight) mCurrentBagWeight = data.n16BagWeight;
+    if (data.n16BagWeight != mCurrentBagWeight) {
+        mCurrentBagWeight = data.n16BagWeight;
+        OnBagWeightChanged();
+    }
 }
 
 void DataCache::UpdateBindPhone(std::int64_t phoneNum) {

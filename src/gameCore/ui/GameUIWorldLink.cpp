@@ -1,8 +1,11 @@
 #include "gameCore/ui/GameUIWorldLink.h"
 
+#include "gameCore/ui/BattleNumManager.h"
 #include "gameCore/ui/GameTextRecords.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/PlayerController.h"
+#include "gameCore/ui/SkillPanel.h"
+#include "gameCore/ui/SpellBar.h"
 
 namespace game {
 
@@ -46,6 +49,12 @@ bool GameUIWorldLink::IsControlMoving() const {
     return root && root->playerController && root->playerController->IsControlMoving();
 }
 
+bool GameUIWorldLink::GetCastSkill(const data::config::SkillTmpl*& st, SkillCastParam& param) {
+    GameUI* root = GameUI::Instance();
+    if (!root || !root->playerController) return false;
+    return root->playerController->GetCastSkill(st, param);
+}
+
 void GameUIWorldLink::OpenView(std::string_view viewNameAndParam) {
     if (GameUI* root = GameUI::Instance()) root->OpenView(viewNameAndParam);
 }
@@ -53,6 +62,57 @@ void GameUIWorldLink::OpenView(std::string_view viewNameAndParam) {
 bool GameUIWorldLink::IsViewOpened(std::string_view viewName) const {
     GameUI* root = GameUI::Instance();
     return root && root->IsViewOpened(viewName);
+}
+
+// The skill bar, the casting bar and the floating numbers
+
+void GameUIWorldLink::OnGameSceneDestroyed() {
+    if (BattleNumManager* numbers = BattleNumManager::Instance()) numbers->Clear();
+}
+
+void GameUIWorldLink::ShowBattleNum(BattleNum kind, bool isFriend, std::int32_t amount, engine::Vec2 screenPosition) {
+    BattleNumManager* numbers = BattleNumManager::Instance();
+    if (!numbers) return;
+    BattleNumManager& n = *numbers;
+    const engine::Vec3 at(screenPosition, 0);
+    switch (kind) {
+        case BattleNum::Absorb: isFriend ? n.ShowFriendAbsorbHint(at) : n.ShowEnemyAbsorbHint(at); break;
+        case BattleNum::Miss: isFriend ? n.ShowFriendMissHint(at) : n.ShowEnemyMissHint(at); break;
+        case BattleNum::MagicMiss: isFriend ? n.ShowFriendMagicMissHint(at) : n.ShowEnemyMagicMissHint(at); break;
+        case BattleNum::PoisonMiss: isFriend ? n.ShowFriendPoisonMissHint(at) : n.ShowEnemyPoisonMissHint(at); break;
+        case BattleNum::Parry: isFriend ? n.ShowFriendParryHint(at) : n.ShowEnemyParryHint(at); break;
+        case BattleNum::Immunity: isFriend ? n.ShowFriendImmunityHint(at) : n.ShowEnemyImmunityHint(at); break;
+        case BattleNum::Damage:
+            isFriend ? n.ShowFriendTakedDamage(amount, at) : n.ShowEnemyTakedDamage(amount, at);
+            break;
+        case BattleNum::CritDamage:
+            isFriend ? n.ShowCritDamageByFriend(amount, at) : n.ShowCritDamageByEnemy(amount, at);
+            break;
+        case BattleNum::Heal: n.ShowHeal(amount, at); break;
+    }
+}
+
+void GameUIWorldLink::ShowExpNumber(std::int32_t expNum, engine::Vec2 screenPosition) {
+    if (BattleNumManager* numbers = BattleNumManager::Instance()) numbers->ShowExpNumber(expNum, {screenPosition, 0});
+}
+
+void GameUIWorldLink::StartSpellBar(const data::config::SkillTmpl& skillTmpl) {
+    const GameUI* root = GameUI::Instance();
+    if (root && root->playerController && root->playerController->spellBar) {
+        root->playerController->spellBar->StartShow(skillTmpl);
+    }
+}
+
+void GameUIWorldLink::EndSpellBar() {
+    const GameUI* root = GameUI::Instance();
+    if (root && root->playerController && root->playerController->spellBar) root->playerController->spellBar->EndShow();
+}
+
+void GameUIWorldLink::RefreshSkillPanel() {
+    const GameUI* root = GameUI::Instance();
+    if (root && root->playerController && root->playerController->skillsPanel) {
+        root->playerController->skillsPanel->RefreshUI();
+    }
 }
 
 }  // namespace game

@@ -16,8 +16,18 @@ public:
     void ShowRecord(std::string_view text, bool collapse) override;
     CDirection GetControlMoveDirection2D(bool& jog) const override;
     bool IsControlMoving() const override;
+    bool GetCastSkill(const data::config::SkillTmpl*& st, SkillCastParam& param) override;
     void OpenView(std::string_view viewNameAndParam) override;
     bool IsViewOpened(std::string_view viewName) const override;
+
+    // The skill bar, the casting bar and the floating numbers
+
+    void OnGameSceneDestroyed() override;
+    void ShowBattleNum(BattleNum kind, bool isFriend, std::int32_t amount, engine::Vec2 screenPosition) override;
+    void ShowExpNumber(std::int32_t expNum, engine::Vec2 screenPosition) override;
+    void StartSpellBar(const data::config::SkillTmpl& skillTmpl) override;
+    void EndSpellBar() override;
+    void RefreshSkillPanel() override;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
 #include "gameCore/ui/PlayerMoveJoyStick.h"
+#include "gameCore/ui/SkillPanel.h"
+#include "gameCore/ui/SpellBar.h"
 #include "gameCore/world/CDirectionHelper.h"
 
 namespace game {
@@ -40,6 +42,10 @@ bool PlayerController::GetCastSkill(const data::config::SkillTmpl*& st, SkillCas
     castSkill = nullptr;
     castSkillParam = SkillCastParam::Empty;
     return true;
+}
+
+void PlayerController::OnLateUpdate() {
+    if (skillsPanel) skillsPanel->OnUpdated();
 }
 
 bool PlayerController::IsTyping() const {

@@ -13,6 +13,8 @@ struct SkillTmpl;
 namespace game {
 
 class PlayerMoveJoyStick;
+class SkillPanel;
+class SpellBar;
 
 /// The hub between the HUD and the local player: the player's states ask it every frame which way the joystick
 /// points, and take from it the one cast that a skill button left there.
@@ -35,11 +37,19 @@ public:
 
     engine::Ref<PlayerMoveJoyStick> moveJoyStick;
 
+    // The skill bar and the casting bar, which the player's states reach through the controller.
+
+    engine::Ref<SkillPanel> skillsPanel;
+    engine::Ref<SpellBar> spellBar;
+
 private:
+    /// After all updates of the frame: the skill buttons' cooldowns and long presses.
+    void OnLateUpdate() override;
+
     const data::config::SkillTmpl* castSkill = nullptr;
     SkillCastParam castSkillParam;
 
-    DAVO_FIELDS(PlayerController, moveJoyStick);
+    DAVO_FIELDS(PlayerController, moveJoyStick, skillsPanel, spellBar);
 };
 
 }  // namespace game

@@ -6,10 +6,12 @@
 
 #include "engine/base/Math.h"
 #include "gameCore/world/CDirection.h"
+#include "gameCore/world/SkillCastParam.h"
 
 namespace game::data::config {
 struct SceneTmpl;
-}
+struct SkillTmpl;
+}  // namespace game::data::config
 
 namespace game {
 
@@ -60,6 +62,10 @@ public:
         return CDirection::None;
     }
     virtual bool IsControlMoving() const { return false; }
+    /// Takes the cast that a skill button left for the player: false when none waits or there is no controller.
+    virtual bool GetCastSkill(const data::config::SkillTmpl*& /*st*/, SkillCastParam& /*param*/) { return false; }
+    /// The unit that the target panel shows; null hides the panel.
+    virtual void SetTargetPanel(CEntity* /*target*/) {}
 
     /// The world is left: the floating numbers over units go.
     virtual void OnGameSceneDestroyed() {}
@@ -67,7 +73,17 @@ public:
     // Units
 
     /// What floats up over a unit that is hit or healed.
-    enum class BattleNum : std::uint8_t { Absorb, Miss, MagicMiss, PoisonMiss, Parry, Damage, CritDamage, Heal };
+    enum class BattleNum : std::uint8_t {
+        Absorb,
+        Miss,
+        MagicMiss,
+        PoisonMiss,
+        Parry,
+        Damage,
+        CritDamage,
+        Heal,
+        Immunity
+    };
     /// At a screen point; over the local player (`isFriend`) the numbers have their own look. Damage comes as the
     /// negative change of HP, and hints carry no amount.
     virtual void ShowBattleNum(BattleNum /*kind*/, bool /*isFriend*/, std::int32_t /*amount*/,
@@ -79,6 +95,28 @@ public:
     virtual bool IsViewOpened(std::string_view /*viewName*/) const { return false; }
     /// Rebuilds the open NPC dialog for the NPC template.
     virtual void ResetNpcDialog(std::int32_t /*npcId*/) {}
+
+    // The role's items, skills and pets.
+
+    /// A line of the main screen's chat strip, on that channel.
+    virtual void AddChatItem(std::string_view /*text*/, std::uint8_t /*channel*/) {}
+    /// The bag-full mark re-reads the bag's free space.
+    virtual void RefreshShowBagFull() {}
+    /// Red points by key; "RoleHead.RoleSkill.ID" shows that a skill can be raised.
+    virtual void OpenRedpoint(std::string_view /*key*/) {}
+    virtual void CloseRedpoint(std::string_view /*key*/) {}
+    /// The pet button re-reads the pets and their state.
+    virtual void RefreshPetStatusBtn() {}
+
+    // The skill bar, the casting bar and the experience numbers
+
+    /// The casting bar shows the progress of a channelled skill, until its end.
+    virtual void StartSpellBar(const data::config::SkillTmpl& /*skillTmpl*/) {}
+    virtual void EndSpellBar() {}
+    /// The skill bar takes the role's skills and the bar's settings again.
+    virtual void RefreshSkillPanel() {}
+    /// Experience that the local player gained, floating up from a screen point.
+    virtual void ShowExpNumber(std::int32_t /*expNum*/, engine::Vec2 /*screenPosition*/) {}
 
 private:
     static inline std::shared_ptr<GameWorldUI> sInstalled;

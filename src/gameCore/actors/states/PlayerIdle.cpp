@@ -12,7 +12,8 @@ void PlayerIdle::OnEnter() {
 
 void PlayerIdle::OnUpdate(float /*dt*/) {
     host.Avatar().UpdateAllReplacement();
-    host.TryStartMove();
+    if (host.TryDoCast() || host.TryStartMove()) return;
+    host.TryAutoUseSkill();
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ void PlayerMove::OnEnter() {
 }
 
 void PlayerMove::OnUpdate(float dt) {
+    if (host.TryDoCast()) return;
     bool jog = false;
     const GameWorldUI* ui = GameWorldUI::Installed();
     const CDirection direction = ui ? ui->GetControlMoveDirection2D(jog) : CDirection::None;

@@ -22,7 +22,7 @@ void PlayerMoveMoment::OnEnter() {
 }
 
 void PlayerMoveMoment::OnUpdate(float dt) {
-    if (host.TryStartMove()) return;
+    if (host.TryDoCast() || host.TryStartMove()) return;
     if (host.disableMove()) {
         host.SetState(CPlayerEntity::StateCode::idle);
         return;

@@ -75,7 +75,7 @@ void PlayerMoveTo::OnEnter() {
 }
 
 void PlayerMoveTo::OnUpdate(float dt) {
-    if (host.TryStartMove()) return;
+    if (host.TryDoCast() || host.TryStartMove()) return;
     if (mWayPoints.empty() || host.disableMove()) {
         collisioningLastTime = 0;
         host.SetState(CPlayerEntity::StateCode::idle);

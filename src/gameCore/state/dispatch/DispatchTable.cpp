@@ -52,6 +52,12 @@ const DispatchTable& GameRows() {
         AddNameRows(rows);
         AddChatRows(rows);
         AddWorldRows(rows);
+        AddItemRows(rows);
+        AddSkillRows(rows);
+        AddBuffRows(rows);
+        AddPetRows(rows);
+        AddTitleRows(rows);
+        AddStallRows(rows);
         return rows;
     }();
     return table;

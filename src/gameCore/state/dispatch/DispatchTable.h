@@ -75,6 +75,18 @@ void AddNameRows(DispatchTable& table);
 void AddChatRows(DispatchTable& table);
 /// The units in view and what they do, and the map's triggers.
 void AddWorldRows(DispatchTable& table);
+/// The role's item containers and the results of item actions.
+void AddItemRows(DispatchTable& table);
+/// The learned skills and their cooldowns.
+void AddSkillRows(DispatchTable& table);
+/// The buffs on units and on the own role.
+void AddBuffRows(DispatchTable& table);
+/// The role's pets.
+void AddPetRows(DispatchTable& table);
+/// The owned and worn titles.
+void AddTitleRows(DispatchTable& table);
+/// The own stall.
+void AddStallRows(DispatchTable& table);
 
 /// Every family's rows, made once.
 const DispatchTable& GameRows();

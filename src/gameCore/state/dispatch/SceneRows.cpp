@@ -2,6 +2,7 @@
 #include "gameCore/state/GameSceneManager.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
+#include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/session/CrossServer.h"
 #include "gameProtocal/session/Settings.h"
@@ -34,7 +35,11 @@ void AddSceneRows(DispatchTable& table) {
         if (msg->dw_error_code != 0) ShowErrorTip("E_SelectRole", msg->dw_error_code);
     });
     table.Take<NET_SIS_goto_new_map>([](const auto& msg) { OnGotoNewMap(*msg); });
-    table.Take<NET_S2C_Get_Operation_Data>([](const auto& msg) { PlayerSetting::Instance().Setup(*msg); });
+    table.Take<NET_S2C_Get_Operation_Data>([](const auto& msg) {
+        PlayerSetting::Instance().Setup(*msg);
+        // The skill bar's slots are part of the settings.
+        if (GameWorldUI* ui = GameWorldUI::Installed()) ui->RefreshSkillPanel();
+    });
     table.Take<NET_S2C_can_connect_ret>([](const auto& msg) {
         if (msg->dwErrorCode != 0) ShowErrorTip("E_Cross", msg->dwErrorCode);
         GameSceneManager::Instance().OnCanConnectCrossServResult(msg->bCross, msg->nJoinType);

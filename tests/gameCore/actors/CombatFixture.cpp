@@ -1,0 +1,87 @@
+#include "gameCore/actors/CombatFixture.h"
+
+#include "engine/base/Clock.h"
+#include "gameConfigs/MonsterTmpl.h"
+#include "gameCore/state/DataCache.h"
+#include "gameProtocal/world/RemoteUnits.h"
+
+namespace game::test {
+
+using data::config::MonsterTmpl;
+
+namespace {
+
+constexpr std::string_view kMonsters = R"({"data": [
+    {"id": 10, "name": "Wolf", "type": 1, "type2": 1},
+    {"id": 11, "name": "Boar", "type": 1, "type2": 1},
+    {"id": 20, "name": "Smith", "type": 3, "type2": 1},
+    {"id": 21, "name": "Chest", "type": 2, "type2": 1},
+    {"id": 30, "name": "Cub", "type": 1, "type2": 13},
+    {"id": 40, "name": "Ore", "type": 1, "type2": 1000}]})";
+
+/// Without a shell a tip goes to the log under this beginning.
+constexpr std::string_view kTipLine = "No shell to show the tip \"";
+
+}  // namespace
+
+CombatFixture::CombatFixture() {
+    MonsterTmpl::ClearConfigs();
+    MonsterTmpl::AddConfigsByJson(kMonsters);
+    DataCache::ClearInstance();
+    GameWorldUI::Install(combatUI);
+    mPreviousSink = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
+        if (level == engine::Log::Level::Warning && line.starts_with(kTipLine)) {
+            line.remove_prefix(kTipLine.size());
+            mTips.emplace_back(line.substr(0, line.size() - 1));
+            return;
+        }
+        if (mPreviousSink) mPreviousSink(level, line);
+    });
+}
+
+CombatFixture::~CombatFixture() {
+    engine::Log::SetSink(mPreviousSink);
+    // The figures' layers are not among the test's bundles.
+    for (const auto& error : TakeErrors()) {
+        if (!error.starts_with("load units/")) ADD_FAILURE() << error;
+    }
+    MonsterTmpl::ClearConfigs();
+    DataCache::ClearInstance();
+}
+
+CEntity& CombatFixture::AddCreature(std::int32_t uid, std::int32_t tmpl, engine::Vec2 at, std::int32_t host) {
+    nolt::NET_SIS_get_remote_creature_state data;
+    data.CreatureData.dwID = uid;
+    data.CreatureData.dw_data_id = tmpl;
+    data.CreatureData.fPos0 = at.x;
+    data.CreatureData.fPos2 = at.y;
+    data.CreatureData.fDestPos0 = at.x;
+    data.CreatureData.fDestPos2 = at.y;
+    data.CreatureData.dwTargetID = host;
+    data.CreatureData.fScale = 1;
+    data.CreatureData.nAtt = {100, 100};
+    scene->AddUnit(data);
+    return *scene->GetUnit(uid);
+}
+
+CEntity& CombatFixture::AddRole(std::int32_t uid, engine::Vec2 at) {
+    nolt::NET_SIS_get_remote_role_state data;
+    data.RoleData.dwID = uid;
+    data.RoleData.fPos0 = at.x;
+    data.RoleData.fPos2 = at.y;
+    data.RoleData.destfPos0 = at.x;
+    data.RoleData.destfPos2 = at.y;
+    data.RoleData.nAtt = {100, 100};
+    scene->AddUnit(data);
+    return *scene->GetUnit(uid);
+}
+
+std::vector<std::string> CombatFixture::TakeTips() {
+    return std::exchange(mTips, {});
+}
+
+void CombatFixture::Wait(double seconds) {
+    RunSeconds(seconds);
+}
+
+}  // namespace game::test
