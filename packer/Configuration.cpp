@@ -7,6 +7,8 @@
 
 #include "engine/assets/Manifest.h"
 #include "packer/SourceLines.h"
+#include "packer/ui/MarkerArt.h"
+#include "packer/ui/Theme.h"
 #include "sulo.CoreModule/Files.h"
 
 namespace packer {
@@ -149,13 +151,21 @@ BundlePlan PlanBuiltIn(const fs::path& content) {
     for (const std::string_view folder : kArchiveFolders) {
         for (fs::path& file : FilesBelow(content / folder)) plan.inputs.push_back(std::move(file));
     }
-    plan.build = [content](engine::BundleWriter& writer) {
+    // The world's markers take their colours from the interface's theme; content without one has none.
+    const fs::path theme = content / "ui" / "theme.yaml";
+    const bool hasMarkers = fs::exists(theme);
+    if (hasMarkers) {
+        plan.inputs.push_back(theme);
+        plan.recipe = std::string(ui::kMarkerArtVersion);
+    }
+    plan.build = [content, theme, hasMarkers](engine::BundleWriter& writer) {
         const std::vector<ArchiveEntry> entries = ConfigEntries(content);
         for (const ArchiveEntry& entry : entries) {
             writer.Add(engine::AssetKind::Text, ResourceName(entry.source), entry.content);
         }
         const sulo::Bytes archive = MakeArchive(entries);
         writer.Add(engine::AssetKind::Text, engine::Manifest::HashOf(archive), archive);
+        if (hasMarkers) ui::WriteMarkers(ui::Theme(theme), writer);
     };
     return plan;
 }

@@ -21,7 +21,8 @@ std::vector<ArchiveEntry> ConfigEntries(const std::filesystem::path& content);
 /// The bundle of built-in resources: each configuration, table and text file as the text "configs/NAME" without its
 /// extension, each
 /// file of the script module as "hotCode/NAME" with its dots turned into underscores, and the configuration archive
-/// under its checksum, so that a first start without a server still finds it.
+/// under its checksum, so that a first start without a server still finds it; with the interface's theme, also the
+/// world's markers.
 BundlePlan PlanBuiltIn(const std::filesystem::path& content);
 
 struct ProgramUpdate {

@@ -8,10 +8,19 @@
 #include "engine/scene/Node.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/logic/AutoFindNpc.h"
+#include "gameCore/actors/states/PlayerCast.h"
+#include "gameCore/actors/states/PlayerDead.h"
+#include "gameCore/actors/states/PlayerDeath.h"
 #include "gameCore/actors/states/PlayerIdle.h"
+#include "gameCore/actors/states/PlayerInjury.h"
 #include "gameCore/actors/states/PlayerMove.h"
 #include "gameCore/actors/states/PlayerMoveMoment.h"
 #include "gameCore/actors/states/PlayerMoveTo.h"
+#include "gameCore/actors/states/PlayerSpecialMoveDash.h"
+#include "gameCore/actors/states/PlayerSpecialMoveRepel.h"
+#include "gameCore/actors/states/PlayerSpell.h"
+#include "gameCore/actors/states/PlayerStall.h"
+#include "gameCore/actors/states/PlayerTeleport.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/state/PlayerSetting.h"
@@ -95,6 +104,15 @@ void CPlayerEntity::InitStates() {
     states[StateCode::move] = std::make_unique<PlayerMove>(*this);
     states[StateCode::moveMoment] = std::make_unique<PlayerMoveMoment>(*this);
     states[StateCode::moveTo] = std::make_unique<PlayerMoveTo>(*this);
+    states[StateCode::injury] = std::make_unique<PlayerInjury>(*this);
+    states[StateCode::dead] = std::make_unique<PlayerDead>(*this);
+    states[StateCode::death] = std::make_unique<PlayerDeath>(*this);
+    states[StateCode::cast] = std::make_unique<PlayerCast>(*this);
+    states[StateCode::spell] = std::make_unique<PlayerSpell>(*this);
+    states[StateCode::specialMoveTeleport] = std::make_unique<PlayerTeleport>(*this);
+    states[StateCode::specialMoveDash] = std::make_unique<PlayerSpecialMoveDash>(*this);
+    states[StateCode::specialMoveRepel] = std::make_unique<PlayerSpecialMoveRepel>(*this);
+    states[StateCode::stall] = std::make_unique<PlayerStall>(*this);
 }
 
 // The logic state.
@@ -167,12 +185,10 @@ void CPlayerEntity::InitPlayerRole(GameScene& scene, const nolt::NET_SIS_get_rol
     isShowHpBar = true;
     ShowHeadInfo();
 
-    // A machine without a stall state keeps a stalling role without any state, so that it cannot walk off; one
-    // without a death state lets a dead role stand, unable to move until the server revives it.
     if (HasBits(n64RoleState, Constants::ERS_Stall)) {
         SetState(StateCode::stall);
-    } else if (Dead() && states[StateCode::death]) {
-        SetState(StateCode::death);
+    } else if (Dead()) {
+        TryChangeState<PlayerDeath>(StateCode::death);
     } else {
         SetState(StateCode::idle);
     }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,9 +16,11 @@
 #include "engine/base/Ref.h"
 #include "engine/input/Handlers.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scheduler.h"
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/actors/MoveController.h"
 #include "gameCore/actors/states/AbstractState.h"
+#include "gameCore/app/ServerTime.h"
 #include "gameCore/world/CDirection.h"
 #include "gameCore/world/SkillCastParam.h"
 #include "gameProtocal/combat/Casts.h"
@@ -31,6 +34,9 @@ struct NET_SIS_set_role_state;
 struct NET_SIS_set_state;
 struct NET_SIS_change_pk_state;
 struct NET_SIS_change_role_level;
+struct NET_SIS_role_dead;
+struct NET_SIS_role_revive;
+struct NET_SIS_special_move;
 }  // namespace nolt
 
 namespace nolt::team {
@@ -47,6 +53,7 @@ class Collider;
 
 namespace game {
 
+class GameLootItem;
 class GameScene;
 class PlayerMoveTo;
 class AutoFindNpc;
@@ -375,6 +382,33 @@ public:
     /// The skill that attacking a clicked unit uses.
     const data::config::SkillTmpl* preCastAutoAttackSkill = nullptr;
 
+    // Forced moves, death, revival and pickup.
+
+    /// A dash, a push-back or a jump that the server imposes. The dash and the push give way to death and stalls;
+    /// the jump does not.
+    void OnForceMove(const nolt::NET_SIS_special_move& data);
+    /// The player died: it falls, stops whatever its logic did, and unless it may revive where it lies the death
+    /// notice follows, naming the killer and what the player dropped.
+    void OnDead(const nolt::NET_SIS_role_dead& data);
+    /// The player stands again where the server says.
+    void OnRevive(const nolt::NET_SIS_role_revive& data);
+    /// After that much game time the death notice opens, if the player is still dead. What it tells of the killer
+    /// (null: nobody) is taken now.
+    void DelayShowPlayerDeadMessageBox(const CEntity* killer, float delayTime, bool isNormalRelive,
+                                       std::optional<std::string> appendInfo);
+    /// Asks for one ground item in reach, at most once in GAMECFG::pickupGapTicks; says in the message log how long
+    /// an item in sight must still wait.
+    void TryPickupItem();
+    /// In the plane of the scene.
+    float GetSqrMagnitudeToLootItem(const GameLootItem& item) const;
+    /// The line in the message log that an item is not to be taken yet, `lastTime` from `ct`; at most one line in
+    /// GAMECFG::pickupGapTicks.
+    void ShowPickupError(ServerTime::UtcTime ct, std::chrono::milliseconds lastTime);
+
+    /// Server-corrected UTC times of the last pickup request and of the last refusal shown.
+    ServerTime::UtcTime prePickupItemTime = ServerTime::MinUtcDate;
+    ServerTime::UtcTime preShowPickupErrorTime = ServerTime::MinUtcDate;
+
     std::int32_t pkMode = 0;
     std::int32_t mapId = 0;
     std::int32_t mapInstanceId = 0;
@@ -405,6 +439,10 @@ private:
     bool IsControlMoving() const;
     /// A touch or a right click: the logic state gives way and the player walks there.
     void OnGroundPoint(engine::Vec2 point, bool clearTarget);
+
+    // Death.
+    /// The pending death notice; a revival or a new death drops it.
+    engine::Ref<engine::Task> mDeadNotifyTask;
 
     std::array<std::unique_ptr<AbstractState>, StateCode::count> states;
     AbstractState* mState = nullptr;

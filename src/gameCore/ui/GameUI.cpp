@@ -10,7 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "gameBase/UIKit/StateImage.h"
 #include "gameConfigs/SceneTmpl.h"
 #include "gameCore/app/HotFix.h"
 #include "gameCore/app/NetManager.h"
@@ -19,6 +21,8 @@
 #include "gameCore/ui/GameTextRecords.h"
 #include "gameCore/ui/MenuPopup.h"
 #include "gameCore/ui/PlayerController.h"
+#include "gameCore/ui/PlayerHeadPanel.h"
+#include "gameCore/ui/TargetHeadPanel.h"
 #include "gameCore/ui/widgets/UIOnlyShowInSpecificSceneType.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
 
@@ -88,6 +92,8 @@ void GameUI::OnStart() {
         if (engine::Input* input = engine::Input::TryInstance()) input->SetDragThreshold(DragThresholdFor(size.y));
         staticCanvas->SetMatch(CanvasMatchFor(size.x, size.y));
     }
+    if (targetHeadPanel) targetHeadPanel->SetTarget(nullptr);
+    RefreshPetStatusBtn();
     if (HotFix::Current()) {
         HotFix::InvokeMain(kLoadedMethod);
     } else {
@@ -149,6 +155,8 @@ void GameUI::BeforeGameSceneChanged(std::uint8_t /*crossSceneType*/) {
     if (viewManager) viewManager->CloseAll();
     if (confirmBoxManager) confirmBoxManager->CloseAll();
     if (menuPopup) menuPopup->Hide();
+    // The target belongs to the map that is being left.
+    if (targetHeadPanel) targetHeadPanel->SetTarget(nullptr);
 }
 
 void GameUI::TryOpenOtherRoleView(std::int32_t roleId) {
@@ -161,5 +169,25 @@ void GameUI::ChangeFoldFuncList() {
     if (!funcListAnimator) return;
     funcListAnimator->SetInteger(kFoldState, funcListAnimator->GetInteger(kFoldState) == 0 ? 1 : 0);
 }
+
+// The combat HUD.
+
+void GameUI::RefreshPetStatusBtn() {
+    if (!btnPetStatus) return;
+    btnPetStatus->GetNode().SetShown(false);
+}
+
+void GameUI::RefreshAutoFightStateShow() {
+    if (!autoFightStateImage && btnAutoFight) {
+        autoFightStateImage = btnAutoFight->GetNode().GetComponent<gamebase::StateImage>();
+    }
+    if (autoFightStateImage) autoFightStateImage->SetState(0);
+}
+
+void GameUI::OnPetStatusClicked() {}
+
+void GameUI::OnAutoFightClicked() {}
+
+void GameUI::OnAutoSelectNextEnemyTargetClicked(float /*sameSelectTimeInterval*/) {}
 
 }  // namespace game

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Animator;
+class Button;
 class Camera;
 class Canvas;
 class RectNode;
@@ -25,6 +26,10 @@ namespace game::data::config {
 struct SceneTmpl;
 }
 
+namespace gamebase {
+class StateImage;
+}
+
 namespace game {
 
 class GameFloatingTips;
@@ -32,6 +37,8 @@ class GameScrollerTip;
 class GameTextRecords;
 class MenuPopup;
 class PlayerController;
+class PlayerHeadPanel;
+class TargetHeadPanel;
 class UIOnlyShowInSpecificSceneType;
 
 /// The one root of the in-game interface, made from its template when the first world map loads, kept across later
@@ -89,6 +96,18 @@ public:
     /// Folds or unfolds the list of function buttons.
     void ChangeFoldFuncList();
 
+    // The combat HUD: the head panels, the pet's and the automatic fight's switches, the next target.
+
+    /// Hidden while the role has no pets; else its state is the pets' status, 1 fighting and 2 asleep.
+    void RefreshPetStatusBtn();
+    /// State 1 while the local player fights by itself, else 0.
+    void RefreshAutoFightStateShow();
+    /// Asks the server to switch the pets between fighting and sleeping; the button follows its answer.
+    void OnPetStatusClicked();
+    void OnAutoFightClicked();
+    /// Skips the enemies picked within that many seconds.
+    void OnAutoSelectNextEnemyTargetClicked(float sameSelectTimeInterval);
+
     /// The drag threshold in pixels for a screen of that height.
     static float DragThresholdFor(std::int32_t screenHeight);
     /// The HUD canvas's match: 0 keeps the reference width, 1 the height.
@@ -106,6 +125,11 @@ public:
     engine::Ref<GameTextRecords> textRecords;
     /// The node "Canvas/mainui" below the root, for the script module.
     engine::Ref<engine::RectNode> mainUINode;
+    engine::Ref<PlayerHeadPanel> playerHeadPanel;
+    engine::Ref<TargetHeadPanel> targetHeadPanel;
+    /// Each carries a StateImage.
+    engine::Ref<engine::Button> btnPetStatus;
+    engine::Ref<engine::Button> btnAutoFight;
 
 protected:
     void OnCreated() override;
@@ -119,10 +143,13 @@ private:
 
     /// Collected at the making from the whole tree below the root, hidden nodes too.
     std::vector<engine::Ref<UIOnlyShowInSpecificSceneType>> showInSpecificSceneTypeObjects;
+    /// That of btnAutoFight, looked up on first use.
+    engine::Ref<gamebase::StateImage> autoFightStateImage;
 
     DAVO_FIELDS(GameUI, staticCanvas, uiCamera, playerController, viewManager, confirmBoxManager, menuPopup,
                 floatingTips, scrollerTip, funcListAnimator, textRecords, OpenView, CloseView, OpenOrCloseView,
-                (void(std::string_view))OpenConfirmBox, ChangeFoldFuncList);
+                (void(std::string_view))OpenConfirmBox, ChangeFoldFuncList, playerHeadPanel, targetHeadPanel,
+                btnPetStatus, btnAutoFight, OnPetStatusClicked, OnAutoFightClicked, OnAutoSelectNextEnemyTargetClicked);
 };
 
 }  // namespace game

@@ -20,14 +20,25 @@ public:
     void OpenView(std::string_view viewNameAndParam) override;
     bool IsViewOpened(std::string_view viewName) const override;
 
+    /// The floating numbers and the target panel let go of the map's units.
+    void OnGameSceneDestroyed() override;
+
     // The skill bar, the casting bar and the floating numbers
 
-    void OnGameSceneDestroyed() override;
     void ShowBattleNum(BattleNum kind, bool isFriend, std::int32_t amount, engine::Vec2 screenPosition) override;
     void ShowExpNumber(std::int32_t expNum, engine::Vec2 screenPosition) override;
     void StartSpellBar(const data::config::SkillTmpl& skillTmpl) override;
     void EndSpellBar() override;
     void RefreshSkillPanel() override;
+
+    // The combat HUD.
+    void OpenDeadNotify(const DeadKiller* killer, bool isNormalRelive,
+                        std::optional<std::string_view> appendInfo) override;
+    void SetTargetPanel(CEntity* target) override;
+    void RefreshTargetPanel(std::int32_t unitId) override;
+    void RefreshTargetNameText(std::int32_t unitId) override;
+    void RefreshPkMode() override;
+    void RefreshPetStatusBtn() override;
 };
 
 }  // namespace game

@@ -23,10 +23,14 @@
 #include "gameCore/app/NetManager.h"
 #include "gameCore/app/ServerTime.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/state/GamePickItemFilterSetting.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameEffectManager.h"
+#include "gameCore/world/GameLootItem.h"
+#include "gameCore/world/GameLootList.h"
 #include "gameCore/world/GameMapConnect.h"
+#include "gameCore/world/GameRedSafeAreaShow.h"
 #include "gameCore/world/GameWorldUI.h"
 #include "gameCore/world/HeadText.h"
 #include "gameCore/world/HeadTextPool.h"
@@ -36,6 +40,7 @@
 #include "gameCore/world/SimpleShadowDrawer.h"
 #include "gameCore/world/SpriteShadowPool.h"
 #include "gameCore/world/Tilemap/GameTilemap.h"
+#include "gameProtocal/item/SafeCircle.h"
 #include "gameProtocal/session/CrossServer.h"
 
 namespace game {
@@ -89,6 +94,7 @@ void GameScene::Arrive(engine::Scene* scene, const nolt::NET_SIS_goto_new_map& d
     mSceneMapId = data.dwMapID;
     mSceneTmpl = st;
     InitTileMap(gamebase::Util::CTools::FindInSceneRootObjects<GameTilemap>(*scene));
+    mRedSafeAreaShow = gamebase::Util::CTools::FindInSceneRootObjects<GameRedSafeAreaShow>(*scene);
     mTerrain = gamebase::Util::CTools::FindSceneTerrain(*scene);
     const std::uint8_t shadowLevel = PlayerSetting::Instance().realTimeShadowLevel;
     EnableTerrainDrawMeshInstanced(shadowLevel == 0);
@@ -178,6 +184,7 @@ bool GameScene::ContainsPosthouse(std::int32_t posthouseId) const {
 void GameScene::OnCreated() {
     if (sCurrent && sCurrent.Get() != this) engine::Log::Error("GameScene 应该只有一个实例!");
     sCurrent = this;
+    mLootList = &GetNode().AddChild(std::string(GameLootList::kNodeName)).AddComponent<GameLootList>();
 }
 
 void GameScene::OnStart() {
@@ -354,6 +361,56 @@ void GameScene::TryTriggerMapConnect(float dt) {
     }
 }
 
+// Ground items
+
+GameLootList& GameScene::lootList() const {
+    return *mLootList;
+}
+
+GameLootItem* GameScene::GetNearestPickableItem(const CPlayerEntity& pa, float range,
+                                                const std::map<std::int64_t, float>* ignoreItems,
+                                                bool containsOtherBelongItem) const {
+    const ServerTime::UtcTime now = ServerTime::Instance().GetUtcTime();
+    const bool ignores = ignoreItems && !ignoreItems->empty();
+    const GamePickItemFilterSetting& filter = GamePickItemFilterSetting::Instance();
+    const engine::Vec2 from = pa.Position();
+    GameLootItem* best = nullptr;
+    float bestSq = range * range;
+    for (const engine::Ref<GameLootItem>& ref : mLootList->Items()) {
+        GameLootItem* item = ref.Get();
+        if (!item) continue;
+        if (ignores && ignoreItems->contains(item->n64_serial)) continue;
+        if (filter.GetItemFilterValue(item->tmplID) != 0) continue;
+        if (!item->IsBelongTo(pa) && !(containsOtherBelongItem && now > item->pickUpTime)) continue;
+        const engine::Vec2 offset = item->Position() - from;
+        const float d2 = glm::dot(offset, offset);
+        if (d2 > range * range) continue;
+        if (!best || d2 < bestSq) {
+            best = item;
+            bestSq = d2;
+        }
+    }
+    return best;
+}
+
+// Safe circles
+
+void GameScene::AddRedSafeArea(const nolt::item::NET_S2C_tvt_map_center_pos& data) {
+    if (!mRedSafeAreaList) mRedSafeAreaList.emplace();
+    if (!mRedSafeAreaShow) mRedSafeAreaShow = &GameRedSafeAreaShow::Create(mSceneArea);
+    mRedSafeAreaList->push_back(RedSafeArea::Create(data));
+}
+
+GameRedSafeAreaShow* GameScene::redSafeAreaShow() const {
+    return mRedSafeAreaShow.Get();
+}
+
+void GameScene::UpdateRedSafeAreas(float dt) {
+    if (!mRedSafeAreaList) return;
+    for (auto area = mRedSafeAreaList->rbegin(); area != mRedSafeAreaList->rend(); ++area) area->OnSceneUpdate(dt);
+    if (mRedSafeAreaShow) mRedSafeAreaShow->Show(&*mRedSafeAreaList);
+}
+
 // Ground positions
 
 bool GameScene::SamplePosition(engine::Vec2 position, engine::Vec2& hitPosition, float distance) const {
@@ -494,7 +551,11 @@ void GameScene::UpdateFrame(float dt) {
     if (blobs) blobs->EndDraw();
 
     TryTriggerMapConnect(dt);
-    if (redrawSmallMap) ui->SmallMapEndDraw();
+    UpdateRedSafeAreas(dt);
+    if (redrawSmallMap) {
+        ui->SmallMapEndDraw();
+        ui->SmallMapUpdateRedSafeAreas(mRedSafeAreaList ? &*mRedSafeAreaList : nullptr);
+    }
     GameEffectManager::Instance().DoUpdate();
     if (projector) projector->EndDraw();
     InvokeHotFixHook(dt);

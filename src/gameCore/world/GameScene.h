@@ -14,9 +14,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "gameCore/world/GameSceneFrameUpdatedData.h"
+#include "gameCore/world/RedSafeArea.h"
 #include "gameProtocal/map/Triggers.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/RemoteUnits.h"
+
+namespace nolt::item {
+struct NET_S2C_tvt_map_center_pos;
+}
 
 namespace engine {
 class MeshRenderer;
@@ -32,7 +37,10 @@ namespace game {
 
 class CEntity;
 class CPlayerEntity;
+class GameLootItem;
+class GameLootList;
 class GameMapConnect;
+class GameRedSafeAreaShow;
 class GameTilemap;
 class ProjectorShadow;
 class SVR2DCamera;
@@ -132,6 +140,25 @@ public:
     void TryTriggerMapConnect(float dt);
     std::size_t MapConnectCount() const { return connectList.size(); }
 
+    // Ground items
+
+    /// The map's ground items, on a node of their own.
+    GameLootList& lootList() const;
+    /// The nearest item within the range that the player may take now. Serials that are keys of `ignoreItems` are
+    /// passed over, and so are items that the pickup filter leaves; items of others only with
+    /// `containsOtherBelongItem` and once their protection has run out.
+    GameLootItem* GetNearestPickableItem(const CPlayerEntity& pa, float range,
+                                         const std::map<std::int64_t, float>* ignoreItems,
+                                         bool containsOtherBelongItem) const;
+
+    // Safe circles
+
+    /// Another circle of a team-battle map; the first also brings the mask that darkens the map outside them.
+    void AddRedSafeArea(const nolt::item::NET_S2C_tvt_map_center_pos& data);
+    /// None before the first circle.
+    const std::optional<std::vector<RedSafeArea>>& redSafeAreaList() const { return mRedSafeAreaList; }
+    GameRedSafeAreaShow* redSafeAreaShow() const;
+
     // Ground positions, in world units
 
     /// The point itself when its cell is walkable, else the centre of the nearest walkable cell within the distance.
@@ -169,6 +196,7 @@ private:
     static void DrawShadow(CEntity& unit, std::uint8_t shadowSetting, ProjectorShadow* projector,
                            SimpleShadowDrawer* blobs);
     void InvokeHotFixHook(float dt);
+    void UpdateRedSafeAreas(float dt);
 
     static inline engine::Ref<GameScene> sCurrent;
 
@@ -186,6 +214,9 @@ private:
     engine::Rect mSceneArea;
     std::uint8_t mCrossSceneType = 0;
     std::optional<std::vector<engine::Vec2>> findMonsterPosition;
+    engine::Ref<GameLootList> mLootList;
+    std::optional<std::vector<RedSafeArea>> mRedSafeAreaList;
+    engine::Ref<GameRedSafeAreaShow> mRedSafeAreaShow;
     engine::Ref<CPlayerEntity> mPlayerActor;
     std::int32_t UpdateSmallMapWait = 0;
     float invokeHotFixOnGameSceneUpdatedInterval = -1;

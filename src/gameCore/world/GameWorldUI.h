@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "gameCore/world/CDirection.h"
@@ -17,6 +20,7 @@ namespace game {
 
 class CEntity;
 class GameScene;
+class RedSafeArea;
 
 /// What the world, the actors and the role's model ask of the in-game interface. The interface installs one while it
 /// exists; with none installed, or without its root, every call does nothing, so the world runs without a screen.
@@ -53,6 +57,11 @@ public:
     virtual void SmallMapDraw(CEntity& /*unit*/) {}
     virtual void SmallMapEndDraw() {}
 
+    // Safe circles
+
+    /// The minimap redraws the map's safe circles, after its unit marks; none before the map's first.
+    virtual void SmallMapUpdateRedSafeAreas(const std::vector<RedSafeArea>* /*areas*/) {}
+
     // The move joystick, which the local player reads every frame.
 
     /// The direction that the joystick is pushed to, None while it is not; `jog` while the push stays within its walk
@@ -64,8 +73,6 @@ public:
     virtual bool IsControlMoving() const { return false; }
     /// Takes the cast that a skill button left for the player: false when none waits or there is no controller.
     virtual bool GetCastSkill(const data::config::SkillTmpl*& /*st*/, SkillCastParam& /*param*/) { return false; }
-    /// The unit that the target panel shows; null hides the panel.
-    virtual void SetTargetPanel(CEntity* /*target*/) {}
 
     /// The world is left: the floating numbers over units go.
     virtual void OnGameSceneDestroyed() {}
@@ -117,6 +124,29 @@ public:
     virtual void RefreshSkillPanel() {}
     /// Experience that the local player gained, floating up from a screen point.
     virtual void ShowExpNumber(std::int32_t /*expNum*/, engine::Vec2 /*screenPosition*/) {}
+
+    // The combat HUD: the head panels, the death notice and the HUD's switches.
+
+    /// What the death notice tells of the one who killed the player, copied at the death: the unit may have gone back
+    /// to its pool by the time the notice opens.
+    struct DeadKiller {
+        std::optional<std::string> actorName;
+        std::int32_t uid = 0;
+        std::int32_t level = 0;
+        std::int32_t prof = 0;
+        /// A creature, told by name only; otherwise another player's role, with its level, class and a link.
+        bool isMonster = false;
+    };
+    /// Shows who killed the player (null: nobody named) and the revive choices: the return to the town while
+    /// `isNormalRelive`, else the two revives of the siege area. `appendInfo` follows the request to revive.
+    virtual void OpenDeadNotify(const DeadKiller* /*killer*/, bool /*isNormalRelive*/,
+                                std::optional<std::string_view> /*appendInfo*/) {}
+    /// The unit that the target panel shows; null hides the panel.
+    virtual void SetTargetPanel(CEntity* /*target*/) {}
+    /// The target panel reads the unit's values again when it shows that unit.
+    virtual void RefreshTargetPanel(std::int32_t /*unitId*/) {}
+    /// The player's PK mode shows as the role record has it, for instance after the server refused a change.
+    virtual void RefreshPkMode() {}
 
 private:
     static inline std::shared_ptr<GameWorldUI> sInstalled;

@@ -65,7 +65,7 @@ TEST_F(CPlayerEntityTest, TakesTheRoleRecordAndStandsIdleWhereTheMapMessageSays)
     EXPECT_EQ(p.GetNode().GetComponent<MoveController>(), p.moveController());
 }
 
-TEST_F(CPlayerEntityTest, ADeadRoleStandsUntilTheServerRevivesItAndAStallingOneCannotWalkOff) {
+TEST_F(CPlayerEntityTest, ADeadRoleLiesUntilTheServerRevivesItAndAStallingOneCannotWalkOff) {
     OpenMap();
     auto record = RoleRecord();
     record.dwState = Constants::ES_Dead;
@@ -74,9 +74,12 @@ TEST_F(CPlayerEntityTest, ADeadRoleStandsUntilTheServerRevivesItAndAStallingOneC
     TakeErrors();
     stick.direction = CDirection::Right;
     dead.OnPlayerActorUpdate(kDt);
-    EXPECT_TRUE(dead.IsInState(Code::idle));
+    EXPECT_TRUE(dead.IsInState(Code::death));
+    EXPECT_EQ(dead.Position(), CenterOf(5, 20));
     nolt::NET_SIS_set_state revived;
     dead.OnRemoteStateChanged(revived);
+    dead.OnPlayerActorUpdate(kDt);
+    EXPECT_TRUE(dead.IsInState(Code::idle));
     dead.OnPlayerActorUpdate(kDt);
     EXPECT_TRUE(dead.IsInState(Code::move));
 
@@ -86,7 +89,7 @@ TEST_F(CPlayerEntityTest, ADeadRoleStandsUntilTheServerRevivesItAndAStallingOneC
     stalling.InitPlayerRole(*scene, record, MapAt(CenterOf(9, 20)));
     TakeErrors();
     stalling.OnPlayerActorUpdate(kDt);
-    EXPECT_EQ(stalling.CurrentState(), nullptr);
+    EXPECT_TRUE(stalling.IsInState(Code::stall));
     EXPECT_EQ(stalling.Position(), CenterOf(9, 20));
 }
 

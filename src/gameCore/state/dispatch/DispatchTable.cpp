@@ -58,6 +58,8 @@ const DispatchTable& GameRows() {
         AddPetRows(rows);
         AddTitleRows(rows);
         AddStallRows(rows);
+        AddCombatRows(rows);
+        AddLootRows(rows);
         return rows;
     }();
     return table;

@@ -87,6 +87,10 @@ void AddPetRows(DispatchTable& table);
 void AddTitleRows(DispatchTable& table);
 /// The own stall.
 void AddStallRows(DispatchTable& table);
+/// Deaths, forced moves, casts and revivals of the units in view, and the map's safe circles.
+void AddCombatRows(DispatchTable& table);
+/// The items on the ground and the player's pickups.
+void AddLootRows(DispatchTable& table);
 
 /// Every family's rows, made once.
 const DispatchTable& GameRows();

@@ -1,0 +1,100 @@
+#include "engine/base/Log.h"
+#include "gameConfigs/ItemTmpl.h"
+#include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/actors/states/PlayerDead.h"
+#include "gameCore/actors/states/PlayerSpecialMoveDash.h"
+#include "gameCore/actors/states/PlayerSpecialMoveRepel.h"
+#include "gameCore/world/GameAudioManager.h"
+#include "gameCore/world/GameScene.h"
+#include "gameProtocal/combat/Death.h"
+#include "gameProtocal/world/Movement.h"
+
+// What the server does to the player, and what the player picks up.
+
+namespace game {
+
+namespace {
+
+/// Seconds between the fall and the death notice.
+constexpr float kDeadNotifyDelay = 2;
+
+/// The notice's lines for what the player lost; nothing when it lost nothing that the tables know.
+std::optional<std::string> DropText(const std::vector<nolt::SDeadLootItem>& drops) {
+    std::string text;
+    for (const nolt::SDeadLootItem& drop : drops) {
+        const data::config::ItemTmpl* item = data::config::ItemTmpl::Find(drop.dwTypeId);
+        if (!item) continue;
+        text += "\n<color=#ff0000>掉落:</color>";
+        text += item->name;
+        text += "*";
+        text += std::to_string(drop.num);
+    }
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+// Forced moves.
+
+void CPlayerEntity::OnForceMove(const nolt::NET_SIS_special_move& data) {
+    using Move = nolt::NET_SIS_special_move;
+    switch (data.eType) {
+        case Move::ESMT_Assault: {
+            bool isRunning = false;
+            auto* dash = TryGetState<PlayerSpecialMoveDash>(StateCode::specialMoveDash, isRunning);
+            // A dash that names no skill leaves the player as it is, running dash included.
+            if (!dash || (mState && mState->priority() > dash->priority()) || !dash->Init(data)) return;
+            SetState(dash);
+            return;
+        }
+        case Move::ESMT_Repel: {
+            GameScene* scene = Scene();
+            const engine::Vec2 to =
+                scene ? scene->ModifyGroundPosition(data.vDestPos0, data.vDestPos2, kGroundSnapDistance)
+                      : engine::Vec2(data.vDestPos0, data.vDestPos2);
+            TryChangeState<PlayerSpecialMoveRepel>(StateCode::specialMoveRepel, [&](PlayerSpecialMoveRepel& repel) {
+                repel.SetData({to, 0}, data.eType, data.dwParam);
+            });
+            return;
+        }
+        case Move::ESMT_Teleport:
+            PlaceAt({data.vDestPos0, data.vDestPos2}, {data.vDestDir0, data.vDestDir1});
+            SetState(StateCode::specialMoveTeleport);
+            return;
+        default: engine::Log::Error("未处理的特殊移动:{0}", data.eType); return;
+    }
+}
+
+// Death and revival.
+
+void CPlayerEntity::OnDead(const nolt::NET_SIS_role_dead& data) {
+    TryChangeState<PlayerDead>(StateCode::dead);
+    SetLogicState(nullptr);
+    // Even when a stall keeps the player from falling, the warning of low health has had its day.
+    if (GameAudioManager::HadInstance()) GameAudioManager::Instance().StopLowHpAudio();
+    if (mDeadNotifyTask) mDeadNotifyTask->Cancel();
+    if (data.nCanYuandiFuHuo != 0) return;
+
+    const CEntity* unit = FindSceneUnit(data.dwSrcRoleID);
+    DelayShowPlayerDeadMessageBox(unit != this ? unit : nullptr, kDeadNotifyDelay, data.normal_relive == 0,
+                                  DropText(data.sinfo));
+}
+
+void CPlayerEntity::DelayShowPlayerDeadMessageBox(const CEntity* /*killer*/, float /*delayTime*/,
+                                                  bool /*isNormalRelive*/, std::optional<std::string> /*appendInfo*/) {}
+
+void CPlayerEntity::OnRevive(const nolt::NET_SIS_role_revive& data) {
+    if (data.dw_error_code != 0) return;
+    if (mDeadNotifyTask) mDeadNotifyTask->Cancel();
+    PlaceAt({data.curPos0, data.curPos2}, engine::Vec2(0));
+    SetState(StateCode::idle);
+}
+
+// Pickup.
+
+void CPlayerEntity::TryPickupItem() {}
+
+void CPlayerEntity::ShowPickupError(ServerTime::UtcTime /*ct*/, std::chrono::milliseconds /*lastTime*/) {}
+
+}  // namespace game

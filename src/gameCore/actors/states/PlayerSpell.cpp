@@ -1,0 +1,78 @@
+#include "gameCore/actors/states/PlayerSpell.h"
+
+#include "gameConfigs/SkillTmpl.h"
+#include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/world/GameWorldUI.h"
+#include "gameProtocal/combat/Casts.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMillisecond = 0.001F;
+
+}  // namespace
+
+void PlayerSpell::Init(const nolt::NET_SIS_skill& data, const data::config::SkillTmpl& skill) {
+    skillTmpl = &skill;
+    castAnimation = CEntity::GetSkillAction(skill);
+    targetUnitId = data.dwTarRoleID;
+    targetPoint = {data.vDesPos0, data.vDesPos2, 0};
+    playSpeed = ActionWatch::SkillPlaySpeed(skill, host.attackAcceleration);
+    engine::Vec2 direction{data.vFaceDir0, data.vFaceDir1};
+    if (skill.skillTarget == 0) {
+        const CEntity* target = host.FindSceneUnit(targetUnitId);
+        direction = target ? host.GetLookAtPointDirection(target->Position()) : host.GetDirectionV2();
+    }
+    targetDirection = {direction, 0};
+    spellLifeTime = static_cast<float>(skill.PilotTime) * kMillisecond;
+    movable = skill.Moveable != 0;
+}
+
+void PlayerSpell::OnEnter() {
+    if (!skillTmpl) {
+        host.SetState(CPlayerEntity::StateCode::idle);
+        return;
+    }
+    mIsWalking = false;
+    if (castAnimation != GameAvatar::AnimState::Idle) {
+        host.Avatar().PlayAnim(castAnimation, 0, 0);
+        host.Avatar().SetAnimSpeed(playSpeed);
+    }
+    projectile.Reset(*skillTmpl);
+    host.PlaySkillEffect(*skillTmpl, playSpeed, targetUnitId, engine::Vec2(targetDirection), engine::Vec2(targetPoint));
+    host.PlaySkillAudio(*skillTmpl);
+    host.ResetMoveSynchronizer();
+}
+
+void PlayerSpell::OnUpdate(float dt) {
+    bool jog = false;
+    const GameWorldUI* ui = GameWorldUI::Installed();
+    const CDirection direction = movable && ui ? ui->GetControlMoveDirection2D(jog) : CDirection::None;
+    if (direction != CDirection::None) {
+        host.SetDirection(direction);
+        host.DoMoveDirectionBySpeed(direction, dt, false);
+        mIsWalking = true;
+    } else if (mIsWalking) {
+        // The announced walk would go on without the stick.
+        host.SyncLocalStopMove();
+        mIsWalking = false;
+    }
+
+    float normalizedTime = 0;
+    if (host.Avatar().GetPlayingState(castAnimation, 0, normalizedTime) == GameAvatar::PlayingState::inState) {
+        projectile.TryTriggeringEvent(host, *skillTmpl, targetUnitId, normalizedTime);
+    }
+    if (passTime() >= spellLifeTime) {
+        host.SetState(CPlayerEntity::StateCode::idle);
+        return;
+    }
+    if (skillTmpl->isPhantom > 0) host.Avatar().GenerateShadow();
+}
+
+void PlayerSpell::OnExit() {
+    if (mIsWalking) host.SyncLocalStopMove();
+    mIsWalking = false;
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "gameCore/actors/CEntity.h"
+#include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/state/dispatch/DispatchTable.h"
+#include "gameCore/world/GameScene.h"
+#include "gameProtocal/combat/Casts.h"
+#include "gameProtocal/combat/Death.h"
+#include "gameProtocal/item/SafeCircle.h"
+#include "gameProtocal/world/Movement.h"
+
+namespace game::dispatch {
+
+void AddCombatRows(DispatchTable& table) {
+    using namespace nolt;
+    table.TakeInScene<item::NET_S2C_tvt_map_center_pos>(
+        [](const auto& msg) { GameScene::Current()->AddRedSafeArea(*msg); });
+    table.TakeInScene<NET_SIS_role_dead>([](const auto& msg) {
+        CEntity* unit = SceneUnit(msg->dw_role_id);
+        CPlayerEntity* player = ScenePlayer();
+        if (!unit || unit == player) return;
+        unit->PushBevDead(*msg);
+        if (player && player->currentTarget() == unit) player->SetCurrentTarget(nullptr, false);
+    });
+    table.TakeInScene<NET_SIS_special_move>([](const auto& msg) {
+        CEntity* unit = SceneUnit(msg->dw_role_id);
+        if (unit && unit != ScenePlayer()) unit->PushBevSpecialMove(*msg);
+    });
+    table.TakeInScene<NET_SIS_skill>([](const auto& msg) {
+        CEntity* unit = SceneUnit(msg->dwSrcRoleID);
+        if (unit && unit != ScenePlayer() && msg->dw_error_code == 0) unit->PushBevCast(*msg);
+    });
+    table.TakeInScene<NET_SIS_role_revive>([](const auto& msg) {
+        CEntity* unit = SceneUnit(msg->dw_role_id);
+        if (!unit) return;
+        if (unit == ScenePlayer()) {
+            if (msg->dw_error_code != 0) ShowErrorTip("E_Combat", msg->dw_error_code);
+            return;
+        }
+        if (msg->dw_error_code == 0) unit->PushBevRevive(*msg);
+    });
+}
+
+}  // namespace game::dispatch

@@ -1,0 +1,65 @@
+#include "gameCore/ui/PooledNameLabel.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/base/Callback.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/ui/Label.h"
+#include "gameCore/state/DataPool.h"
+
+namespace game {
+
+DAVO_COMPONENT(PooledNameLabel, engine::Component);
+
+void PooledNameLabel::OnCreated() {
+    if (!showText) showText = GetNode().GetComponent<engine::Label>();
+}
+
+void PooledNameLabel::ShowName(NameType nt, std::int32_t nid) {
+    nameType = nt;
+    nameId = nid;
+    RefreshNameText();
+}
+
+void PooledNameLabel::ShowName(std::int32_t nid) {
+    nameId = nid;
+    RefreshNameText();
+}
+
+void PooledNameLabel::ShowNormalText(std::string_view text) {
+    CancelRetry();
+    nameId = 0;
+    nameType = NameType::none;
+    if (showText) showText->SetText(text);
+}
+
+void PooledNameLabel::SetColor(engine::Color c) {
+    if (showText) showText->SetColor(c);
+}
+
+void PooledNameLabel::CancelRetry() {
+    if (mRetry) mRetry->Cancel();
+    mRetry = nullptr;
+}
+
+void PooledNameLabel::RefreshNameText() {
+    CancelRetry();
+    if (nameType == NameType::none) return;
+    if (nameId == 0) {
+        if (showText) showText->SetText("");
+        return;
+    }
+    DataPool& names = DataPool::Instance();
+    // A stall's label shows the guild name of its id, as the script module expects.
+    const std::optional<std::string> name =
+        nameType == NameType::roleName ? names.RequestRoleName(nameId) : names.RequestGuildName(nameId);
+    if (!name) {
+        mRetry = engine::CallAfter(kRetrySeconds, Bind(this, &PooledNameLabel::RefreshNameText));
+        return;
+    }
+    if (showText) showText->SetText(*name);
+}
+
+}  // namespace game
