@@ -28,7 +28,8 @@ public:
     void OnAutoFightEnter(AutoFight& /*af*/) override {}
     bool TryStartInAutoFight(AutoFight& af) override;
     bool IsCanInterruptedByHighPriorityInAutoFight() const override { return false; }
-    void OnStopInAutoFight(AutoFight& /*af*/) override {}
+    /// The give-up time starts again when the work comes back.
+    void OnStopInAutoFight(AutoFight& /*af*/) override { mWatchedUid = 0; }
     void OnAutoFightExit(AutoFight& /*af*/) override {}
     CPlayerEntity::LogicStateUpdateFlag OnUpdate(bool isLockState) override;
 
