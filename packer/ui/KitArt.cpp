@@ -1,6 +1,7 @@
 #include "packer/ui/KitArt.h"
 
 #include "packer/ui/Sketch.h"
+#include "packer/ui/SkillBarArt.h"
 
 namespace packer::ui {
 
@@ -254,7 +255,9 @@ private:
 }  // namespace
 
 std::vector<DrawnSprite> DrawKitArt(const Theme& theme) {
-    return Painter(theme).DrawAll();
+    std::vector<DrawnSprite> sprites = Painter(theme).DrawAll();
+    DrawSkillBarArt(theme, sprites);
+    return sprites;
 }
 
 }  // namespace packer::ui

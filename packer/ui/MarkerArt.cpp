@@ -127,7 +127,11 @@ Drawn TargetRing() {
     Sketch& sketch = drawn.sketch;
     const Shape outer = OnGround(Rim(Disc(Vec2(0), kRingRadius), 0.12F));
     const Shape inner = OnGround(Rim(Disc(Vec2(0), kRingRadius * 0.8F), 0.05F));
-    sketch.Glow(OnGround(Disc(Vec2(0), kRingRadius)), kWhite.WithAlpha(0.18F), 0.25F);
+    // A soft light inside the edge that fades before the feet.
+    sketch.Paint([](Vec2 point) {
+        const float reach = glm::length(Vec2(point.x, point.y / kGroundSlant)) / kRingRadius;
+        return kWhite.WithAlpha(reach > 1 ? 0 : 0.3F * glm::smoothstep(0.55F, 1.0F, reach));
+    });
     sketch.Glow(outer, kWhite.WithAlpha(0.5F), 0.12F);
     sketch.Fill(outer, kWhite);
     sketch.Fill(inner, kWhite.WithAlpha(0.6F));
@@ -163,7 +167,12 @@ Drawn Reach(const Theme& theme) {
     Drawn drawn{std::string(kReachSprite), Sketch({512, 512}, kPixelsPerUnit), kPixelsPerUnit, std::nullopt};
     Sketch& sketch = drawn.sketch;
     const Color gold = theme.ColorOf("goldLight");
-    sketch.Glow(Disc(Vec2(0), 1), theme.ColorOf("gold").WithAlpha(0.12F), 0.08F);
+    // A faint haze along the inside of the edge; the middle stays clear, for the ground and the units on it.
+    const Color haze = theme.ColorOf("gold");
+    sketch.Paint([&](Vec2 point) {
+        const float reach = glm::length(point);
+        return haze.WithAlpha(reach > 1 ? 0 : 0.16F * glm::smoothstep(0.7F, 1.0F, reach));
+    });
     sketch.Fill(Rim(Disc(Vec2(0), 1), 0.012F), gold.WithAlpha(0.85F));
     sketch.Fill(Notches(12, 1, 0.05F, 0.018F), gold.WithAlpha(0.85F));
     return drawn;

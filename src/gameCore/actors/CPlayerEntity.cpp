@@ -198,6 +198,10 @@ void CPlayerEntity::InitPlayerRole(GameScene& scene, const nolt::NET_SIS_get_rol
     Avatar().InitAvatarData(sex, data.AvatarEquip.sAvatarEquipBase);
     Avatar().UpdateAllReplacement();
 
+    if (Dead()) {
+        if (GameWorldUI* ui = GameWorldUI::Installed()) ui->OpenDeadNotify(nullptr, true, std::nullopt);
+    }
+
     UpdateEnableMoveCollider();
     isHadInited = true;
 }

@@ -462,6 +462,10 @@ private:
     /// The units whose colliders lie within the circle on those layers, at most kColliderCacheSize of them.
     std::span<engine::Collider*> OverlapUnits(engine::Vec2 center, float radius, std::string_view layer);
     static constexpr std::size_t kColliderCacheSize = 256;
+    /// The nearest unit of the colliders found that `accept` takes and that may be attacked, skipping those picked
+    /// less than `sameSelectTimeInterval` seconds ago. The slots of `found` are cleared.
+    template <class Accept>
+    CEntity* NearestEnemy(std::span<engine::Collider*> found, float sameSelectTimeInterval, const Accept& accept) const;
     /// The forced walk of the approaches: the running walk takes the new point, or one starts.
     GoToRangeError WalkIntoRange(engine::Vec2 point, float stopDistance, float collisionTimeout);
     /// The overlap queries' scratch, made on first use.

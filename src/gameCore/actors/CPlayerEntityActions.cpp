@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/scene/Routine.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/actors/states/PlayerDead.h"
@@ -6,6 +7,7 @@
 #include "gameCore/actors/states/PlayerSpecialMoveRepel.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameScene.h"
+#include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/combat/Death.h"
 #include "gameProtocal/world/Movement.h"
 
@@ -17,6 +19,17 @@ namespace {
 
 /// Seconds between the fall and the death notice.
 constexpr float kDeadNotifyDelay = 2;
+
+/// The death notice, once the player has lain there that long; the routine ends with its player.
+engine::Routine ShowDeadNotifyLater(engine::Ref<CPlayerEntity> player, std::optional<GameWorldUI::DeadKiller> killer,
+                                    float delayTime, bool isNormalRelive, std::optional<std::string> appendInfo) {
+    co_await engine::WaitSeconds(delayTime);
+    if (!player || !player->Dead()) co_return;
+    GameWorldUI* ui = GameWorldUI::Installed();
+    if (!ui) co_return;
+    ui->OpenDeadNotify(killer ? &*killer : nullptr, isNormalRelive,
+                       appendInfo ? std::optional<std::string_view>(*appendInfo) : std::nullopt);
+}
 
 /// The notice's lines for what the player lost; nothing when it lost nothing that the tables know.
 std::optional<std::string> DropText(const std::vector<nolt::SDeadLootItem>& drops) {
@@ -81,8 +94,16 @@ void CPlayerEntity::OnDead(const nolt::NET_SIS_role_dead& data) {
                                   DropText(data.sinfo));
 }
 
-void CPlayerEntity::DelayShowPlayerDeadMessageBox(const CEntity* /*killer*/, float /*delayTime*/,
-                                                  bool /*isNormalRelive*/, std::optional<std::string> /*appendInfo*/) {}
+void CPlayerEntity::DelayShowPlayerDeadMessageBox(const CEntity* killer, float delayTime, bool isNormalRelive,
+                                                  std::optional<std::string> appendInfo) {
+    std::optional<GameWorldUI::DeadKiller> copy;
+    if (killer) {
+        copy =
+            GameWorldUI::DeadKiller{killer->actorName, killer->uid, killer->level, killer->prof, killer->IsMonster()};
+    }
+    mDeadNotifyTask = engine::StartRoutine(
+        this, ShowDeadNotifyLater(this, std::move(copy), delayTime, isNormalRelive, std::move(appendInfo)));
+}
 
 void CPlayerEntity::OnRevive(const nolt::NET_SIS_role_revive& data) {
     if (data.dw_error_code != 0) return;

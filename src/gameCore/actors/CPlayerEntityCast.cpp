@@ -1,6 +1,6 @@
 #include <cmath>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
@@ -8,9 +8,12 @@
 #include "gameConfigs/SkillShow.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CPlayerEntity.h"
-#include "gameCore/actors/states/PlayerMoveTo.h"
+#include "gameCore/actors/states/PlayerCast.h"
+#include "gameCore/actors/states/PlayerSpell.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/StringConfig.h"
+#include "gameCore/state/DataCache.h"
+#include "gameCore/state/GameItemGrid.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/ui/Tip.h"
 #include "gameCore/world/GameWorldUI.h"
@@ -56,48 +59,34 @@ float RealNow() {
     return static_cast<float>(engine::Clock::RealTime());
 }
 
-/// One learned skill.
-struct LearnedSkill {
-    std::int32_t id = 0;
-    std::int32_t level = 0;
-};
+using LearnedSkill = nolt::tagSkillMsgInfo;
 
 /// The role's learned skills in the order that they came; empty before the list came.
-std::vector<LearnedSkill> LearnedSkills() {
-    return {};
-}
-
-/// The learned skills fit for the automatic fight, highest priority first.
-std::vector<const SkillTmpl*> SkillSequence() {
-    return {};
+std::span<const LearnedSkill> LearnedSkills() {
+    const auto* list = DataCache::Instance().PlayerRoleSkillList();
+    return list ? std::span<const LearnedSkill>(*list) : std::span<const LearnedSkill>();
 }
 
 /// The skills that the automatic fight and the automatic use may take.
-bool IsOpenForAutoFight(std::int32_t /*skillId*/) {
-    return false;
-}
-
-bool HasAutoFightSkills() {
-    return false;
-}
-
-/// When the cooldown of the skill ends, in real seconds; 0 without one.
-float CoolDownEnd(std::int32_t /*skillId*/) {
-    return 0;
+bool IsOpenForAutoFight(std::int32_t skillId) {
+    return DataCache::Instance().GetOpenAutoFightSkills().contains(skillId);
 }
 
 /// The serial of a bag item of that kind that a skill uses up.
-std::optional<std::int64_t> FindConsumeItem(std::int32_t /*skillConsumeType*/) {
-    return std::nullopt;
+std::optional<std::int64_t> FindConsumeItem(std::int32_t skillConsumeType) {
+    const auto grid = DataCache::Instance().FindSkillConsumeItemInBag(skillConsumeType);
+    if (!grid) return std::nullopt;
+    return grid->Serial();
 }
 
+/// The row of the skill at its learned level; null when the table lacks it.
 const SkillTmpl* LearnedTemplate(const LearnedSkill& skill) {
-    const auto key = SkillTmpl::Key(skill.id, skill.level);
+    const auto key = SkillTmpl::Key(skill.dwID, skill.nLevel);
     return key ? SkillTmpl::Find(*key) : nullptr;
 }
 
 bool IsCoolingDown(std::int32_t skillId, float now) {
-    return CoolDownEnd(skillId) > now;
+    return DataCache::Instance().TryGetRoleSkillCoolDownEndTime(skillId) > now;
 }
 
 }  // namespace
@@ -231,9 +220,12 @@ bool CPlayerEntity::TryDoCast() {
             ShowCastErrorTips(*skill, CastError::TargetOutOfRange);
             return false;
         }
-        return !IsControlMoving();
+        if (IsControlMoving()) return false;
+        StartAutoCastLogicState(skill);
+        return true;
     }
     RequestCast(*skill, param);
+    if (autoAttack) StartAutoCastLogicState(skill);
     return true;
 }
 
@@ -252,24 +244,28 @@ bool CPlayerEntity::TryStartCast(const nolt::NET_SIS_skill& data) {
     const SkillTmpl* skill = SkillTmpl::Find(data.dwSkillID);
     if (Dead() || !skill) return false;
     if (skill->skillTarget == Constants::kSkillSelectTargetTypeSelf && skill->action == 0) return false;
-    const std::uint8_t slot = skill->PilotTime < kLeastPilotTime ? StateCode::cast : StateCode::spell;
+    const auto enter = [&](auto* state) {
+        if (!state || (mState && mState->priority() > state->priority())) return false;
+        state->Init(data, *skill);
+        if (skill->autoAttackType >= 1) preCastAutoAttackSkill = skill;
+        SetState(state);
+        return true;
+    };
     bool isRunning = false;
-    AbstractState* state = TryGetState<AbstractState>(slot, isRunning);
-    if (!state || (mState && mState->priority() > state->priority())) return false;
-    if (skill->autoAttackType >= 1) preCastAutoAttackSkill = skill;
-    SetState(state);
-    return true;
+    if (skill->PilotTime < kLeastPilotTime) return enter(TryGetState<PlayerCast>(StateCode::cast, isRunning));
+    return enter(TryGetState<PlayerSpell>(StateCode::spell, isRunning));
 }
 
 // Automatic use while standing.
 
 void CPlayerEntity::TryAutoUseSkill() {
-    if (!HasAutoFightSkills()) return;
+    if (DataCache::Instance().GetOpenAutoFightSkills().empty()) return;
     const float now = RealNow();
     for (const LearnedSkill& learned : LearnedSkills()) {
-        if (!IsOpenForAutoFight(learned.id)) continue;
+        if (!IsOpenForAutoFight(learned.dwID)) continue;
+        // A skill that the table lacks is passed over.
         const SkillTmpl* st = LearnedTemplate(learned);
-        if (!st || st->skillReleaseState != kReleasedWhenReady || IsCoolingDown(learned.id, now)) continue;
+        if (!st || st->skillReleaseState != kReleasedWhenReady || IsCoolingDown(learned.dwID, now)) continue;
         const bool used = st->hangUpTepy == kHangUpSummon ? TryAutoUseSummonSkill(*st)
                           : st->hangUpTepy == kHangUpBuff ? TryAutoUseBuffSkill(*st)
                                                           : false;
@@ -307,7 +303,7 @@ bool CPlayerEntity::IsPetlistContains(std::int32_t minMonsterId, std::int32_t ma
 
 const SkillTmpl* CPlayerEntity::SelectAutoFightSkill(SkillCastParam& param) {
     bool noneCoolingDown = true;
-    for (const SkillTmpl* st : SkillSequence()) {
+    for (const SkillTmpl* st : DataCache::Instance().PlayerRoleSkillSequence()) {
         if (!st || !IsOpenForAutoFight(st->SkillId())) continue;
         CastError err = CastError::None;
         switch (st->hangUpTepy) {
@@ -357,16 +353,15 @@ std::int32_t CPlayerEntity::GetCurrentTargetNearEnemyCount(float r) {
 
 const SkillTmpl* CPlayerEntity::GetNormalAttackSkill() {
     const auto skills = LearnedSkills();
-    if (skills.empty()) return nullptr;
-    return LearnedTemplate(skills.front());
+    return skills.empty() ? nullptr : LearnedTemplate(skills.front());
 }
 
 const SkillTmpl* CPlayerEntity::SeletNextAutoAttackSkill() const {
     const float now = RealNow();
     const auto skills = LearnedSkills();
     for (auto it = skills.rbegin(); it != skills.rend(); ++it) {
-        if (IsCoolingDown(it->id, now)) continue;
-        const auto showKey = SkillShow::Key(it->id);
+        if (IsCoolingDown(it->dwID, now)) continue;
+        const auto showKey = SkillShow::Key(it->dwID);
         const SkillShow* show = showKey ? SkillShow::Find(*showKey) : nullptr;
         if (!show || show->UseType != Constants::kSkillUseTyeActive) continue;
         const SkillTmpl* st = LearnedTemplate(*it);

@@ -115,48 +115,36 @@ std::span<engine::Collider*> CPlayerEntity::OverlapUnits(engine::Vec2 center, fl
 CEntity* CPlayerEntity::TryAutoSelectMonsterEnemy(float autoLockTargetArea, float sameSelectTimeInterval,
                                                   const std::unordered_set<std::int32_t>* onlyMonsterTmpls,
                                                   bool excludeOthersBelongingMonster, bool isInAutoFight) {
-    const float now = RealNow();
     const auto found = OverlapUnits(Position(), autoLockTargetArea, "Unit");
-    CEntity* best = nullptr;
-    float bestSqr = 0;
-    for (engine::Collider*& collider : found) {
-        CEntity* unit = collider->GetNode().GetComponentInParents<CEntity>();
-        collider = nullptr;
-        if (!unit) continue;
-        const std::int32_t tmplId = unit->monsterTmpl ? unit->monsterTmpl->id : 0;
-        if (onlyMonsterTmpls && !onlyMonsterTmpls->contains(tmplId)) continue;
-        if (excludeOthersBelongingMonster && !unit->IsMonsterLootBelongToPlayer()) continue;
-        if (isInAutoFight && (!unit->monsterTmpl || unit->monsterTmpl->type2 != Constants::kMonsterType2None)) {
-            continue;
-        }
-        if (!unit->IsOtherRoleActor() && !(unit->IsMonster() && !IsOreLike(*unit))) continue;
-        if (!IsCanbeEnemyTarget(*unit)) continue;
-        if (sameSelectTimeInterval > 0) {
-            const auto picked = autoSelectTargetRecord.find(unit->uid);
-            if (picked != autoSelectTargetRecord.end() && now - picked->second < sameSelectTimeInterval) continue;
-        }
-        const float sqr = SqrDistanceTo(*unit);
-        if (!best || sqr < bestSqr) {
-            best = unit;
-            bestSqr = sqr;
-        }
-    }
-    return best;
+    return NearestEnemy(found, sameSelectTimeInterval, [&](const CEntity& unit) {
+        const data::config::MonsterTmpl* tmpl = unit.monsterTmpl;
+        if (onlyMonsterTmpls && !(tmpl && onlyMonsterTmpls->contains(tmpl->id))) return false;
+        if (excludeOthersBelongingMonster && !unit.IsMonsterLootBelongToPlayer()) return false;
+        if (isInAutoFight && !(tmpl && tmpl->type2 == Constants::kMonsterType2None)) return false;
+        return unit.IsOtherRoleActor() || (unit.IsMonster() && !IsOreLike(unit));
+    });
 }
 
 CEntity* CPlayerEntity::TryAutoSelectOtherRoleEnemy(float autoLockTargetArea, float sameSelectTimeInterval) {
-    const float now = RealNow();
     const auto found = OverlapUnits(Position(), autoLockTargetArea, "OtherPlayer");
+    return NearestEnemy(found, sameSelectTimeInterval, [](const CEntity& unit) { return unit.IsOtherRoleActor(); });
+}
+
+template <class Accept>
+CEntity* CPlayerEntity::NearestEnemy(std::span<engine::Collider*> found, float sameSelectTimeInterval,
+                                     const Accept& accept) const {
+    const float now = RealNow();
     CEntity* best = nullptr;
     float bestSqr = 0;
     for (engine::Collider*& collider : found) {
         CEntity* unit = collider->GetNode().GetComponentInParents<CEntity>();
         collider = nullptr;
-        if (!unit || !unit->IsOtherRoleActor() || !IsCanbeEnemyTarget(*unit)) continue;
+        if (!unit || !accept(*unit) || !IsCanbeEnemyTarget(*unit)) continue;
         if (sameSelectTimeInterval > 0) {
             const auto picked = autoSelectTargetRecord.find(unit->uid);
             if (picked != autoSelectTargetRecord.end() && now - picked->second < sameSelectTimeInterval) continue;
         }
+        // On equal distances the first found stays.
         const float sqr = SqrDistanceTo(*unit);
         if (!best || sqr < bestSqr) {
             best = unit;

@@ -11,6 +11,7 @@
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/app/NetManager.h"
+#include "gameCore/state/DataCache.h"
 #include "gameCore/ui/PlayerController.h"
 #include "gameCore/ui/SkillJoyStick.h"
 #include "gameCore/ui/SkillPanel.h"
@@ -29,12 +30,12 @@ using data::config::SkillTmpl;
 
 // What the bar asks of the role's model, the aiming display and the local player.
 
-const nolt::tagSkillMsgInfo* RoleSkill(std::int32_t /*skillId*/) {
-    return nullptr;
+const nolt::tagSkillMsgInfo* RoleSkill(std::int32_t skillId) {
+    return DataCache::Instance().GetRoleSkill(skillId);
 }
 
-engine::Vec2 RoleSkillCoolDown(std::int32_t /*skillId*/) {
-    return engine::Vec2(0);
+engine::Vec2 RoleSkillCoolDown(std::int32_t skillId) {
+    return DataCache::Instance().GetRoleSkillCoolDown(skillId);
 }
 
 void StartAiming(const SkillTmpl& /*skill*/) {}
@@ -46,9 +47,13 @@ bool EndAiming(SkillCastParam& param) {
     return false;
 }
 
-void AdjustTarget(CPlayerEntity& /*player*/, const SkillTmpl& /*skill*/) {}
+void AdjustTarget(CPlayerEntity& player, const SkillTmpl& skill) {
+    player.TryAdjustSkillTarget(skill);
+}
 
-void StartAutoFight(CPlayerEntity& /*player*/) {}
+void StartAutoFight(CPlayerEntity& player) {
+    player.StartAutoFight();
+}
 
 CPlayerEntity* LocalPlayer() {
     GameScene* scene = GameScene::Current();

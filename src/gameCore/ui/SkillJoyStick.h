@@ -26,13 +26,15 @@ public:
     engine::Vec2 ShowDiretion(engine::Vec2 p);
     void Hide();
 
+    /// The knob, placed by its anchored position.
+    engine::Ref<engine::RectNode> rocker;
+
 protected:
     void OnCreated() override;
 
 private:
     void PlaceRocker(engine::Vec2 at);
 
-    engine::Ref<engine::RectNode> rocker;
     float sqrAreaSize = 0;
     float krAreaSize = 0;
     engine::Vec2 mRockerPosition{0};

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectNode.h"
+#include "gameCore/state/DataCache.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/ui/SkillItem.h"
 
@@ -18,7 +19,12 @@ namespace {
 
 /// The ids of the role's learnt skills in the server's order; nothing before the list came.
 std::optional<std::vector<std::int32_t>> LearntSkills() {
-    return std::nullopt;
+    const std::vector<nolt::tagSkillMsgInfo>* list = DataCache::Instance().PlayerRoleSkillList();
+    if (!list) return std::nullopt;
+    std::vector<std::int32_t> ids;
+    ids.reserve(list->size());
+    for (const auto& skill : *list) ids.push_back(skill.dwID);
+    return ids;
 }
 
 }  // namespace
@@ -27,6 +33,7 @@ void SkillPanel::OnCreated() {
     std::vector<SkillItem*> found;
     GetNode().GetComponentsInChildren(found, engine::Hidden::Skip);
     mSkillItems.assign(found.begin(), found.end());
+    DataCache::Instance().AddSkillListener(this);
 }
 
 void SkillPanel::OnStart() {
@@ -34,7 +41,9 @@ void SkillPanel::OnStart() {
     RefreshUI();
 }
 
-void SkillPanel::OnDestroyed() {}
+void SkillPanel::OnDestroyed() {
+    DataCache::Instance().RemoveSkillListener(this);
+}
 
 void SkillPanel::RefreshUI() {
     if (mSkillItems.empty()) return;

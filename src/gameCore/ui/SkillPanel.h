@@ -6,6 +6,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "gameCore/state/DataCache.h"
 
 namespace engine {
 class RectNode;
@@ -18,7 +19,7 @@ class SkillItem;
 /// The skill bar of the HUD. Slot 0 shows the role's base attack, the others the skills that the player put on the bar
 /// in the role's settings, unless the layout binds a slot to a fixed skill. It follows the role's skill list,
 /// cooldowns and skill changes.
-class SkillPanel : public engine::Component {
+class SkillPanel : public engine::Component, public DataCache::SkillListener {
 public:
     /// Fills every slot from the role's skills and the bar's settings.
     void RefreshUI();
@@ -34,9 +35,9 @@ public:
 
     // What the role's model tells of its skills.
 
-    void OnSkillListUpdated() { RefreshUI(); }
-    void OnSkillCDChanged(std::int32_t skillId, engine::Vec2 cd) { SetSkillCoolDown(skillId, cd); }
-    void OnSkillUpdated(std::int32_t skillId) { RefreshSkillItem(skillId); }
+    void OnSkillListUpdated() override { RefreshUI(); }
+    void OnSkillCDChanged(std::int32_t skillId, engine::Vec2 cd) override { SetSkillCoolDown(skillId, cd); }
+    void OnSkillUpdated(std::int32_t skillId) override { RefreshSkillItem(skillId); }
 
     /// Every button of the bar, hidden ones included, in slot order.
     const std::vector<engine::Ref<SkillItem>>& skillItems() const { return mSkillItems; }

@@ -25,11 +25,11 @@ public:
     float curTime = 0;
     /// The fill last given to the image.
     float progressValue = 0;
+    /// Filled by the share of the channel that has passed.
+    engine::Ref<engine::Image> spellProgress;
 
 private:
     void OnUpdate() override;
-
-    engine::Ref<engine::Image> spellProgress;
 
     DAVO_FIELDS(SpellBar, spellProgress, maxTime);
 };

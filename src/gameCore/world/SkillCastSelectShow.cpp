@@ -62,7 +62,8 @@ void SkillCastSelectShow::TakeParts() {
 }
 
 float SkillCastSelectShow::CastRange() const {
-    return mSkillTmpl ? mSkillTmpl->attackRange : 0;
+    if (!mSkillTmpl) return 0;
+    return ScenePlayer() ? CPlayerEntity::GetSkillCastRange(*mSkillTmpl) : mSkillTmpl->attackRange;
 }
 
 void SkillCastSelectShow::StartShow(const data::config::SkillTmpl& st) {
@@ -109,12 +110,17 @@ void SkillCastSelectShow::StartShow(const data::config::SkillTmpl& st) {
 void SkillCastSelectShow::UpdateLockTargetShow(CPlayerEntity* player) {
     if (!mSkillTmpl || !player) return;
     CEntity* target = mTryLockTarget.Get();
-    if (target && target->HadReleased()) target = nullptr;
-    mTryLockTarget = target;
+    if (!target || target->HadReleased() || player->IsOutOfSkillAreaRange(*mSkillTmpl, *target)) {
+        target = player->TryAutoSelectSkillTarget(*mSkillTmpl);
+        mTryLockTarget = target;
+    }
     if (mSkillTmpl->skillTarget == kTargetDirection) {
         engine::Node* arrow = mSkillDirectionShow.Get();
         if (!arrow) return;
-        const engine::Vec2 towards = target ? target->Position() - player->Position() : player->DirectionV2();
+        // The arrow's own axis is the one that the cast reads, so that a skill let go without a drag goes the way
+        // that the arrow showed. A target on the player's own spot gives no way: the player's facing does.
+        engine::Vec2 towards = target ? target->Position() - player->Position() : engine::Vec2(0);
+        if (glm::dot(towards, towards) <= 0) towards = player->DirectionV2();
         if (glm::dot(towards, towards) > 0) arrow->SetLocalRotation(TurnTowards(towards));
         return;
     }

@@ -1,17 +1,26 @@
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/base/Clock.h"
+#include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CombatFixture.h"
+#include "gameCore/actors/logic/AutoAttack.h"
+#include "gameCore/actors/logic/MoveCast.h"
 #include "gameCore/actors/states/PlayerMoveTo.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/StringConfig.h"
+#include "gameCore/state/DataCache.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameProtocal/combat/Casts.h"
+#include "gameProtocal/item/BagContents.h"
 
 namespace game::test {
 namespace {
 
+using data::config::ItemTmpl;
 using data::config::SkillTmpl;
 using engine::Vec2;
 using testing::ElementsAre;
@@ -27,6 +36,16 @@ constexpr std::int32_t kWave = 10301;       // along a direction
 constexpr std::int32_t kWarCry = 10401;     // on oneself, with an action
 constexpr std::int32_t kStomp = 10501;      // around oneself, aimed at nothing
 constexpr std::int32_t kQuietAura = 10601;  // on oneself, nothing to show
+constexpr std::int32_t kCharmShot = 10701;  // uses up a talisman
+constexpr std::int32_t kBeam = 10801;       // channelled; attacking goes on
+// Skills that the automatic use and the automatic fight take by their rules.
+constexpr std::int32_t kWard = 200;     // a buff of group 77, by itself when ready
+constexpr std::int32_t kCallCub = 201;  // summons a pet of template 30 or 31
+constexpr std::int32_t kMeteor = 202;   // always, at the target's place
+constexpr std::int32_t kWhirl = 203;    // when more than 2 enemies stand within 3 of the target
+constexpr std::int32_t kMend = 204;     // below half health
+constexpr std::int32_t kHex = 205;      // on a target without a buff of group 88
+constexpr std::int32_t kUnknown = 299;  // learned, but the table lacks it
 
 constexpr std::string_view kSkills = R"({"data": [
     {"id": 10001, "skillTarget": 0, "targetRule": 0, "attackRange": 2, "action": 2, "MP": 5},
@@ -35,14 +54,30 @@ constexpr std::string_view kSkills = R"({"data": [
     {"id": 10301, "skillTarget": 3, "targetRule": 0, "attackRange": 6, "action": 3},
     {"id": 10401, "skillTarget": 1, "targetRule": 1, "action": 3},
     {"id": 10501, "skillTarget": 4, "targetRule": 0, "action": 3},
-    {"id": 10601, "skillTarget": 1, "targetRule": 1}
+    {"id": 10601, "skillTarget": 1, "targetRule": 1},
+    {"id": 10701, "skillTarget": 0, "targetRule": 0, "attackRange": 2, "skillConsumeType": 1},
+    {"id": 10801, "skillTarget": 0, "targetRule": 0, "attackRange": 4, "action": 3, "PilotTime": 1500,
+     "autoAttackType": 1},
+    {"id": 20001, "skillTarget": 1, "targetRule": 1, "skillReleaseState": 1, "hangUpTepy": 3, "hangUpPar1": 77},
+    {"id": 20101, "skillTarget": 1, "targetRule": 1, "skillReleaseState": 1, "hangUpTepy": 6, "hangUpPar1": 30,
+     "hangUpPar2": 31},
+    {"id": 20201, "skillTarget": 2, "targetRule": 0, "attackRange": 6, "hangUpTepy": 1, "skillPriority": 5},
+    {"id": 20301, "skillTarget": 0, "targetRule": 0, "attackRange": 6, "hangUpTepy": 2, "hangUpPar1": 3,
+     "hangUpPar2": 2, "skillPriority": 9},
+    {"id": 20401, "skillTarget": 1, "targetRule": 1, "hangUpTepy": 4, "hangUpPar1": 5000, "skillPriority": 8},
+    {"id": 20501, "skillTarget": 0, "targetRule": 0, "attackRange": 6, "hangUpTepy": 5, "hangUpPar1": 88,
+     "skillPriority": 7}
 ]})";
+
+constexpr std::string_view kItems = R"({"data": [{"id": 500, "skillConsumeType": 1}]})";
 
 class CPlayerEntityCastTest : public CombatFixture {
 protected:
     CPlayerEntityCastTest() {
         SkillTmpl::ClearConfigs();
         SkillTmpl::AddConfigsByJson(kSkills);
+        ItemTmpl::ClearConfigs();
+        ItemTmpl::AddConfigsByJson(kItems);
         StringConfig::SetValue("E_SkillCast_2", "Not enough mana");
         StringConfig::SetValue("E_SkillCast_3", "No {0} left");
         StringConfig::SetValue("E_SkillCast_6", "Too far");
@@ -50,6 +85,7 @@ protected:
     }
     ~CPlayerEntityCastTest() override {
         SkillTmpl::ClearConfigs();
+        ItemTmpl::ClearConfigs();
         StringConfig::Clear();
         setting.isOpenAutoAttack = true;
     }
@@ -65,6 +101,40 @@ protected:
 
     Vec2 From(Vec2 offset) const { return player->Position() + offset; }
 
+    /// The role's skills, as (skill id, level) in the order that the server lists them, all open to the automatic
+    /// fight.
+    static void Learn(const std::vector<std::pair<std::int32_t, std::int32_t>>& skills) {
+        nolt::NET_SIS_get_role_init_state_skill list;
+        std::set<std::int32_t> open;
+        for (const auto& [id, level] : skills) {
+            list.Skill.push_back({.dwID = id, .nLevel = level});
+            open.insert(id);
+        }
+        DataCache& cache = DataCache::Instance();
+        cache.InitPlayerRoleSkillList(std::move(list));
+        cache.UpdateOpenAutoFightSkills(open);
+    }
+
+    /// The skill cools down for that many seconds from now.
+    static void CoolDown(std::int32_t skillId, float seconds) {
+        const auto now = static_cast<float>(engine::Clock::RealTime());
+        DataCache::Instance().UpdateRoleSkillCoolDown(skillId, seconds, now + seconds);
+    }
+
+    /// A bag whose first slot holds an item of template 500.
+    static void TalismanInBag(std::int64_t serial) {
+        nolt::NET_SIS_get_role_init_state_item items;
+        items.n16SzBag = 8;
+        items.byData.push_back({.n64_serial = serial, .dw_data_id = 500, .n16Num = 3, .eConType = Constants::EICT_Bag});
+        DataCache::Instance().InitPlayerRoleItemsData(std::move(items));
+    }
+
+    static nolt::tagBuffMsgInfo Buff(std::int32_t buffTypeId) {
+        nolt::tagBuffMsgInfo buff;
+        buff.dwBuffTypeID = buffTypeId;
+        return buff;
+    }
+
     /// The skill and target of the cast waiting in the outbox; empty when none waits.
     std::vector<std::int32_t> PendingCast() const {
         // A copy sends nothing without a channel and leaves the player's outbox as it is.
@@ -73,6 +143,14 @@ protected:
         outbox.SyncLocalToRemote(castId);
         if (castId == 0) return {};
         return {castId, outbox.cast().dwTargetRoleID};
+    }
+
+    /// The skills whose casts have left or wait in the outbox.
+    std::vector<std::int32_t> Requested() const {
+        std::set<std::int32_t> ids;
+        for (const auto& [id, time] : player->preCastSkillTime) ids.insert(id);
+        if (const auto pending = PendingCast(); !pending.empty()) ids.insert(pending.front());
+        return {ids.begin(), ids.end()};
     }
 
     PlayerSetting& setting = PlayerSetting::Instance();
@@ -192,11 +270,14 @@ TEST_F(CPlayerEntityCastTest, AnEnemyOutOfReachIsApproachedOnlyWithAutomaticAtta
     ui.direction = CDirection::Up;
     ui.Press(Skill(kSlash));
     EXPECT_FALSE(p.TryDoCast());
+    EXPECT_EQ(p.CurrentLogicState(), nullptr);
     ui.direction = CDirection::None;
     ui.Press(Skill(kSlash));
     EXPECT_TRUE(p.TryDoCast());
     EXPECT_THAT(PendingCast(), testing::IsEmpty());
     EXPECT_THAT(TakeTips(), testing::IsEmpty());
+    ASSERT_NE(p.moveCast(), nullptr);
+    EXPECT_EQ(p.CurrentLogicState(), p.moveCast());
 
     // In reach the cast goes at once.
     auto& near = AddCreature(21, kWolf, From({1.5F, 0}));
@@ -204,6 +285,12 @@ TEST_F(CPlayerEntityCastTest, AnEnemyOutOfReachIsApproachedOnlyWithAutomaticAtta
     ui.Press(Skill(kSlash));
     EXPECT_TRUE(p.TryDoCast());
     EXPECT_THAT(PendingCast(), ElementsAre(kSlash, 21));
+    // A skill that keeps attacking goes on by itself.
+    p.gcd = 0;
+    ui.Press(Skill(kBeam));
+    EXPECT_TRUE(p.TryDoCast());
+    ASSERT_NE(p.autoAttack(), nullptr);
+    EXPECT_EQ(p.CurrentLogicState(), p.autoAttack());
 }
 
 TEST_F(CPlayerEntityCastTest, TheServersRefusalShowsItsTipUnlessItIsTheSilentOne) {
@@ -248,6 +335,131 @@ TEST_F(CPlayerEntityCastTest, TheApproachWalksIntoReachButNotWhileMovingIsForbid
     EXPECT_EQ(result, GoTo::successed);
     EXPECT_FALSE(p.IsOutOfSkillAreaRange(Skill(kSlash), wolf));
     EXPECT_EQ(p.GoToUnitRange(wolf, 2, 2), GoTo::successed);
+}
+
+TEST_F(CPlayerEntityCastTest, ASkillIsReadyOnceItsCooldownHasEndedAndItsTalismanIsInTheBag) {
+    auto& p = EnterWithMana();
+    SkillCastParam param;
+    CoolDown(kSlash / 100, 0.5F);
+    EXPECT_EQ(p.CheckSkillCastPrecondition(Skill(kSlash), param), Err::InCDing);
+    Wait(0.5);
+    EXPECT_EQ(p.CheckSkillCastPrecondition(Skill(kSlash), param), Err::None);
+    p.SetPlayerRemoteAttribute(Constants::ERA_MP, 4);
+    EXPECT_EQ(p.CheckSkillCastPrecondition(Skill(kSlash), param), Err::MPLacked);
+
+    param.consumeItem = 5;
+    EXPECT_EQ(p.CheckSkillCastPrecondition(Skill(kCharmShot), param), Err::ItemLacked);
+    ui.Press(Skill(kCharmShot));
+    EXPECT_TRUE(p.TryDoCast());
+    EXPECT_THAT(TakeTips(), ElementsAre("No 符 left"));
+    TalismanInBag(4242);
+    EXPECT_EQ(p.CheckSkillCastPrecondition(Skill(kCharmShot), param), Err::None);
+    EXPECT_EQ(param.consumeItem, 4242);
+    EXPECT_EQ(p.CheckSkillCastPrecondition(Skill(kHeal), param), Err::None);
+    EXPECT_EQ(param.consumeItem, 0);
+}
+
+TEST_F(CPlayerEntityCastTest, TheServersConfirmationEntersTheCastOrTheChannelUnlessSomethingWeightierRuns) {
+    auto& p = EnterWithMana();
+    nolt::NET_SIS_skill answer;
+    answer.dwSrcRoleID = kRoleId;
+    answer.dwSkillID = kSlash;
+    p.OnSyncSkillCast(answer);
+    EXPECT_TRUE(p.IsInState(Code::cast));
+    EXPECT_EQ(p.preCastAutoAttackSkill, nullptr);
+
+    p.SetState(Code::idle);
+    answer.dwSkillID = kBeam;
+    EXPECT_TRUE(p.TryStartCast(answer));
+    EXPECT_TRUE(p.IsInState(Code::spell));
+    EXPECT_EQ(p.preCastAutoAttackSkill, &Skill(kBeam));
+
+    p.SetState(Code::stall);
+    EXPECT_FALSE(p.TryStartCast(answer));
+    EXPECT_TRUE(p.IsInState(Code::stall));
+    p.SetState(Code::idle);
+    nolt::NET_SIS_set_state dead;
+    dead.eState = Constants::ES_Dead;
+    p.OnRemoteStateChanged(dead);
+    EXPECT_FALSE(p.TryStartCast(answer));
+    EXPECT_TRUE(p.IsInState(Code::idle));
+}
+
+TEST_F(CPlayerEntityCastTest, StandingRenewsAMissingBuffAndPetAndPassesOverSkillsTheTableLacks) {
+    auto& p = EnterWithMana();
+    Learn({{kUnknown, 1}, {kWard, 1}, {kCallCub, 1}});
+    Frames();
+    EXPECT_THAT(Requested(), ElementsAre(kWard * 100 + 1));
+    EXPECT_EQ(p.playerSyncOpration.cast().dwTargetRoleID, kRoleId);
+
+    // The buff arrives, and a pet is there: nothing more is wanted.
+    p.AddBuff(Buff(7701));
+    auto& cub = AddCreature(30, kCub, From({1, 0}), kRoleId);
+    p.petList.emplace_back(&cub);
+    Frames(8);
+    EXPECT_THAT(Requested(), ElementsAre(kWard * 100 + 1));
+    p.petList.clear();
+    Frames();
+    EXPECT_THAT(Requested(), ElementsAre(kWard * 100 + 1, kCallCub * 100 + 1));
+
+    // Nothing goes while the skill cools down, or while the automatic fight may use none.
+    p.preCastSkillTime.clear();
+    p.petList.emplace_back(&cub);
+    p.RemoveBuff(7701);
+    CoolDown(kWard, 5);
+    Frames(8);
+    EXPECT_THAT(Requested(), testing::IsEmpty());
+    DataCache::Instance().UpdateOpenAutoFightSkills({});
+    Wait(5);
+    Frames(8);
+    EXPECT_THAT(Requested(), testing::IsEmpty());
+}
+
+TEST_F(CPlayerEntityCastTest, TheAutomaticFightTakesTheFirstSkillWhoseRuleHoldsAndACasterWaitsForItsAreaSkills) {
+    auto& p = EnterWithMana();
+    Learn({{100, 1}, {kMeteor, 1}, {kWhirl, 1}, {kMend, 1}, {kHex, 1}});
+    auto& wolf = AddCreature(20, kWolf, From({3, 0}));
+    p.SetCurrentTarget(&wolf, true);
+    const auto select = [&] {
+        SkillCastParam param{.isAutoFightCast = true};
+        const SkillTmpl* st = p.SelectAutoFightSkill(param);
+        return st ? st->id : 0;
+    };
+    // Alone the wolf is no crowd, and the player is healthy: the hex comes first of the rest.
+    EXPECT_EQ(select(), kHex * 100 + 1);
+    wolf.AddBuff(Buff(8801));
+    EXPECT_EQ(select(), kMeteor * 100 + 1);
+    AddCreature(21, kBoar, From({4, 1}));
+    EXPECT_EQ(select(), kMeteor * 100 + 1);
+    AddCreature(22, kBoar, From({5, 0}));
+    EXPECT_EQ(select(), kWhirl * 100 + 1);
+    p.SetPlayerRemoteAttribute(Constants::ERA_HP, 90);
+    EXPECT_EQ(select(), kWhirl * 100 + 1);
+    CoolDown(kWhirl, 5);
+    EXPECT_EQ(select(), kMend * 100 + 1);
+
+    // With its attacking skills only cooling down a caster waits; a warrior swings its normal attack.
+    p.SetPlayerRemoteAttribute(Constants::ERA_HP, 150);
+    CoolDown(kMeteor, 5);
+    p.prof = 2;
+    EXPECT_EQ(select(), 0);
+    p.prof = 1;
+    EXPECT_EQ(select(), kSlash);
+    // Without any candidate cooling down everybody swings.
+    Wait(5);
+    p.prof = 2;
+    p.SetCurrentTarget(nullptr, false);
+    EXPECT_EQ(select(), kSlash);
+}
+
+TEST_F(CPlayerEntityCastTest, TheNormalAttackIsTheFirstLearnedSkillAndNeedsItsRow) {
+    auto& p = EnterWithMana();
+    EXPECT_EQ(CPlayerEntity::GetNormalAttackSkill(), nullptr);
+    Learn({{kUnknown, 1}, {100, 1}});
+    EXPECT_EQ(CPlayerEntity::GetNormalAttackSkill(), nullptr);
+    Learn({{100, 1}, {101, 1}});
+    EXPECT_EQ(CPlayerEntity::GetNormalAttackSkill(), &Skill(kSlash));
+    EXPECT_EQ(p.GetSkillCastRange(Skill(kSlash)), 2);
 }
 
 }  // namespace

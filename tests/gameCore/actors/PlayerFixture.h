@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +25,7 @@ public:
     void AfterGameSceneChanged(const data::config::SceneTmpl* /*st*/) override {}
     void BeforeGameSceneChanged(std::uint8_t /*crossType*/) override {}
     void RefreshAutoFightStateShow() override {}
-    void ShowRecord(std::string_view /*text*/, bool /*collapse*/) override {}
+    void ShowRecord(std::string_view text, bool /*collapse*/) override { records.emplace_back(text); }
 
     CDirection GetControlMoveDirection2D(bool& jog) const override {
         jog = this->jog;
@@ -41,6 +43,25 @@ public:
         bool operator==(const Shown&) const = default;
     };
     std::vector<Shown> battleNums;
+
+    struct DeadNotice {
+        std::optional<DeadKiller> killer;
+        bool isNormalRelive;
+        std::optional<std::string> appendInfo;
+    };
+    void OpenDeadNotify(const DeadKiller* killer, bool isNormalRelive,
+                        std::optional<std::string_view> appendInfo) override {
+        deadNotices.push_back({killer ? std::optional(*killer) : std::nullopt, isNormalRelive,
+                               appendInfo ? std::optional<std::string>(*appendInfo) : std::nullopt});
+    }
+    void StartSpellBar(const data::config::SkillTmpl& skillTmpl) override { spellBar = &skillTmpl; }
+    void EndSpellBar() override { spellBar = nullptr; }
+
+    std::vector<DeadNotice> deadNotices;
+    /// The skill whose channelling bar shows.
+    const data::config::SkillTmpl* spellBar = nullptr;
+    /// The lines of the message log.
+    std::vector<std::string> records;
 
     CDirection direction = CDirection::None;
     bool jog = false;

@@ -11,7 +11,7 @@ void PlayerInjury::OnEnter() {
 }
 
 void PlayerInjury::OnUpdate(float /*dt*/) {
-    if (host.TryStartMove()) return;
+    if (host.TryDoCast() || host.TryStartMove()) return;
     if (ActionWatch::IsDone(host.Avatar(), GameAvatar::AnimState::Injury, passTime(), isHadPlayStateAnim)) {
         host.SetState(CPlayerEntity::StateCode::idle);
     }

@@ -42,6 +42,7 @@ void PlayerSpell::OnEnter() {
     projectile.Reset(*skillTmpl);
     host.PlaySkillEffect(*skillTmpl, playSpeed, targetUnitId, engine::Vec2(targetDirection), engine::Vec2(targetPoint));
     host.PlaySkillAudio(*skillTmpl);
+    if (GameWorldUI* ui = GameWorldUI::Installed()) ui->StartSpellBar(*skillTmpl);
     host.ResetMoveSynchronizer();
 }
 
@@ -71,6 +72,7 @@ void PlayerSpell::OnUpdate(float dt) {
 }
 
 void PlayerSpell::OnExit() {
+    if (GameWorldUI* ui = GameWorldUI::Installed()) ui->EndSpellBar();
     if (mIsWalking) host.SyncLocalStopMove();
     mIsWalking = false;
 }

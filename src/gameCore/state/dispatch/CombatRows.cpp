@@ -15,27 +15,46 @@ void AddCombatRows(DispatchTable& table) {
         [](const auto& msg) { GameScene::Current()->AddRedSafeArea(*msg); });
     table.TakeInScene<NET_SIS_role_dead>([](const auto& msg) {
         CEntity* unit = SceneUnit(msg->dw_role_id);
+        if (!unit) return;
         CPlayerEntity* player = ScenePlayer();
-        if (!unit || unit == player) return;
+        if (unit == player) {
+            player->OnDead(*msg);
+            return;
+        }
         unit->PushBevDead(*msg);
         if (player && player->currentTarget() == unit) player->SetCurrentTarget(nullptr, false);
     });
     table.TakeInScene<NET_SIS_special_move>([](const auto& msg) {
         CEntity* unit = SceneUnit(msg->dw_role_id);
-        if (unit && unit != ScenePlayer()) unit->PushBevSpecialMove(*msg);
+        if (!unit) return;
+        if (CPlayerEntity* player = ScenePlayer(); unit == player) {
+            player->OnForceMove(*msg);
+        } else {
+            unit->PushBevSpecialMove(*msg);
+        }
     });
     table.TakeInScene<NET_SIS_skill>([](const auto& msg) {
         CEntity* unit = SceneUnit(msg->dwSrcRoleID);
-        if (unit && unit != ScenePlayer() && msg->dw_error_code == 0) unit->PushBevCast(*msg);
+        if (!unit) return;
+        // The player's own casts are confirmed or refused here; other units only ever show a cast that took place.
+        if (CPlayerEntity* player = ScenePlayer(); unit == player) {
+            player->OnSyncSkillCast(*msg);
+        } else if (msg->dw_error_code == 0) {
+            unit->PushBevCast(*msg);
+        }
     });
     table.TakeInScene<NET_SIS_role_revive>([](const auto& msg) {
         CEntity* unit = SceneUnit(msg->dw_role_id);
         if (!unit) return;
-        if (unit == ScenePlayer()) {
-            if (msg->dw_error_code != 0) ShowErrorTip("E_Combat", msg->dw_error_code);
-            return;
+        if (CPlayerEntity* player = ScenePlayer(); unit == player) {
+            if (msg->dw_error_code != 0) {
+                ShowErrorTip("E_Combat", msg->dw_error_code);
+            } else {
+                player->OnRevive(*msg);
+            }
+        } else if (msg->dw_error_code == 0) {
+            unit->PushBevRevive(*msg);
         }
-        if (msg->dw_error_code == 0) unit->PushBevRevive(*msg);
     });
 }
 

@@ -1,0 +1,310 @@
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/base/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/RectNode.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toolkit.h"
+#include "gameConfigs/MonsterTmpl.h"
+#include "gameConfigs/SkillTmpl.h"
+#include "gameCore/actors/CEntity.h"
+#include "gameCore/ui/BattleNumManager.h"
+#include "gameCore/ui/GameUIWorldLink.h"
+#include "gameCore/ui/PlayerController.h"
+#include "gameCore/ui/SkillItem.h"
+#include "gameCore/ui/SkillPanel.h"
+#include "gameCore/ui/SpellBar.h"
+#include "gameCore/world/GameScene.h"
+#include "gameCore/world/HeadTextPool.h"
+#include "gameCore/world/HpBarDrawer.h"
+#include "gameCore/world/SVR2DCamera.h"
+#include "gameCore/world/SimpleShadowDrawer.h"
+#include "gameProtocal/combat/Casts.h"
+#include "gameProtocal/world/MapChange.h"
+#include "gameProtocal/world/RemoteUnits.h"
+#include "support/Allocations.h"
+#include "support/Figure.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using game::CEntity;
+using game::GameScene;
+
+constexpr IVec2 kScreen{1280, 720};
+constexpr double kFrame = 1.0 / 64;
+constexpr int kUnits = 300;
+/// Every unit casts once and is hit twice in this many frames, at its own moments: about 9 hits a frame.
+constexpr int kRound = 64;
+constexpr Vec2 kCrowdArea{18, 10};
+constexpr int kSkillButtons = 7;
+/// Body, hair and weapon, from a handful of sheets.
+constexpr int kLayers = 3;
+constexpr int kSheets = 4;
+constexpr std::int32_t kSkill = 100101;
+
+/// A fight in view: 300 creatures with their bars and labels that cast and are hit, each hit floating its number or
+/// hint over the unit, under the HUD's skill bar with running cooldowns and the casting bar.
+class Battle {
+public:
+    Battle() {
+        static const bool tables = [] {
+            game::data::config::MonsterTmpl::AddConfigsByJson(
+                R"({"data": [{"id": 1, "name": "Ghoul", "type": 1, "type2": 1, "isNameShow": 1, "BodyHeight": 1}]})");
+            game::data::config::SkillTmpl::AddConfigsByJson(
+                R"({"data": [{"id": 100101, "skillName": "Claw", "cd": 800, "attackRange": 1.5, "skillTarget": 0}]})");
+            return true;
+        }();
+        (void)tables;
+        Clock::Instance().SetStep(kFrame);
+        game::GameWorldUI::Install(std::make_shared<game::GameUIWorldLink>());
+
+        AddOverlays();
+        AddHud();
+
+        auto& cameraNode = world.CurrentScene().AddRoot("MainCamera");
+        cameraNode.SetTag(std::string(Camera::kMainTag));
+        cameraNode.SetLocalPosition({0, 0, -100});
+        camera = &cameraNode.AddComponent<Camera>();
+        camera->SetLayers(~LayerMask(Layer::kUI));
+
+        nolt::NET_SIS_goto_new_map map;
+        map.dwMapID = 1;
+        GameScene::InitSceneScript(&world.CurrentScene(), map);
+        scene = GameScene::Current();
+        scene->mSceneCamera()->SetArea({-50, -50, 100, 100});
+
+        for (int sheet = 0; sheet < kSheets * kLayers; ++sheet) {
+            const auto texture = std::make_shared<Texture>("sheet", Picture({64, 96}));
+            looks.push_back(std::make_shared<Sprite>("look", texture, Sprite::Shape{.pixelsPerUnit = 100}));
+        }
+        std::mt19937 random(1);
+        const auto upTo = [&](float limit) { return std::uniform_real_distribution(-limit, limit)(random); };
+        for (int unit = 0; unit < kUnits; ++unit) {
+            nolt::NET_SIS_get_remote_creature_state data;
+            data.CreatureData.dwID = unit + 1;
+            data.CreatureData.dw_data_id = 1;
+            data.CreatureData.fPos0 = upTo(kCrowdArea.x / 2);
+            data.CreatureData.fPos2 = upTo(kCrowdArea.y / 2);
+            data.CreatureData.fDestPos0 = data.CreatureData.fPos0;
+            data.CreatureData.fDestPos2 = data.CreatureData.fPos2;
+            data.CreatureData.fScale = 1;
+            data.CreatureData.nAtt = {100, 60};
+            scene->AddUnit(data);
+            CEntity& entity = *scene->GetUnit(unit + 1);
+            entity.ShowHpBar();
+            for (int layer = 0; layer < kLayers; ++layer) {
+                auto& sprite = entity.GetNode().AddChild("layer").AddComponent<SpriteRenderer>();
+                sprite.SetSprite(looks[static_cast<std::size_t>((unit + layer * kSheets) % looks.size())]);
+            }
+        }
+    }
+
+    ~Battle() { game::GameWorldUI::Install(nullptr); }
+
+    /// The server's casts and hits that fall due, the engine's frame and both cameras' batching.
+    void RunFrame() {
+        const auto frame = static_cast<int>(Clock::FrameCount());
+        for (int unit = 0; unit < kUnits; ++unit) {
+            const int due = (frame + unit) % kRound;
+            CEntity& entity = *scene->GetUnit(unit + 1);
+            if (due == 0) Cast(entity, unit);
+            if (due == 0 || due == kRound / 2) Hit(entity, frame + unit);
+        }
+        world.RunFrame();
+        camera->Collect(list);
+        uiCamera->Collect(uiList);
+        // The skill bar's cooldowns run out and start again.
+        if (frame % kRound == 0) StartCooldowns();
+    }
+
+    std::size_t LiveNumbers() const { return numbers->drawList().size(); }
+    /// How often the numbers' mesh was built: once a frame while any float.
+    std::size_t NumberMeshBuilds() const { return numbers->BuildCount(); }
+
+    World world;
+    Screen screen{kScreen};
+    Input input;
+    Toolkit toolkit{input};
+    DrawList list;
+    DrawList uiList;
+
+private:
+    void AddOverlays() {
+        auto& overlays = world.PersistentScene().AddRoot("gamestatic");
+        overlays.AddChild("headTexts").AddComponent<game::HeadTextPool>();
+        const auto barSheet = std::make_shared<Texture>("bars", Picture({64, 48}));
+        std::vector<std::shared_ptr<Sprite>> bars;
+        for (int bar = 0; bar < 4; ++bar) {
+            const Sprite::Shape shape{.region = {0, 12.0F * static_cast<float>(bar), 64, 12}};
+            bars.push_back(std::make_shared<Sprite>("bar", barSheet, shape));
+        }
+        overlays.AddChild("hpBars").AddComponent<game::HpBarDrawer>().SetSprites(std::move(bars));
+        const auto blob = std::make_shared<Texture>("blob", Picture({32, 32}));
+        overlays.AddChild("blobShadows")
+            .AddComponent<game::SimpleShadowDrawer>()
+            .SetSprite(std::make_shared<Sprite>("blob", blob, Sprite::Shape{}));
+    }
+
+    /// The HUD as the interface lays it out: the numbers' layer, the skill bar and the casting bar on a canvas of
+    /// their own camera.
+    void AddHud() {
+        auto& hud = world.PersistentScene().AddRoot("hud");
+        hud.SetLayer(Layer::kUI);
+        uiCamera = &hud.AddChild("camera").AddComponent<Camera>();
+        uiCamera->SetLayers(Layer::kUI);
+        uiCamera->SetOrder(10);
+        auto& canvasNode = hud.AddChild<RectNode>("canvas");
+        canvasNode.AddComponent<Canvas>().SetCamera(uiCamera);
+
+        auto& numbersNode = Fill(canvasNode.AddChild<RectNode>("numbers"));
+        numbersNode.SetShown(false);
+        numbers = &numbersNode.AddComponent<game::BattleNumManager>();
+        const auto glyphs = std::make_shared<Texture>("glyphs", Picture({256, 64}));
+        std::vector<std::shared_ptr<Sprite>> digits;
+        for (int digit = 0; digit < 10; ++digit) {
+            const Sprite::Shape shape{.region = {20.0F * static_cast<float>(digit), 0, 18, 30}};
+            digits.push_back(std::make_shared<Sprite>("digit", glyphs, shape));
+        }
+        const auto hint = std::make_shared<Sprite>("hint", glyphs, Sprite::Shape{.region = {0, 32, 80, 28}});
+        for (auto* config :
+             {&numbers->enemyTakedDamageConfig, &numbers->enemyTakedCritDamageConfig, &numbers->friendTakedDamageConfig,
+              &numbers->friendTakedCritDamageConfig, &numbers->healNumberConfig}) {
+            config->sprites = digits;
+            config->motion.lifeTime = 1;
+            config->motion.color.keys = {{0, kWhite}, {0.7F, kWhite}, {1, kTransparent}};
+        }
+        for (auto* hints : {&numbers->friendHint, &numbers->enemyHint}) {
+            hints->parry = hints->miss = hints->magicMiss = hints->poisonMiss = hints->absorb = hints->immunity = hint;
+        }
+        numbersNode.SetShown(true);
+
+        auto& controllerNode = canvasNode.AddChild<RectNode>("controller");
+        auto& controller = controllerNode.AddComponent<game::PlayerController>();
+        auto& panelNode = canvasNode.AddChild<RectNode>("skills");
+        panelNode.SetShown(false);
+        const auto sweep = std::make_shared<Sprite>("sweep", glyphs, Sprite::Shape{.region = {200, 0, 56, 56}});
+        for (int slot = 0; slot < kSkillButtons; ++slot) {
+            auto& button = panelNode.AddChild<RectNode>("slot");
+            button.SetSizeDelta(Vec2(76));
+            button.SetAnchoredPosition({500 - 80.0F * static_cast<float>(slot), -260});
+            auto& cover = button.AddChild<RectNode>("sweep");
+            cover.SetSizeDelta(Vec2(70));
+            auto& image = cover.AddComponent<Image>();
+            image.SetSprite(sweep);
+            image.SetMode(Image::Mode::Filled);
+            image.SetFill(Image::Fill::Clockwise);
+            auto& item = button.AddComponent<game::SkillItem>();
+            item.coolDownShow = &image;
+            items.push_back(&item);
+        }
+        panelNode.SetShown(true);
+        controller.skillsPanel = &panelNode.AddComponent<game::SkillPanel>();
+        auto& barNode = canvasNode.AddChild<RectNode>("spellBar");
+        barNode.SetSizeDelta({360, 22});
+        auto& fill = barNode.AddChild<RectNode>("fill").AddComponent<Image>();
+        fill.SetMode(Image::Mode::Filled);
+        auto& bar = barNode.AddComponent<game::SpellBar>();
+        controller.spellBar = &bar;
+        // A long channel, so that the bar fills through the whole measurement.
+        channel.PilotTime = 1000000;
+        bar.StartShow(channel);
+        StartCooldowns();
+    }
+
+    static RectNode& Fill(RectNode& node) {
+        node.SetAnchors(Vec2(0), Vec2(1));
+        node.SetSizeDelta(Vec2(0));
+        return node;
+    }
+
+    void StartCooldowns() {
+        const auto now = static_cast<float>(Clock::RealTime());
+        for (std::size_t slot = 0; slot < items.size(); ++slot) {
+            const float seconds = 0.5F + static_cast<float>(slot);
+            items[slot]->SetCoolDown({1 / seconds, now + seconds});
+        }
+    }
+
+    void Cast(CEntity& entity, int unit) {
+        nolt::NET_SIS_skill cast;
+        cast.dwSrcRoleID = unit + 1;
+        cast.dwTarRoleID = (unit + 1) % kUnits + 1;
+        cast.dwSkillID = kSkill;
+        entity.PushBevCast(cast);
+    }
+
+    /// Mostly damage, some of it critical, and now and then a heal or a miss.
+    static void Hit(CEntity& entity, int seed) {
+        nolt::NET_SIS_role_hp_change hit;
+        hit.dw_role_id = entity.uid;
+        hit.eCause = nolt::NET_SIS_role_hp_change::ERHPCC_Other;
+        hit.nHPChange = -(37 + seed % 4000);
+        switch (seed % 8) {
+            case 0: hit.bCrit = true; break;
+            case 1: hit.nHPChange = -hit.nHPChange; break;
+            case 2: hit.bMiss = true; break;
+            default: break;
+        }
+        entity.RemoteSync(hit);
+    }
+
+    Camera* camera = nullptr;
+    Camera* uiCamera = nullptr;
+    GameScene* scene = nullptr;
+    game::BattleNumManager* numbers = nullptr;
+    std::vector<game::SkillItem*> items;
+    game::data::config::SkillTmpl channel;
+    std::vector<std::shared_ptr<Sprite>> looks;
+};
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The client's own share of a frame, without the GL driver.
+void BattleFrame300(benchmark::State& state) {
+    Battle battle;
+    // Four rounds first: every pool and buffer has grown by then.
+    for (int frame = 0; frame < 4 * kRound; ++frame) battle.RunFrame();
+
+    std::vector<double> seconds;
+    seconds.reserve(static_cast<std::size_t>(state.max_iterations));
+    std::uint64_t allocations = 0;
+    const std::size_t builds = battle.NumberMeshBuilds();
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::uint64_t before = AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        battle.RunFrame();
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        allocations += AllocationCount() - before;
+    }
+    state.counters["battle_300_units_ms"] = Median(seconds) * 1000;
+    state.counters["battle_frame_allocations"] = static_cast<double>(allocations);
+    state.counters["live_numbers"] = static_cast<double>(battle.LiveNumbers());
+    state.counters["batches"] = static_cast<double>(battle.list.Batches().size());
+    state.counters["hud_batches"] = static_cast<double>(battle.uiList.Batches().size());
+    state.counters["number_mesh_builds"] = static_cast<double>(battle.NumberMeshBuilds() - builds);
+}
+BENCHMARK(BattleFrame300)->Iterations(kRound * 4)->Unit(benchmark::kMillisecond);
+
+const Figure kBattle300 = Figure::Counter("battle_300_units_ms", "BattleFrame300");
+
+}  // namespace
+}  // namespace bench
