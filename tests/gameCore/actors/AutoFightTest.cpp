@@ -263,6 +263,8 @@ TEST_F(AutoFightTest, LootIsLeftAloneWithoutRoomInTheBagOrWhenNotOursOrSwitchedO
         {"our own", 0, 10, 1, kRoleId, true},
     };
     auto& p = Enter(CenterOf(10, 20));
+    p.StartAutoFight();
+    p.StopLogicState();
     std::int64_t serial = 600;
     for (const Case& c : cases) {
         DataCache::Instance().UpdateCurrentWeight({.n16BagWeight = c.weight});
@@ -297,7 +299,8 @@ TEST_F(AutoFightTest, AnItemThatCannotBeReachedIsLeftForAMinuteAndOneThatStaysIs
     p.StartAutoFight();
     ASSERT_TRUE(RunUntil([&] { return Work() == &pick && pick.pickItemId() == 702; }, 1));
     ASSERT_TRUE(RunUntil([&] { return Work() != &pick; }, AutoPickItem::kGiveUpTime + 1));
-    EXPECT_TRUE(pick.ignorePickItems().contains(702));
+    ASSERT_TRUE(pick.ignorePickItems().contains(702));
+    EXPECT_GT(pick.ignorePickItems().at(702), engine::Clock::RealTime() + AutoPickItem::kInvalidPathIgnoreTime);
 }
 
 TEST_F(AutoFightTest, ATargetThatDiesOrVanishesEndsTheAttackAndTheNextMonsterIsFought) {
@@ -349,7 +352,7 @@ TEST_F(AutoFightTest, AMonsterThatCannotBeReachedOrHarmedIsGivenUp) {
 }
 
 /// The server of a hunting ground: wolves that three blows kill, that drop loot a second after they die and come back
-/// elsewhere, now and then in a cage that nobody reaches; and one wolf that no blow hurts.
+/// elsewhere, now and then in a cage that nobody reaches; and one boar that no blow hurts.
 TEST_F(AutoFightTest, TenMinutesOfFightingAmongMonstersThatDieAndComeBackNeverStall) {
     WallIn(30, 20);
     OpenMap();
@@ -361,12 +364,22 @@ TEST_F(AutoFightTest, TenMinutesOfFightingAmongMonstersThatDieAndComeBackNeverSt
     const SkillTmpl& slash = *SkillTmpl::Find(kSlash);
     std::int32_t nextUid = 100;
     std::int64_t nextSerial = 1000;
+    std::int32_t caged = 0;
     const auto spawn = [&] {
         const std::int32_t uid = nextUid++;
-        if (uid % 7 == 0) return AddCreature(uid, kWolf, CenterOf(30, 20)).uid;
+        if (uid % 7 == 0 && !scene->GetUnit(caged)) {
+            caged = uid;
+            return AddCreature(uid, kWolf, CenterOf(30, 20)).uid;
+        }
+        // Around one of the grounds that can be reached.
         for (;;) {
-            const Vec2 at = CenterOf(engine::Random::Range(3, kCols - 3), engine::Random::Range(3, kRows - 3));
-            if (!IsBlockedAt(at) && glm::distance(at, CenterOf(30, 20)) > 3) return AddCreature(uid, kWolf, at).uid;
+            const Vec2 ground = (*scene->FindMonsterPositions())[engine::Random::Range(0, 3)];
+            const Vec2 at = ground + Vec2(engine::Random::Range(-4.0F, 4.0F), engine::Random::Range(-2.0F, 2.0F));
+            const bool inside = at.x > CenterOf(1, 2).x && at.x < CenterOf(kCols - 2, 2).x && at.y > CenterOf(1, 2).y &&
+                                at.y < CenterOf(1, kRows - 2).y;
+            if (inside && !IsBlockedAt(at) && glm::distance(at, CenterOf(30, 20)) > 3) {
+                return AddCreature(uid, kWolf, at).uid;
+            }
         }
     };
     for (int i = 0; i < 6; ++i) spawn();

@@ -45,8 +45,8 @@ CPlayerEntity::LogicStateUpdateFlag AutoFightAttack::OnUpdate(bool isLockState) 
     const data::config::SkillTmpl* skill = host.SelectAutoFightSkill(mSkillCastParam);
     if (!skill) return Flag::none;
     switch (host.GoToSkillCastRange(*skill, *target, kCollisionTimeout)) {
-        case Result::collisioningTimeout: return Flag::collisioningTimeout;
-        case Result::targetPathInvalid: return Flag::invalidPath;
+        case Result::collisioningTimeout: GiveUpTarget(*target); return Flag::collisioningTimeout;
+        case Result::targetPathInvalid: GiveUpTarget(*target); return Flag::invalidPath;
         case Result::successed:
             if (host.gcd <= 0) host.RequestCast(*skill, mSkillCastParam);
             return Flag::none;

@@ -18,8 +18,8 @@ public:
     /// Seconds without harming the target after which it is given up: it may stand where no skill reaches it, or the
     /// server may refuse every cast at it.
     static constexpr float kNoHarmGiveUpTime = 15;
-    /// Seconds for which a target given up is not chosen again.
-    static constexpr float kGiveUpIgnoreTime = 30;
+    /// Seconds for which a target given up, or one that could not be reached, is not chosen again.
+    static constexpr float kGiveUpIgnoreTime = 60;
 
     explicit AutoFightAttack(CPlayerEntity& host) : host(host) {}
 

@@ -42,6 +42,7 @@ bool AutoPickItem::TryInitWithItem(const GameLootItem* item) {
 void AutoPickItem::Aim(std::int64_t itemId) {
     mPickItemId = itemId;
     mAimTime = engine::Clock::RealTime();
+    mReachTime = -1;
 }
 
 void AutoPickItem::OnAutoFightEnter(AutoFight& /*af*/) {
@@ -71,12 +72,20 @@ CPlayerEntity::LogicStateUpdateFlag AutoPickItem::OnUpdate(bool isLockState) {
     const GameLootItem* item = scene ? scene->lootList().GetLootItem(mPickItemId) : nullptr;
     // Picked up, by the player or by somebody else, or gone.
     if (!item) return Flag::finished;
-    if (engine::Clock::RealTime() - mAimTime > kGiveUpTime) {
+    const double now = engine::Clock::RealTime();
+    if (mReachTime >= 0 && now - mReachTime > kPickupWaitTime) {
+        AddIgnorePickItem(mPickItemId, kRefusedIgnoreTime);
+        return Flag::finished;
+    }
+    if (now - mAimTime > kGiveUpTime) {
         AddIgnorePickItem(mPickItemId, kInvalidPathIgnoreTime);
         return Flag::finished;
     }
     // The idle state picks up what lies within reach; the work only brings the player there.
     switch (host.GoToPointRange(item->Position(), kApproachRange, kCollisionTimeout)) {
+        case Result::successed:
+            if (mReachTime < 0) mReachTime = now;
+            return Flag::none;
         case Result::targetPathInvalid:
             AddIgnorePickItem(mPickItemId, kInvalidPathIgnoreTime);
             return Flag::invalidPath;
