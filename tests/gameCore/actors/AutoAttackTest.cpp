@@ -96,7 +96,7 @@ TEST_F(AutoAttackTest, ASkillAfterItsCastChoosesBetweenAttackingOnAndCastingOnce
     const CPlayerEntity::LogicState* attack = p.autoAttack();
     const CPlayerEntity::LogicState* moveCast = p.moveCast();
     const std::vector<Case> cases = {
-        {kBolt, attack}, {kPierce, attack}, {kJab, moveCast},  {kNova, moveCast},
+        {kBolt, attack},   {kPierce, attack},  {kJab, moveCast}, {kNova, moveCast},
         {kMend, moveCast}, {kShout, moveCast}, {kOmen, nullptr}, {99901, nullptr},
     };
     for (const Case& c : cases) {
@@ -179,6 +179,23 @@ TEST_F(AutoAttackTest, NormalAttacksFillTheWaitOfTheSkillButOnlyFromWithinItsRan
     p.SetPlayerRemoteAttribute(Constants::ERA_MP, 50);
     Tick(80);
     EXPECT_EQ(sent.back(), kPierce);
+}
+
+TEST_F(AutoAttackTest, WithoutARowForTheNormalAttackNoneIsCastInBetween) {
+    // The first skill learned, the normal attack, has no row.
+    auto& p = EnterKnowing({999, 102});
+    auto& wolf = AddCreature(20, kWolf, From({3, 0}));
+    p.StartAutoAttackTarget(&wolf);
+    EXPECT_EQ(p.currentTarget(), &wolf);
+    EXPECT_EQ(p.CurrentLogicState(), nullptr);
+
+    p.StartAutoAttackCurrentTarget(Skill(kPierce));
+    EXPECT_EQ(p.autoAttack()->normalAttackSkill(), nullptr);
+    Tick(64);
+    EXPECT_THAT(sent, IsEmpty());
+    p.SetPlayerRemoteAttribute(Constants::ERA_MP, 50);
+    Tick(16);
+    EXPECT_THAT(sent, ElementsAre(kPierce));
 }
 
 TEST_F(AutoAttackTest, ASkillPressedDuringACastIsCastOnceOrForgottenWhenTheTargetIsOutOfItsReach) {

@@ -65,7 +65,7 @@ CPlayerEntity::LogicStateUpdateFlag AutoAttack::OnUpdate(bool isLockState) {
     const CEntity* target = host.currentTarget();
     if (!target || target->Dead()) return Flag::finished;
 
-    // A normal attack stands in for a skill without its row.
+    // Without a row for the normal attack none is let in between.
     const bool canInsertNormalAttack = mIsCanInsertNormalAttack && mNormalAttackSkill;
     if (host.gcd > 0) {
         MoveToSkillCastRange(canInsertNormalAttack ? mNormalAttackSkill : mUseSkill);
@@ -74,7 +74,8 @@ CPlayerEntity::LogicStateUpdateFlag AutoAttack::OnUpdate(bool isLockState) {
 
     if (const data::config::SkillTmpl* once = mNextUseOnceSkill) {
         if (host.PrepareSkillCast(*once, mSkillCastParam) != CastError::None) return Flag::none;
-        const bool reachesAnywhere = once->skillTarget == kSkillTargetSelf || once->skillTarget == kSkillTargetDirection;
+        const bool reachesAnywhere =
+            once->skillTarget == kSkillTargetSelf || once->skillTarget == kSkillTargetDirection;
         if (!reachesAnywhere && host.IsOutOfSkillAreaRange(*once, *target)) {
             MoveToSkillCastRange(once);
         } else {
