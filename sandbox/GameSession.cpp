@@ -76,7 +76,10 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
         const auto request = Messages::Read<NET_SIC_get_role_init_state>(packet);
         const auto role = mRoleId ? mStore.FindRole(roleId) : std::nullopt;
         if (!role) return true;
-        for (auto& answer : RoleStateAnswer(request.eType, *role)) replies.push_back(std::move(answer));
+        // What the world keeps of a role in it is fresher than the store.
+        auto answer = mWorld.RoleState(roleId, request.eType);
+        for (auto& reply : answer ? *answer : RoleStateAnswer(request.eType, *role))
+            replies.push_back(std::move(reply));
         return true;
     }
     if (Messages::Is<NET_C2S_load_complete>(packet)) {
@@ -124,6 +127,7 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
         Messages::Read<NET_C2S_quit_cross_request>(packet);
         return true;
     }
+    if (OnFightPacket(packet)) return true;
     if (Messages::Is<NET_SIC_gm_command>(packet)) {
         const std::string command =
             sulo::CodingHelper::DecodeUnicode(Messages::Read<NET_SIC_gm_command>(packet).szCommand);
@@ -142,6 +146,27 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
         return true;
     }
     return false;
+}
+
+bool GameSession::OnFightPacket(const sulo::Packet& packet) {
+    const auto roleId = mRoleId.value_or(0);
+    // Each is read whether or not a role is chosen, so that a malformed one still closes the connection.
+    const auto handle = [&]<class T>(std::type_identity<T>, auto act) {
+        if (!Messages::Is<T>(packet)) return false;
+        const auto message = Messages::Read<T>(packet);
+        if (mRoleId) act(message);
+        return true;
+    };
+    return handle(std::type_identity<NET_SIC_skill>{}, [&](const auto& m) { mWorld.Cast(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_role_revive>{}, [&](const auto& m) { mWorld.Revive(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_role_pickup_item>{}, [&](const auto& m) { mWorld.Pickup(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_use_item>{}, [&](const auto& m) { mWorld.UseItem(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_change_pk_value>{},
+                  [&](const auto& m) { mWorld.ChangePkMode(roleId, m); }) ||
+           handle(std::type_identity<NET_C2S_skill_auto_use>{}, [&](const auto& m) { mWorld.SetAutoUse(roleId, m); }) ||
+           handle(std::type_identity<pet::NET_SIC_pet_start_fighting>{},
+                  [&](const auto& m) { mWorld.OrderPet(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_start_hang>{}, [&](const auto& m) { mWorld.Hang(roleId, m); });
 }
 
 bool GameSession::IsGameMaster(std::string_view roleName) const {

@@ -57,6 +57,8 @@ private:
     void SetSettings(const sulo::Packet& packet);
     /// The messages of a role in the world; false for any other.
     bool OnWorldPacket(const sulo::Packet& packet, Replies& replies);
+    /// The messages of the fight; false for any other.
+    bool OnFightPacket(const sulo::Packet& packet);
     bool IsGameMaster(std::string_view roleName) const;
 
     Store& mStore;

@@ -34,4 +34,12 @@ void Reply(PacketSession::Replies& replies, const T& message) {
     replies.push_back(sulo::Packet::Creat(message, false));
 }
 
+/// The message alone, to send.
+template <sulo::DataObject T>
+PacketSession::Replies Alone(const T& message) {
+    PacketSession::Replies packets;
+    Reply(packets, message);
+    return packets;
+}
+
 }  // namespace sandbox::Messages

@@ -24,11 +24,8 @@ using nolt::NET_SIC_get_role_init_state;
 
 constexpr float kWireSpeedScale = 10'000.0F;
 constexpr float kRoleSpeed = 3.2F;
-constexpr std::int16_t kBagSlots = 40;
-constexpr std::int16_t kWarehouseSlots = 24;
 constexpr std::int32_t kMaxBagWeight = 200;
 constexpr std::int32_t kMaxRoleWeight = 120;
-constexpr std::int64_t kStartingSilver = 2'000;
 constexpr std::int32_t kWorldLevel = 1;
 
 // Health and mana at level 1 and what each further level adds, by class: warrior, mage, taoist, assassin.

@@ -32,6 +32,11 @@ struct RemoteAttribute {
     static constexpr std::int32_t kCount = 20;
 };
 
+/// The slots of a role's bag and warehouse, and the silver that a role comes into the world with.
+inline constexpr std::int16_t kBagSlots = 40;
+inline constexpr std::int16_t kWarehouseSlots = 24;
+inline constexpr std::int64_t kStartingSilver = 2'000;
+
 /// Speeds travel in ten-thousandths of a world unit a second.
 std::int32_t WireSpeed(float unitsPerSecond);
 

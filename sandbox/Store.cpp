@@ -33,6 +33,7 @@ CREATE TABLE IF NOT EXISTS roles(
     map INTEGER NOT NULL DEFAULT 0,
     x REAL NOT NULL DEFAULT 0,
     y REAL NOT NULL DEFAULT 0,
+    exp INTEGER NOT NULL DEFAULT 0,
     UNIQUE(server, name));
 CREATE TABLE IF NOT EXISTS settings(
     role INTEGER PRIMARY KEY REFERENCES roles(id),
@@ -40,7 +41,7 @@ CREATE TABLE IF NOT EXISTS settings(
 )";
 
 constexpr mode_t kOwnerOnly = 0600;
-constexpr std::string_view kRoleColumns = "id, account, server, name, class, sex, level, created, map, x, y";
+constexpr std::string_view kRoleColumns = "id, account, server, name, class, sex, level, created, map, x, y, exp";
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -115,7 +116,7 @@ public:
                     static_cast<std::int32_t>(Int(4)), static_cast<std::uint8_t>(Int(5)),
                     static_cast<std::uint8_t>(Int(6)), Int(7),
                     static_cast<std::int32_t>(Int(8)), static_cast<float>(Real(9)),
-                    static_cast<float>(Real(10))};
+                    static_cast<float>(Real(10)),      Int(11)};
     }
 
 private:
@@ -157,14 +158,20 @@ void Store::Execute(std::string_view sql) {
 
 void Store::Upgrade() {
     bool hasPlace = false;
+    bool hasExp = false;
     {
         Statement columns(mDb.get(), "SELECT name FROM pragma_table_info('roles')");
-        while (columns.Step()) hasPlace = hasPlace || columns.Text(0) == "map";
+        while (columns.Step()) {
+            hasPlace = hasPlace || columns.Text(0) == "map";
+            hasExp = hasExp || columns.Text(0) == "exp";
+        }
     }
-    if (hasPlace) return;
-    Execute("ALTER TABLE roles ADD COLUMN map INTEGER NOT NULL DEFAULT 0");
-    Execute("ALTER TABLE roles ADD COLUMN x REAL NOT NULL DEFAULT 0");
-    Execute("ALTER TABLE roles ADD COLUMN y REAL NOT NULL DEFAULT 0");
+    if (!hasPlace) {
+        Execute("ALTER TABLE roles ADD COLUMN map INTEGER NOT NULL DEFAULT 0");
+        Execute("ALTER TABLE roles ADD COLUMN x REAL NOT NULL DEFAULT 0");
+        Execute("ALTER TABLE roles ADD COLUMN y REAL NOT NULL DEFAULT 0");
+    }
+    if (!hasExp) Execute("ALTER TABLE roles ADD COLUMN exp INTEGER NOT NULL DEFAULT 0");
 }
 
 bool Store::HasPasswordAccounts() {
@@ -234,6 +241,13 @@ std::variant<Role, Store::CreateRoleRefusal> Store::CreateRole(const Role& role,
     if (!insert.StepChange()) return CreateRoleRefusal::nameTaken;
     created.id = static_cast<std::int32_t>(sqlite3_last_insert_rowid(mDb.get()));
     return created;
+}
+
+void Store::SetRoleProgress(std::int32_t roleId, std::uint8_t level, std::int64_t exp) {
+    const std::lock_guard lock(mMutex);
+    Statement update(mDb.get(), "UPDATE roles SET level = ?1, exp = ?2 WHERE id = ?3");
+    update.Bind(static_cast<std::int32_t>(level)).Bind(exp).Bind(roleId);
+    update.StepChange();
 }
 
 void Store::SetRolePlace(std::int32_t roleId, std::int32_t mapId, float x, float y) {

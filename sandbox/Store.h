@@ -40,6 +40,8 @@ struct Role {
     std::int32_t mapId = 0;
     float x = 0;
     float y = 0;
+    /// The experience gained within its level.
+    std::int64_t exp = 0;
 };
 
 /// The accounts, roles and settings blocks, in one SQLite file. Any thread may call; the calls take turns.
@@ -65,6 +67,7 @@ public:
     std::variant<Role, CreateRoleRefusal> CreateRole(const Role& role, std::size_t maxRolesPerServer);
 
     void SetRolePlace(std::int32_t roleId, std::int32_t mapId, float x, float y);
+    void SetRoleProgress(std::int32_t roleId, std::uint8_t level, std::int64_t exp);
 
     /// Nothing when none was stored.
     std::optional<sulo::Bytes> Settings(std::int32_t roleId);

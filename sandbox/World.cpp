@@ -24,7 +24,6 @@ constexpr std::int32_t kNpcType = 3;
 constexpr float kMonsterSpeed = 1.4F;
 constexpr float kStrollSpeed = 1.6F;
 constexpr float kStrollRadius = 3.0F;
-constexpr std::int32_t kCreatureHp = 120;
 constexpr float kShortestMove = 0.3F;
 // A walk goes at this part of a run's speed.
 constexpr float kWalkingPace = 0.5F;
@@ -61,13 +60,6 @@ float ToSeconds(Clock::duration duration) {
     return std::chrono::duration<float>(duration).count();
 }
 
-Point Direction(Point from, Point to, Point otherwise) {
-    const float length = Distance(from, to);
-    // Written so that a direction that is not a number gives way too.
-    if (!(length >= kStill)) return otherwise;
-    return {(to.x - from.x) / length, (to.y - from.y) / length};
-}
-
 std::vector<std::int32_t> RemoteAttributes(std::int32_t maxHp, std::int32_t hurt, std::int32_t maxMp, float speed) {
     std::vector<std::int32_t> attributes(RemoteAttribute::kCount, 0);
     attributes[RemoteAttribute::kMaxHp] = maxHp;
@@ -95,12 +87,6 @@ NET_SIS_synchronize_walk WalkMessage(std::int32_t id, Point from, Point to, floa
 
 NET_SIS_synchronize_stand StandMessage(std::int32_t id, Point at, Point facing, std::int32_t type) {
     return {id, at.x, 0, at.y, facing.x, facing.y, type};
-}
-
-World::Replies One(const auto& message) {
-    World::Replies packets;
-    Messages::Reply(packets, message);
-    return packets;
 }
 
 }  // namespace
@@ -146,7 +132,9 @@ void World::Populate() {
                 creature.mapId = mapId;
                 creature.tmpl = tmpl->id;
                 creature.name = tmpl->name;
-                creature.maxHp = kCreatureHp;
+                creature.stats = Combat::StatsOf(tmpl->id);
+                creature.maxHp = creature.stats.maxHp;
+                creature.level = static_cast<std::uint8_t>(creature.stats.level);
                 creature.home = spawn.at;
                 creature.radius = stands ? 0 : spawn.radius;
                 creature.speed = kMonsterSpeed;
@@ -184,6 +172,7 @@ void World::Populate() {
         stroller.nextMove = NextRest(now);
         AddResident(std::move(stroller));
     }
+    mNextResidentId = nextId;
 }
 
 Point World::OpenPointNear(const WorldMap& map, Point centre, float radius) {
@@ -209,6 +198,7 @@ Clock::time_point World::NextRest(Clock::time_point now) {
 nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link) {
     if (const auto found = mPlayers.find(roleId); found != mPlayers.end()) {
         if (found->second.link == link) {
+            Dismiss(found->second);
             RemoveFromView(found->second);
             SavePlace(found->second);
             mPlayers.erase(found);
@@ -224,6 +214,7 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
     player.role.id = roleId;
     player.link = std::move(link);
     player.speed = VitalsOf(player.role.classType, player.role.level).speed;
+    SetupFight(player);
 
     const WorldMap* map = FindMap(player.role.mapId);
     Point at{player.role.x, player.role.y};
@@ -250,6 +241,7 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
 void World::Leave(std::int32_t roleId, const PacketSession::Link& link) {
     const auto found = mPlayers.find(roleId);
     if (found == mPlayers.end() || found->second.link.get() != &link) return;
+    Dismiss(found->second);
     RemoveFromView(found->second);
     SavePlace(found->second);
     mPlayers.erase(found);
@@ -268,7 +260,7 @@ void World::RemoveFromView(const Player& player) {
     if (!player.inView) return;
     NET_SIS_remove_remote gone{};
     gone.dw_role_id.push_back(player.role.id);
-    ToViewers(player.mapId, One(gone), player.role.id);
+    ToViewers(player.mapId, Messages::Alone(gone), player.role.id);
 }
 
 void World::ToViewers(std::int32_t mapId, const Replies& packets, std::int32_t exceptId) {
@@ -296,45 +288,52 @@ void World::LoadComplete(std::int32_t roleId, Replies& replies) {
     }
     Messages::Reply(replies, triggers);
     for (const auto& [id, resident] : mResidents) {
-        if (resident.mapId == player.mapId) replies.push_back(EnteringView(resident, now));
+        if (resident.mapId == player.mapId && !resident.isGone) replies.push_back(EnteringView(resident, now));
     }
     for (const auto& [id, other] : mPlayers) {
         if (id != roleId && other.mapId == player.mapId && other.inView) Messages::Reply(replies, RecordOf(other, now));
     }
     player.inView = true;
-    ToViewers(player.mapId, One(RecordOf(player, now)), roleId);
+    ToViewers(player.mapId, Messages::Alone(RecordOf(player, now)), roleId);
+    for (const auto& [serial, item] : mGroundItems) {
+        if (item.mapId == player.mapId) SendGroundItem(item, &player);
+    }
 }
 
 void World::Walk(std::int32_t roleId, const NET_SIC_mouse_walk& walk) {
     const auto found = mPlayers.find(roleId);
     if (found == mPlayers.end() || !found->second.inView || walk.dwMapID != found->second.mapId) return;
     Player& player = found->second;
+    // A dead or stunned role stays where it is; a held spell ends with the first step.
+    if ((player.state & (Combat::kDead | Combat::kDizzy)) != 0) return;
+    StopChannel(player);
     const Clock::time_point now = mOptions.now();
     const Point from = player.motion.At(now);
     // The client announces where a straight walk would end; the map's ground has the last word on how far it gets.
     const Point to = FindMap(player.mapId)->Clip(from, {walk.dstPos0, walk.dstPos2});
     const float speed = walk.bIsWalk ? player.speed * kWalkingPace : player.speed;
     const float seconds = Distance(from, to) / speed;
-    player.facing = Direction(from, to, Direction({}, {walk.faceTo0, walk.faceTo1}, player.facing));
+    player.facing = DirectionTo(from, to, DirectionTo({}, {walk.faceTo0, walk.faceTo1}, player.facing));
     player.motion = {from, to, now, seconds};
     if (seconds <= 0) {
-        ToViewers(player.mapId, One(StandMessage(roleId, to, player.facing, 0)), roleId);
+        ToViewers(player.mapId, Messages::Alone(StandMessage(roleId, to, player.facing, 0)), roleId);
         return;
     }
-    ToViewers(player.mapId, One(WalkMessage(roleId, from, to, seconds, speed, 0, walk.bIsWalk)), roleId);
+    ToViewers(player.mapId, Messages::Alone(WalkMessage(roleId, from, to, seconds, speed, 0, walk.bIsWalk)), roleId);
 }
 
 void World::Stop(std::int32_t roleId, const NET_SIC_stop_walk& stop) {
     const auto found = mPlayers.find(roleId);
     if (found == mPlayers.end() || !found->second.inView || stop.dwMapID != found->second.mapId) return;
     Player& player = found->second;
+    StopChannel(player);
     const Clock::time_point now = mOptions.now();
     const Point told{stop.curPos0, stop.curPos2};
     // The client knows best where it stands, unless that is somewhere no one can stand.
     const Point at = FindMap(player.mapId)->IsWalkable(told) ? told : player.motion.At(now);
-    player.facing = Direction({}, {stop.faceTo0, stop.faceTo1}, player.facing);
+    player.facing = DirectionTo({}, {stop.faceTo0, stop.faceTo1}, player.facing);
     player.motion = {at, at, now, 0};
-    ToViewers(player.mapId, One(StandMessage(roleId, at, player.facing, 0)), roleId);
+    ToViewers(player.mapId, Messages::Alone(StandMessage(roleId, at, player.facing, 0)), roleId);
     SavePlace(player);
 }
 
@@ -367,8 +366,10 @@ void World::Place(Player& player, const WorldMap& map, Point at, Point facing, R
     if (map.Id() == player.mapId) {
         // A jump within the map: the client stays, and the others see the role stand at its new place.
         message.bSameMap = true;
-        if (player.inView) ToViewers(player.mapId, One(StandMessage(player.role.id, at, facing, 0)), player.role.id);
+        if (player.inView)
+            ToViewers(player.mapId, Messages::Alone(StandMessage(player.role.id, at, facing, 0)), player.role.id);
     } else {
+        Dismiss(player);
         RemoveFromView(player);
         player.inView = false;
         player.mapId = map.Id();
@@ -379,7 +380,7 @@ void World::Place(Player& player, const WorldMap& map, Point at, Point facing, R
     if (replies) {
         Messages::Reply(*replies, message);
     } else {
-        player.link->Send(One(message));
+        player.link->Send(Messages::Alone(message));
     }
     SavePlace(player);
 }
@@ -388,11 +389,11 @@ void World::MoveResident(Resident& resident, Point to, Clock::time_point now) {
     const Point from = resident.motion.At(now);
     const float seconds = Distance(from, to) / resident.speed;
     if (seconds <= 0) return StandResident(resident, now);
-    resident.facing = Direction(from, to, resident.facing);
+    resident.facing = DirectionTo(from, to, resident.facing);
     resident.motion = {from, to, now, seconds};
     resident.isMoving = true;
-    ToViewers(resident.mapId,
-              One(WalkMessage(resident.id, from, to, seconds, resident.speed, resident.tmpl, resident.strolls)));
+    ToViewers(resident.mapId, Messages::Alone(WalkMessage(resident.id, from, to, seconds, resident.speed, resident.tmpl,
+                                                          resident.strolls)));
 }
 
 void World::StandResident(Resident& resident, Clock::time_point now) {
@@ -400,12 +401,14 @@ void World::StandResident(Resident& resident, Clock::time_point now) {
     resident.motion = {at, at, now, 0};
     resident.isMoving = false;
     resident.nextMove = NextRest(now);
-    ToViewers(resident.mapId, One(StandMessage(resident.id, at, resident.facing, resident.tmpl)));
+    ToViewers(resident.mapId, Messages::Alone(StandMessage(resident.id, at, resident.facing, resident.tmpl)));
 }
 
 void World::Tick() {
     const Clock::time_point now = mOptions.now();
+    TickFight(now);
     for (auto& [id, resident] : mResidents) {
+        if (FightOf(resident, now)) continue;
         if (resident.isMoving) {
             // A walk of another player's role waits at its end until a stand says that it is over.
             if (!resident.motion.IsMoving(now)) StandResident(resident, now);
@@ -425,6 +428,8 @@ void World::Tick() {
         }
         MoveResident(resident, to, now);
     }
+    // Pets that are gone do not come back.
+    std::erase_if(mResidents, [](const auto& entry) { return entry.second.isSummoned && entry.second.isGone; });
 }
 
 nolt::NET_SIS_get_remote_role_state World::RoleRecord(const RoleLooks& looks, const Motion& motion, Point facing,
@@ -449,6 +454,9 @@ nolt::NET_SIS_get_remote_role_state World::RoleRecord(const RoleLooks& looks, co
     const Vitals vitals = VitalsOf(looks.classType, looks.level);
     data.nAtt = RemoteAttributes(vitals.maxHp, looks.hurt, vitals.maxMp, looks.runSpeed);
     data.eClassType = looks.classType;
+    data.dwState = looks.state;
+    data.ePKState = static_cast<std::uint8_t>(looks.pkMode);
+    data.Buff = looks.buffs;
     return state;
 }
 
@@ -459,7 +467,10 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock:
                        .sex = role.sex,
                        .level = role.level,
                        .hurt = player.hurt,
-                       .runSpeed = player.speed},
+                       .runSpeed = player.speed,
+                       .state = player.state,
+                       .pkMode = player.pkMode,
+                       .buffs = BuffRecords(player.buffs, now)},
                       player.motion, player.facing, now);
 }
 
@@ -492,6 +503,10 @@ nolt::NET_SIS_get_remote_creature_state World::CreatureRecordOf(const Resident& 
     data.fFaceTo1 = resident.facing.y;
     data.nAtt = RemoteAttributes(resident.maxHp, resident.hurt, 0, resident.speed);
     data.fScale = 1;
+    data.dwState = resident.state;
+    data.dwTargetID = resident.ownerId;
+    data.dwPetId = resident.ownerId != 0 ? resident.id : 0;
+    data.Buff = BuffRecords(resident.buffs, now);
     return state;
 }
 

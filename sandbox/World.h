@@ -12,11 +12,21 @@
 #include <string_view>
 #include <vector>
 
+#include "gameConfigs/SkillTmpl.h"
+#include "gameProtocal/combat/Casts.h"
+#include "gameProtocal/combat/Death.h"
+#include "gameProtocal/combat/PKMode.h"
+#include "gameProtocal/item/GroundItems.h"
+#include "gameProtocal/item/ItemUse.h"
 #include "gameProtocal/map/Triggers.h"
+#include "gameProtocal/pet/Pets.h"
+#include "gameProtocal/skill/Skills.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
 #include "gameProtocal/world/Names.h"
 #include "gameProtocal/world/RemoteUnits.h"
+#include "sandbox/Bag.h"
+#include "sandbox/Combat.h"
 #include "sandbox/FrameServer.h"
 #include "sandbox/Store.h"
 #include "sandbox/WorldMap.h"
@@ -67,9 +77,31 @@ public:
     nolt::NET_SIS_role_get_some_name Names(const nolt::NET_SIC_role_set_some_name& request);
     nolt::NET_SIS_get_guild_name GuildNames(const nolt::NET_SIC_get_guild_name& request) const;
 
+    // The fight. Each answers the role's client, and tells whoever sees it what they need to see.
+
+    /// The role casts a skill: the cast goes to everyone in view, the caster's own client included, or the caster
+    /// hears why not.
+    void Cast(std::int32_t roleId, const nolt::NET_SIC_skill& cast);
+    void Revive(std::int32_t roleId, const nolt::NET_SIC_role_revive& request);
+    void Pickup(std::int32_t roleId, const nolt::NET_SIC_role_pickup_item& request);
+    void UseItem(std::int32_t roleId, const nolt::NET_SIC_use_item& request);
+    void ChangePkMode(std::int32_t roleId, const nolt::NET_SIC_change_pk_value& request);
+    /// Switches a switch skill's automatic use: while it is on, the world casts it whenever it is ready.
+    void SetAutoUse(std::int32_t roleId, const nolt::NET_C2S_skill_auto_use& request);
+    void OrderPet(std::int32_t roleId, const nolt::pet::NET_SIC_pet_start_fighting& request);
+    /// The role's client fights by itself, or stops.
+    void Hang(std::int32_t roleId, const nolt::NET_SIC_start_hang& request);
+    /// Whether the role's client said that it fights by itself.
+    bool IsHanging(std::int32_t roleId) const;
+    /// The answer to a request for a block of the role's state that the world keeps while the role is in it: its
+    /// attributes, skills, bag, money and pets. Nothing for the other blocks, or a role that is not in the world.
+    std::optional<Replies> RoleState(std::int32_t roleId, std::int32_t kind) const;
+
     /// A game master's command, for the role that gives it: "goto MAP [X Y]", "move UNIT X Y", "drop [ROLE]",
-    /// "hurt UNIT AMOUNT" (a blow from the role that leaves the unit at least 1 health), "where". Its result, or why
-    /// it was refused, in one line.
+    /// "hurt UNIT AMOUNT" (a blow from the role that leaves the unit at least 1 health), "where"; and for the fight
+    /// "spawn TMPL [COUNT]" (creatures beside the role), "level ROLE N", "hp UNIT N", "kill UNIT", "exp ROLE N",
+    /// "give ROLE TMPL [COUNT]", "calm" (every creature of the map forgets its enemy and stands). Its result, or
+    /// why it was refused, in one line.
     std::string Command(std::int32_t roleId, std::string_view command);
     /// Whether a role of that id is in the world now.
     bool IsOnline(std::int32_t roleId) const { return mPlayers.contains(roleId); }
@@ -91,6 +123,15 @@ private:
 
         Point At(Clock::time_point now) const;
         bool IsMoving(Clock::time_point now) const;
+    };
+
+    /// A buff on a unit, until its end; one that harms or mends does so at every stroke.
+    struct ActiveBuff {
+        std::int32_t id = 0;
+        std::int32_t sourceId = 0;
+        Clock::time_point end{};
+        Clock::time_point nextStroke{};
+        std::int32_t strokeAmount = 0;
     };
 
     /// A creature or a simulated player: the world moves it itself.
@@ -118,6 +159,21 @@ private:
         Motion motion;
         bool isMoving = false;
         Clock::time_point nextMove{};
+        // A creature's fight: what it is worth, whom it fights and when it swings next.
+        Combat::CreatureStats stats;
+        std::int32_t state = 0;
+        std::vector<ActiveBuff> buffs;
+        std::int32_t enemyId = 0;
+        Clock::time_point nextSwing{};
+        std::int32_t swings = 0;
+        /// When a dead creature leaves the view, and when it comes back to its home.
+        Clock::time_point leavesAt{};
+        Clock::time_point returnsAt{};
+        bool isGone = false;
+        /// The role whose pet it is; 0 for none.
+        std::int32_t ownerId = 0;
+        /// It appeared after the world began, and goes for good when it dies.
+        bool isSummoned = false;
     };
 
     /// A player's role on its connection.
@@ -133,6 +189,34 @@ private:
         float speed = 0;
         /// How much of its health it has lost since it came into the world.
         std::int32_t hurt = 0;
+        // The role's fight.
+        std::int32_t mpUsed = 0;
+        std::int32_t state = 0;
+        std::int32_t pkMode = 0;
+        std::vector<ActiveBuff> buffs;
+        /// When each skill is ready again, by skill id.
+        std::map<std::int32_t, Clock::time_point> readyAt;
+        /// The switch skills whose automatic use is on, by skill id.
+        std::set<std::int32_t> autoUse;
+        std::optional<Bag> bag;
+        std::int64_t silver = 0;
+        /// A held spell: its template, its target and when it strokes next and ends.
+        struct Channel {
+            std::int32_t tmplId = 0;
+            std::int32_t targetId = 0;
+            Clock::time_point nextStroke{};
+            Clock::time_point end{};
+        };
+        std::optional<Channel> channel;
+        bool hangs = false;
+        /// The unit id of its pet in the world, 0 for none; and whether the pet fights or sleeps.
+        std::int32_t petId = 0;
+        bool petFights = true;
+        /// The last unit that it struck or that struck it, for its pet.
+        std::int32_t lastFoe = 0;
+        /// Creatures give it no chase of their own, for a game master who only walks; striking one still provokes it.
+        bool isUnnoticed = false;
+        Clock::time_point nextRegain{};
     };
 
     /// A map's name and a point of it, for the log and a game master.
@@ -158,6 +242,86 @@ private:
     void StandResident(Resident& resident, Clock::time_point now);
     Clock::time_point NextRest(Clock::time_point now);
 
+    // The fight (WorldCombat.cpp).
+
+    /// A unit of either kind, for what the fight does alike to both.
+    struct Fighter {
+        std::int32_t id = 0;
+        std::int32_t mapId = 0;
+        Player* player = nullptr;
+        Resident* resident = nullptr;
+
+        explicit operator bool() const { return player || resident; }
+        std::int32_t& State() const { return player ? player->state : resident->state; }
+        std::int32_t& Hurt() const { return player ? player->hurt : resident->hurt; }
+        std::vector<ActiveBuff>& Buffs() const { return player ? player->buffs : resident->buffs; }
+        bool IsDead() const { return (State() & Combat::kDead) != 0; }
+    };
+    /// A blow, a mending or a push on its way, landing at its moment.
+    struct PendingHit {
+        Clock::time_point at{};
+        std::int32_t casterId = 0;
+        std::int32_t targetId = 0;
+        std::int32_t tmplId = 0;
+        /// Where the caster stood, for a push-back.
+        Point from;
+    };
+    /// An item that lies on the ground.
+    struct GroundItem {
+        std::int64_t serial = 0;
+        std::int32_t mapId = 0;
+        std::int32_t tmpl = 0;
+        std::int16_t count = 0;
+        Point at;
+        std::int32_t ownerId = 0;
+        Clock::time_point droppedAt{};
+        /// From when anybody may pick it up, and when it goes.
+        Clock::time_point freeAt{};
+        Clock::time_point vanishesAt{};
+    };
+
+    Fighter FindFighter(std::int32_t unitId);
+    std::int32_t MaxHpOf(const Fighter& unit) const;
+    std::int32_t AttackOf(const Fighter& unit) const;
+    Point PlaceOf(const Fighter& unit, Clock::time_point now) const;
+    bool IsEnemy(const Fighter& caster, const Fighter& target) const;
+    void SetupFight(Player& player);
+    void RefuseCast(Player& player, const nolt::NET_SIC_skill& cast, std::int32_t code);
+    /// The units that a cast strikes, chosen when it is cast.
+    std::vector<std::int32_t> TargetsOf(const Fighter& caster, const game::data::config::SkillTmpl& skill,
+                                        std::int32_t targetId, Point point, Point direction, Clock::time_point now);
+    /// Sends the cast to everyone in view and lets its blows fly.
+    void Release(const Fighter& caster, const game::data::config::SkillTmpl& skill, std::int32_t targetId, Point point,
+                 Point direction, Clock::time_point now);
+    void Land(const PendingHit& hit, Clock::time_point now);
+    /// Changes a unit's health, shows it to everyone in view and tells the attributes beside; a loss to 0 kills.
+    void ChangeHp(const Fighter& unit, std::int32_t change, std::int32_t cause, std::int32_t fromId,
+                  std::int32_t skillTmpl, bool miss, bool crit);
+    void Die(const Fighter& unit, std::int32_t killerId, std::uint8_t cause, std::int32_t misc);
+    void SetState(const Fighter& unit, std::int32_t state);
+    void AddBuff(const Fighter& unit, std::int32_t buffId, std::int32_t sourceId, Clock::time_point now);
+    void RemoveBuff(const Fighter& unit, std::int32_t buffId);
+    void ClearBuffs(const Fighter& unit);
+    /// Moves a unit by force, to the last open ground on the way.
+    void ForceMove(const Fighter& unit, Point to, std::int32_t type, std::int32_t skillTmpl, Clock::time_point now);
+    void SendMana(Player& player);
+    void GainExp(Player& player, std::int64_t gain, bool byKill);
+    void SetLevel(Player& player, std::int32_t level, std::int64_t exp);
+    void DropLoot(const Resident& creature, std::int32_t ownerId, Clock::time_point now);
+    void Summon(Player& owner, std::int32_t tmpl, Clock::time_point now);
+    void Dismiss(Player& owner);
+    void StopChannel(Player& player);
+    /// The fight's share of a tick: blows that land, buffs that run out, held spells, creatures that fight and
+    /// come back, items that go, roles that regain health.
+    void TickFight(Clock::time_point now);
+    /// A creature's fight in a tick; false when it has none and may roam.
+    bool FightOf(Resident& creature, Clock::time_point now);
+    void ReturnCreature(Resident& creature, Clock::time_point now);
+    void SendGroundItem(const GroundItem& item, const Player* to);
+    nolt::NET_SIS_get_role_init_state_skill SkillList(const Player& player) const;
+    /// For a game master's commands of the fight; nothing when the verb is not one of them.
+    std::optional<std::string> FightCommand(Player& player, const std::vector<std::string>& words);
+
     /// What another client sees of a role, whether a person or the world plays it.
     struct RoleLooks {
         std::int32_t id = 0;
@@ -170,7 +334,12 @@ private:
         std::int32_t hurt = 0;
         /// World units a second, running.
         float runSpeed = 0;
+        std::int32_t state = 0;
+        std::int32_t pkMode = 0;
+        std::vector<nolt::tagBuffMsgInfo> buffs;
     };
+    /// The buffs as a record tells them.
+    static std::vector<nolt::tagBuffMsgInfo> BuffRecords(const std::vector<ActiveBuff>& buffs, Clock::time_point now);
     static nolt::NET_SIS_get_remote_role_state RoleRecord(const RoleLooks& looks, const Motion& motion, Point facing,
                                                           Clock::time_point now);
     static nolt::NET_SIS_get_remote_role_state RecordOf(const Player& player, Clock::time_point now);
@@ -184,6 +353,10 @@ private:
     std::mt19937 mRandom;
     std::map<std::int32_t, Player> mPlayers;
     std::map<std::int32_t, Resident> mResidents;
+    std::int32_t mNextResidentId = 0;
+    std::vector<PendingHit> mPendingHits;
+    std::map<std::int64_t, GroundItem> mGroundItems;
+    std::int64_t mNextSerial = 0;
 };
 
 }  // namespace sandbox

@@ -3,8 +3,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
+#include "gameConfigs/MonsterTmpl.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/world/RemoteChanges.h"
@@ -17,6 +19,12 @@ namespace sandbox {
 namespace {
 
 using namespace nolt;
+using game::data::config::MonsterTmpl;
+
+// The creatures that a game master calls up: how many at most, how far in front of the role, and how fast.
+constexpr std::int32_t kMostSpawned = 20;
+constexpr float kSpawnDistance = 1.2F;
+constexpr float kSpawnedSpeed = 1.4F;
 
 struct Guild {
     std::int32_t id;
@@ -167,49 +175,111 @@ std::string World::Command(std::int32_t roleId, std::string_view command) {
         const std::int32_t left = Hurt(*id, *amount, roleId);
         return sulo::Format("{0} has {1} health left", words[1], left);
     }
+    if (auto result = FightCommand(player, words)) return *result;
     return "unknown command: " + std::string(command);
 }
 
 std::int32_t World::Hurt(std::int32_t unitId, std::int32_t amount, std::int32_t fromId) {
-    std::int32_t mapId = 0;
-    std::int32_t maxHp = 0;
-    std::int32_t* hurt = nullptr;
-    Player* player = nullptr;
-    if (const auto found = mPlayers.find(unitId); found != mPlayers.end()) {
-        player = &found->second;
-        mapId = player->mapId;
-        maxHp = VitalsOf(player->role.classType, player->role.level).maxHp;
-        hurt = &player->hurt;
-    } else if (const auto resident = mResidents.find(unitId); resident != mResidents.end()) {
-        mapId = resident->second.mapId;
-        maxHp = resident->second.maxHp;
-        hurt = &resident->second.hurt;
-    } else {
-        return 0;
-    }
+    const Fighter unit = FindFighter(unitId);
+    if (!unit) return 0;
     // No blow kills: a unit that dies is more than a test of the bars needs.
-    const std::int32_t before = maxHp - *hurt;
+    const std::int32_t before = MaxHpOf(unit) - unit.Hurt();
     const std::int32_t taken = std::clamp(amount, 0, std::max(before - 1, 0));
-    *hurt += taken;
-    const std::int32_t left = maxHp - *hurt;
+    ChangeHp(unit, -taken, NET_SIS_role_hp_change::ERHPCC_Other, fromId, 0, false, false);
+    return before - taken;
+}
 
-    NET_SIS_role_hp_change blow{};
-    blow.dw_role_id = unitId;
-    blow.eCause = NET_SIS_role_hp_change::ERHPCC_Other;
-    blow.nHPChange = -taken;
-    blow.dwSrcRoleID = fromId;
-    Replies toOthers;
-    Messages::Reply(toOthers, blow);
-    Messages::Reply(toOthers, NET_SIS_single_remote_att_change{unitId, RemoteAttribute::kHp, left});
-    ToViewers(mapId, toOthers, unitId);
-    if (player) {
-        // The role's own client numbers its attributes otherwise.
-        Replies toItself;
-        Messages::Reply(toItself, blow);
-        Messages::Reply(toItself, NET_SIS_single_role_att_change{unitId, OwnAttribute::kHp, left});
-        player->link->Send(std::move(toItself));
+std::optional<std::string> World::FightCommand(Player& player, const std::vector<std::string>& words) {
+    const std::string& verb = words[0];
+    const Clock::time_point now = mOptions.now();
+    const auto count = [&](std::size_t at) {
+        return words.size() > at ? Parse<std::int32_t>(words[at]) : std::optional(1);
+    };
+    if (verb == "spawn" && (words.size() == 2 || words.size() == 3)) {
+        const auto tmplId = Parse<std::int32_t>(words[1]);
+        const MonsterTmpl* tmpl = tmplId ? MonsterTmpl::Find(*tmplId) : nullptr;
+        const auto many = count(2);
+        if (!tmpl) return "there is no creature " + words[1];
+        if (!many || *many < 1 || *many > kMostSpawned) return sulo::Format("spawn 1 to {0} at a time", kMostSpawned);
+        const WorldMap* map = FindMap(player.mapId);
+        const Point at = player.motion.At(now);
+        for (std::int32_t i = 0; i < *many; ++i) {
+            Resident creature;
+            creature.id = mNextResidentId++;
+            creature.mapId = player.mapId;
+            creature.tmpl = tmpl->id;
+            creature.name = tmpl->name;
+            creature.stats = Combat::StatsOf(tmpl->id);
+            creature.maxHp = creature.stats.maxHp;
+            creature.level = static_cast<std::uint8_t>(creature.stats.level);
+            creature.speed = kSpawnedSpeed;
+            creature.isSummoned = true;
+            // Beside the role, in front of it where there is room.
+            const Point near =
+                map->Clip(at, {at.x + player.facing.x * kSpawnDistance, at.y + player.facing.y * kSpawnDistance});
+            creature.home = near;
+            creature.motion = {near, near, now, 0};
+            creature.facing = DirectionTo(near, at, creature.facing);
+            creature.nextMove = now;
+            const std::int32_t id = creature.id;
+            AddResident(std::move(creature));
+            ToViewers(player.mapId, {EnteringView(mResidents.at(id), now)});
+        }
+        return sulo::Format("{0} x{1} next to {2}", tmpl->name, *many, player.role.name);
     }
-    return left;
+    if (verb == "level" && words.size() == 2) {
+        const auto level = Parse<std::int32_t>(words[1]);
+        if (!level || *level < 1 || *level > Combat::kHighestLevel)
+            return sulo::Format("a level is 1 to {0}", Combat::kHighestLevel);
+        SetLevel(player, *level, 0);
+        return sulo::Format("{0} is level {1}", player.role.name, *level);
+    }
+    if (verb == "exp" && words.size() == 2) {
+        const auto gain = Parse<std::int32_t>(words[1]);
+        if (!gain || *gain < 0) return "experience is a whole number from 0 up";
+        GainExp(player, *gain, false);
+        return sulo::Format("{0} is level {1} with {2} experience", player.role.name, player.role.level,
+                            player.role.exp);
+    }
+    if (verb == "give" && (words.size() == 2 || words.size() == 3)) {
+        const auto tmpl = Parse<std::int32_t>(words[1]);
+        const auto many = count(2);
+        if (!tmpl || !many || *many < 1 || *many > std::numeric_limits<std::int16_t>::max()) return "give TMPL [COUNT]";
+        Replies told;
+        if (!player.bag->Add(*tmpl, static_cast<std::int16_t>(*many), 0, 0, told))
+            return "that does not go into the bag";
+        player.link->Send(std::move(told));
+        return sulo::Format("{0} has {1} of {2}", player.role.name, player.bag->CountOf(*tmpl), words[1]);
+    }
+    if ((verb == "hp" && words.size() == 3) || (verb == "kill" && (words.size() == 2 || words.size() == 3))) {
+        const auto id = FindByName(words[1]);
+        const Fighter unit = id ? FindFighter(*id) : Fighter{};
+        if (!unit) return "no role or creature is called " + words[1];
+        if (unit.IsDead()) return words[1] + " is dead already";
+        const std::int32_t hp = MaxHpOf(unit) - unit.Hurt();
+        if (verb == "kill") {
+            const auto killer = words.size() == 3 ? FindByName(words[2]) : std::optional(player.role.id);
+            if (!killer) return "no unit is called " + words[2];
+            ChangeHp(unit, -hp, NET_SIS_role_hp_change::ERHPCC_SkillDamage, *killer, 0, false, false);
+            return words[1] + " is dead";
+        }
+        const auto wanted = Parse<std::int32_t>(words[2]);
+        if (!wanted || *wanted < 1 || *wanted > MaxHpOf(unit)) return sulo::Format("health is 1 to {0}", MaxHpOf(unit));
+        ChangeHp(unit, *wanted - hp, NET_SIS_role_hp_change::ERHPCC_Other, player.role.id, 0, false, false);
+        return sulo::Format("{0} has {1} health", words[1], *wanted);
+    }
+    if (verb == "calm" && words.size() == 1) {
+        for (auto& [id, resident] : mResidents) {
+            if (resident.mapId == player.mapId && resident.ownerId == 0) resident.enemyId = 0;
+        }
+        player.lastFoe = 0;
+        return "the creatures forget their foes";
+    }
+    if (verb == "unnoticed" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
+        player.isUnnoticed = words[1] == "on";
+        return player.isUnnoticed ? "the creatures leave you be" : "the creatures see you again";
+    }
+    return std::nullopt;
 }
 
 }  // namespace sandbox

@@ -7,6 +7,7 @@
 #include "gameConfigs/MapFile.h"
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameConfigs/SceneTmpl.h"
+#include "sandbox/Combat.h"
 #include "sandbox/SandboxOptions.h"
 #include "sulo.CoreModule/Logger.h"
 
@@ -49,6 +50,14 @@ float Distance(Point a, Point b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
+Point DirectionTo(Point from, Point to, Point otherwise) {
+    constexpr float kStill = 1e-5F;
+    const float length = Distance(from, to);
+    // Written so that a direction that is not a number gives way too.
+    if (!(length >= kStill)) return otherwise;
+    return {(to.x - from.x) / length, (to.y - from.y) / length};
+}
+
 Point FacingVector(std::int32_t facing) {
     return kFacings[static_cast<std::size_t>(facing >= 0 && facing < 8 ? facing : kDefaultFacing)];
 }
@@ -63,6 +72,7 @@ std::map<std::int32_t, std::shared_ptr<const WorldMap>> WorldMap::LoadAll(const 
     const std::lock_guard lock(loading);
     if (SceneTmpl::IsConfigsEmpty()) SceneTmpl::LoadConfigs(contentDir / "tables");
     if (MonsterTmpl::IsConfigsEmpty()) MonsterTmpl::LoadConfigs(contentDir / "tables");
+    Combat::LoadTables(contentDir);
     std::map<std::int32_t, std::shared_ptr<const WorldMap>> maps;
     for (const SceneTmpl* row : SceneTmpl::Configs()) {
         const auto path = contentDir / "maps" / (row->sceneAsset + ".json");

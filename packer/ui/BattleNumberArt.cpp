@@ -78,11 +78,26 @@ Picture DrawText(std::u32string_view text, const Look& look) {
         stamp(glyph.plain, glyph.pen, fill);
     }
 
-    Picture picture({width, height});
+    // Cropped to the ink from side to side, with a clear column each way, so that the row's gaps are the config's;
+    // the full height stays, so that every glyph of a look shares its baseline.
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (rim[static_cast<std::size_t>(y * width + x)] <= 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (right < left) return Picture({1, height});
+    left = std::max(0, left - 1);
+    right = std::min(width - 1, right + 1);
+
+    Picture picture({right - left + 1, height});
     const float top = static_cast<float>(baseline) - ascent;
     for (int y = 0; y < height; ++y) {
         const Color face = Lerp(look.top, look.bottom, Clamp01((static_cast<float>(y) - top) / ascent));
-        for (int x = 0; x < width; ++x) {
+        for (int x = left; x <= right; ++x) {
             const std::size_t at = static_cast<std::size_t>(y * width + x);
             const float over = fill[at];
             const float under = rim[at] * look.rim.a;
@@ -90,7 +105,8 @@ Picture DrawText(std::u32string_view text, const Look& look) {
             if (alpha <= 0) continue;
             const auto mix = [&](float f, float r) { return (f * over + r * under * (1 - over)) / alpha; };
             picture.Set(
-                x, y, Color32(Color{mix(face.r, look.rim.r), mix(face.g, look.rim.g), mix(face.b, look.rim.b), alpha}));
+                x - left, y,
+                Color32(Color{mix(face.r, look.rim.r), mix(face.g, look.rim.g), mix(face.b, look.rim.b), alpha}));
         }
     }
     return picture;

@@ -17,8 +17,8 @@ public:
     SkillBarPainter(const Theme& theme, std::vector<DrawnSprite>& sprites) : mTheme(theme), mSprites(sprites) {}
 
     void DrawAll() {
-        Slot("skill-slot", 76, 2);
-        Slot("skill-slot-main", 108, 3);
+        Slot("skill-slot", 76, 2, 48);
+        Slot("skill-slot-main", 108, 3, 64);
         Sweep();
         Stick();
         Cancel();
@@ -31,29 +31,31 @@ private:
         mSprites.push_back({std::move(name), sketch.ToPicture(), Vec4(0)});
     }
 
-    /// A sunken well inside a gilded ring, with a soft shadow under it so that it stands off the ground.
-    void Slot(std::string name, int side, float rimWidth) {
+    /// A gilded medallion with a square socket for the skill's icon, and a soft shadow under it so that it stands off
+    /// the ground.
+    void Slot(std::string name, int side, float rimWidth, float socket) {
         const float radius = static_cast<float>(side) / 2 - 3;
         Sketch sketch({side, side});
         const Shape ring = Disc(kMiddle, radius);
         sketch.Glow(ring, kBlack.WithAlpha(0.7F), 3);
         sketch.Fill(ring, Colour("ink"));
-        sketch.Fill(Grown(ring, -1), Colour("stoneDeep"), Colour("night"));
+        sketch.Fill(Grown(ring, -1), Colour("stone"), Colour("nightDeep"));
         sketch.Fill(Rim(Grown(ring, -1), rimWidth), Colour("goldLight"), Colour("goldDark"));
-        const Shape well = Grown(ring, -(rimWidth + 3));
-        sketch.Fill(well, Colour("wellDeep"), Colour("well"));
-        sketch.Fill(Rim(well, 1), Colour("ink").WithAlpha(0.9F));
         // A faint gleam along the top of the ring.
         sketch.Fill(Intersection(Rim(Grown(ring, -1 - rimWidth), 1.2F),
                                  [radius](Vec2 point) { return radius * 0.3F - point.y; }),
-                    kWhite.WithAlpha(0.25F), kWhite.WithAlpha(0));
+                    kWhite.WithAlpha(0.22F), kWhite.WithAlpha(0));
+        const Shape well = RoundBox(kMiddle, Vec2(socket / 2), 5);
+        sketch.Glow(well, kBlack.WithAlpha(0.8F), 3);
+        sketch.Fill(well, Colour("wellDeep"), Colour("well"));
+        sketch.Fill(Rim(Grown(well, 1), 1), Colour("gold").WithAlpha(0.7F), Colour("goldDark").WithAlpha(0.7F));
         Add(std::move(name), sketch);
     }
 
-    /// Filled round from twelve o'clock, it covers the part of the cooldown still to run.
+    /// Filled round from twelve o'clock over the icon's socket, it covers the part of the cooldown still to run.
     void Sweep() {
-        Sketch sketch({76, 76});
-        sketch.Fill(Disc(kMiddle, 33), Colour("ink").WithAlpha(0.72F));
+        Sketch sketch({64, 64});
+        sketch.Fill(RoundBox(kMiddle, Vec2(32), 5), Colour("ink").WithAlpha(0.78F));
         Add("skill-sweep", sketch);
     }
 

@@ -1,13 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "SteppedWorld.h"
 #include "gameConfigs/MapFile.h"
 #include "gameProtocal/world/Movement.h"
 #include "gameProtocal/world/RemoteUnits.h"
-#include "sandbox/Messages.h"
 #include "sandbox/RoleState.h"
-#include "sandbox/World.h"
-#include "support/MessageBytes.h"
-#include "support/TempFolder.h"
 
 namespace test {
 namespace {
@@ -16,78 +13,7 @@ using namespace nolt;
 using game::data::config::MapFile;
 using sandbox::World;
 
-/// A connection that keeps what the world sends it.
-class KeptLink final : public sandbox::PacketSession::Link {
-public:
-    void Send(sandbox::PacketSession::Replies packets) override {
-        for (const auto& packet : packets) {
-            const sulo::ByteView body = packet->msgData.GetAllReadBuff();
-            mSent.emplace_back(packet->msgDataTypeCode, sulo::Bytes(body.begin(), body.end()));
-        }
-    }
-    void Drop(const std::string&) override { mIsDropped = true; }
-
-    /// Everything in the order sent, taken away.
-    std::vector<std::pair<std::int32_t, sulo::Bytes>> TakeAll() { return std::exchange(mSent, {}); }
-
-    template <sulo::DataObject T>
-    std::vector<T> Taken() {
-        std::vector<T> found;
-        for (const auto& [code, body] : mSent) {
-            if (code == sulo::kTypeCode<T>) found.push_back(Decoded<T>(body));
-        }
-        mSent.clear();
-        return found;
-    }
-
-private:
-    std::vector<std::pair<std::int32_t, sulo::Bytes>> mSent;
-    bool mIsDropped = false;
-};
-
-/// The world on a clock that the test moves, with no network between.
-class WorldClockTest : public testing::Test {
-protected:
-    WorldClockTest()
-        : mStore(mFolder / "sandbox.db"),
-          mWorld(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR),
-                 World::Options{.strollers = 0, .now = [this] { return mNow; }}) {
-        sandbox::Messages::RegisterAll();
-    }
-
-    /// A new role of its own, in the world on its map and in view there.
-    std::shared_ptr<KeptLink> Enter(std::string_view name, std::int32_t mapId, sandbox::Point at) {
-        sandbox::Role wish{};
-        wish.accountId = mStore.AddAccount({0, std::string(name), 0, {}}, "", "").value();
-        wish.serverId = 1;
-        wish.name = name;
-        wish.classType = 1;
-        wish.sex = 1;
-        wish.level = 1;
-        const auto role = std::get<sandbox::Role>(mStore.CreateRole(wish, 3));
-        mStore.SetRolePlace(role.id, mapId, at.x, at.y);
-        auto link = std::make_shared<KeptLink>();
-        mWorld.Join(role.id, link);
-        sandbox::PacketSession::Replies ignored;
-        mWorld.LoadComplete(role.id, ignored);
-        mIds[std::string(name)] = role.id;
-        return link;
-    }
-
-    /// Ticks the world through the time, as the game server does.
-    void Pass(std::chrono::milliseconds time) {
-        for (auto left = time; left.count() > 0; left -= World::kTickPeriod) {
-            mNow += std::min(left, std::chrono::milliseconds(World::kTickPeriod));
-            mWorld.Tick();
-        }
-    }
-
-    TempFolder mFolder;
-    sandbox::Store mStore;
-    World::Clock::time_point mNow{std::chrono::hours(1)};
-    World mWorld;
-    std::map<std::string, std::int32_t> mIds;
-};
+using WorldClockTest = SteppedWorld;
 
 TEST_F(WorldClockTest, MonstersRoamOnOpenGroundAndEveryWalkEndsInAStand) {
     const auto link = Enter("Ayla", 2, {4, 4});

@@ -28,6 +28,7 @@
 #include "gameCore/world/GameEffectManager.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameWorldUI.h"
+#include "gameCore/world/TargetSelectShow.h"
 #include "gameProtocal/combat/PKMode.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/team/Members.h"
@@ -275,6 +276,7 @@ void CPlayerEntity::UpdateEnableMoveCollider() {
 
 void CPlayerEntity::OnChangePKState(const nolt::NET_SIS_change_pk_state& data) {
     pkMode = data.ePKState;
+    if (TargetSelectShow* ring = TargetSelectShow::Existing()) ring->RefreshColor();
 }
 
 void CPlayerEntity::OnLevelUp(const nolt::NET_SIS_change_role_level& /*data*/) {

@@ -1,3 +1,7 @@
+#include <chrono>
+
+#include <glm/geometric.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Routine.h"
 #include "gameConfigs/ItemTmpl.h"
@@ -5,10 +9,17 @@
 #include "gameCore/actors/states/PlayerDead.h"
 #include "gameCore/actors/states/PlayerSpecialMoveDash.h"
 #include "gameCore/actors/states/PlayerSpecialMoveRepel.h"
+#include "gameCore/app/GAMECFG.h"
+#include "gameCore/app/NetManager.h"
+#include "gameCore/app/StringConfig.h"
+#include "gameCore/state/GamePickItemFilterSetting.h"
 #include "gameCore/world/GameAudioManager.h"
+#include "gameCore/world/GameLootItem.h"
+#include "gameCore/world/GameLootList.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/combat/Death.h"
+#include "gameProtocal/item/GroundItems.h"
 #include "gameProtocal/world/Movement.h"
 
 // What the server does to the player, and what the player picks up.
@@ -16,6 +27,11 @@
 namespace game {
 
 namespace {
+
+/// The tuning counts pickup gaps in ticks of 100 ns.
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>;
+/// From this wait on, a refused pickup no longer says how long.
+constexpr std::chrono::seconds kLongPickupWait{120};
 
 /// Seconds between the fall and the death notice.
 constexpr float kDeadNotifyDelay = 2;
@@ -114,8 +130,54 @@ void CPlayerEntity::OnRevive(const nolt::NET_SIS_role_revive& data) {
 
 // Pickup.
 
-void CPlayerEntity::TryPickupItem() {}
+void CPlayerEntity::TryPickupItem() {
+    if (Dead()) return;
+    GameScene* scene = Scene();
+    if (!scene) return;
+    const ServerTime::UtcTime now = ServerTime::Instance().GetUtcTime();
+    const GAMECFG& config = GAMECFG::Instance();
+    if (now - prePickupItemTime < std::chrono::ceil<std::chrono::milliseconds>(Ticks(config.pickupGapTicks))) return;
 
-void CPlayerEntity::ShowPickupError(ServerTime::UtcTime /*ct*/, std::chrono::milliseconds /*lastTime*/) {}
+    // The automatic fight leaves what the player chose not to collect; a tap on the ground does not.
+    const bool filtered = IsInAutoFight();
+    const GamePickItemFilterSetting& filter = GamePickItemFilterSetting::Instance();
+    for (const engine::Ref<GameLootItem>& ref : scene->lootList().Items()) {
+        const GameLootItem* item = ref.Get();
+        if (!item || item->n64_serial == 0) continue;
+        if (filtered && filter.GetItemFilterValue(item->tmplID) != 0) continue;
+        if (item->showTime > now) {
+            ShowPickupError(now, item->showTime - now);
+            continue;
+        }
+        // The setting is compared with the square of the distance, as it always has been.
+        if (GetSqrMagnitudeToLootItem(*item) > config.pickupRange) continue;
+        if (!item->IsBelongTo(*this) && !(now > item->pickUpTime)) {
+            ShowPickupError(now, item->pickUpTime - now);
+            continue;
+        }
+        prePickupItemTime = now;
+        nolt::NET_SIC_role_pickup_item request;
+        request.n64_serial = item->n64_serial;
+        NetManager::Send(request);
+        return;
+    }
+}
+
+float CPlayerEntity::GetSqrMagnitudeToLootItem(const GameLootItem& item) const {
+    const engine::Vec2 v = item.Position() - Position();
+    return glm::dot(v, v);
+}
+
+void CPlayerEntity::ShowPickupError(ServerTime::UtcTime ct, std::chrono::milliseconds lastTime) {
+    const auto gap = std::chrono::floor<std::chrono::milliseconds>(Ticks(GAMECFG::Instance().pickupGapTicks));
+    if (ct - preShowPickupErrorTime <= gap) return;
+    const std::string text =
+        lastTime >= kLongPickupWait
+            ? StringConfig::GetFormatValue("E_Pick_101")
+            : StringConfig::GetFormatValue("E_Pick_100",
+                                           std::chrono::duration_cast<std::chrono::seconds>(lastTime).count());
+    if (GameWorldUI* ui = GameWorldUI::Installed()) ui->ShowRecord(text, false);
+    preShowPickupErrorTime = ct;
+}
 
 }  // namespace game

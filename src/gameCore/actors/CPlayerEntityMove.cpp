@@ -10,6 +10,7 @@
 #include "gameCore/ui/Tip.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameWorldUI.h"
+#include "gameCore/world/TargetPoint.h"
 #include "gameProtocal/world/MapChange.h"
 
 // What the player asks for: touches on the ground, walks and travel.
@@ -50,6 +51,7 @@ void CPlayerEntity::OnGroundPointDownByMouseRightButton(engine::Vec2 point) {
 
 void CPlayerEntity::OnGroundPoint(engine::Vec2 point, bool clearTarget) {
     SetLogicState(nullptr);
+    if (TargetPoint* mark = TargetPoint::Instance()) mark->Show({point, 0});
     if (clearTarget) SetCurrentTarget(nullptr, false);
     if (IsControlMoving()) return;
     if (PlayerSetting::Instance().isOpenClickMove) {

@@ -490,9 +490,21 @@ private:
     ItemContainer* FindContainer(std::int32_t conType);
     /// The slot, when the container has one of that index.
     std::shared_ptr<GameItemGrid> GridAt(std::int32_t conType, std::int32_t index) const;
+    /// One item of a move message: where it is, and where it goes with what count (0: it is gone).
+    struct ItemMove {
+        std::int32_t srcType = 0;
+        std::int64_t serial = 0;
+        std::int32_t dstType = 0;
+        std::int16_t dstIndex = 0;
+        std::int16_t num = 0;
+    };
+    /// The template ids of the two items that moved; nothing for one that was not found.
+    using MovedTmplIds = std::pair<std::optional<std::int32_t>, std::optional<std::int32_t>>;
+    /// Moves both items and notifies each touched slot once. With `isSplit`, a second item that is not found is a
+    /// new stack copied from the first. Nothing, and an error in the log, when an item would have no slot to go to.
+    std::optional<MovedTmplIds> MoveItems(const ItemMove& first, const ItemMove& second, bool isSplit);
     /// Marks a slot for one notice after a move.
     void MarkRefreshGrid(std::int32_t conType, std::int32_t index);
-    void NotifyRefreshGrids();
 
     // Buffs
     void OnBuffListDataInited();

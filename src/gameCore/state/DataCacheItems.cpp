@@ -89,14 +89,6 @@ std::shared_ptr<GameItemGrid> FindLast(const DataCache::ItemContainer* container
     return nullptr;
 }
 
-/// One item of a move: where it was found, what it held and where it goes.
-struct MovingItem {
-    std::shared_ptr<GameItemGrid> source;
-    std::int32_t dstType = 0;
-    std::int16_t dstIndex = 0;
-    std::int16_t num = 0;
-};
-
 }  // namespace
 
 void DataCache::TryRequestPlayerRoleItemsData() {
@@ -260,103 +252,73 @@ void DataCache::MarkRefreshGrid(std::int32_t conType, std::int32_t index) {
     if (std::ranges::find(refreshGridsTemp, mark) == refreshGridsTemp.end()) refreshGridsTemp.push_back(mark);
 }
 
-void DataCache::NotifyRefreshGrids() {
+std::optional<DataCache::MovedTmplIds> DataCache::MoveItems(const ItemMove& first, const ItemMove& second,
+                                                            bool isSplit) {
+    const auto firstSource = FindItem(first.srcType, first.serial);
+    auto secondSource = FindItem(second.srcType, second.serial);
+    if (secondSource == firstSource) secondSource = nullptr;
+    const bool makesStack = isSplit && firstSource && !secondSource;
+    // Emptying a source before its item has a place to go would lose the item.
+    const auto hasPlace = [this](const ItemMove& move) { return move.num < 1 || GridAt(move.dstType, move.dstIndex); };
+    if ((firstSource && !hasPlace(first)) || (secondSource && !hasPlace(second)) ||
+        (makesStack && !GridAt(second.dstType, second.dstIndex))) {
+        Log::Error("The items {0} and {1} have no slots to go to: {2}/{3} and {4}/{5}", first.serial, second.serial,
+                   first.dstType, first.dstIndex, second.dstType, second.dstIndex);
+        return std::nullopt;
+    }
+
+    refreshGridsTemp.clear();
+    const auto takeOut = [this](const std::shared_ptr<GameItemGrid>& source, const ItemMove& move) {
+        if (!source) return GameItemGrid::Content{};
+        MarkRefreshGrid(move.srcType, source->gridIndex());
+        return source->Take();
+    };
+    GameItemGrid::Content firstContent = takeOut(firstSource, first);
+    GameItemGrid::Content secondContent = takeOut(secondSource, second);
+    const auto tmplIdOf = [](const GameItemGrid::Content& content) {
+        return content.item ? std::optional(content.item->dw_data_id) : std::nullopt;
+    };
+    const MovedTmplIds tmplIds{tmplIdOf(firstContent), tmplIdOf(secondContent)};
+    const auto putIn = [this](GameItemGrid::Content& content, const ItemMove& move) {
+        content.item->eConType = move.dstType;
+        content.item->n16Index = move.dstIndex;
+        content.item->n16Num = move.num;
+        const auto destination = GridAt(move.dstType, move.dstIndex);
+        if (move.num >= 1) destination->Init(std::move(content));
+        if (destination) MarkRefreshGrid(move.dstType, move.dstIndex);
+    };
+    std::optional<GameItemGrid::Content> newStack;
+    if (firstSource) {
+        if (makesStack) newStack = GameItemGrid::Content{firstContent.item, std::nullopt, firstContent.tmpl};
+        putIn(firstContent, first);
+    }
+    if (secondSource) {
+        putIn(secondContent, second);
+    } else if (newStack) {
+        newStack->item->n64_serial = second.serial;
+        putIn(*newStack, second);
+    }
     for (const auto& [conType, index] : refreshGridsTemp) OnItemChanged(conType, index);
+    return tmplIds;
 }
 
 void DataCache::ChangeItemPosition(const nolt::NET_SIS_item_position_change_extend& data) {
     if (!itemContainers) return;
-    MovingItem first{FindItem(data.eConTypeSrc1, data.n64Serial1), data.eConTypeDst1, data.n16PosDst1, data.n16Num1};
-    MovingItem second{FindItem(data.eConTypeSrc2, data.n64Serial2), data.eConTypeDst2, data.n16PosDst2, data.n16Num2};
-    if (second.source == first.source) second.source = nullptr;
-    // Emptying a source before its item has a place to go would lose the item.
-    for (const MovingItem* moving : {&first, &second}) {
-        if (moving->source && moving->num >= 1 && !GridAt(moving->dstType, moving->dstIndex)) {
-            Log::Error("The item {0} cannot move to slot {1} of container {2}", moving->source->Serial(),
-                       moving->dstIndex, moving->dstType);
-            return;
-        }
-    }
-    refreshGridsTemp.clear();
-    GameItemGrid::Content firstContent;
-    GameItemGrid::Content secondContent;
-    if (first.source) {
-        firstContent = first.source->Take();
-        MarkRefreshGrid(data.eConTypeSrc1, first.source->gridIndex());
-    }
-    if (second.source) {
-        secondContent = second.source->Take();
-        MarkRefreshGrid(data.eConTypeSrc2, second.source->gridIndex());
-    }
-    const std::int32_t firstTmplId = firstContent.item ? firstContent.item->dw_data_id : 0;
-    const std::int32_t secondTmplId = secondContent.item ? secondContent.item->dw_data_id : 0;
-    const auto place = [this](MovingItem& moving, GameItemGrid::Content& content) {
-        if (!moving.source) return;
-        content.item->n16Index = moving.dstIndex;
-        content.item->n16Num = moving.num;
-        content.item->eConType = moving.dstType;
-        if (moving.num >= 1) GridAt(moving.dstType, moving.dstIndex)->Init(std::move(content));
-        if (GridAt(moving.dstType, moving.dstIndex)) MarkRefreshGrid(moving.dstType, moving.dstIndex);
-    };
-    place(first, firstContent);
-    place(second, secondContent);
-    NotifyRefreshGrids();
-    if (first.source) ScriptItemPositionChanged(data.eConTypeSrc1, data.n64Serial1, firstTmplId, data.eConTypeDst1);
-    if (second.source) {
-        ScriptItemPositionChanged(data.eConTypeSrc2, data.n64Serial2, secondTmplId, data.eConTypeDst2);
+    const ItemMove first{data.eConTypeSrc1, data.n64Serial1, data.eConTypeDst1, data.n16PosDst1, data.n16Num1};
+    const ItemMove second{data.eConTypeSrc2, data.n64Serial2, data.eConTypeDst2, data.n16PosDst2, data.n16Num2};
+    const auto moved = MoveItems(first, second, false);
+    if (!moved) return;
+    if (moved->first) ScriptItemPositionChanged(data.eConTypeSrc1, data.n64Serial1, *moved->first, data.eConTypeDst1);
+    if (moved->second) {
+        ScriptItemPositionChanged(data.eConTypeSrc2, data.n64Serial2, *moved->second, data.eConTypeDst2);
     }
 }
 
 void DataCache::ChangeItemPosition(const nolt::NET_SIS_item_position_change& data) {
     if (!itemContainers) return;
     const std::int32_t conType = data.eConType;
-    MovingItem first{FindItem(conType, data.n64Serial1), conType, data.n16PosDst1, data.n16Num1};
-    MovingItem second{FindItem(conType, data.n64Serial2), conType, data.n16PosDst2, data.n16Num2};
-    if (second.source == first.source) second.source = nullptr;
-    const bool isSplit = !second.source && first.source && data.bCreateItem == 1;
-    for (const MovingItem* moving : {&first, &second}) {
-        if (moving->source && moving->num >= 1 && !GridAt(conType, moving->dstIndex)) {
-            Log::Error("The item {0} cannot move to slot {1} of container {2}", moving->source->Serial(),
-                       moving->dstIndex, conType);
-            return;
-        }
-    }
-    if (isSplit && !GridAt(conType, data.n16PosDst2)) {
-        Log::Error("A split stack cannot go to slot {0} of container {1}", data.n16PosDst2, conType);
-        return;
-    }
-    refreshGridsTemp.clear();
-    GameItemGrid::Content firstContent;
-    GameItemGrid::Content secondContent;
-    if (first.source) {
-        firstContent = first.source->Take();
-        MarkRefreshGrid(conType, first.source->gridIndex());
-    }
-    if (second.source) {
-        secondContent = second.source->Take();
-        MarkRefreshGrid(conType, second.source->gridIndex());
-    }
-    std::optional<nolt::tagItem> splitItem;
-    if (first.source) {
-        firstContent.item->n16Index = data.n16PosDst1;
-        firstContent.item->n16Num = data.n16Num1;
-        if (isSplit) splitItem = *firstContent.item;
-        if (data.n16Num1 >= 1) GridAt(conType, data.n16PosDst1)->Init(std::move(firstContent));
-        if (GridAt(conType, data.n16PosDst1)) MarkRefreshGrid(conType, data.n16PosDst1);
-    }
-    if (second.source) {
-        secondContent.item->n16Index = data.n16PosDst2;
-        secondContent.item->n16Num = data.n16Num2;
-        if (data.n16Num2 >= 1) GridAt(conType, data.n16PosDst2)->Init(std::move(secondContent));
-        if (GridAt(conType, data.n16PosDst2)) MarkRefreshGrid(conType, data.n16PosDst2);
-    } else if (splitItem) {
-        splitItem->n16Index = data.n16PosDst2;
-        splitItem->n16Num = data.n16Num2;
-        splitItem->n64_serial = data.n64Serial2;
-        GridAt(conType, data.n16PosDst2)->Init(std::move(*splitItem));
-        MarkRefreshGrid(conType, data.n16PosDst2);
-    }
-    NotifyRefreshGrids();
+    MoveItems({conType, data.n64Serial1, conType, data.n16PosDst1, data.n16Num1},
+              {conType, data.n64Serial2, conType, data.n16PosDst2, data.n16Num2}, data.bCreateItem == 1);
 }
 
 void DataCache::RemoveItem(const nolt::NET_SIS_item_remove& data) {

@@ -53,7 +53,8 @@ void DataCache::TryRequestPlayerRoleSkillList() {
 
 void DataCache::InitPlayerRoleSkillList(nolt::NET_SIS_get_role_init_state_skill data) {
     _playerRoleSkillList = std::move(data.Skill);
-    if (_playerRoleSkillList->empty()) Log::Error("error:一个技能都没有");
+    // A role may come without skills; it is worth a line, not an error.
+    if (_playerRoleSkillList->empty()) Log::Warning("error:一个技能都没有");
     const auto now = static_cast<float>(engine::Clock::RealTime());
     for (const auto& skill : *_playerRoleSkillList) {
         const float length = static_cast<float>(skill.nCoolDown) * kSecondsPerMillisecond;

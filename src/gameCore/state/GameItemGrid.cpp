@@ -26,8 +26,14 @@ void GameItemGrid::Init(std::optional<nolt::tagItem> item, std::optional<nolt::t
     if (!mTmpl) engine::Log::Error("未找到物品模板[{0}]", mItem->dw_data_id);
 }
 
+void GameItemGrid::Init(Content content) {
+    mItem = std::move(content.item);
+    mEquipSpec = std::move(content.equipSpec);
+    mTmpl = mItem ? content.tmpl : nullptr;
+}
+
 GameItemGrid::Content GameItemGrid::Take() {
-    Content content{std::move(mItem), std::move(mEquipSpec)};
+    Content content{std::move(mItem), std::move(mEquipSpec), mTmpl};
     Clear();
     return content;
 }

@@ -19,6 +19,7 @@ public:
     struct Content {
         std::optional<nolt::tagItem> item;
         std::optional<nolt::tagEquipSpec> equipSpec;
+        const data::config::ItemTmpl* tmpl = nullptr;
     };
 
     /// An empty slot.
@@ -42,7 +43,8 @@ public:
     void Init(const nolt::tagEquip& equipItem) { Init(equipItem.sItem, equipItem.equipSpec); }
     /// Looks the item's row up; an item without one stays in the slot, with an error in the log.
     void Init(std::optional<nolt::tagItem> item, std::optional<nolt::tagEquipSpec> es);
-    void Init(Content content) { Init(std::move(content.item), std::move(content.equipSpec)); }
+    /// What another slot held, with the row that it found then.
+    void Init(Content content);
     /// Empties the slot and gives what it held.
     Content Take();
     void Clear();

@@ -199,7 +199,10 @@ void GameSceneManager::OnBeforeGameSceneLoad(const nolt::NET_SIS_goto_new_map& n
 void GameSceneManager::TryGetRoleInitState() {
     DataCache& cache = DataCache::Instance();
     cache.TryRequestPlayerRoleAttData();
+    cache.TryRequestPetList();
+    cache.TryRequestPlayerRoleSkillList();
     cache.TryRequestMoney();
+    cache.TryRequestPlayerRoleItemsData();
 }
 
 void GameSceneManager::OnCanConnectCrossServResult(bool bCross, std::int32_t nJoinType) {

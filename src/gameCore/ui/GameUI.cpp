@@ -14,8 +14,10 @@
 #include "engine/ui/Canvas.h"
 #include "gameBase/UIKit/StateImage.h"
 #include "gameConfigs/SceneTmpl.h"
+#include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/app/HotFix.h"
 #include "gameCore/app/NetManager.h"
+#include "gameCore/state/DataCache.h"
 #include "gameCore/ui/GameFloatingTips.h"
 #include "gameCore/ui/GameScrollerTip.h"
 #include "gameCore/ui/GameTextRecords.h"
@@ -24,13 +26,20 @@
 #include "gameCore/ui/PlayerHeadPanel.h"
 #include "gameCore/ui/TargetHeadPanel.h"
 #include "gameCore/ui/widgets/UIOnlyShowInSpecificSceneType.h"
+#include "gameCore/world/GameScene.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
+#include "gameProtocal/pet/Pets.h"
 
 namespace game {
 
 DAVO_COMPONENT(GameUI, engine::Component);
 
 namespace {
+
+CPlayerEntity* LocalPlayer() {
+    const GameScene* scene = GameScene::Current();
+    return scene ? scene->playerActor() : nullptr;
+}
 
 constexpr std::string_view kMainUIPath = "Canvas/mainui";
 constexpr std::string_view kLoadedMethod = "OnGameUILoaded";
@@ -174,20 +183,47 @@ void GameUI::ChangeFoldFuncList() {
 
 void GameUI::RefreshPetStatusBtn() {
     if (!btnPetStatus) return;
-    btnPetStatus->GetNode().SetShown(false);
+    const DataCache& cache = DataCache::Instance();
+    const auto* pets = cache.PlayerPetList();
+    const bool hasPets = pets && !pets->empty();
+    btnPetStatus->GetNode().SetShown(hasPets);
+    if (!hasPets) return;
+    if (auto* state = btnPetStatus->GetNode().GetComponent<gamebase::StateImage>()) state->SetState(cache.petStatus());
 }
 
 void GameUI::RefreshAutoFightStateShow() {
     if (!autoFightStateImage && btnAutoFight) {
         autoFightStateImage = btnAutoFight->GetNode().GetComponent<gamebase::StateImage>();
     }
-    if (autoFightStateImage) autoFightStateImage->SetState(0);
+    if (!autoFightStateImage) return;
+    const CPlayerEntity* player = LocalPlayer();
+    autoFightStateImage->SetState(player && player->IsInAutoFight() ? 1 : 0);
 }
 
-void GameUI::OnPetStatusClicked() {}
+void GameUI::OnPetStatusClicked() {
+    const DataCache& cache = DataCache::Instance();
+    const auto* pets = cache.PlayerPetList();
+    if (!pets || pets->empty()) return;
+    // The button changes when the server's answer comes, not now.
+    nolt::pet::NET_SIC_pet_start_fighting request;
+    request.eState = cache.petStatus() == nolt::pet::NET_SIC_pet_start_fighting::EPFT_Fight
+                         ? nolt::pet::NET_SIC_pet_start_fighting::EPFT_Sleep
+                         : nolt::pet::NET_SIC_pet_start_fighting::EPFT_Fight;
+    NetManager::Send(request);
+}
 
-void GameUI::OnAutoFightClicked() {}
+void GameUI::OnAutoFightClicked() {
+    CPlayerEntity* player = LocalPlayer();
+    if (!player) return;
+    if (player->IsInAutoFight()) {
+        player->StopLogicState();
+    } else {
+        player->StartAutoFight();
+    }
+}
 
-void GameUI::OnAutoSelectNextEnemyTargetClicked(float /*sameSelectTimeInterval*/) {}
+void GameUI::OnAutoSelectNextEnemyTargetClicked(float sameSelectTimeInterval) {
+    if (CPlayerEntity* player = LocalPlayer()) player->TryAutoSelectNextEnemyTarget(sameSelectTimeInterval, false);
+}
 
 }  // namespace game

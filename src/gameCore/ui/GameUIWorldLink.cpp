@@ -159,4 +159,8 @@ void GameUIWorldLink::RefreshPetStatusBtn() {
     if (GameUI* root = GameUI::Instance()) root->RefreshPetStatusBtn();
 }
 
+void GameUIWorldLink::AddChatItem(std::string_view text, std::uint8_t channel) {
+    if (GameUI* root = GameUI::Instance()) root->AddChatItem(text, channel);
+}
+
 }  // namespace game

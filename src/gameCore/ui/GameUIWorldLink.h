@@ -39,6 +39,9 @@ public:
     void RefreshTargetNameText(std::int32_t unitId) override;
     void RefreshPkMode() override;
     void RefreshPetStatusBtn() override;
+
+    // The role's model.
+    void AddChatItem(std::string_view text, std::uint8_t channel) override;
 };
 
 }  // namespace game

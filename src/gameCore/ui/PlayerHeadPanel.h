@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
@@ -23,6 +24,9 @@ namespace game {
 /// of the PK mode, entry i for mode i. A tap on the head opens the role window and the bag.
 class PlayerHeadPanel : public engine::Component, public DataCache::RoleDataListener {
 public:
+    /// The icon set of the roles' faces, by the class's and sex's number.
+    static constexpr std::string_view kRoleHeadIcons = "rolehead";
+
     /// Everything, once the role's record is there.
     void RefreshUI();
     void RefreshHpBar();

@@ -17,6 +17,7 @@
 #include "gameCore/ui/SkillPanel.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/SkillCastParam.h"
+#include "gameCore/world/SkillCastSelectShow.h"
 #include "gameProtocal/skill/Skills.h"
 
 namespace game {
@@ -38,11 +39,17 @@ engine::Vec2 RoleSkillCoolDown(std::int32_t skillId) {
     return DataCache::Instance().GetRoleSkillCoolDown(skillId);
 }
 
-void StartAiming(const SkillTmpl& /*skill*/) {}
+void StartAiming(const SkillTmpl& skill) {
+    if (SkillCastSelectShow* aim = SkillCastSelectShow::Instance()) aim->StartShow(skill);
+}
 
-void UpdateAiming(engine::Vec2 /*aim*/) {}
+void UpdateAiming(engine::Vec2 aim) {
+    if (SkillCastSelectShow* show = SkillCastSelectShow::Instance()) show->UpdateOpration(aim);
+}
 
 bool EndAiming(SkillCastParam& param) {
+    SkillCastSelectShow* aim = SkillCastSelectShow::Instance();
+    if (aim) return aim->EndShow(param);
     param = SkillCastParam::Empty;
     return false;
 }

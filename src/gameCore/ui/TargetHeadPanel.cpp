@@ -17,6 +17,7 @@
 #include "gameCore/state/DataPool.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/MenuPopup.h"
+#include "gameCore/ui/PlayerHeadPanel.h"
 #include "gameCore/ui/Tip.h"
 #include "gameCore/world/GameScene.h"
 #include "gameProtocal/social/BlackList.h"
@@ -33,6 +34,7 @@ const std::array<std::string, 7> TargetHeadPanel::MenuNames{"查看", "入会", 
 namespace {
 
 constexpr std::size_t kTextCapacity = 64;
+constexpr std::string_view kCreatureHeadIcons = "head";
 constexpr std::string_view kGuildScript = "DAVOHotFix.guild.GuildMgr";
 constexpr std::string_view kChatViewName = "chatView";
 /// The view event that gives the chat view the role to whisper to.
@@ -140,10 +142,13 @@ void TargetHeadPanel::SetMpShowText(std::int32_t mp, std::int32_t maxMp) {
 void TargetHeadPanel::RefreshHeadIcon() {
     const CEntity* target = targetActor();
     if (!headIcon || !target) return;
+    // Roles and creatures number their faces apart.
     if (target->IsRoleActor()) {
-        if (const auto icon = Constants::TryGetHeadIcon(target->prof, target->sex)) headIcon->SetIconId(*icon);
+        if (const auto icon = Constants::TryGetHeadIcon(target->prof, target->sex)) {
+            headIcon->SetIcon(std::string(PlayerHeadPanel::kRoleHeadIcons), *icon);
+        }
     } else if (target->IsMonster() && target->monsterTmpl) {
-        headIcon->SetIconId(target->monsterTmpl->icon);
+        headIcon->SetIcon(std::string(kCreatureHeadIcons), target->monsterTmpl->icon);
     }
 }
 

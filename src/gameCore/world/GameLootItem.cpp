@@ -112,6 +112,8 @@ void GameLootItem::HideHeadInfo() {
 void GameLootItem::UpdateModel() {
     if (!mItemTmpl || mCurrentModelId == mItemTmpl->modeId) return;
     ReleaseModel();
+    // A row without a model shows its name alone.
+    if (mItemTmpl->modeId <= 0) return;
     mCurrentModelId = mItemTmpl->modeId;
     gamebase::ABObjectPool::Instance().Load(sulo::Format(kModelBundle, mCurrentModelId),
                                             engine::Unowned(&OnModelLoadOk),

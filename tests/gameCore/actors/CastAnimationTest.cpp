@@ -1,8 +1,6 @@
-#include "engine/anim/AnimationRunner.h"
-#include "gameBase/ABManager.h"
-#include "gameBase/BundleShelf.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CEntity.h"
+#include "gameCore/actors/FigureShelf.h"
 #include "gameCore/actors/behaviours/BehaviourCast.h"
 #include "gameCore/actors/behaviours/BehaviourIdle.h"
 #include "gameCore/app/Constants.h"
@@ -15,7 +13,6 @@ namespace {
 
 using data::config::SkillTmpl;
 
-constexpr std::int32_t kFigure = 5001;
 constexpr std::int32_t kArrow = 77;
 
 /// A shot at a unit whose arrow leaves at half of the action, which lasts a second at speed 2.
@@ -24,30 +21,10 @@ constexpr std::string_view kSkills = R"({"data": [
      "ballisticSpeed": 10}
 ]})";
 
-/// A creature whose figure plays every state for a second, as the packer makes them.
-class CastAnimationTest : public gamebase::BundleShelf {
+/// A creature with the figure.
+class CastAnimationTest : public test::FigureShelf {
 protected:
     CastAnimationTest() {
-        const std::string name = std::to_string(kFigure);
-        std::string states;
-        for (const auto& row : GameAvatar::animStateName()) {
-            for (const std::string& state : row) {
-                const bool loops = state.starts_with("idle_") || state.starts_with("run_");
-                if (!states.empty()) states += ",";
-                states += R"({"name": ")" + state + R"(", "length": 1, "loops": )" + (loops ? "true}" : "false}");
-            }
-        }
-        const std::string figure = R"({"name": ")" + name + R"(", "components": [{"component": "Animator",
-            "fields": {"controller": ")" +
-                                   name + R"(", "keepsState": true}}],
-            "children": [{"name": "sprite", "components": [{"component": "SpriteRenderer"}]}]})";
-        Define("units/" + name, {},
-               {{engine::AssetKind::AnimationController, name, R"({"states": [)" + states + "]}"},
-                {engine::AssetKind::Template, name, figure}});
-        Ship({"units/" + name});
-        bundles.TryInitLoader();
-        bundles.TryUseStreamingAssetsManifest();
-        GameAvatar::LoadConfig();
         SkillTmpl::AddConfigsByJson(kSkills);
 
         unit.mActorType = Constants::kActorTypeMonster;
@@ -78,8 +55,6 @@ protected:
         return count;
     }
 
-    engine::AnimationRunner animations;
-    gamebase::ABManager& bundles = gamebase::ABManager::Instance();
     CEntity& unit = AddRoot("unit").AddComponent<CEntity>();
     GameSceneFrameUpdatedData frameData;
 };

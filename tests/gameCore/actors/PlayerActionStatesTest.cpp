@@ -12,10 +12,14 @@
 #include "gameCore/actors/states/PlayerSpecialMoveDash.h"
 #include "gameCore/actors/states/PlayerSpell.h"
 #include "gameCore/app/Constants.h"
+#include "gameCore/app/ServerTime.h"
+#include "gameCore/app/StringConfig.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameEffectManager.h"
+#include "gameCore/world/GameLootList.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/combat/Death.h"
+#include "gameProtocal/item/GroundItems.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
@@ -470,6 +474,133 @@ TEST_F(PlayerActionStatesTest, ARoleThatEntersDeadLiesThereAndIsToldAtOnce) {
     ASSERT_EQ(stick.deadNotices.size(), 1U);
     EXPECT_FALSE(stick.deadNotices[0].killer);
     EXPECT_TRUE(stick.deadNotices[0].isNormalRelive);
+}
+
+/// Ground items around the player, on a clock that the test sets, with the refusals' texts.
+class PlayerPickupTest : public PlayerActionStatesTest {
+protected:
+    PlayerPickupTest() {
+        ServerTime::Instance() = ServerTime();
+        StringConfig::SetValue("E_Pick_100", "wait {0} s");
+        StringConfig::SetValue("E_Pick_101", "not yours");
+        ConnectChannel();
+        Enter(CenterOf(5, 20));
+    }
+
+    ~PlayerPickupTest() override {
+        ServerTime::Instance() = savedTime;
+        StringConfig::SetValue("E_Pick_100", std::nullopt);
+        StringConfig::SetValue("E_Pick_101", std::nullopt);
+    }
+
+    /// 2024-03-15 04:34:56 UTC.
+    static ServerTime::UtcTime MidMarch() { return ServerTime::ConvertToUTCTime(0x60DEC8B8); }
+
+    static std::int32_t Packed(ServerTime::UtcTime utc) {
+        return ServerTime::GetServFormatTime(ServerTime::serverTimeZone.ToWallTime(utc));
+    }
+
+    /// An item at that offset from the player; owner 0 is nobody.
+    void Drop(std::int64_t serial, Vec2 offset, std::int32_t owner = 0, std::int32_t pickUpTime = 0,
+              std::int32_t showTime = 0) {
+        nolt::NET_SIS_synchronize_item data;
+        data.n64_serial = serial;
+        data.dw_data_id = 77;
+        data.dwOwnerID = owner;
+        data.vPos0 = player->Position().x + offset.x;
+        data.vPos2 = player->Position().y + offset.y;
+        data.dwPickUpTime = pickUpTime;
+        data.dwShowTime = showTime;
+        scene->lootList().SyncLootItem(data);
+    }
+
+    void Gone(std::int64_t serial) {
+        nolt::NET_SIS_role_ground_item_disappear gone;
+        gone.n64_serial = {serial};
+        scene->lootList().SyncLootItem(gone);
+    }
+
+    /// One frame of the standing player at that moment.
+    void FrameAt(ServerTime::UtcTime now) {
+        engine::Clock::Instance().SetUtcNow(now);
+        Frames();
+    }
+
+    /// The serials asked for, in order; a posthouse request, which leaves at once, marks the end.
+    std::vector<std::int64_t> Requested() {
+        player->TryRequestPosthouseTeleport(0, 1);
+        std::vector<std::int64_t> serials;
+        while (const auto packet = ReadPacket()) {
+            if (packet->msgDataTypeCode == sulo::kTypeCode<nolt::NET_SIC_posthouse>) break;
+            nolt::NET_SIC_role_pickup_item request;
+            if (packet->msgDataTypeCode == sulo::kTypeCode<nolt::NET_SIC_role_pickup_item> && packet->TryGet(request)) {
+                serials.push_back(request.n64_serial);
+            }
+        }
+        return serials;
+    }
+
+    ServerTime savedTime = ServerTime::Instance();
+};
+
+TEST_F(PlayerPickupTest, AnItemHalfAUnitAwayIsAskedForAtMostOnceASecond) {
+    using std::chrono::milliseconds;
+    // The range is compared with the squared distance: 0.25 reaches half a unit.
+    Drop(1, {0.55F, 0});
+    Drop(2, {0, 0.45F});
+    const ServerTime::UtcTime t0 = MidMarch();
+    FrameAt(t0);
+    FrameAt(t0 + milliseconds(999));
+    FrameAt(t0 + milliseconds(1000));
+    Gone(2);
+    FrameAt(t0 + milliseconds(3000));
+    // Not while dead, nor from anywhere but standing.
+    Drop(3, {0, -0.3F});
+    SetDead(true);
+    FrameAt(t0 + milliseconds(5000));
+    SetDead(false);
+    stick.direction = CDirection::Right;
+    FrameAt(t0 + milliseconds(7000));
+    EXPECT_TRUE(player->IsInState(Code::move));
+    EXPECT_THAT(Requested(), testing::ElementsAre(2, 2));
+    EXPECT_TRUE(stick.records.empty());
+}
+
+TEST_F(PlayerPickupTest, AnotherRolesItemSaysHowLongItMustWaitOnceASecondAndIsTakenAfterwards) {
+    using std::chrono::milliseconds;
+    const ServerTime::UtcTime due = MidMarch();
+    Drop(1, {0.2F, 0}, 4242, Packed(due));
+    ServerTime::UtcTime now = due - milliseconds(30900);
+    FrameAt(now);
+    FrameAt(now + milliseconds(1000));
+    FrameAt(now + milliseconds(1001));
+    EXPECT_THAT(stick.records, testing::ElementsAre("wait 30 s", "wait 29 s"));
+
+    // Two minutes or more say only that it is not the player's; so does an item that is not shown yet, wherever it
+    // lies, before the nearer one is even looked at.
+    Gone(1);
+    stick.records.clear();
+    now = due + milliseconds(5000);
+    Drop(2, {8, 0}, 0, 0, Packed(now + milliseconds(150000)));
+    Drop(3, {0, 0.2F}, 4242, Packed(now + milliseconds(130000)));
+    FrameAt(now);
+    Gone(2);
+    FrameAt(now + milliseconds(2000));
+    EXPECT_THAT(stick.records, testing::ElementsAre("not yours", "not yours"));
+
+    // Once its time has passed, or when it is the team's, it is the player's to take.
+    player->teamId = 9;
+    nolt::NET_SIS_synchronize_item teams;
+    teams.n64_serial = 4;
+    teams.dwTeamID = 9;
+    teams.dwOwnerID = 4242;
+    teams.dwPickUpTime = Packed(now + milliseconds(600000));
+    teams.vPos0 = player->Position().x;
+    teams.vPos2 = player->Position().y;
+    scene->lootList().SyncLootItem(teams);
+    FrameAt(now + milliseconds(4000));
+    FrameAt(now + milliseconds(131001));
+    EXPECT_THAT(Requested(), testing::ElementsAre(4, 3));
 }
 
 }  // namespace

@@ -90,6 +90,10 @@ TEST_F(DataCacheItemsTest, TheBlockSizesTheContainersAndPlacesItsItemsSkippingTh
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->tmpl(), nullptr);
     EXPECT_NE(cache().FindItem(kWorn, 5)->equipSpec(), nullptr);
+    // It is not looked for again when it moves.
+    cache().ChangeItemPosition(
+        nolt::NET_SIS_item_position_change{.eConType = kWare, .n64Serial1 = 4, .n16PosDst1 = 3, .n16Num1 = 1});
+    EXPECT_EQ(cache().FindItemIndex(kWare, 4), 3);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("容器类型[9]错误"),
                                           testing::HasSubstr("道具位置[60]超出容器[1]范围[60]"),
                                           testing::HasSubstr("未找到物品模板[77]")));

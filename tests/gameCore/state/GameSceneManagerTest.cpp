@@ -3,6 +3,7 @@
 #include "gameCore/state/GameSceneManager.h"
 #include "gameCore/support/GameChannelTest.h"
 #include "gameProtocal/guild/Guild.h"
+#include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/session/CrossServer.h"
@@ -90,12 +91,14 @@ protected:
     int loadErrors = 0;
 };
 
-const std::vector<std::string> kAllRequests{"NET_C2S_Get_Operation_Data", "state 0", "state 13", "state 7"};
+const std::vector<std::string> kAllRequests{
+    "NET_C2S_Get_Operation_Data", "state 0", "state 13", "state 14", "state 1", "state 7", "state 2"};
 
 TEST_F(GameSceneManagerTest, TheFirstMapAsksForTheRoleAndLaterOnesOnlyWhenTheKindOfServerChanges) {
     EXPECT_EQ(SentAfter(Map(1, true, 2)), kAllRequests);
     EXPECT_EQ(DataCache::Instance().playerMapId(), 1);
-    Receive(nolt::NET_SIS_get_role_init_state_att{.dwRoleId = 9}, nolt::NET_SIS_get_role_init_state_money{});
+    Receive(nolt::NET_SIS_get_role_init_state_att{.dwRoleId = 9}, nolt::NET_SIS_get_role_init_state_money{},
+            nolt::NET_SIS_get_role_init_state_skill{}, nolt::NET_SIS_get_role_init_state_item{});
     EXPECT_THAT(SentAfter(Map(2, false, 2)), IsEmpty());
     EXPECT_EQ(DataCache::Instance().playerRoleId(), 9);
     EXPECT_THAT(SentAfter(Map(3, false, 1)), IsEmpty());

@@ -16,6 +16,7 @@
 #include "gameCore/world/SkillCastSelectShow.h"
 #include "gameCore/world/TargetPoint.h"
 #include "gameCore/world/TargetSelectShow.h"
+#include "gameProtocal/combat/PKMode.h"
 #include "gameProtocal/world/RemoteUnits.h"
 #include "sulo.CoreModule/Files.h"
 #include "support/TempFolder.h"
@@ -140,6 +141,9 @@ TEST_F(BuiltInMarkerTest, TheTapMarkPlaysFromItsFirstShowingForAtMostASecond) {
         EXPECT_FALSE(mark->GetNode().IsShown()) << c.controller;
         EXPECT_EQ(TargetPoint::Instance(), mark) << "one for the whole run";
     }
+    player.OnGroundPointDownByScreenTouch({7, 2});
+    EXPECT_TRUE(TargetPoint::Instance()->GetNode().IsShown());
+    EXPECT_EQ(TargetPoint::Instance()->GetNode().LocalPosition(), Vec3(7, 2, 0)) << "where the ground was tapped";
 }
 
 TEST_F(BuiltInMarkerTest, TheRingTakesTheColourOfTheTargetsStanding) {
@@ -155,8 +159,7 @@ TEST_F(BuiltInMarkerTest, TheRingTakesTheColourOfTheTargetsStanding) {
     EXPECT_NEAR(ring->GetNode().LocalScale().x, 0.6F, 1e-6F);
     EXPECT_EQ(ring->SpriteRenderer()->GetColor(), ring->FriendColor);
 
-    player.pkMode = Constants::ERolePK_All;
-    ring->RefreshColor();
+    player.OnChangePKState({.dw_role_id = player.uid, .ePKState = Constants::ERolePK_All});
     EXPECT_EQ(ring->SpriteRenderer()->GetColor(), ring->EnemyColor) << "at once when the fight mode changes";
     other.dwState |= Constants::ES_Dead;
     ring->RefreshColor();

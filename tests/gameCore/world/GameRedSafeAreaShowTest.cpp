@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/support/ScreenTest.h"
 #include "engine/support/WorldTest.h"
 #include "gameCore/world/GameRedSafeAreaShow.h"
 #include "gameCore/world/GameScene.h"
@@ -75,6 +76,40 @@ TEST_F(GameRedSafeAreaShowTest, TheSceneShrinksItsCirclesAndTheMaterialFollowsAt
     RunSeconds(1);
     EXPECT_EQ(scene.redSafeAreaList()->front().radius, 0) << "and stays at 0";
     EXPECT_EQ(Area(0).w, 0);
+}
+
+/// The mask over a lit map twenty units wide, as the game's camera shows it.
+class SafeCircleScreenTest : public test::ScreenTest {
+protected:
+    SafeCircleScreenTest() {
+        camera.SetSize(6);
+        camera.GetNode().SetLocalPosition({10, 6, -100});
+        auto& ground = AddRoot("ground").AddComponent<engine::MeshRenderer>();
+        ground.EditMesh().AddQuad({0, 0, 20, 12}, kGround, {0, 0, 1, 1});
+        ground.SetOrderInLayer(-200);
+    }
+
+    engine::Color32 At(const engine::Picture& picture, engine::Vec2 world) const {
+        return test::PixelAt(picture, camera.WorldToScreen({world, 0}));
+    }
+
+    static constexpr engine::Color32 kGround{150, 150, 150, 255};
+    engine::Camera& camera = AddRoot("MainCamera").AddComponent<engine::Camera>();
+};
+
+TEST_F(SafeCircleScreenTest, OutsideTheCirclesTheGroundDarkensAndTheirEdgesGlow) {
+    GameRedSafeAreaShow& show = GameRedSafeAreaShow::Create({0, 0, 20, 12});
+    const std::vector<RedSafeArea> areas{{{5, 6}, 3, 0}, {{14, 6}, 2, 0}};
+    show.Show(&areas);
+    RunFrames();
+    const engine::Picture picture = Screenshot("safe-circles");
+    EXPECT_THAT(At(picture, {5, 6}), test::IsColor(kGround)) << "inside the older circle";
+    EXPECT_THAT(At(picture, {14, 6}), test::IsColor(kGround)) << "inside the newer one";
+    const engine::Color32 outside = At(picture, {10, 10});
+    EXPECT_LT(outside.g, kGround.g / 2);
+    EXPECT_GT(outside.r, outside.g) << "a blood-red dusk";
+    const engine::Color32 edge = At(picture, {8, 6});
+    EXPECT_GT(edge.r, kGround.r) << "the edge glows";
 }
 
 }  // namespace

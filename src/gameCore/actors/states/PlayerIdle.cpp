@@ -13,6 +13,7 @@ void PlayerIdle::OnEnter() {
 void PlayerIdle::OnUpdate(float /*dt*/) {
     host.Avatar().UpdateAllReplacement();
     if (host.TryDoCast() || host.TryStartMove()) return;
+    host.TryPickupItem();
     host.TryAutoUseSkill();
 }
 

@@ -6,6 +6,7 @@
 #include "gameCore/ui/GameTextRecords.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/world/GameScene.h"
+#include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/social/Brothers.h"
 #include "sulo.CoreModule/Format.h"
 
@@ -17,8 +18,16 @@ constexpr std::int64_t kMostFloatingExp = 99'999;
 constexpr std::string_view kExpGainRecord = "获得<sprite=6><color=#00F000>{0}";
 
 void ShowExpGain(const nolt::NET_SIS_change_role_exp& msg) {
-    const std::int64_t gain = msg.nChange;
-    if (gain <= kMostFloatingExp || !GameScene::Current()) return;
+    // The server's gain is a 32-bit number in a wider field.
+    const auto gain = static_cast<std::int32_t>(msg.nChange);
+    GameScene* scene = GameScene::Current();
+    if (gain < 1 || !scene) return;
+    if (gain <= kMostFloatingExp) {
+        CPlayerEntity* player = scene->playerActor();
+        GameWorldUI* ui = GameWorldUI::Installed();
+        if (player && ui) ui->ShowExpNumber(gain, player->GetScreenPosition(CEntity::expPositionOffset));
+        return;
+    }
     GameUI* root = GameUI::Instance();
     if (root && root->textRecords) root->textRecords->Show(sulo::Format(kExpGainRecord, gain), false);
 }

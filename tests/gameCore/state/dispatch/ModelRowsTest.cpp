@@ -3,12 +3,14 @@
 #include "gameConfigs/BuffTmpl.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/SkillTmpl.h"
+#include "gameCore/app/StringConfig.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/GameSceneManager.h"
 #include "gameCore/state/ModelFixture.h"
 #include "gameCore/support/GameChannelTest.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/item/ItemMoves.h"
+#include "gameProtocal/item/ItemUse.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/skill/Buffs.h"
@@ -81,6 +83,15 @@ TEST_F(ModelRowsTest, SortingAnswersTheServersStackWithTheClientsOrderAndApplies
     EXPECT_EQ(cache().FindItemIndex(kBag, 2), 0);
     EXPECT_TRUE(Receive(nolt::NET_SIS_bag_extend{.n32_type = 0, .n16BagNum = 9}));
     EXPECT_EQ(cache().GetMaxItemsContainerSpace(kBag), 9);
+}
+
+TEST_F(ModelRowsTest, TheLuckLineReadsItsBytesAsSigned) {
+    StringConfig::SetValue("E_Client_401", "luck {0} to {1}");
+    StringConfig::SetValue("E_Client_402", "luck stays {0}");
+    EXPECT_TRUE(Receive(nolt::NET_SIS_use_luck_you{.ch_CurLuck = 0xFD, .ch_ChangeLuck = 0xFE, .dw_error_code = -1}));
+    EXPECT_TRUE(Receive(nolt::NET_SIS_use_luck_you{.ch_CurLuck = 3, .ch_ChangeLuck = 0}));
+    EXPECT_THAT(ui->records, ElementsAre("luck -2 to -3", "luck stays 3"));
+    StringConfig::Clear();
 }
 
 TEST_F(ModelRowsTest, BuffsOfOtherRolesStayOutOfTheOwnList) {
