@@ -104,11 +104,6 @@ bool CPlayerEntity::IsCurrentTargetIsEnemy() const {
     return target && target->IsMonster() && target->monsterHost == 0;
 }
 
-void CPlayerEntity::StartAutoAttackTarget(CEntity* tar) {
-    if (!tar) return;
-    SetCurrentTarget(tar, true);
-}
-
 // Automatic choice.
 
 std::span<engine::Collider*> CPlayerEntity::OverlapUnits(engine::Vec2 center, float radius, std::string_view layer) {
