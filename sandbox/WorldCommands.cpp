@@ -24,6 +24,7 @@ using game::data::config::MonsterTmpl;
 // The creatures that a game master calls up: how many at most, how far in front of the role, and how fast.
 constexpr std::int32_t kMostSpawned = 20;
 constexpr float kSpawnDistance = 1.2F;
+constexpr float kSpawnSpread = 0.8F;
 constexpr float kSpawnedSpeed = 1.4F;
 
 struct Guild {
@@ -214,9 +215,10 @@ std::optional<std::string> World::FightCommand(Player& player, const std::vector
             creature.level = static_cast<std::uint8_t>(creature.stats.level);
             creature.speed = kSpawnedSpeed;
             creature.isSummoned = true;
-            // Beside the role, in front of it where there is room.
-            const Point near =
+            // Beside the role, in front of it where there is room; a pack spreads out so that each one shows.
+            const Point ahead =
                 map->Clip(at, {at.x + player.facing.x * kSpawnDistance, at.y + player.facing.y * kSpawnDistance});
+            const Point near = i == 0 ? ahead : OpenPointNear(*map, ahead, kSpawnSpread);
             creature.home = near;
             creature.motion = {near, near, now, 0};
             creature.facing = DirectionTo(near, at, creature.facing);
