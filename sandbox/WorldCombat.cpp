@@ -884,7 +884,7 @@ bool World::FightOf(Resident& creature, Clock::time_point now) {
             float nearest = creature.stats.sight;
             for (auto& [id, player] : mPlayers) {
                 const Fighter candidate = FindFighter(id);
-                if (player.mapId != creature.mapId || !isFit(candidate)) continue;
+                if (player.mapId != creature.mapId || player.isUnnoticed || !isFit(candidate)) continue;
                 const float distance = Distance(at, player.motion.At(now));
                 if (distance <= nearest) {
                     nearest = distance;

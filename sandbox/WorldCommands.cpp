@@ -275,6 +275,10 @@ std::optional<std::string> World::FightCommand(Player& player, const std::vector
         player.lastFoe = 0;
         return "the creatures forget their foes";
     }
+    if (verb == "unnoticed" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
+        player.isUnnoticed = words[1] == "on";
+        return player.isUnnoticed ? "the creatures leave you be" : "the creatures see you again";
+    }
     return std::nullopt;
 }
 

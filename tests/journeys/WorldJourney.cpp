@@ -31,6 +31,8 @@ protected:
 
 TEST_F(WalkingJourney, ARoleWalksFromTheTownThroughTheFieldIntoTheCave) {
     EnterWorldAs("brann", "Brann");
+    // The role only looks at the monsters; a fight would keep it from walking on.
+    Servers().Command("Brann", "unnoticed on");
     LetThePlaceSettle();
     Screenshot("town");
 

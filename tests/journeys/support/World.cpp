@@ -6,6 +6,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Toolkit.h"
 #include "gameConfigs/MapFile.h"
 #include "gameConfigs/SceneTmpl.h"
 #include "gameCore/actors/CEntity.h"
@@ -14,6 +15,7 @@
 #include "gameCore/ui/AppGUI.h"
 #include "gameCore/ui/DefaultLoadingView.h"
 #include "gameCore/ui/FadeLoadingView.h"
+#include "gameCore/ui/SceneTouch.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/SVR2DCamera.h"
 #include "gameCore/world/Tilemap/GameTilemap.h"
@@ -143,7 +145,13 @@ bool WorldJourney::IsOnScreen(engine::Vec2 point) {
         at.x > kScreenMargin && at.x < 1 - kScreenMargin && at.y > kScreenMargin && at.y < 1 - kScreenMargin;
     // The joystick takes the bottom-left corner.
     const bool isOnJoystick = at.x < kJoystickCorner.x && at.y < kJoystickCorner.y;
-    return isInside && !isOnJoystick;
+    return isInside && !isOnJoystick && IsOverTheWorld(point);
+}
+
+bool WorldJourney::IsOverTheWorld(engine::Vec2 point) {
+    // A tap there reaches the world only when no panel of the interface takes it first.
+    const engine::Node* top = engine::Toolkit::Instance().HitAt(ToScreen(point));
+    return !top || top->GetComponent<game::SceneTouch>();
 }
 
 bool WorldJourney::IsClearOfUnits(engine::Vec2 point) {

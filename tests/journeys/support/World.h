@@ -52,8 +52,10 @@ protected:
     static std::optional<engine::Vec2> GateTo(std::int32_t mapId);
     /// The spawn point of monsters on the current map that lies nearest to the player, as the map file places it.
     static std::optional<engine::Vec2> NearestMonsterSpawn();
-    /// Whether the point shows on the screen, clear of its edges where the interface lies.
+    /// Whether the point shows on the screen, clear of its edges and of the interface's panels.
     static bool IsOnScreen(engine::Vec2 point);
+    /// Whether a tap at the point would reach the world rather than a panel of the interface.
+    static bool IsOverTheWorld(engine::Vec2 point);
     static engine::Vec2 ToScreen(engine::Vec2 point);
     /// Whether a tap there would miss every unit but the player's own.
     static bool IsClearOfUnits(engine::Vec2 point);
