@@ -60,7 +60,7 @@ protected:
 
 TEST_F(DeadNotifyViewTest, OpensWithTheRevivesThatApplyAndOpeningAgainRefreshesIt) {
     ASSERT_NE(view, nullptr);
-    DeadNotifyView::Open(static_cast<const Killer*>(nullptr), false, std::nullopt);
+    DeadNotifyView::Open(nullptr, false, std::nullopt);
     EXPECT_TRUE(view->IsOpened());
     EXPECT_FALSE(Shows("home"));
     EXPECT_TRUE(Shows("safe"));
@@ -79,7 +79,7 @@ TEST_F(DeadNotifyViewTest, EachChoiceAsksOnceForItsReviveAndCloses) {
     for (const auto& [choose, kind] :
          {std::pair{&DeadNotifyView::OnGoHomeReliveClicked, 0}, std::pair{&DeadNotifyView::OnQRSafeReliveClicked, 12},
           std::pair{&DeadNotifyView::OnQRReliveClicked, 11}}) {
-        DeadNotifyView::Open(static_cast<const Killer*>(nullptr), true, std::nullopt);
+        DeadNotifyView::Open(nullptr, true, std::nullopt);
         (view->*choose)();
         EXPECT_FALSE(view->IsOpened());
         RunFrames(2);
@@ -91,7 +91,7 @@ TEST_F(DeadNotifyViewTest, EachChoiceAsksOnceForItsReviveAndCloses) {
 
 TEST(DeadNotifyViewAbsent, WithoutTheRootTheNoticeIsSkipped) {
     ASSERT_EQ(GameUI::Instance(), nullptr);
-    DeadNotifyView::Open(static_cast<const Killer*>(nullptr), true, std::nullopt);
+    DeadNotifyView::Open(nullptr, true, std::nullopt);
 }
 
 }  // namespace
