@@ -285,7 +285,8 @@ public:
     bool IsCanbeEnemyTarget(const CEntity& ga) const;
     /// Whether the unit of that id is in the player's team.
     bool IsMyTeammates(std::int32_t unitId) const;
-    /// A unit that the player clicked to attack becomes the target, as if chosen automatically.
+    /// A unit that the player clicked to attack becomes the target, as if chosen automatically, and is attacked with
+    /// the last automatic-attack skill cast, or else the normal attack.
     void StartAutoAttackTarget(CEntity* tar);
     bool isAutoSelectCurrentTarget() const { return mIsAutoSelectCurrentTarget; }
 

@@ -51,6 +51,13 @@ void CPlayerEntity::StartMoveCastCurrentTarget(const data::config::SkillTmpl* sk
     SetLogicState(mLogicStateMoveCast.get());
 }
 
+void CPlayerEntity::StartAutoAttackTarget(CEntity* tar) {
+    if (!tar) return;
+    SetCurrentTarget(tar, true);
+    if (!preCastAutoAttackSkill) preCastAutoAttackSkill = GetNormalAttackSkill();
+    StartAutoAttackCurrentTarget(preCastAutoAttackSkill);
+}
+
 void CPlayerEntity::StartAutoCastLogicState(const data::config::SkillTmpl* skill) {
     if (!skill) return;
     if (skill->autoAttackType != 0 && skill->targetRule == kTargetRuleHostile) {

@@ -40,8 +40,7 @@ void AutoFight::OnEnter() {
     ShowRecord("E_Client_31");
     SendStartHang(true);
     // A monster that the player has chosen already is fought at once.
-    const CEntity* target = host.currentTarget();
-    if (target && target->IsMonster() && CEntity::IsNoId(target->monsterHost)) SetWorkState(mFightAttack.get());
+    if (host.IsCurrentTargetIsEnemy()) SetWorkState(mFightAttack.get());
 }
 
 CPlayerEntity::LogicStateUpdateFlag AutoFight::OnUpdate(bool isLockState) {

@@ -1,11 +1,13 @@
 #include "gameCore/actors/logic/AutoFightAttack.h"
 
 #include "engine/base/Clock.h"
+#include "gameCore/app/GAMECFG.h"
 
 namespace game {
 
 bool AutoFightAttack::TryStartInAutoFight(AutoFight& /*af*/) {
-    return false;
+    return host.TryAutoSelectNextMonsterEnemyTarget(kSameSelectTimeInterval, nullptr,
+                                                    GAMECFG::Instance().autoFightExcludeOthersBelongingMonster, true);
 }
 
 bool AutoFightAttack::WatchHarm() {
@@ -20,13 +22,36 @@ bool AutoFightAttack::WatchHarm() {
     return now - mLastHarmTime <= kNoHarmGiveUpTime;
 }
 
+void AutoFightAttack::GiveUpTarget(const CEntity& target) {
+    // The choice passes over a unit that it picked less than its interval ago: dating the pick ahead keeps this one
+    // out of the next choices for a while.
+    host.autoSelectTargetRecord[target.uid] =
+        static_cast<float>(engine::Clock::RealTime()) + kGiveUpIgnoreTime - kSameSelectTimeInterval;
+    host.SetCurrentTarget(nullptr, false);
+    mWatchedUid = 0;
+}
+
 CPlayerEntity::LogicStateUpdateFlag AutoFightAttack::OnUpdate(bool isLockState) {
     using Flag = CPlayerEntity::LogicStateUpdateFlag;
+    using Result = CPlayerEntity::GoToRangeError;
     if (isLockState) return Flag::none;
     const CEntity* target = host.currentTarget();
     if (!target || target->Dead()) return Flag::finished;
+    if (!WatchHarm()) {
+        GiveUpTarget(*target);
+        return Flag::finished;
+    }
     mSkillCastParam.isAutoFightCast = true;
-    return Flag::none;
+    const data::config::SkillTmpl* skill = host.SelectAutoFightSkill(mSkillCastParam);
+    if (!skill) return Flag::none;
+    switch (host.GoToSkillCastRange(*skill, *target, kCollisionTimeout)) {
+        case Result::collisioningTimeout: GiveUpTarget(*target); return Flag::collisioningTimeout;
+        case Result::targetPathInvalid: GiveUpTarget(*target); return Flag::invalidPath;
+        case Result::successed:
+            if (host.gcd <= 0) host.RequestCast(*skill, mSkillCastParam);
+            return Flag::none;
+        default: return Flag::none;
+    }
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ public:
     /// Seconds without harming the target after which it is given up: it may stand where no skill reaches it, or the
     /// server may refuse every cast at it.
     static constexpr float kNoHarmGiveUpTime = 15;
+    /// Seconds for which a target given up, or one that could not be reached, is not chosen again.
+    static constexpr float kGiveUpIgnoreTime = 60;
 
     explicit AutoFightAttack(CPlayerEntity& host) : host(host) {}
 
@@ -26,7 +28,8 @@ public:
     void OnAutoFightEnter(AutoFight& /*af*/) override {}
     bool TryStartInAutoFight(AutoFight& af) override;
     bool IsCanInterruptedByHighPriorityInAutoFight() const override { return false; }
-    void OnStopInAutoFight(AutoFight& /*af*/) override {}
+    /// The give-up time starts again when the work comes back.
+    void OnStopInAutoFight(AutoFight& /*af*/) override { mWatchedUid = 0; }
     void OnAutoFightExit(AutoFight& /*af*/) override {}
     CPlayerEntity::LogicStateUpdateFlag OnUpdate(bool isLockState) override;
 
@@ -34,6 +37,7 @@ private:
     /// Whether the target has lost health since the last look; restarts the give-up time when it has, or when the
     /// target is another one than before.
     bool WatchHarm();
+    void GiveUpTarget(const CEntity& target);
 
     CPlayerEntity& host;
     SkillCastParam mSkillCastParam = SkillCastParam::Empty;

@@ -1,35 +1,48 @@
 #include "gameCore/actors/logic/AutoPickItem.h"
 
-#include <iterator>
-
 #include "engine/base/Clock.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/world/GameLootItem.h"
+#include "gameCore/world/GameLootList.h"
+#include "gameCore/world/GameScene.h"
 
 namespace game {
 
+namespace {
+
+constexpr std::int32_t kBag = 1;
+
+float RealNow() {
+    return static_cast<float>(engine::Clock::RealTime());
+}
+
+}  // namespace
+
 void AutoPickItem::AddIgnorePickItem(std::int64_t itemId, float seconds) {
-    mIgnorePickItems.insert_or_assign(itemId, engine::Clock::RealTime() + seconds);
+    mIgnorePickItems.insert_or_assign(itemId, RealNow() + seconds);
 }
 
 void AutoPickItem::RemoveExpiredIgnorePickItems() {
-    const double now = engine::Clock::RealTime();
+    const float now = RealNow();
     std::erase_if(mIgnorePickItems, [now](const auto& entry) { return entry.second >= 0 && entry.second < now; });
 }
 
-bool AutoPickItem::IsBagRoomEnough() {
+bool AutoPickItem::IsBagFullByWeight() {
     const DataCache& cache = DataCache::Instance();
-    return cache.currentBagWeight() < cache.maxBagWeight();
+    return cache.currentBagWeight() >= cache.maxBagWeight();
 }
 
 bool AutoPickItem::TryInitWithItem(const GameLootItem* item) {
-    if (!item || !IsBagRoomEnough()) return false;
-    return false;
+    if (!item || IsBagFullByWeight() || DataCache::Instance().GetCurrentItemsContainerSpace(kBag) <= 0) return false;
+    Aim(item->n64_serial);
+    return true;
 }
 
 void AutoPickItem::Aim(std::int64_t itemId) {
     mPickItemId = itemId;
     mAimTime = engine::Clock::RealTime();
+    mReachTime = -1;
 }
 
 void AutoPickItem::OnAutoFightEnter(AutoFight& /*af*/) {
@@ -37,15 +50,50 @@ void AutoPickItem::OnAutoFightEnter(AutoFight& /*af*/) {
 }
 
 bool AutoPickItem::TryStartInAutoFight(AutoFight& /*af*/) {
-    if (GAMECFG::Instance().enableAutoFightPick <= 0 || !IsBagRoomEnough()) return false;
+    const GAMECFG& config = GAMECFG::Instance();
+    if (config.enableAutoFightPick <= 0 || IsBagFullByWeight()) return false;
+    if (DataCache::Instance().GetCurrentItemsContainerSpace(kBag) < config.autoFightPickBagReserve) return false;
     RemoveExpiredIgnorePickItems();
-    return false;
+    const GameScene* scene = host.Scene();
+    const GameLootItem* item =
+        scene ? scene->GetNearestPickableItem(host, static_cast<float>(config.autoFightPickItemRange),
+                                              &mIgnorePickItems, config.autoFightCanPickOtherBelongItem)
+              : nullptr;
+    if (!item) return false;
+    Aim(item->n64_serial);
+    return true;
 }
 
 CPlayerEntity::LogicStateUpdateFlag AutoPickItem::OnUpdate(bool isLockState) {
     using Flag = CPlayerEntity::LogicStateUpdateFlag;
+    using Result = CPlayerEntity::GoToRangeError;
     if (isLockState) return Flag::none;
-    return Flag::finished;
+    const GameScene* scene = host.Scene();
+    const GameLootItem* item = scene ? scene->lootList().GetLootItem(mPickItemId) : nullptr;
+    // Picked up, by the player or by somebody else, or gone.
+    if (!item) return Flag::finished;
+    const double now = engine::Clock::RealTime();
+    if (mReachTime >= 0 && now - mReachTime > kPickupWaitTime) {
+        AddIgnorePickItem(mPickItemId, kRefusedIgnoreTime);
+        return Flag::finished;
+    }
+    if (now - mAimTime > kGiveUpTime) {
+        AddIgnorePickItem(mPickItemId, kInvalidPathIgnoreTime);
+        return Flag::finished;
+    }
+    // The idle state picks up what lies within reach; the work only brings the player there.
+    switch (host.GoToPointRange(item->Position(), kApproachRange, kCollisionTimeout)) {
+        case Result::successed:
+            if (mReachTime < 0) mReachTime = now;
+            return Flag::none;
+        case Result::targetPathInvalid:
+            AddIgnorePickItem(mPickItemId, kInvalidPathIgnoreTime);
+            return Flag::invalidPath;
+        case Result::collisioningTimeout:
+            AddIgnorePickItem(mPickItemId, kCollisionIgnoreTime);
+            return Flag::collisioningTimeout;
+        default: return Flag::none;
+    }
 }
 
 }  // namespace game

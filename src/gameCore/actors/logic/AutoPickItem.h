@@ -21,9 +21,14 @@ public:
     static constexpr float kInvalidPathIgnoreTime = 60;
     /// Seconds for which an item whose walk stayed blocked is skipped.
     static constexpr float kCollisionIgnoreTime = 10;
-    /// Seconds after which an item that is still on the ground is given up, however near the player stands: the
-    /// server may refuse it for reasons that the client does not see.
-    static constexpr float kGiveUpTime = 15;
+    /// Seconds that the player waits by an item for the pickup, a few requests' worth: the server may refuse it for
+    /// reasons that the client does not see.
+    static constexpr float kPickupWaitTime = 3;
+    /// Seconds after which an item not yet reached is given up, however the walk goes.
+    static constexpr float kGiveUpTime = 20;
+    /// Seconds for which an item that the server would not give is skipped: long, so that a few such items cannot
+    /// keep the fight walking from one to the next.
+    static constexpr float kRefusedIgnoreTime = 600;
 
     explicit AutoPickItem(CPlayerEntity& host) : host(host) {}
 
@@ -35,7 +40,7 @@ public:
 
     std::int64_t pickItemId() const { return mPickItemId; }
     /// Item serials and the real time until which each is skipped.
-    const std::map<std::int64_t, double>& ignorePickItems() const { return mIgnorePickItems; }
+    const std::map<std::int64_t, float>& ignorePickItems() const { return mIgnorePickItems; }
 
     void OnAutoFightEnter(AutoFight& af) override;
     bool TryStartInAutoFight(AutoFight& af) override;
@@ -45,15 +50,15 @@ public:
     CPlayerEntity::LogicStateUpdateFlag OnUpdate(bool isLockState) override;
 
 private:
-    /// Whether the bag has room by weight and by slots for what looting brings.
-    static bool IsBagRoomEnough();
+    static bool IsBagFullByWeight();
     void Aim(std::int64_t itemId);
 
     CPlayerEntity& host;
     std::int64_t mPickItemId = 0;
-    std::map<std::int64_t, double> mIgnorePickItems;
-    /// Real time when the work took its item.
+    std::map<std::int64_t, float> mIgnorePickItems;
+    /// Real time when the work took its item, and when it brought the player there; negative before.
     double mAimTime = 0;
+    double mReachTime = -1;
 };
 
 }  // namespace game
