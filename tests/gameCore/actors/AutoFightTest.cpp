@@ -342,10 +342,11 @@ TEST_F(AutoFightTest, AMonsterThatCannotBeReachedOrHarmedIsGivenUp) {
     EXPECT_LE(glm::distance(p.Position(), at), 2.0F);
     Run(AutoFightAttack::kGiveUpIgnoreTime - 5);
     EXPECT_NE(p.currentTarget(), &wolf);
-    // A monster that loses health keeps the fight on it.
-    ASSERT_TRUE(RunUntil([&] { return p.currentTarget() == &wolf; }, 10));
-    for (int second = 0; second < AutoFightAttack::kNoHarmGiveUpTime * 2; ++second) {
-        wolf.hp -= 1;
+    // A monster that loses health keeps the fight on it, also after it has healed.
+    ASSERT_TRUE(RunUntil([&] { return p.currentTarget() == &wolf; }, AutoFightAttack::kGiveUpIgnoreTime));
+    constexpr int kHealsAt = 20;
+    for (int second = 0; second < AutoFightAttack::kNoHarmGiveUpTime * 3; ++second) {
+        wolf.hp = second == kHealsAt ? 100 : wolf.hp - 1;
         Run(1);
     }
     EXPECT_EQ(p.currentTarget(), &wolf);
