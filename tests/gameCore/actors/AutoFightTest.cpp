@@ -274,6 +274,18 @@ TEST_F(AutoFightTest, LootIsLeftAloneWithoutRoomInTheBagOrWhenNotOursOrSwitchedO
         EXPECT_EQ(Fight().pickItem().TryStartInAutoFight(Fight()), c.expected) << c.what;
         PickUp(serial);
     }
+
+    // Aimed at a given item, only the bag's weight and a free slot count.
+    AutoPickItem& pick = Fight().pickItem();
+    config.autoFightPickBagReserve = kBagSlots + 1;
+    Drop(++serial, p.Position() + Vec2(5, 0), kRoleId + 1);
+    const GameLootItem* item = scene->lootList().GetLootItem(serial);
+    EXPECT_FALSE(pick.TryInitWithItem(nullptr));
+    DataCache::Instance().UpdateCurrentWeight({.n16BagWeight = 100});
+    EXPECT_FALSE(pick.TryInitWithItem(item));
+    DataCache::Instance().UpdateCurrentWeight({.n16BagWeight = 0});
+    EXPECT_TRUE(pick.TryInitWithItem(item));
+    EXPECT_EQ(pick.pickItemId(), serial);
 }
 
 TEST_F(AutoFightTest, AnItemThatCannotBeReachedIsLeftForAMinuteAndOneThatStaysIsGivenUp) {
