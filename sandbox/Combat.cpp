@@ -109,8 +109,9 @@ const std::array<StatsEntry, 11> kCreatures{{
 }};
 
 constexpr std::int32_t kSilver = 8'999'999;
+// A goblin always leaves its ear and a few coins.
 const std::array<Drop, 5> kGoblinLoot{
-    {{kSilver, 5, 15, 60}, {1001, 1, 1, 25}, {1502, 1, 2, 50}, {1401, 2, 4, 20}, {1402, 2, 4, 15}}};
+    {{kSilver, 5, 15, 100}, {1502, 1, 1, 100}, {1001, 1, 1, 25}, {1401, 2, 4, 20}, {1402, 2, 4, 15}}};
 const std::array<Drop, 4> kChiefLoot{{{kSilver, 30, 60, 100}, {1003, 1, 2, 50}, {1301, 1, 1, 30}, {1201, 1, 1, 10}}};
 const std::array<Drop, 6> kCryptLoot{
     {{kSilver, 8, 20, 60}, {1001, 1, 1, 20}, {1002, 1, 1, 20}, {1401, 2, 4, 15}, {1402, 2, 4, 10}, {1302, 1, 1, 5}}};

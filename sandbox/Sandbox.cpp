@@ -24,6 +24,7 @@ using Part = SandboxOptions::Part;
 
 constexpr std::chrono::seconds kLoginIdleTimeout{120};
 constexpr std::chrono::seconds kGameIdleTimeout{600};
+constexpr std::chrono::milliseconds kLongestStep{60'000};
 
 }  // namespace
 
@@ -40,8 +41,9 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
     mBook = std::make_unique<LoginBook>(mOptions.ticketLifetime, mOptions.verifyCodeLifetime);
 
     if (mOptions.IsUp(Part::game)) {
-        mWorld = std::make_unique<World>(*mStore, WorldMap::LoadAll(mOptions.contentDir),
-                                         World::Options{.strollers = mOptions.strollers});
+        World::Options world{.strollers = mOptions.strollers};
+        if (mOptions.steppedClock) world.now = [this] { return mWorldNow; };
+        mWorld = std::make_unique<World>(*mStore, WorldMap::LoadAll(mOptions.contentDir), std::move(world));
         mGameServer = std::make_unique<FrameServer>(
             "game server", mOptions.gamePort,
             [this] { return std::make_unique<GameSession>(*mStore, *mBook, *mWorld, mOptions.gameMasters); },
@@ -86,6 +88,11 @@ Sandbox::~Sandbox() {
 
 std::pair<int, std::string> Sandbox::Control(const std::string& body) {
     const auto request = nlohmann::json::parse(body, nullptr, false);
+    if (mOptions.steppedClock && request.is_object() && request.contains("advance")) {
+        const auto& step = request["advance"];
+        if (!step.is_number_integer()) return {400, R"({"error":"A step is a whole number of milliseconds."})"};
+        return Advance(step.get<std::int64_t>());
+    }
     if (!request.is_object() || !request.value("role", nlohmann::json()).is_string() ||
         !request.value("command", nlohmann::json()).is_string()) {
         return {400, R"({"error":"The body is {\"role\": NAME, \"command\": TEXT}."})"};
@@ -100,6 +107,20 @@ std::pair<int, std::string> Sandbox::Control(const std::string& body) {
     if (!result) return {404, nlohmann::json{{"error", "No role of that name is in the world."}}.dump()};
     sulo::Logger::Debug("game server: {0} commands by the control: {1}", role, command);
     return {200, nlohmann::json{{"result", *result}}.dump()};
+}
+
+std::pair<int, std::string> Sandbox::Advance(std::int64_t milliseconds) {
+    if (milliseconds < 0 || milliseconds > kLongestStep.count()) {
+        return {400, R"({"error":"A step is a whole number of milliseconds from 0 to 60000."})"};
+    }
+    mGameServer->Run([&] {
+        // In the world's own ticks, as if the time had passed.
+        for (auto left = std::chrono::milliseconds(milliseconds); left.count() > 0; left -= World::kTickPeriod) {
+            mWorldNow += std::min(left, std::chrono::milliseconds(World::kTickPeriod));
+            mWorld->Tick();
+        }
+    });
+    return {200, R"({"result":"advanced"})"};
 }
 
 void Sandbox::WritePorts() const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "sandbox/SandboxOptions.h"
 
@@ -38,6 +41,8 @@ private:
     void WritePorts() const;
     /// The answer to a test's command: {"role": NAME, "command": TEXT}.
     std::pair<int, std::string> Control(const std::string& body);
+    /// Moves the stepped clock of the world on, and the world with it: {"advance": MILLISECONDS}.
+    std::pair<int, std::string> Advance(std::int64_t milliseconds);
 
     const SandboxOptions mOptions;
     std::unique_ptr<Store> mStore;
@@ -45,6 +50,8 @@ private:
     std::unique_ptr<LoginBook> mBook;
     // Ahead of the game server, which stops before the world goes.
     std::unique_ptr<World> mWorld;
+    /// The world's time while its clock is stepped; on the game server's thread only.
+    std::chrono::steady_clock::time_point mWorldNow = std::chrono::steady_clock::now();
     std::unique_ptr<FrameServer> mLoginServer;
     std::unique_ptr<FrameServer> mGameServer;
     std::unique_ptr<AccountService> mAccounts;

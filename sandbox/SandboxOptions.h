@@ -29,6 +29,9 @@ struct SandboxOptions {
     bool control = false;
     /// How many simulated players stroll in the town.
     std::size_t strollers = 6;
+    /// The world's clock stands still but for the steps that a test gives through the control, so that the world
+    /// keeps pace with a client whose clock a test steps.
+    bool steppedClock = false;
     /// These stay closed, so that a client can meet a server that is down.
     std::set<Part> down;
     /// Older clients are told to update to this version instead of getting the server list.

@@ -176,6 +176,8 @@ void World::RefuseCast(Player& player, const NET_SIC_skill& cast, std::int32_t c
     refusal.dwSkillID = cast.dwSkillID;
     refusal.dw_error_code = code;
     player.link->Send(Messages::Alone(refusal));
+    sulo::Logger::Debug("game server: refused the cast {0} of role {1} at {2}: {3}", cast.dwSkillID, player.role.id,
+                        cast.dwTargetRoleID, code);
 }
 
 void World::Cast(std::int32_t roleId, const NET_SIC_skill& cast) {

@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--gm", gameMasters, "Roles whose game master's commands are carried out")->delimiter(',');
     app.add_flag("--control", options.control, "Open PUT /control, where tests give any role a game master's command");
+    app.add_flag("--stepped-clock", options.steppedClock,
+                 "Move the world's clock only by the steps that PUT /control gives (needs --control)");
     app.add_option("--strollers", options.strollers, "How many simulated players stroll in the town")
         ->capture_default_str();
     app.add_option("--login-port", options.loginPort, "Port of the login server (0 or absent: any free one)");

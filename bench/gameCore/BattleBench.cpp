@@ -20,8 +20,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toolkit.h"
 #include "gameConfigs/MonsterTmpl.h"
+#include "gameConfigs/SkillShow.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CEntity.h"
+#include "gameCore/state/DataCache.h"
+#include "gameCore/state/PlayerSetting.h"
 #include "gameCore/ui/BattleNumManager.h"
 #include "gameCore/ui/GameUIWorldLink.h"
 #include "gameCore/ui/PlayerController.h"
@@ -66,13 +69,23 @@ public:
         static const bool tables = [] {
             game::data::config::MonsterTmpl::AddConfigsByJson(
                 R"({"data": [{"id": 1, "name": "Ghoul", "type": 1, "type2": 1, "isNameShow": 1, "BodyHeight": 1}]})");
+            // The creatures' claw, and the player's skills on the bar.
             game::data::config::SkillTmpl::AddConfigsByJson(
-                R"({"data": [{"id": 100101, "skillName": "Claw", "cd": 800, "attackRange": 1.5, "skillTarget": 0}]})");
+                R"({"data": [{"id": 100101, "skillName": "Claw", "cd": 800, "attackRange": 1.5, "skillTarget": 0},
+                    {"id": 110101, "skillTarget": 0}, {"id": 110201, "skillTarget": 1}, {"id": 110301, "skillTarget": 2},
+                    {"id": 110401, "skillTarget": 3}, {"id": 110501, "skillTarget": 1}, {"id": 110601, "skillTarget": 0},
+                    {"id": 110701, "skillTarget": 1}]})");
+            game::data::config::SkillShow::AddConfigsByJson(
+                R"({"data": [{"id": 110101, "UseType": 1}, {"id": 110201, "UseType": 1}, {"id": 110301, "UseType": 1},
+                    {"id": 110401, "UseType": 1}, {"id": 110501, "UseType": 1}, {"id": 110601, "UseType": 1},
+                    {"id": 110701, "UseType": 1}]})");
             return true;
         }();
         (void)tables;
         Clock::Instance().SetStep(kFrame);
         game::GameWorldUI::Install(std::make_shared<game::GameUIWorldLink>());
+        game::DataCache::ClearInstance();
+        game::PlayerSetting::Instance().skillConfig = {};
 
         AddOverlays();
         AddHud();
@@ -115,7 +128,11 @@ public:
         }
     }
 
-    ~Battle() { game::GameWorldUI::Install(nullptr); }
+    ~Battle() {
+        game::GameWorldUI::Install(nullptr);
+        game::DataCache::ClearInstance();
+        game::PlayerSetting::Instance().skillConfig = {};
+    }
 
     /// The server's casts and hits that fall due, the engine's frame and both cameras' batching.
     void RunFrame() {
@@ -134,6 +151,10 @@ public:
     }
 
     std::size_t LiveNumbers() const { return numbers->drawList().size(); }
+    std::size_t ShownButtons() const {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(items, [](auto* item) { return item->GetNode().IsShown(); }));
+    }
     /// How often the numbers' mesh was built: once a frame while any float.
     std::size_t NumberMeshBuilds() const { return numbers->BuildCount(); }
 
@@ -213,8 +234,12 @@ private:
             item.coolDownShow = &image;
             items.push_back(&item);
         }
-        panelNode.SetShown(true);
         controller.skillsPanel = &panelNode.AddComponent<game::SkillPanel>();
+        panelNode.SetShown(true);
+        // The role's skills fill the bar.
+        nolt::NET_SIS_get_role_init_state_skill learnt;
+        for (int skill = 0; skill < kSkillButtons; ++skill) learnt.Skill.push_back({.dwID = 1101 + skill, .nLevel = 1});
+        game::DataCache::Instance().InitPlayerRoleSkillList(std::move(learnt));
         auto& barNode = canvasNode.AddChild<RectNode>("spellBar");
         barNode.SetSizeDelta({360, 22});
         auto& fill = barNode.AddChild<RectNode>("fill").AddComponent<Image>();
@@ -298,6 +323,7 @@ void BattleFrame300(benchmark::State& state) {
     state.counters["battle_300_units_ms"] = Median(seconds) * 1000;
     state.counters["battle_frame_allocations"] = static_cast<double>(allocations);
     state.counters["live_numbers"] = static_cast<double>(battle.LiveNumbers());
+    state.counters["skill_buttons"] = static_cast<double>(battle.ShownButtons());
     state.counters["batches"] = static_cast<double>(battle.list.Batches().size());
     state.counters["hud_batches"] = static_cast<double>(battle.uiList.Batches().size());
     state.counters["number_mesh_builds"] = static_cast<double>(battle.NumberMeshBuilds() - builds);

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <optional>
 #include <span>
 
@@ -32,13 +31,15 @@ namespace {
 constexpr std::int32_t kHostileRule = 0;
 constexpr std::int32_t kFriendlyRule = 1;
 
+/// However much the server slows the player's attacks, the global cooldown stays below this, in seconds.
+constexpr float kLongestGcd = 10;
 /// A second request of the same skill within this time after the first left is a repeat.
 constexpr float kRepeatCastGap = 0.1F;
 /// Seconds that a refused cast's tip shows.
 constexpr float kCastErrorTipTime = 1;
 /// The server refuses silently with this code.
 constexpr std::int32_t kSilentRefusal = 81;
-/// A channelled skill lasts at least this long.
+/// A skill with at least this many milliseconds of channel time is channelled.
 constexpr std::int32_t kLeastPilotTime = 1;
 /// Warriors fall back on their normal attack while their other skills cool down.
 constexpr std::int32_t kWarriorProf = 1;
@@ -178,7 +179,8 @@ bool CPlayerEntity::RequestCast(const SkillTmpl& skillTmpl, const SkillCastParam
     // A skill with an action stops the walk and takes the global cooldown even when the repeat below is refused.
     if (skillTmpl.action != 0) {
         if (IsInState(StateCode::move) || IsInState(StateCode::moveTo)) SetState(StateCode::idle);
-        gcd = 1 / (attackAcceleration + 1);
+        const float pace = attackAcceleration + 1;
+        gcd = pace > 1 / kLongestGcd ? 1 / pace : kLongestGcd;
     }
     const auto sent = preCastSkillTime.find(skillTmpl.id);
     if (sent != preCastSkillTime.end() && RealNow() - sent->second < kRepeatCastGap) return false;

@@ -12,6 +12,7 @@
 #include "gameCore/state/DataCache.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameWorldUI.h"
+#include "gameCore/world/TargetSelectShow.h"
 
 // Who the player fights: the target, whether a unit may be attacked, the automatic choice of the nearest enemy and
 // the distances that casting and the automatic logic measure.
@@ -48,6 +49,7 @@ void CPlayerEntity::SetCurrentTarget(CEntity* target, bool isAutoSelect) {
     mIsAutoSelectCurrentTarget = target && isAutoSelect;
     CEntity* shown = target == this ? nullptr : target;
     if (GameWorldUI* ui = GameWorldUI::Installed()) ui->SetTargetPanel(shown);
+    if (TargetSelectShow* ring = TargetSelectShow::Instance()) ring->Select(shown);
 }
 
 bool CPlayerEntity::IsCanbeEnemyTarget(const CEntity& ga) const {

@@ -18,7 +18,6 @@
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/SkillCastParam.h"
 #include "gameCore/world/SkillCastSelectShow.h"
-#include "gameProtocal/skill/Skills.h"
 
 namespace game {
 
@@ -81,11 +80,11 @@ void SkillItem::OnCreated() {
 }
 
 std::int32_t SkillItem::skillId() const {
-    return mSkillDataId;
+    return mSkillData ? mSkillData->dwID : 0;
 }
 
 bool SkillItem::IsUsable() const {
-    return mSkillDataId != 0 && !(mSkillShow && mSkillShow->UseType == kSkillUseTyePassive);
+    return mSkillData && !(mSkillShow && mSkillShow->UseType == kSkillUseTyePassive);
 }
 
 std::int32_t SkillItem::TargetKind() const {
@@ -107,13 +106,11 @@ void SkillItem::SetSkillData(std::int32_t skillId, bool isBaseNormalAttackSkill)
         mIsAutoFightSkill = false;
         mSkillTmpl = nullptr;
         mSkillShow = nullptr;
-        mSkillDataId = 0;
-        mSkillAutoUse = false;
+        mSkillData.reset();
         cd = engine::Vec2(0);
         GetNode().SetShown(false);
     } else {
-        mSkillDataId = skill->dwID;
-        mSkillAutoUse = skill->bAutoUse;
+        mSkillData = *skill;
         cd = RoleSkillCoolDown(skillId);
         const auto tmplKey = SkillTmpl::Key(skill->dwID, skill->nLevel);
         const auto showKey = SkillShow::Key(skill->dwID);
@@ -157,7 +154,7 @@ void SkillItem::OnUpdated() {
         engine::Clock::GameTime() - timePressStarted > kLongPressSeconds) {
         CheckingLongPressST = CheckingLongPressStatus::longPressTriggered;
         CPlayerEntity* player = LocalPlayer();
-        if (mSkillDataId != 0 && player) StartAutoFight(*player);
+        if (mSkillData && player) StartAutoFight(*player);
     }
 }
 
@@ -170,6 +167,8 @@ void SkillItem::Press() {
     if (kind == kSkillSelectTargetTypeNormal) {
         AdjustTarget(*player, *mSkillTmpl);
     } else if (IsAimed(kind)) {
+        // Its stick spreads over the neighbouring buttons, so it is drawn after them.
+        GetNode().MoveToLast();
         StartAiming(*mSkillTmpl);
     }
 }
@@ -224,8 +223,8 @@ void SkillItem::Tap() {
     if (!IsUsable() || !mSkillTmpl) return;
     if (mSkillShow && mSkillShow->UseType == kSkillUseTyeSwitch) {
         // The icon follows when the server's answer has changed the role's skill.
-        const nolt::tagSkillMsgInfo* skill = RoleSkill(mSkillDataId);
-        const bool autoUse = skill ? skill->bAutoUse : mSkillAutoUse;
+        const nolt::tagSkillMsgInfo* skill = RoleSkill(mSkillData->dwID);
+        const bool autoUse = skill ? skill->bAutoUse : mSkillData->bAutoUse;
         NetManager::Send(
             nolt::NET_C2S_skill_auto_use{.dwHeroId = 0, .dwSkillId = mSkillTmpl->id, .bAutoUse = !autoUse});
         return;

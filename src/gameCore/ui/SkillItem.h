@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/Math.h"
 #include "engine/input/Handlers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "gameCore/world/SkillCastParam.h"
+#include "gameProtocal/skill/Skills.h"
 
 namespace engine {
 class Image;
@@ -15,10 +17,6 @@ class RectNode;
 
 namespace gamebase {
 class IconImage;
-}
-
-namespace nolt {
-struct tagSkillMsgInfo;
 }
 
 namespace game::data::config {
@@ -83,6 +81,8 @@ public:
 
     const data::config::SkillTmpl* skillTmpl() const { return mSkillTmpl; }
     const data::config::SkillShow* skillShow() const { return mSkillShow; }
+    /// The role's record of the shown skill as it was when shown; nothing for an empty slot.
+    const std::optional<nolt::tagSkillMsgInfo>& skillData() const { return mSkillData; }
     engine::Vec2 coolDown() const { return cd; }
     bool isCoolDown() const { return mIsCoolDown; }
     bool isAutoFightSkill() const { return mIsAutoFightSkill; }
@@ -116,9 +116,8 @@ private:
 
     const data::config::SkillTmpl* mSkillTmpl = nullptr;
     const data::config::SkillShow* mSkillShow = nullptr;
-    /// A copy of the role's record, which the model may replace.
-    std::int32_t mSkillDataId = 0;
-    bool mSkillAutoUse = false;
+    /// A copy: the model replaces its records.
+    std::optional<nolt::tagSkillMsgInfo> mSkillData;
     engine::Vec2 cd{1, 1};
     bool mIsAutoFightSkill = false;
     bool mIsCoolDown = true;

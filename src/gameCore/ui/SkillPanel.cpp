@@ -103,6 +103,9 @@ void SkillPanel::OnUpdated() {
 void SkillPanel::ShowCancelArea(engine::Vec3 wp) {
     if (!mCancelArea) return;
     mCancelArea->SetWorldPosition(wp);
+    // Over the aimed button, which comes last while it aims.
+    const engine::Node* parent = mCancelArea->Parent();
+    if (parent && mCancelArea->SiblingIndex() + 1 != parent->ChildCount()) mCancelArea->MoveToLast();
     mCancelArea->SetShown(true);
 }
 

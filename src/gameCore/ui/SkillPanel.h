@@ -42,13 +42,15 @@ public:
     /// Every button of the bar, hidden ones included, in slot order.
     const std::vector<engine::Ref<SkillItem>>& skillItems() const { return mSkillItems; }
 
+    /// Over the button being aimed while a release would throw the cast away.
+    engine::Ref<engine::RectNode> mCancelArea;
+
 protected:
     void OnCreated() override;
     void OnStart() override;
     void OnDestroyed() override;
 
 private:
-    engine::Ref<engine::RectNode> mCancelArea;
     std::vector<engine::Ref<SkillItem>> mSkillItems;
 
     DAVO_FIELDS(SkillPanel, mCancelArea);

@@ -373,7 +373,6 @@ GameLootItem* GameScene::GetNearestPickableItem(const CPlayerEntity& pa, float r
     const ServerTime::UtcTime now = ServerTime::Instance().GetUtcTime();
     const bool ignores = ignoreItems && !ignoreItems->empty();
     const GamePickItemFilterSetting& filter = GamePickItemFilterSetting::Instance();
-    const engine::Vec2 from = pa.Position();
     GameLootItem* best = nullptr;
     float bestSq = range * range;
     for (const engine::Ref<GameLootItem>& ref : mLootList->Items()) {
@@ -382,8 +381,7 @@ GameLootItem* GameScene::GetNearestPickableItem(const CPlayerEntity& pa, float r
         if (ignores && ignoreItems->contains(item->n64_serial)) continue;
         if (filter.GetItemFilterValue(item->tmplID) != 0) continue;
         if (!item->IsBelongTo(pa) && !(containsOtherBelongItem && now > item->pickUpTime)) continue;
-        const engine::Vec2 offset = item->Position() - from;
-        const float d2 = glm::dot(offset, offset);
+        const float d2 = pa.GetSqrMagnitudeToLootItem(*item);
         if (d2 > range * range) continue;
         if (!best || d2 < bestSq) {
             best = item;

@@ -5,6 +5,7 @@
 
 #include "engine/base/Clock.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameConfigs/SkillShow.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CombatFixture.h"
 #include "gameCore/actors/logic/AutoAttack.h"
@@ -21,6 +22,7 @@ namespace game::test {
 namespace {
 
 using data::config::ItemTmpl;
+using data::config::SkillShow;
 using data::config::SkillTmpl;
 using engine::Vec2;
 using testing::ElementsAre;
@@ -86,6 +88,7 @@ protected:
     ~CPlayerEntityCastTest() override {
         SkillTmpl::ClearConfigs();
         ItemTmpl::ClearConfigs();
+        SkillShow::ClearConfigs();
         StringConfig::Clear();
         setting.isOpenAutoAttack = true;
     }
@@ -165,7 +168,7 @@ TEST_F(CPlayerEntityCastTest, TheAimIsFilledByTheSkillsKindOfTarget) {
 
     struct Case {
         std::int32_t skill;
-        const CEntity* target;
+        CEntity* target;
         bool isAutoFightCast;
         Err err;
         SkillCastParam expected;
@@ -195,7 +198,7 @@ TEST_F(CPlayerEntityCastTest, TheAimIsFilledByTheSkillsKindOfTarget) {
         {kStomp, &wolf, false, Err::None, {.targetPoint = own, .targetDirection = facing}},
     };
     for (const Case& c : cases) {
-        p.SetCurrentTarget(const_cast<CEntity*>(c.target), false);
+        p.SetCurrentTarget(c.target, false);
         SkillCastParam param = given;
         param.targetUnitId = 99;
         param.isAutoFightCast = c.isAutoFightCast;
@@ -228,6 +231,11 @@ TEST_F(CPlayerEntityCastTest, ACastWithAnActionStopsTheWalkAndTakesTheGlobalCool
     p.SetPlayerRemoteAttribute(Constants::ERA_ReduceCd, 5000);
     EXPECT_FALSE(p.RequestCast(Skill(kSlash), {.targetUnitId = 21}));
     EXPECT_NEAR(p.gcd, 1 / 1.5F, 1e-6);
+    // An attack slowed to a standstill by the server does not lock the skills for good.
+    p.SetPlayerRemoteAttribute(Constants::ERA_ReduceCd, -10000);
+    p.RequestCast(Skill(kSlash), {});
+    EXPECT_FLOAT_EQ(p.gcd, 10);
+    p.SetPlayerRemoteAttribute(Constants::ERA_ReduceCd, 5000);
     EXPECT_EQ(p.playerSyncOpration.PendingCount(), 0U);
     // Another skill, or the same one later, goes.
     EXPECT_TRUE(p.RequestCast(Skill(kHeal), {}));
@@ -452,7 +460,7 @@ TEST_F(CPlayerEntityCastTest, TheAutomaticFightTakesTheFirstSkillWhoseRuleHoldsA
     EXPECT_EQ(select(), kSlash);
 }
 
-TEST_F(CPlayerEntityCastTest, TheNormalAttackIsTheFirstLearnedSkillAndNeedsItsRow) {
+TEST_F(CPlayerEntityCastTest, TheNormalAttackIsTheFirstLearnedSkillAndTheNextAttackTheLastReadyOne) {
     auto& p = EnterWithMana();
     EXPECT_EQ(CPlayerEntity::GetNormalAttackSkill(), nullptr);
     Learn({{kUnknown, 1}, {100, 1}});
@@ -460,6 +468,16 @@ TEST_F(CPlayerEntityCastTest, TheNormalAttackIsTheFirstLearnedSkillAndNeedsItsRo
     Learn({{100, 1}, {101, 1}});
     EXPECT_EQ(CPlayerEntity::GetNormalAttackSkill(), &Skill(kSlash));
     EXPECT_EQ(p.GetSkillCastRange(Skill(kSlash)), 2);
+
+    SkillShow::AddConfigsByJson(R"({"data": [{"id": 10001, "UseType": 1}, {"id": 10101, "UseType": 1},
+        {"id": 10701, "UseType": 1}, {"id": 10801, "UseType": 1}, {"id": 29901, "UseType": 1}]})");
+    // From the last: no row, no attack, no talisman; then the beam, until it cools down.
+    Learn({{100, 1}, {108, 1}, {107, 1}, {101, 1}, {kUnknown, 1}});
+    EXPECT_EQ(p.SeletNextAutoAttackSkill(), &Skill(kBeam));
+    CoolDown(108, 1);
+    EXPECT_EQ(p.SeletNextAutoAttackSkill(), &Skill(kSlash));
+    TalismanInBag(7);
+    EXPECT_EQ(p.SeletNextAutoAttackSkill(), &Skill(kCharmShot));
 }
 
 }  // namespace

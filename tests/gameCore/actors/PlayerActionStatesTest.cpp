@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/LoopingSound.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/SkillTmpl.h"
@@ -14,6 +15,7 @@
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/ServerTime.h"
 #include "gameCore/app/StringConfig.h"
+#include "gameCore/state/GamePickItemFilterSetting.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameEffectManager.h"
 #include "gameCore/world/GameLootList.h"
@@ -225,6 +227,7 @@ TEST_F(PlayerActionStatesTest, AChannelHoldsForItsTimeAndAWalkDuringItEndsWithAS
     auto& p = Enter(CenterOf(5, 20));
     ASSERT_TRUE(Confirm<PlayerSpell>(Code::spell, kWalkingChannel));
     EXPECT_EQ(stick.spellBar, SkillTmpl::Find(kWalkingChannel));
+    EXPECT_EQ(p.Direction(), CDirection::Right);
     const Vec2 from = p.Position();
     stick.direction = CDirection::Right;
     stick.jog = true;
@@ -601,6 +604,21 @@ TEST_F(PlayerPickupTest, AnotherRolesItemSaysHowLongItMustWaitOnceASecondAndIsTa
     FrameAt(now + milliseconds(4000));
     FrameAt(now + milliseconds(131001));
     EXPECT_THAT(Requested(), testing::ElementsAre(4, 3));
+}
+
+TEST_F(PlayerPickupTest, TheAutomaticFightLeavesWhatThePickupFilterMarks) {
+    auto& filter = GamePickItemFilterSetting::Instance().filterSetting;
+    const auto saved = filter;
+    filter[77] = 1;
+    Drop(1, {0.2F, 0});
+    player->StartAutoFight();
+    engine::Clock::Instance().SetUtcNow(MidMarch());
+    player->TryPickupItem();
+    player->StopLogicState();
+    engine::Clock::Instance().SetUtcNow(MidMarch() + std::chrono::seconds(2));
+    player->TryPickupItem();
+    filter = saved;
+    EXPECT_THAT(Requested(), testing::ElementsAre(1));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "gameCore/ui/SkillJoyStick.h"
 #include "gameCore/ui/SkillPanel.h"
 #include "gameCore/ui/SpellBar.h"
+#include "gameCore/world/SkillCastSelectShow.h"
 #include "gameProtocal/skill/Skills.h"
 
 namespace game::test {
@@ -68,7 +69,7 @@ protected:
         auto& cameraNode = world.CurrentScene().AddRoot("uiCamera");
         auto& canvasNode = world.CurrentScene().AddRoot<engine::RectNode>("canvas");
         canvasNode.AddComponent<engine::Canvas>().SetCamera(&cameraNode.AddComponent<engine::Camera>());
-        auto& controllerNode = canvasNode.AddChild<engine::RectNode>("controller");
+        auto& controllerNode = Place(canvasNode.AddChild<engine::RectNode>("controller"), {640, 360}, {1280, 720});
         controllerNode.SetShown(false);
         controller = &controllerNode.AddComponent<PlayerController>();
         auto& panelNode = Place(controllerNode.AddChild<engine::RectNode>("skills"), {640, 360}, {1280, 720});
@@ -78,6 +79,7 @@ protected:
         items[2]->fixedBindingSkillDataId = kArea;
         auto& cancel = panelNode.AddChild<engine::RectNode>("cancel");
         cancel.SetShown(false);
+        panel->mCancelArea = &cancel;
         auto& spellNode = canvasNode.AddChild<engine::RectNode>("spellBar");
         spellBar = &spellNode.AddComponent<SpellBar>();
         controller->spellBar = spellBar;
@@ -137,11 +139,31 @@ protected:
         items[slot]->OnPointerUp(event);
         items[slot]->OnClick(event);
     }
-    /// The pending cast's skill id, or 0; it is taken.
+    /// The pending cast's skill id, or 0; it is taken with its aim.
     std::int32_t TakeCast() {
         const SkillTmpl* st = nullptr;
-        SkillCastParam param;
-        return controller->GetCastSkill(st, param) ? st->SkillId() : 0;
+        return controller->GetCastSkill(st, castParam) ? st->SkillId() : 0;
+    }
+    /// The world's aiming display, with the parts that it moves.
+    void AddAimingDisplay() {
+        auto& aim = world.CurrentScene().AddRoot("aim");
+        for (const std::string_view part : {SkillCastSelectShow::kCastAreaName, SkillCastSelectShow::kAreaName,
+                                            SkillCastSelectShow::kDirectionName}) {
+            aim.AddChild(std::string(part));
+        }
+        aim.AddComponent<SkillCastSelectShow>();
+    }
+    /// A press on the button, a drag to `offset` from its middle and a release there.
+    void Aim(int slot, Vec2 offset) {
+        const auto from = At(ButtonAt(slot));
+        const auto to = At(ButtonAt(slot) + offset);
+        items[slot]->OnPointerDown(from);
+        items[slot]->OnDrag(At(ButtonAt(slot) + offset * 0.5F));
+        items[slot]->OnDrag(to);
+        cancelShownWhileHeld = panel->mCancelArea->IsShown();
+        items[slot]->OnPointerUp(to);
+        if (glm::length(offset) < 38) items[slot]->OnClick(to);
+        items[slot]->OnEndDrag(to);
     }
     std::int32_t IconOf(int slot) const { return items[slot]->GetNode().GetComponent<gamebase::IconImage>()->iconId; }
     bool Shows(int slot) const { return items[slot]->GetNode().IsShown(); }
@@ -154,6 +176,8 @@ protected:
     SkillPanel* panel = nullptr;
     SpellBar* spellBar = nullptr;
     std::vector<SkillItem*> items;
+    SkillCastParam castParam;
+    bool cancelShownWhileHeld = false;
 };
 
 TEST_F(SkillPanelTest, TheBarShowsTheBaseAttackThenItsFixedSkillAndTheSettingsInTheRemainingSlots) {
@@ -273,6 +297,43 @@ TEST_F(SkillPanelTest, ADragDuringTheLongPressEndsItAndAReleaseCastsAsATap) {
     items[0]->OnPointerUp(event);
     items[0]->OnClick(event);
     EXPECT_EQ(TakeCast(), kAttack);
+}
+
+TEST_F(SkillPanelTest, AnAreaGoesWhereTheDragPutsItAndAReleaseAtTheCancelRadiusThrowsItAway) {
+    AddAimingDisplay();
+    LearnSkills();
+    items[2]->cancelArearadius = 150;
+    // Half of the stick's ring to the right: half the skill's reach of 6 from the player.
+    Aim(2, {50, 0});
+    ASSERT_EQ(TakeCast(), kArea);
+    EXPECT_NEAR(castParam.targetPoint.x, player->Position().x + 3, 1e-3F);
+    EXPECT_NEAR(castParam.targetPoint.y, player->Position().y, 1e-3F);
+    EXPECT_FALSE(cancelShownWhileHeld);
+    EXPECT_FALSE(items[2]->mJoyStick->GetNode().IsShown()) << "the stick hides at the release";
+
+    Aim(2, {0, 150});
+    EXPECT_TRUE(cancelShownWhileHeld);
+    EXPECT_EQ(TakeCast(), 0);
+    EXPECT_FALSE(panel->mCancelArea->IsShown());
+    Aim(2, {0, 149.9F});
+    EXPECT_EQ(TakeCast(), kArea) << "just inside still casts";
+}
+
+TEST_F(SkillPanelTest, ADirectionTappedWithoutADragGoesTowardTheTargetAndADragTurnsIt) {
+    AddAimingDisplay();
+    LearnSkills();
+    AddCreature(50, kWolf, player->Position() + Vec2(0, 2));
+    Tap(3);
+    ASSERT_EQ(TakeCast(), kArrow);
+    EXPECT_NEAR(castParam.targetDirection.x, 0, 1e-3F);
+    EXPECT_NEAR(castParam.targetDirection.y, 1, 1e-3F);
+
+    // Released over the button after the drag: the tap casts, and the end of the drag finds nothing more to cast.
+    Aim(3, {-20, 0});
+    ASSERT_EQ(TakeCast(), kArrow);
+    EXPECT_NEAR(castParam.targetDirection.x, -1, 1e-3F);
+    EXPECT_NEAR(castParam.targetDirection.y, 0, 1e-3F);
+    EXPECT_EQ(TakeCast(), 0);
 }
 
 TEST_F(SkillPanelTest, TheCancelAreaBeginsAtItsRadiusFromTheButtonsMiddle) {

@@ -153,7 +153,8 @@ TEST_F(BuiltInMarkerTest, TheRingTakesTheColourOfTheTargetsStanding) {
     other.bodyRadius = 0.4F;
     other.bodyScale = 1.5F;
     player.pkMode = Constants::ERolePK_Peace;
-    ring->Select(&other);
+    player.SetCurrentTarget(&other, false);
+    EXPECT_EQ(ring->showActor(), &other);
     EXPECT_TRUE(ring->GetNode().IsShown());
     EXPECT_EQ(ring->GetNode().LocalPosition(), Vec3(5, 5, 0));
     EXPECT_NEAR(ring->GetNode().LocalScale().x, 0.6F, 1e-6F);
@@ -171,8 +172,8 @@ TEST_F(BuiltInMarkerTest, TheRingTakesTheColourOfTheTargetsStanding) {
     scene.RemoveUnit(7);
     RunFrames();
     EXPECT_FALSE(ring->GetNode().IsShown()) << "the unit has gone";
-    ring->Select(nullptr);
-    EXPECT_FALSE(ring->GetNode().IsShown());
+    player.SetCurrentTarget(&player, false);
+    EXPECT_FALSE(ring->GetNode().IsShown()) << "never under the player";
 }
 
 TEST_F(BuiltInMarkerTest, ADirectionSkillPointsWhereItIsDraggedOrElseAtItsTarget) {

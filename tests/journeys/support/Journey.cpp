@@ -42,6 +42,7 @@ Journey::Journey()
     : mDataFolder(mFolder / "game"), mConfigFile(mFolder / "appConfig.json"), mPlayer([this] {
           if (!mGame) throw JourneyFailure("The game does not run.");
           mGame->RunFrame();
+          if (mAfterFrame) mAfterFrame();
       }) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::error_code ignored;

@@ -137,6 +137,8 @@ public:
 protected:
     /// Writes the application configuration that names the running sandbox into ConfigFile().
     void WriteConfiguration();
+    /// Runs after each frame of the game, for as long as the journey lasts.
+    void AfterEachFrame(std::function<void()> hook) { mAfterFrame = std::move(hook); }
 
 private:
     /// Runs the steps in the forked process and ends it with their outcome; never returns.
@@ -156,6 +158,7 @@ private:
     LogWatch mLog;
     std::unique_ptr<startup::Client> mGame;
     std::filesystem::path mFormerWorkingFolder;
+    std::function<void()> mAfterFrame;
     Player mPlayer;
     pid_t mSecondPlayer = -1;
 };

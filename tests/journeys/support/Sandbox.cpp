@@ -64,6 +64,12 @@ std::string Sandbox::Command(std::string_view role, std::string_view command) co
     return answer.value("result", "");
 }
 
+void Sandbox::Advance(std::chrono::milliseconds step) const {
+    httplib::Client client("127.0.0.1", mPorts.http);
+    const auto reply = client.Put("/control", nlohmann::json{{"advance", step.count()}}.dump(), "application/json");
+    if (!reply || reply->status != 200) throw std::runtime_error("The sandbox's clock did not move on.");
+}
+
 void Sandbox::Stop() {
     if (mProcess) mProcess->Stop();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -43,6 +44,8 @@ public:
     /// A game master's command for a role in the world, by name, given through the sandbox's control: "goto MAP [X Y]",
     /// "move UNIT X Y", "drop [ROLE]", "where". Its result; throws when the sandbox refuses it.
     std::string Command(std::string_view role, std::string_view command) const;
+    /// Moves the world's clock on, when the sandbox runs with "--stepped-clock"; throws when it refuses.
+    void Advance(std::chrono::milliseconds step) const;
 
 private:
     /// On a free HTTP port when given 0.

@@ -1,6 +1,7 @@
 #include "gameCore/actors/behaviours/BehaviourCast.h"
 
 #include "gameConfigs/SkillTmpl.h"
+#include "gameCore/actors/ActionWatch.h"
 #include "gameCore/actors/behaviours/BehaviourSpecialMove.h"
 #include "gameCore/app/Constants.h"
 
@@ -18,11 +19,7 @@ bool BehaviourCast::OnStart(CEntity& actor) {
     castAnimation = CEntity::GetSkillAction(skill);
     if (specialMove) specialMove->OnStart(actor);
 
-    if (skill.isReduceCd == 1) {
-        playSpeed = actor.attackAcceleration + 1;
-    } else {
-        playSpeed = skill.actionPlaySpeed > 0 ? skill.actionPlaySpeed : 1;
-    }
+    playSpeed = ActionWatch::SkillPlaySpeed(skill, actor.attackAcceleration);
     // A unit with more to do catches up.
     if (actor.BehaviourSequenceSize() > 0) playSpeed += 1;
 

@@ -2,7 +2,6 @@
 
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CEntity.h"
-#include "gameCore/app/Constants.h"
 
 namespace game {
 
@@ -17,8 +16,7 @@ void SkillAction::PlayAction(CEntity& actor, engine::Vec2 facing) {
     if (!isHadPlayStateAnim) avatar.PlayAnim(castAnimation, 0, 0);
     avatar.SetAnimSpeed(playSpeed);
     mSpedAvatar = &avatar;
-    nextTriggerEventIndex = 0;
-    triggerEventNum = skillTmpl->ballisticEffect != 0 ? 1 : 0;
+    projectile.Reset(*skillTmpl);
 
     actor.SetDirection(facing);
     actor.PlaySkillEffect(*skillTmpl, playSpeed, skillParam.targetUnitId, skillParam.targetDirection,
@@ -29,28 +27,13 @@ void SkillAction::PlayAction(CEntity& actor, engine::Vec2 facing) {
 bool SkillAction::UpdateAction(CEntity& actor, float dt, bool isHeld) {
     passTime += dt;
     float normalizedTime = 0;
-    bool finished = false;
-    switch (actor.Avatar().GetPlayingState(castAnimation, 0, normalizedTime)) {
-        case GameAvatar::PlayingState::inState:
-            TriggerStep(actor, normalizedTime);
-            isHadPlayStateAnim = true;
-            finished = normalizedTime >= 1;
-            break;
-        case GameAvatar::PlayingState::outState: finished = isHadPlayStateAnim || passTime >= kAnimationGrace; break;
-        case GameAvatar::PlayingState::error: finished = true; break;
+    const GameAvatar::PlayingState state = actor.Avatar().GetPlayingState(castAnimation, 0, normalizedTime);
+    if (state == GameAvatar::PlayingState::inState) {
+        projectile.TryTriggeringEvent(actor, *skillTmpl, skillParam.targetUnitId, normalizedTime);
     }
-    finished = finished && !isHeld;
+    const bool finished = ActionWatch::IsDone(state, normalizedTime, passTime, isHadPlayStateAnim) && !isHeld;
     if (finished) RestorePlaySpeed();
     return finished;
-}
-
-void SkillAction::TriggerStep(CEntity& actor, float normalizedTime) {
-    if (normalizedTime < 0 || nextTriggerEventIndex >= triggerEventNum) return;
-    if (normalizedTime < skillTmpl->ReadyTime) return;
-    if (skillTmpl->skillTarget == Constants::kSkillSelectTargetTypeNormal) {
-        actor.LaunchBallistic(*skillTmpl, skillParam.targetUnitId);
-    }
-    ++nextTriggerEventIndex;
 }
 
 void SkillAction::RestorePlaySpeed() {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "gameCore/actors/ActionWatch.h"
 #include "gameCore/actors/GameAvatar.h"
 #include "gameCore/world/SkillCastParam.h"
 
@@ -19,9 +20,6 @@ class CEntity;
 /// launch of the projectile once the action has come far enough.
 class SkillAction {
 public:
-    /// How long an action that never begins to play may keep the unit.
-    static constexpr float kAnimationGrace = 0.36F;
-
     const data::config::SkillTmpl* skillTmpl = nullptr;
     SkillCastParam skillParam;
     float passTime = 0;
@@ -29,8 +27,7 @@ public:
     /// The action has been seen playing, or none is needed.
     bool isHadPlayStateAnim = false;
     GameAvatar::AnimState castAnimation = GameAvatar::AnimState::None;
-    std::int32_t nextTriggerEventIndex = 0;
-    std::int32_t triggerEventNum = 1;
+    SkillProjectile projectile;
 
 protected:
     void Fill(const data::config::SkillTmpl& skill, const SkillCastParam& param);
@@ -40,8 +37,6 @@ protected:
     /// Counts the time, launches the projectile when it is due and says whether the action is over. While `isHeld`
     /// it is not over, whatever the figure plays. The figure's speed comes back once it is.
     bool UpdateAction(CEntity& actor, float dt, bool isHeld);
-    /// Launches the projectile once the action's time has passed the skill's ready time.
-    void TriggerStep(CEntity& actor, float normalizedTime);
     /// Gives the figure its normal speed back, also when the action is cut off.
     void RestorePlaySpeed();
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "gameCore/actors/ActionWatch.h"
 #include "gameCore/actors/GameAvatar.h"
 #include "gameCore/actors/states/AbstractState.h"
-#include "gameCore/actors/states/ActionWatch.h"
 
 namespace nolt {
 struct NET_SIS_skill;

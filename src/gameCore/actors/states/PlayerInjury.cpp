@@ -1,7 +1,7 @@
 #include "gameCore/actors/states/PlayerInjury.h"
 
+#include "gameCore/actors/ActionWatch.h"
 #include "gameCore/actors/CPlayerEntity.h"
-#include "gameCore/actors/states/ActionWatch.h"
 
 namespace game {
 

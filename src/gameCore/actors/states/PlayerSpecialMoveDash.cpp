@@ -6,8 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "gameConfigs/SkillTmpl.h"
+#include "gameCore/actors/ActionWatch.h"
 #include "gameCore/actors/CPlayerEntity.h"
-#include "gameCore/actors/states/ActionWatch.h"
 #include "gameProtocal/world/Movement.h"
 
 namespace game {

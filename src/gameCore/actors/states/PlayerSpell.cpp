@@ -35,6 +35,7 @@ void PlayerSpell::OnEnter() {
         return;
     }
     mIsWalking = false;
+    host.SetDirection(engine::Vec2(targetDirection));
     if (castAnimation != GameAvatar::AnimState::Idle) {
         host.Avatar().PlayAnim(castAnimation, 0, 0);
         host.Avatar().SetAnimSpeed(playSpeed);

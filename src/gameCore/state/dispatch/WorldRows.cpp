@@ -4,6 +4,7 @@
 #include "gameCore/state/dispatch/DispatchTable.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/world/GameScene.h"
+#include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/combat/PKMode.h"
 #include "gameProtocal/map/Triggers.h"
@@ -33,6 +34,11 @@ void PushToOtherUnit(const T& msg, Push push) {
     if (unit && !unit->IsPlayerActor()) push(*unit, msg);
 }
 
+/// The unit's new values show on the target panel while it is the target.
+void RefreshTargetPanel(std::int32_t unitId) {
+    if (GameWorldUI* ui = GameWorldUI::Installed()) ui->RefreshTargetPanel(unitId);
+}
+
 }  // namespace
 
 void AddWorldRows(DispatchTable& table) {
@@ -60,9 +66,11 @@ void AddWorldRows(DispatchTable& table) {
     });
     table.TakeInScene<NET_SIS_mutiple_remote_att_change>([](const auto& msg) {
         if (CEntity* unit = SceneUnit(msg->dw_role_id)) unit->RemoteSync(*msg);
+        RefreshTargetPanel(msg->dw_role_id);
     });
     table.TakeInScene<NET_SIS_single_remote_att_change>([](const auto& msg) {
         if (CEntity* unit = SceneUnit(msg->dw_role_id)) unit->RemoteSync(*msg);
+        RefreshTargetPanel(msg->dw_role_id);
     });
     table.TakeInScene<NET_SIS_role_hp_change>([](const auto& msg) {
         if (CEntity* unit = SceneUnit(msg->dw_role_id)) unit->RemoteSync(*msg);
@@ -90,6 +98,8 @@ void AddWorldRows(DispatchTable& table) {
     table.TakeInScene<NET_SIS_change_pk_state>([](const auto& msg) {
         if (msg->dwError != 0) {
             if (GameUI::Instance()) ShowErrorTip("E_PK", msg->dwError);
+            // The drop-down goes back to the mode that holds.
+            if (GameWorldUI* ui = GameWorldUI::Installed()) ui->RefreshPkMode();
             return;
         }
         CPlayerEntity* player = ScenePlayer();

@@ -13,13 +13,25 @@ DAVO_COMPONENT(BuffDetailListPanel, gamebase::CustomListView);
 
 float BuffDetailListPanel::GetItemSpace(const gamebase::DataItem& itemSource) {
     const auto* row = itemSource.Get<BuffDetailView::ShowBuffData>();
+    const std::optional<float> height = row ? RowHeight(*row) : std::nullopt;
+    return height ? *height : CustomListView::GetItemSpace(itemSource);
+}
+
+std::optional<float> BuffDetailListPanel::RowHeight(const BuffDetailView::ShowBuffData& row) {
+    if (const auto cached = itemSpaceCache.find(row); cached != itemSpaceCache.end()) return cached->second;
     const engine::RectNode* prefab = GetItemPrefab();
     const BuffDetailItem* item = prefab ? prefab->GetComponent<BuffDetailItem>() : nullptr;
-    if (!row || !item || !item->buffDesc) return CustomListView::GetItemSpace(itemSource);
-    if (const auto cached = itemSpaceCache.find(*row); cached != itemSpaceCache.end()) return cached->second;
-    item->buffDesc->SetText(row->desc);
+    if (!item || !item->buffDesc) return std::nullopt;
+    item->buffDesc->SetText(row.desc);
     const float height = std::max(item->buffDesc->PreferredHeight(), kLeastRowHeight);
-    itemSpaceCache.emplace(*row, height);
+    itemSpaceCache.emplace(row, height);
+    return height;
+}
+
+float BuffDetailListPanel::RowsHeight(std::span<const BuffDetailView::ShowBuffData> rows) {
+    float height = static_cast<float>(GetPadding().Vertical());
+    for (const auto& row : rows) height += RowHeight(row).value_or(kLeastRowHeight);
+    if (rows.size() > 1) height += Spacing() * static_cast<float>(rows.size() - 1);
     return height;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <span>
 
 #include "engine/scene/Fields.h"
 #include "gameBase/UIKit/CustomListView.h"
@@ -15,8 +17,13 @@ public:
     static constexpr float kLeastRowHeight = 50;
 
     float GetItemSpace(const gamebase::DataItem& itemSource) override;
+    /// Of these rows one under another, with the spacing and the padding.
+    float RowsHeight(std::span<const BuffDetailView::ShowBuffData> rows);
 
 private:
+    /// Measured with the row template's description; nothing without the template.
+    std::optional<float> RowHeight(const BuffDetailView::ShowBuffData& row);
+
     std::map<BuffDetailView::ShowBuffData, float> itemSpaceCache;
 
     DAVO_FIELDS(BuffDetailListPanel);

@@ -77,10 +77,10 @@ void BuffDetailView::RefreshUI() {
 }
 
 engine::Routine BuffDetailView::FitHeight() {
-    // The list has laid its rows out by the next frame.
+    // By the next frame the box has its width, which the rows' heights depend on.
     co_await engine::NextFrame();
     if (!popupPanel || !buffDetailList) co_return;
-    const float height = std::min(MaxViewHeight, buffDetailList->ViewHeight() + kBottomSpace);
+    const float height = std::min(MaxViewHeight, buffDetailList->RowsHeight(buffDataList) + kBottomSpace);
     popupPanel->SetHeight(height);
 }
 

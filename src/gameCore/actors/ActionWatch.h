@@ -12,8 +12,8 @@ struct SkillTmpl;
 
 class CEntity;
 
-/// What the player's cast, channel, dash and flinch share: the speed of a skill's action, the watch that tells when
-/// the action has played out, and the one projectile of a cast.
+/// What every cast, channel, dash and flinch shares, the local player's and the other units': the speed of a skill's
+/// action, the watch that tells when the action has played out, and the one projectile of a cast.
 namespace ActionWatch {
 
 /// How long an action that the figure never begins to play may hold the state.

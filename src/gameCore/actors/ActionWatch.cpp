@@ -1,4 +1,4 @@
-#include "gameCore/actors/states/ActionWatch.h"
+#include "gameCore/actors/ActionWatch.h"
 
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/CEntity.h"
