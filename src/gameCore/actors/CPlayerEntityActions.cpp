@@ -117,6 +117,7 @@ void CPlayerEntity::DelayShowPlayerDeadMessageBox(const CEntity* killer, float d
         copy =
             GameWorldUI::DeadKiller{killer->actorName, killer->uid, killer->level, killer->prof, killer->IsMonster()};
     }
+    if (mDeadNotifyTask) mDeadNotifyTask->Cancel();
     mDeadNotifyTask = engine::StartRoutine(
         this, ShowDeadNotifyLater(this, std::move(copy), delayTime, isNormalRelive, std::move(appendInfo)));
 }
@@ -149,7 +150,7 @@ void CPlayerEntity::TryPickupItem() {
             ShowPickupError(now, item->showTime - now);
             continue;
         }
-        // The setting is compared with the square of the distance, as it always has been.
+        // The tuned range is a squared distance: 0.25 reaches half a unit.
         if (GetSqrMagnitudeToLootItem(*item) > config.pickupRange) continue;
         if (!item->IsBelongTo(*this) && !(now > item->pickUpTime)) {
             ShowPickupError(now, item->pickUpTime - now);

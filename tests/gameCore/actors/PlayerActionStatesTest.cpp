@@ -250,10 +250,18 @@ TEST_F(PlayerActionStatesTest, AChannelHoldsForItsTimeAndAWalkDuringItEndsWithAS
     EXPECT_THAT(SentMoves(&lastStop), testing::ElementsAre(false, true, false, true));
     EXPECT_EQ(lastStop, end);
 
-    // A channel that roots the player leaves the stick unheard.
+    // A channel that roots the player leaves the stick unheard, and so does a stunned player in one that does not.
     ASSERT_TRUE(Confirm<PlayerSpell>(Code::spell, kRootedChannel));
     stick.direction = CDirection::Right;
     EXPECT_EQ(FramesUntilIdle(), FrameAfter(1));
+    EXPECT_EQ(p.Position(), end);
+    stick.direction = CDirection::None;
+    nolt::NET_SIS_set_state stunned;
+    stunned.eState = Constants::ES_Dizzy;
+    p.OnRemoteStateChanged(stunned);
+    ASSERT_TRUE(Confirm<PlayerSpell>(Code::spell, kWalkingChannel));
+    stick.direction = CDirection::Right;
+    Frames(10);
     EXPECT_EQ(p.Position(), end);
 }
 

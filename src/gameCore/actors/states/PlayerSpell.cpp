@@ -50,7 +50,9 @@ void PlayerSpell::OnEnter() {
 void PlayerSpell::OnUpdate(float dt) {
     bool jog = false;
     const GameWorldUI* ui = GameWorldUI::Installed();
-    const CDirection direction = movable && ui ? ui->GetControlMoveDirection2D(jog) : CDirection::None;
+    // A stun or a tie holds the player even in a channel that lets it walk.
+    const bool mayWalk = movable && ui && !host.disableMove();
+    const CDirection direction = mayWalk ? ui->GetControlMoveDirection2D(jog) : CDirection::None;
     if (direction != CDirection::None) {
         host.SetDirection(direction);
         host.DoMoveDirectionBySpeed(direction, dt, false);
