@@ -77,7 +77,7 @@ struct StatsEntry {
     CreatureStats stats;
 };
 const std::array<StatsEntry, 11> kCreatures{{
-    {101, {.level = 2, .maxHp = 120, .attack = 8, .exp = 45, .lootId = 101}},
+    {101, {.level = 2, .maxHp = 120, .attack = 6, .sight = 3, .exp = 45, .lootId = 101}},
     {102,
      {.level = 5,
       .maxHp = 420,

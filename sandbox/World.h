@@ -99,9 +99,9 @@ public:
 
     /// A game master's command, for the role that gives it: "goto MAP [X Y]", "move UNIT X Y", "drop [ROLE]",
     /// "hurt UNIT AMOUNT" (a blow from the role that leaves the unit at least 1 health), "where"; and for the fight
-    /// "spawn TMPL [COUNT]" (creatures beside the role), "level ROLE N", "hp UNIT N", "kill UNIT", "exp ROLE N",
-    /// "give ROLE TMPL [COUNT]", "calm" (every creature of the map forgets its enemy and stands). Its result, or
-    /// why it was refused, in one line.
+    /// "spawn TMPL [COUNT]" (creatures in front of the role), "hp UNIT N", "kill UNIT [KILLER]", "level N", "exp N",
+    /// "give TMPL [COUNT]", "buff BUFF", "calm" (every creature of the map forgets its foe). Its result, or why it
+    /// was refused, in one line.
     std::string Command(std::int32_t roleId, std::string_view command);
     /// Whether a role of that id is in the world now.
     bool IsOnline(std::int32_t roleId) const { return mPlayers.contains(roleId); }

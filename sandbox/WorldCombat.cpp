@@ -54,7 +54,7 @@ constexpr milliseconds kStrokeGap{500};
 constexpr milliseconds kBuffStroke{1'000};
 constexpr milliseconds kCorpseTime{3'000};
 constexpr milliseconds kRegainGap{2'000};
-constexpr std::int32_t kHpRegainInHundred = 2;
+constexpr std::int32_t kHpRegainInHundred = 3;
 constexpr std::int32_t kMpRegainInHundred = 5;
 // A line of knives or a charge is at least this wide.
 constexpr float kNarrowestStrip = 0.8F;
@@ -725,12 +725,21 @@ void World::Revive(std::int32_t roleId, const NET_SIC_role_revive& request) {
               Messages::Alone(NET_SIS_mutiple_remote_att_change{
                   roleId, {{RemoteAttribute::kHp, vitals.maxHp}, {RemoteAttribute::kMp, vitals.maxMp}}}),
               roleId);
-    const bool onTheSpot =
-        request.eType == NET_SIC_role_revive::ERRT_Locus || request.eType == NET_SIC_role_revive::ERRT_FreeLocus;
-    if (onTheSpot) return;
-    // Back in the town, at the place where roles are born.
-    const WorldMap* town = FindMap(kFirstMap);
-    if (town) Place(player, *town, town->Born().at, town->Born().facing, nullptr);
+    switch (request.eType) {
+        case NET_SIC_role_revive::ERRT_Locus:
+        case NET_SIC_role_revive::ERRT_FreeLocus:
+        case NET_SIC_role_revive::ERRT_QRZ: return;
+        case NET_SIC_role_revive::ERRT_QRZSafe: {
+            // At the camp of the map: where roles come into it.
+            const WorldMap& map = *FindMap(player.mapId);
+            return Place(player, map, map.Born().at, map.Born().facing, nullptr);
+        }
+        default: {
+            // Back in the town, at the place where roles are born.
+            const WorldMap* town = FindMap(kFirstMap);
+            if (town) Place(player, *town, town->Born().at, town->Born().facing, nullptr);
+        }
+    }
 }
 
 void World::ChangePkMode(std::int32_t roleId, const NET_SIC_change_pk_value& request) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "gameConfigs/BuffTmpl.h"
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/role/Attributes.h"
@@ -19,13 +20,14 @@ namespace sandbox {
 namespace {
 
 using namespace nolt;
+using game::data::config::BuffTmpl;
 using game::data::config::MonsterTmpl;
 
 // The creatures that a game master calls up: how many at most, how far in front of the role, and how fast.
 constexpr std::int32_t kMostSpawned = 20;
 constexpr float kSpawnDistance = 1.2F;
-constexpr float kSpawnSpread = 0.8F;
 constexpr float kSpawnedSpeed = 1.4F;
+constexpr float kSpawnSpread = 0.7F;
 
 struct Guild {
     std::int32_t id;
@@ -215,13 +217,14 @@ std::optional<std::string> World::FightCommand(Player& player, const std::vector
             creature.level = static_cast<std::uint8_t>(creature.stats.level);
             creature.speed = kSpawnedSpeed;
             creature.isSummoned = true;
-            // Beside the role, in front of it where there is room; a pack spreads out so that each one shows.
-            const Point ahead =
+            // Beside the role, in front of it where there is room.
+            const Point near =
                 map->Clip(at, {at.x + player.facing.x * kSpawnDistance, at.y + player.facing.y * kSpawnDistance});
-            const Point near = i == 0 ? ahead : OpenPointNear(*map, ahead, kSpawnSpread);
-            creature.home = near;
-            creature.motion = {near, near, now, 0};
-            creature.facing = DirectionTo(near, at, creature.facing);
+            // Apart from one another, so that a pack does not stand in one spot.
+            const Point spot = i == 0 ? near : OpenPointNear(*map, near, kSpawnSpread);
+            creature.home = spot;
+            creature.motion = {spot, spot, now, 0};
+            creature.facing = DirectionTo(spot, at, creature.facing);
             creature.nextMove = now;
             const std::int32_t id = creature.id;
             AddResident(std::move(creature));
@@ -269,6 +272,14 @@ std::optional<std::string> World::FightCommand(Player& player, const std::vector
         if (!wanted || *wanted < 1 || *wanted > MaxHpOf(unit)) return sulo::Format("health is 1 to {0}", MaxHpOf(unit));
         ChangeHp(unit, *wanted - hp, NET_SIS_role_hp_change::ERHPCC_Other, player.role.id, 0, false, false);
         return sulo::Format("{0} has {1} health", words[1], *wanted);
+    }
+    if (verb == "buff" && words.size() == 2) {
+        const auto buffId = Parse<std::int32_t>(words[1]);
+        const Fighter self = FindFighter(player.role.id);
+        if (!buffId || !BuffTmpl::Find(*buffId)) return "there is no buff " + words[1];
+        if (self.IsDead()) return "the dead take no buffs";
+        AddBuff(self, *buffId, player.role.id, now);
+        return sulo::Format("{0} has the buff {1}", player.role.name, *buffId);
     }
     if (verb == "calm" && words.size() == 1) {
         for (auto& [id, resident] : mResidents) {

@@ -262,7 +262,7 @@ TEST_F(WorldFightTest, ARoleKilledHearsItsKillerAndRevivesWithTheDeadBitCleared)
 TEST_F(WorldFightTest, CreaturesChaseStrikeBackAndGiveUpFarFromHome) {
     const auto ayla = Enter("Ayla", kTown, kSquare);
     const std::int32_t goblin = Spawn("Ayla", *ayla, kGoblin);
-    EXPECT_THAT(Command("Ayla", "goto 1 15.36 14.6"), testing::HasSubstr("went"));
+    EXPECT_THAT(Command("Ayla", "goto 1 15.36 13.6"), testing::HasSubstr("went"));
     ayla->TakeAll();
     Pass(6s);
     const auto sent = ayla->TakeAll();

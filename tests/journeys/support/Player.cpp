@@ -114,6 +114,20 @@ bool Player::Sees(std::string_view text) const {
     return isSeen;
 }
 
+void Player::TapFirstNode(std::string_view name) {
+    Node* first = nullptr;
+    WaitUntil(
+        [&] {
+            ForEachShownNode([&](Node& node) {
+                if (!first && node.Name() == name && IsReachable(node)) first = &node;
+            });
+            return first != nullptr;
+        },
+        "a reachable node named " + std::string(name));
+    const auto area = AreaOnScreen(*first);
+    TapAt(area.Center(), area);
+}
+
 Node* Player::ReachableNode(std::string_view name) const {
     std::vector<Node*> found;
     ForEachShownNode([&](Node& node) {
@@ -172,6 +186,11 @@ void Player::TapNode(std::string_view name) {
 }
 
 void Player::DragNode(std::string_view name, engine::Vec2 offset, int holdFrames) {
+    DragNode(name, offset, holdFrames, [] {});
+}
+
+void Player::DragNode(std::string_view name, engine::Vec2 offset, int holdFrames,
+                      const std::function<void()>& whileHeld) {
     Node* node = nullptr;
     WaitUntil([&] { return (node = ReachableNode(name)) != nullptr; }, "a reachable node named " + std::string(name));
     const engine::Vec2 from = AreaOnScreen(*node).Center();
@@ -182,6 +201,7 @@ void Player::DragNode(std::string_view name, engine::Vec2 offset, int holdFrames
         Send(engine::PointerMove{from + offset * (static_cast<float>(step) / kSteps), Finger()});
     }
     RunFrames(holdFrames);
+    whileHeld();
     Send(engine::PointerUp{from + offset, Finger()});
 }
 

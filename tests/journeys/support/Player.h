@@ -77,10 +77,14 @@ public:
     /// only contains it.
     void Tap(std::string_view text);
     void TapNode(std::string_view name);
+    /// Taps the first, in the order of the hierarchy, of the reachable nodes of that name.
+    void TapFirstNode(std::string_view name);
     void TapAt(engine::Vec2 screenPoint);
     /// Puts a finger down on the node of that name, moves it by `offset` screen pixels, holds it there for that many
     /// frames and lifts it.
     void DragNode(std::string_view name, engine::Vec2 offset, int holdFrames);
+    /// The same, with `whileHeld` done while the finger rests at the end of the drag, before it lifts.
+    void DragNode(std::string_view name, engine::Vec2 offset, int holdFrames, const std::function<void()>& whileHeld);
     /// Into what has the keyboard; throws when nothing has.
     void Type(std::string_view text);
     /// Taps the field of that name, selects what it holds and types over it.
