@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include "packer/art/AnimationSheet.h"
@@ -13,11 +14,16 @@ namespace {
 constexpr std::string_view kRecipe = "icon set 1\n";
 constexpr int kLargestIcon = 512;
 
-/// An icon: a cell of a sheet of equal squares, or a whole picture made small.
+// How much of its light a dimmed icon keeps.
+constexpr float kDimmedLight = 0.5F;
+
+/// An icon: a cell of a sheet of equal squares, or a whole picture made small; a dimmed one is grey and dark, as a
+/// picture of something that is off.
 struct Icon {
     int id = 0;
     std::filesystem::path image;
     std::optional<int> cell;
+    bool dimmed = false;
 };
 
 struct IconSet {
@@ -44,6 +50,17 @@ engine::Picture Decode(const std::filesystem::path& image) {
     }
 }
 
+void Dim(engine::Picture& picture) {
+    for (int y = 0; y < picture.Size().y; ++y) {
+        for (int x = 0; x < picture.Size().x; ++x) {
+            const engine::Color32 colour = picture.At(x, y);
+            const float light = (0.3F * colour.r + 0.59F * colour.g + 0.11F * colour.b) * kDimmedLight;
+            const auto grey = static_cast<std::uint8_t>(std::lround(light));
+            picture.Set(x, y, {grey, grey, grey, colour.a});
+        }
+    }
+}
+
 void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
     std::map<std::filesystem::path, engine::Picture> images;
     Atlas atlas;
@@ -64,6 +81,7 @@ void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
         } else {
             picture = Shrink(image, set.side);
         }
+        if (icon.dimmed) Dim(picture);
         const engine::Vec2 centre = engine::Vec2(picture.Size()) / 2.0F;
         atlas.Add(std::to_string(icon.id), std::move(picture), centre);
     }
@@ -74,7 +92,7 @@ void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
 
 void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans) {
     for (const ArtEntry& entry : ReadFileEntries(folder)) {
-        entry.Allow({"sheet", "cell", "icons", "pictures", "size"});
+        entry.Allow({"sheet", "cell", "icons", "dimmed", "pictures", "size"});
         IconSet set{.name = entry.Key()};
         BundlePlan plan{.name = "global/icons/" + set.name, .recipe = std::string(kRecipe) + entry.Written()};
         if (entry.Node()["sheet"]) {
@@ -87,11 +105,14 @@ void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path&
                 // Every cell, numbered from 1, since an icon of 0 stands for none.
                 for (int cell = 0; cell < cells; ++cell) set.icons.push_back({cell + 1, sheet, cell});
             } else {
-                for (const auto& [id, cell] : entry.TextMap("icons")) {
-                    const int number = WholeNumber(entry, cell, "the cell");
-                    if (number >= cells)
-                        entry.Fail(entry.Node()["icons"], sulo::Format("the sheet has no cell {0}", number));
-                    set.icons.push_back({WholeNumber(entry, id, "the icon"), sheet, number});
+                for (const std::string field : {"icons", "dimmed"}) {
+                    if (field == "dimmed" && !entry.Node()[field]) continue;
+                    for (const auto& [id, cell] : entry.TextMap(field)) {
+                        const int number = WholeNumber(entry, cell, "the cell");
+                        if (number >= cells)
+                            entry.Fail(entry.Node()[field], sulo::Format("the sheet has no cell {0}", number));
+                        set.icons.push_back({WholeNumber(entry, id, "the icon"), sheet, number, field == "dimmed"});
+                    }
                 }
             }
         } else {
