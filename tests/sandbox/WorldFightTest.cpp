@@ -262,7 +262,9 @@ TEST_F(WorldFightTest, ARoleKilledHearsItsKillerAndRevivesWithTheDeadBitCleared)
 TEST_F(WorldFightTest, CreaturesChaseStrikeBackAndGiveUpFarFromHome) {
     const auto ayla = Enter("Ayla", kTown, kSquare);
     const std::int32_t goblin = Spawn("Ayla", *ayla, kGoblin);
-    EXPECT_THAT(Command("Ayla", "goto 1 15.36 13.6"), testing::HasSubstr("went"));
+    // Beyond its reach and within its sight.
+    const sandbox::Point home = mWorld.WhereIs(goblin).value().second;
+    EXPECT_THAT(Command("Ayla", sulo::Format("goto 1 {0} {1}", home.x, home.y + 2.4F)), testing::HasSubstr("went"));
     ayla->TakeAll();
     Pass(6s);
     const auto sent = ayla->TakeAll();
