@@ -37,7 +37,6 @@ void CoinLabel::OnRoleCoinDataInited() {
 }
 
 void CoinLabel::OnRoleCoinChanged(std::uint8_t /*coinType*/, std::int64_t /*coinChangedValue*/) {
-    // A change of one kind may move another: bound yuanbao are counted with the bag's.
     RefreshUI();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "gameBase/CTools.h"
-#include "gameCore/actors/CEntity.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/NetManager.h"
 #include "gameCore/ui/GameUI.h"
@@ -25,27 +24,10 @@ void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
 
 }  // namespace
 
-DeadNotifyView::Killer DeadNotifyView::Describe(const CEntity& killer) {
-    return Killer{.actorName = killer.actorName,
-                  .uid = killer.uid,
-                  .level = killer.level,
-                  .prof = killer.prof,
-                  .isMonster = killer.IsMonster()};
-}
-
 void DeadNotifyView::Open(const Killer* killer, bool isNormalRelive, std::optional<std::string_view> appendInfo) {
     GameUI* root = GameUI::Instance();
     if (!root) return;
     if (auto* view = root->FindView<DeadNotifyView>(kViewName)) view->InitShow(killer, isNormalRelive, appendInfo);
-}
-
-void DeadNotifyView::Open(const CEntity* killer, bool isNormalRelive, std::optional<std::string_view> appendInfo) {
-    if (!killer) {
-        Open(static_cast<const Killer*>(nullptr), isNormalRelive, appendInfo);
-        return;
-    }
-    const Killer copied = Describe(*killer);
-    Open(&copied, isNormalRelive, appendInfo);
 }
 
 std::string DeadNotifyView::BuildContent(const Killer* killer, std::optional<std::string_view> appendInfo) {

@@ -14,8 +14,6 @@ class Label;
 
 namespace game {
 
-class CEntity;
-
 /// The notice that the player has died: who killed them, and the ways back to life that apply here. Each choice asks
 /// the server once and closes the notice. It lies under the view root from the start, since it is only ever found.
 class DeadNotifyView : public GameView {
@@ -24,12 +22,9 @@ public:
 
     static constexpr std::string_view kViewName = "DeadNotifyView";
 
-    /// What the notice needs of a unit, copied now.
-    static Killer Describe(const CEntity& killer);
-
-    /// Finds the notice under the interface root and shows it filled; nothing without the root or the notice.
+    /// Finds the notice under the interface root and shows it filled; nothing without the root or the notice. The
+    /// killer, copied at the death, may be null.
     static void Open(const Killer* killer, bool isNormalRelive, std::optional<std::string_view> appendInfo);
-    static void Open(const CEntity* killer, bool isNormalRelive, std::optional<std::string_view> appendInfo);
 
     /// Fills the text and the buttons and brings the notice to the top.
     void InitShow(const Killer* killer, bool isNormalRelive, std::optional<std::string_view> appendInfo);

@@ -28,15 +28,7 @@ namespace {
 using data::config::SkillShow;
 using data::config::SkillTmpl;
 
-// What the bar asks of the role's model, the aiming display and the local player.
-
-const nolt::tagSkillMsgInfo* RoleSkill(std::int32_t skillId) {
-    return DataCache::Instance().GetRoleSkill(skillId);
-}
-
-engine::Vec2 RoleSkillCoolDown(std::int32_t skillId) {
-    return DataCache::Instance().GetRoleSkillCoolDown(skillId);
-}
+// The world's aiming display, made on first use; without its template aimed skills cast nothing.
 
 void StartAiming(const SkillTmpl& skill) {
     if (SkillCastSelectShow* aim = SkillCastSelectShow::Instance()) aim->StartShow(skill);
@@ -51,14 +43,6 @@ bool EndAiming(SkillCastParam& param) {
     if (aim) return aim->EndShow(param);
     param = SkillCastParam::Empty;
     return false;
-}
-
-void AdjustTarget(CPlayerEntity& player, const SkillTmpl& skill) {
-    player.TryAdjustSkillTarget(skill);
-}
-
-void StartAutoFight(CPlayerEntity& player) {
-    player.StartAutoFight();
 }
 
 CPlayerEntity* LocalPlayer() {
@@ -100,7 +84,7 @@ bool SkillItem::ToLocal(engine::Vec2 screenPoint, engine::Vec2& local) const {
 }
 
 void SkillItem::SetSkillData(std::int32_t skillId, bool isBaseNormalAttackSkill) {
-    const nolt::tagSkillMsgInfo* skill = skillId > 0 ? RoleSkill(skillId) : nullptr;
+    const nolt::tagSkillMsgInfo* skill = skillId > 0 ? DataCache::Instance().GetRoleSkill(skillId) : nullptr;
     std::int32_t iconId = 0;
     if (!skill) {
         mIsAutoFightSkill = false;
@@ -111,7 +95,7 @@ void SkillItem::SetSkillData(std::int32_t skillId, bool isBaseNormalAttackSkill)
         GetNode().SetShown(false);
     } else {
         mSkillData = *skill;
-        cd = RoleSkillCoolDown(skillId);
+        cd = DataCache::Instance().GetRoleSkillCoolDown(skillId);
         const auto tmplKey = SkillTmpl::Key(skill->dwID, skill->nLevel);
         const auto showKey = SkillShow::Key(skill->dwID);
         mSkillTmpl = tmplKey ? SkillTmpl::Find(*tmplKey) : nullptr;
@@ -154,7 +138,7 @@ void SkillItem::OnUpdated() {
         engine::Clock::GameTime() - timePressStarted > kLongPressSeconds) {
         CheckingLongPressST = CheckingLongPressStatus::longPressTriggered;
         CPlayerEntity* player = LocalPlayer();
-        if (mSkillData && player) StartAutoFight(*player);
+        if (mSkillData && player) player->StartAutoFight();
     }
 }
 
@@ -165,7 +149,7 @@ void SkillItem::Press() {
     if (!player || !IsUsable() || !mSkillTmpl) return;
     const std::int32_t kind = TargetKind();
     if (kind == kSkillSelectTargetTypeNormal) {
-        AdjustTarget(*player, *mSkillTmpl);
+        player->TryAdjustSkillTarget(*mSkillTmpl);
     } else if (IsAimed(kind)) {
         // Its stick spreads over the neighbouring buttons, so it is drawn after them.
         GetNode().MoveToLast();
@@ -223,7 +207,7 @@ void SkillItem::Tap() {
     if (!IsUsable() || !mSkillTmpl) return;
     if (mSkillShow && mSkillShow->UseType == kSkillUseTyeSwitch) {
         // The icon follows when the server's answer has changed the role's skill.
-        const nolt::tagSkillMsgInfo* skill = RoleSkill(mSkillData->dwID);
+        const nolt::tagSkillMsgInfo* skill = DataCache::Instance().GetRoleSkill(mSkillData->dwID);
         const bool autoUse = skill ? skill->bAutoUse : mSkillData->bAutoUse;
         NetManager::Send(
             nolt::NET_C2S_skill_auto_use{.dwHeroId = 0, .dwSkillId = mSkillTmpl->id, .bAutoUse = !autoUse});

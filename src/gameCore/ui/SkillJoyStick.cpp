@@ -17,6 +17,10 @@ engine::Vec2 Normalised(engine::Vec2 p) {
 }  // namespace
 
 void SkillJoyStick::OnCreated() {
+    TakeAreaSize();
+}
+
+void SkillJoyStick::TakeAreaSize() {
     sqrAreaSize = areaSize * areaSize;
     krAreaSize = 1 / areaSize;
 }
@@ -24,7 +28,7 @@ void SkillJoyStick::OnCreated() {
 engine::Vec2 SkillJoyStick::ShowPosition(engine::Vec2 p) {
     GetNode().SetShown(true);
     // A stick below a hidden bar is made only when it first shows.
-    if (krAreaSize == 0) OnCreated();
+    if (krAreaSize == 0) TakeAreaSize();
     if (glm::dot(p, p) > sqrAreaSize) {
         mRockerPosition = Normalised(p);
         PlaceRocker(mRockerPosition * areaSize);

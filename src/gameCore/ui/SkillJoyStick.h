@@ -33,6 +33,7 @@ protected:
     void OnCreated() override;
 
 private:
+    void TakeAreaSize();
     void PlaceRocker(engine::Vec2 at);
 
     float sqrAreaSize = 0;

@@ -8,6 +8,7 @@
 #include "gameCore/actors/logic/MoveCast.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/state/DataCache.h"
+#include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/skill/Skills.h"
 
 namespace game::test {
@@ -203,15 +204,17 @@ TEST_F(AutoAttackTest, ASkillPressedDuringACastIsCastOnceOrForgottenWhenTheTarge
     auto& wolf = AddCreature(20, kWolf, From({3, 0}));
     p.SetCurrentTarget(&wolf, false);
     p.StartAutoAttackCurrentTarget(Skill(kBolt));
-    // A step towards a point locks the logic; the global cooldown keeps the state from taking the pressed cast
-    // itself, as a cast would.
+    // The server's confirmation of a cast puts the player into the cast, which locks the logic until it ends.
     const auto lock = [&] {
-        ASSERT_TRUE(p.TryStartMoveMoment(From({0, -4})));
-        p.gcd = 5;
+        nolt::NET_SIS_skill confirmed;
+        confirmed.dwSrcRoleID = kRoleId;
+        confirmed.dwSkillID = kBolt;
+        p.OnSyncSkillCast(confirmed);
+        ASSERT_TRUE(p.IsInState(Code::cast));
     };
     const auto unlock = [&] {
-        p.SetState(Code::idle);
-        p.gcd = 0;
+        for (int frame = 0; frame < 200 && !p.IsInState(Code::idle); ++frame) Tick();
+        ASSERT_TRUE(p.IsInState(Code::idle));
     };
 
     // While the logic is locked the pressed skill waits; afterwards it goes once, then the automatic skill again.
@@ -229,12 +232,16 @@ TEST_F(AutoAttackTest, ASkillPressedDuringACastIsCastOnceOrForgottenWhenTheTarge
     lock();
     ui.Press(*Skill(kJab));
     Tick();
-    unlock();
-    sent.clear();
-    Tick();
+    ASSERT_EQ(p.autoAttack()->nextUseOnceSkill(), Skill(kJab));
+    bool walked = false;
+    for (int frame = 0; frame < 200 && p.autoAttack()->nextUseOnceSkill(); ++frame) {
+        Tick();
+        walked = walked || p.IsInState(Code::moveTo);
+    }
     EXPECT_EQ(p.autoAttack()->nextUseOnceSkill(), nullptr);
-    EXPECT_TRUE(p.IsInState(Code::moveTo));
-    EXPECT_THAT(sent, IsEmpty());
+    EXPECT_TRUE(walked);
+    Tick(64);
+    EXPECT_THAT(sent, testing::Not(testing::Contains(kJab)));
 
     // A pressed skill that attacks on by itself becomes the automatic skill.
     lock();

@@ -274,6 +274,18 @@ TEST_F(AutoFightTest, LootIsLeftAloneWithoutRoomInTheBagOrWhenNotOursOrSwitchedO
         EXPECT_EQ(Fight().pickItem().TryStartInAutoFight(Fight()), c.expected) << c.what;
         PickUp(serial);
     }
+
+    // Aimed at a given item, only the bag's weight and a free slot count.
+    AutoPickItem& pick = Fight().pickItem();
+    config.autoFightPickBagReserve = kBagSlots + 1;
+    Drop(++serial, p.Position() + Vec2(5, 0), kRoleId + 1);
+    const GameLootItem* item = scene->lootList().GetLootItem(serial);
+    EXPECT_FALSE(pick.TryInitWithItem(nullptr));
+    DataCache::Instance().UpdateCurrentWeight({.n16BagWeight = 100});
+    EXPECT_FALSE(pick.TryInitWithItem(item));
+    DataCache::Instance().UpdateCurrentWeight({.n16BagWeight = 0});
+    EXPECT_TRUE(pick.TryInitWithItem(item));
+    EXPECT_EQ(pick.pickItemId(), serial);
 }
 
 TEST_F(AutoFightTest, AnItemThatCannotBeReachedIsLeftForAMinuteAndOneThatStaysIsGivenUp) {
@@ -342,10 +354,11 @@ TEST_F(AutoFightTest, AMonsterThatCannotBeReachedOrHarmedIsGivenUp) {
     EXPECT_LE(glm::distance(p.Position(), at), 2.0F);
     Run(AutoFightAttack::kGiveUpIgnoreTime - 5);
     EXPECT_NE(p.currentTarget(), &wolf);
-    // A monster that loses health keeps the fight on it.
-    ASSERT_TRUE(RunUntil([&] { return p.currentTarget() == &wolf; }, 10));
-    for (int second = 0; second < AutoFightAttack::kNoHarmGiveUpTime * 2; ++second) {
-        wolf.hp -= 1;
+    // A monster that loses health keeps the fight on it, also after it has healed.
+    ASSERT_TRUE(RunUntil([&] { return p.currentTarget() == &wolf; }, AutoFightAttack::kGiveUpIgnoreTime));
+    constexpr int kHealsAt = 20;
+    for (int second = 0; second < AutoFightAttack::kNoHarmGiveUpTime * 3; ++second) {
+        wolf.hp = second == kHealsAt ? 100 : wolf.hp - 1;
         Run(1);
     }
     EXPECT_EQ(p.currentTarget(), &wolf);

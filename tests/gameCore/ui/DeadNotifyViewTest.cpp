@@ -76,16 +76,22 @@ TEST_F(DeadNotifyViewTest, OpensWithTheRevivesThatApplyAndOpeningAgainRefreshesI
 
 TEST_F(DeadNotifyViewTest, EachChoiceAsksOnceForItsReviveAndCloses) {
     ASSERT_NE(view, nullptr);
-    for (const auto& [choose, kind] :
-         {std::pair{&DeadNotifyView::OnGoHomeReliveClicked, 0}, std::pair{&DeadNotifyView::OnQRSafeReliveClicked, 12},
-          std::pair{&DeadNotifyView::OnQRReliveClicked, 11}}) {
+    using Choice = void (DeadNotifyView::*)();
+    const struct {
+        Choice choose;
+        std::int32_t kind;
+    } choices[] = {{&DeadNotifyView::OnGoHomeReliveClicked, 0},
+                   {&DeadNotifyView::OnQRSafeReliveClicked, 12},
+                   {&DeadNotifyView::OnQRReliveClicked, 11}};
+    DeadNotifyView& notice = *view;
+    for (const auto& choice : choices) {
         DeadNotifyView::Open(static_cast<const Killer*>(nullptr), true, std::nullopt);
-        (view->*choose)();
-        EXPECT_FALSE(view->IsOpened());
+        (notice.*choice.choose)();
+        EXPECT_FALSE(notice.IsOpened());
         RunFrames(2);
         const auto sent = Read<nolt::NET_SIC_role_revive>();
         ASSERT_TRUE(sent);
-        EXPECT_EQ(sent->eType, kind);
+        EXPECT_EQ(sent->eType, choice.kind);
     }
 }
 

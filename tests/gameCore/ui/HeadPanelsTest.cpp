@@ -2,9 +2,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "gameBase/UIKit/ProgressBarHorizontal.h"
+#include "gameBase/UIKit/StateImage.h"
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameConfigs/RoleLevelUp.h"
 #include "gameConfigs/SceneTmpl.h"
@@ -13,6 +15,7 @@
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
 #include "gameCore/support/GameChannelTest.h"
+#include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/PlayerHeadPanel.h"
 #include "gameCore/ui/TargetHeadPanel.h"
 #include "gameCore/world/GameScene.h"
@@ -279,6 +282,33 @@ TEST_F(HeadPanelsTest, AMenuChoiceActsOnTheTargetShownAtTheMomentOfTheChoice) {
     passed.clear();
     EXPECT_EQ(Next<nolt::social::NET_SIC_move_to_black_list>().dwDestRoleID, kWolf);
     EXPECT_THAT(passed, testing::Not(testing::Contains(sulo::kTypeCode<nolt::social::NET_SIC_role_make_friend>)));
+}
+
+TEST_F(HeadPanelsTest, TheAutomaticFightsSwitchStartsAndStopsTheFightAndShowsWhetherItRuns) {
+    DataCache::Instance().InitPlayerRoleAttData(Role());
+    EnterMap();
+    GameUI::CreateInstance(engine::Template("gameui", R"({
+      "components": [{ "component": "GameUI", "fields": { "btnAutoFight": "$auto" } }],
+      "children": [{ "id": "auto", "name": "auto", "rect": {},
+                     "components": [{ "component": "Image" }, { "component": "Button" }, { "component": "StateImage" }] }]
+    })"));
+    RunFrames();
+    TakeErrors();
+    GameUI& root = *GameUI::Instance();
+    const auto& shown = *root.btnAutoFight->GetNode().GetComponent<gamebase::StateImage>();
+    CPlayerEntity& player = *scene->playerActor();
+
+    root.RefreshAutoFightStateShow();
+    EXPECT_EQ(shown.CurrentState(), 0);
+    root.OnAutoFightClicked();
+    EXPECT_TRUE(player.IsInAutoFight());
+    root.RefreshAutoFightStateShow();
+    EXPECT_EQ(shown.CurrentState(), 1);
+    root.OnAutoFightClicked();
+    EXPECT_FALSE(player.IsInAutoFight());
+    root.RefreshAutoFightStateShow();
+    EXPECT_EQ(shown.CurrentState(), 0);
+    GameUI::DestoryInstance();
 }
 
 }  // namespace

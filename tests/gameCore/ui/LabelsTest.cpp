@@ -1,6 +1,8 @@
 #include "engine/support/WorldTest.h"
 #include "engine/ui/Label.h"
+#include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
+#include "gameCore/ui/CoinLabel.h"
 #include "gameCore/ui/PooledNameLabel.h"
 #include "gameCore/ui/TimerLabel.h"
 
@@ -9,8 +11,14 @@ namespace {
 
 class LabelsTest : public test::WorldTest {
 protected:
-    LabelsTest() { DataPool::ClearInstance(); }
-    ~LabelsTest() override { DataPool::ClearInstance(); }
+    LabelsTest() {
+        DataPool::ClearInstance();
+        DataCache::ClearInstance();
+    }
+    ~LabelsTest() override {
+        DataPool::ClearInstance();
+        DataCache::ClearInstance();
+    }
 
     template <class T>
     T& Make(std::string_view text = "") {
@@ -70,6 +78,25 @@ TEST_F(LabelsTest, ANameLabelWaitsForItsNameAndShowsNothingForIdZero) {
     DataPool::Instance().SetRoleName(43, "Bren");
     RunSeconds(1);
     EXPECT_EQ(label->Text(), "Nobody");
+}
+
+TEST_F(LabelsTest, AMoneyLabelShowsItsKindAfterTheRecordAndAfterAChangeOfAnyKind) {
+    auto& coins = Make<CoinLabel>();
+    coins.coinNumText = label;
+    coins.ChangeCoinType(2);
+    RunFrames();
+    EXPECT_EQ(label->Text(), "0");
+
+    nolt::NET_SIS_get_role_init_state_money money;
+    money.nBagDiamond = 40;
+    DataCache::Instance().InitMoney(money);
+    EXPECT_EQ(label->Text(), "40");
+    label->SetText("stale");
+    nolt::NET_SIS_bag_silver silver;
+    silver.n64CurSilver = 900;
+    silver.n64ChangeSilver = 900;
+    DataCache::Instance().UpdateMoney(silver);
+    EXPECT_EQ(label->Text(), "40");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ constexpr std::int32_t kBuffCount = 10;
 /// buffs on it, and a target shown on its panel.
 class CombatHudScreen : public PackedScreen {
 protected:
-    CombatHudScreen() : PackedScreen(engine::Screen::kDefaultSize) {
+    explicit CombatHudScreen(engine::IVec2 size = engine::Screen::kDefaultSize) : PackedScreen(size) {
         Open(PlanInterface(DAVO_CONTENT_DIR));
         RoleLevelUp::ClearConfigs();
         RoleLevelUp::AddConfigsByJson(R"({"data": [{"id": 86, "exp": "2500000"}]})");
@@ -84,12 +84,37 @@ protected:
         RunFrames(2);
     }
 
+    /// Every part lies on the screen, apart from the others, with its text inside and room for a finger.
+    void ExpectTheHudReadsWell() const;
+
     game::GameUI* root = nullptr;
+};
+
+/// On a phone of 20:9, which the HUD fills by its height.
+class CombatHudScreenWide : public CombatHudScreen {
+protected:
+    CombatHudScreenWide() : CombatHudScreen({1600, 720}) {}
 };
 
 TEST_F(CombatHudScreen, ThePanelsTheBuffsAndTheSwitchesReadWellApart) {
     ASSERT_NE(root, nullptr);
     EnterTheFight();
+    ExpectTheHudReadsWell();
+    Screenshot("combat-hud");
+
+    Tap(*Part("Canvas/mainui/playerHead/panel/pk").GetComponent<engine::Dropdown>());
+    RunFrames(2);
+    Screenshot("combat-hud-pk");
+}
+
+TEST_F(CombatHudScreenWide, ThePanelsTheBuffsAndTheSwitchesReadWellApartOnAWidePhone) {
+    ASSERT_NE(root, nullptr);
+    EnterTheFight();
+    ExpectTheHudReadsWell();
+    Screenshot("combat-hud-wide");
+}
+
+void CombatHudScreen::ExpectTheHudReadsWell() const {
     const std::string head = "Canvas/mainui/playerHead/panel";
     for (const std::string& part : {head + "/name", head + "/hp/hpText", head + "/mp/mpText",
                                     std::string("Canvas/mainui/playerHead/exp/expText")}) {
@@ -107,11 +132,6 @@ TEST_F(CombatHudScreen, ThePanelsTheBuffsAndTheSwitchesReadWellApart) {
     ExpectApart({head, "Canvas/mainui/targetHead", "Canvas/mainui/fight", "Canvas/mainui/PlayerBuffListPanel",
                  "Canvas/mainui/log", "Canvas/mainui/joystick", "Canvas/mainui/playerHead/exp"});
     EXPECT_EQ(Part(head + "/head/badge/level").GetComponent<engine::Label>()->Text(), "3转86级");
-    Screenshot("combat-hud");
-
-    Tap(*Part(head + "/pk").GetComponent<engine::Dropdown>());
-    RunFrames(2);
-    Screenshot("combat-hud-pk");
 }
 
 TEST_F(CombatHudScreen, TheBuffDetailsGrowWithTheirRowsUpToTheirHeight) {

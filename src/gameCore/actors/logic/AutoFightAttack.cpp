@@ -13,12 +13,15 @@ bool AutoFightAttack::TryStartInAutoFight(AutoFight& /*af*/) {
 bool AutoFightAttack::WatchHarm() {
     const CEntity* target = host.currentTarget();
     const double now = engine::Clock::RealTime();
-    if (!target || target->uid != mWatchedUid || target->hp < mWatchedHp) {
+    if (!target || target->uid != mWatchedUid) {
         mWatchedUid = target ? target->uid : 0;
         mWatchedHp = target ? target->hp : 0;
         mLastHarmTime = now;
         return true;
     }
+    // A monster that heals, going home, is harmed again from where it stands now.
+    if (target->hp < mWatchedHp) mLastHarmTime = now;
+    mWatchedHp = target->hp;
     return now - mLastHarmTime <= kNoHarmGiveUpTime;
 }
 

@@ -34,14 +34,13 @@ public:
     CPlayerEntity::LogicStateUpdateFlag OnUpdate(bool isLockState) override;
 
 private:
-    /// Whether the target has lost health since the last look; restarts the give-up time when it has, or when the
-    /// target is another one than before.
+    /// False once the target has lost no health for the give-up time; a new target starts the time afresh.
     bool WatchHarm();
     void GiveUpTarget(const CEntity& target);
 
     CPlayerEntity& host;
     SkillCastParam mSkillCastParam = SkillCastParam::Empty;
-    /// The target watched for harm, its health when last seen lower, and the real time of that.
+    /// The target watched for harm, its health at the last look, and the real time when it last lost some.
     std::int32_t mWatchedUid = 0;
     std::int32_t mWatchedHp = 0;
     double mLastHarmTime = 0;

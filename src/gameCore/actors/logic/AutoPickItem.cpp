@@ -1,6 +1,7 @@
 #include "gameCore/actors/logic/AutoPickItem.h"
 
 #include "engine/base/Clock.h"
+#include "gameCore/app/Constants.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/world/GameLootItem.h"
@@ -10,8 +11,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::int32_t kBag = 1;
 
 float RealNow() {
     return static_cast<float>(engine::Clock::RealTime());
@@ -34,7 +33,8 @@ bool AutoPickItem::IsBagFullByWeight() {
 }
 
 bool AutoPickItem::TryInitWithItem(const GameLootItem* item) {
-    if (!item || IsBagFullByWeight() || DataCache::Instance().GetCurrentItemsContainerSpace(kBag) <= 0) return false;
+    if (!item || IsBagFullByWeight() || DataCache::Instance().GetCurrentItemsContainerSpace(Constants::EICT_Bag) <= 0)
+        return false;
     Aim(item->n64_serial);
     return true;
 }
@@ -52,7 +52,8 @@ void AutoPickItem::OnAutoFightEnter(AutoFight& /*af*/) {
 bool AutoPickItem::TryStartInAutoFight(AutoFight& /*af*/) {
     const GAMECFG& config = GAMECFG::Instance();
     if (config.enableAutoFightPick <= 0 || IsBagFullByWeight()) return false;
-    if (DataCache::Instance().GetCurrentItemsContainerSpace(kBag) < config.autoFightPickBagReserve) return false;
+    if (DataCache::Instance().GetCurrentItemsContainerSpace(Constants::EICT_Bag) < config.autoFightPickBagReserve)
+        return false;
     RemoveExpiredIgnorePickItems();
     const GameScene* scene = host.Scene();
     const GameLootItem* item =
