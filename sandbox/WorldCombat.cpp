@@ -54,7 +54,7 @@ constexpr milliseconds kStrokeGap{500};
 constexpr milliseconds kBuffStroke{1'000};
 constexpr milliseconds kCorpseTime{3'000};
 constexpr milliseconds kRegainGap{2'000};
-constexpr std::int32_t kHpRegainInHundred = 3;
+constexpr std::int32_t kHpRegainInHundred = 4;
 constexpr std::int32_t kMpRegainInHundred = 5;
 // A line of knives or a charge is at least this wide.
 constexpr float kNarrowestStrip = 0.8F;
@@ -628,6 +628,8 @@ void World::Pickup(std::int32_t roleId, const NET_SIC_role_pickup_item& request)
         player.link->Send(Messages::Alone(NET_SIS_role_pickup_item{request.n64_serial, code, 0}));
     };
     const auto item = mGroundItems.find(request.n64_serial);
+    // A client may ask again before it has heard that the item is its own already.
+    if (item == mGroundItems.end() && request.n64_serial == player.lastPicked) return answer(0);
     if (item == mGroundItems.end() || item->second.mapId != player.mapId) return answer(Combat::kNoSuchItem);
     if ((player.state & Combat::kDead) != 0) return answer(Combat::kCasterDead);
     const Point at = player.motion.At(now);
@@ -645,6 +647,7 @@ void World::Pickup(std::int32_t roleId, const NET_SIC_role_pickup_item& request)
         return answer(Combat::kBagFull);
     }
     answer(0);
+    player.lastPicked = request.n64_serial;
     player.link->Send(std::move(own));
     NET_SIS_role_ground_item_disappear gone{};
     gone.n64_serial.push_back(request.n64_serial);

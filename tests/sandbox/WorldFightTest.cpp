@@ -207,6 +207,11 @@ TEST_F(WorldFightTest, AKillDropsOwnedLootGivesExperienceAndTheLootGoesIntoTheBa
         EXPECT_EQ(added[0].Item.dw_data_id, 1503);
         EXPECT_EQ(added[0].Item.eConType, 1);
         EXPECT_EQ(Of<NET_SIS_role_ground_item_disappear>(bryn->TakeAll()).at(0).n64_serial.at(0), hide->n64_serial);
+        // Asked again before the client heard of it, the pickup is granted once.
+        mWorld.Pickup(mIds["Ayla"], {hide->n64_serial});
+        const auto again = ayla->TakeAll();
+        EXPECT_EQ(Of<NET_SIS_role_pickup_item>(again).at(0).dw_error_code, 0);
+        EXPECT_TRUE(Of<NET_SIS_new_item_add>(again).empty());
         // Silver goes to the purse.
         const auto silver = std::ranges::find(loot, 8'999'999, &NET_SIS_synchronize_item::dw_data_id);
         ASSERT_NE(silver, loot.end());
