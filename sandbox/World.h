@@ -244,7 +244,8 @@ private:
     void StandResident(Resident& resident, Clock::time_point now);
     Clock::time_point NextRest(Clock::time_point now);
 
-    // The fight (WorldCombat.cpp).
+    // The fight: casts, blows, buffs and deaths (WorldCombat.cpp), creatures and pets (WorldCreatures.cpp), experience,
+    // loot and the bag (WorldRewards.cpp).
 
     /// A unit of either kind, for what the fight does alike to both.
     struct Fighter {
