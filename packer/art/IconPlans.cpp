@@ -1,4 +1,4 @@
-#include <cmath>
+#include <algorithm>
 #include <map>
 
 #include "packer/art/AnimationSheet.h"
@@ -11,20 +11,33 @@
 namespace packer {
 namespace {
 
-constexpr std::string_view kRecipe = "icon set 1\n";
+constexpr std::string_view kRecipe = "icon set 2\n";
 constexpr int kLargestIcon = 512;
 
-// How much of its light a dimmed icon keeps.
-constexpr float kDimmedLight = 0.5F;
-
-/// An icon: a cell of a sheet of equal squares, or a whole picture made small; a dimmed one is grey and dark, as a
-/// picture of something that is off.
+/// An icon: a cell of a sheet of equal squares, or a whole picture made small; dimmed, it is drawn grey and dark, as
+/// a switch that is off.
 struct Icon {
     int id = 0;
     std::filesystem::path image;
     std::optional<int> cell;
-    bool dimmed = false;
+    bool isDimmed = false;
 };
+
+/// How bright a dimmed icon stays, of its grey.
+constexpr float kDimmedBrightness = 0.55F;
+
+void Dim(engine::Picture& picture) {
+    for (int y = 0; y < picture.Size().y; ++y) {
+        for (int x = 0; x < picture.Size().x; ++x) {
+            const engine::Color32 c = picture.At(x, y);
+            const float grey =
+                (0.3F * static_cast<float>(c.r) + 0.59F * static_cast<float>(c.g) + 0.11F * static_cast<float>(c.b)) *
+                kDimmedBrightness;
+            const auto level = static_cast<std::uint8_t>(std::clamp(grey, 0.0F, 255.0F));
+            picture.Set(x, y, engine::Color32(level, level, level, c.a));
+        }
+    }
+}
 
 struct IconSet {
     std::string name;
@@ -50,17 +63,6 @@ engine::Picture Decode(const std::filesystem::path& image) {
     }
 }
 
-void Dim(engine::Picture& picture) {
-    for (int y = 0; y < picture.Size().y; ++y) {
-        for (int x = 0; x < picture.Size().x; ++x) {
-            const engine::Color32 colour = picture.At(x, y);
-            const float light = (0.3F * colour.r + 0.59F * colour.g + 0.11F * colour.b) * kDimmedLight;
-            const auto grey = static_cast<std::uint8_t>(std::lround(light));
-            picture.Set(x, y, {grey, grey, grey, colour.a});
-        }
-    }
-}
-
 void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
     std::map<std::filesystem::path, engine::Picture> images;
     Atlas atlas;
@@ -81,7 +83,7 @@ void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
         } else {
             picture = Shrink(image, set.side);
         }
-        if (icon.dimmed) Dim(picture);
+        if (icon.isDimmed) Dim(picture);
         const engine::Vec2 centre = engine::Vec2(picture.Size()) / 2.0F;
         atlas.Add(std::to_string(icon.id), std::move(picture), centre);
     }
@@ -92,7 +94,7 @@ void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
 
 void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans) {
     for (const ArtEntry& entry : ReadFileEntries(folder)) {
-        entry.Allow({"sheet", "cell", "icons", "dimmed", "pictures", "size"});
+        entry.Allow({"sheet", "cell", "icons", "pictures", "size", "dimmed"});
         IconSet set{.name = entry.Key()};
         BundlePlan plan{.name = "global/icons/" + set.name, .recipe = std::string(kRecipe) + entry.Written()};
         if (entry.Node()["sheet"]) {
@@ -105,14 +107,11 @@ void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path&
                 // Every cell, numbered from 1, since an icon of 0 stands for none.
                 for (int cell = 0; cell < cells; ++cell) set.icons.push_back({cell + 1, sheet, cell});
             } else {
-                for (const std::string field : {"icons", "dimmed"}) {
-                    if (field == "dimmed" && !entry.Node()[field]) continue;
-                    for (const auto& [id, cell] : entry.TextMap(field)) {
-                        const int number = WholeNumber(entry, cell, "the cell");
-                        if (number >= cells)
-                            entry.Fail(entry.Node()[field], sulo::Format("the sheet has no cell {0}", number));
-                        set.icons.push_back({WholeNumber(entry, id, "the icon"), sheet, number, field == "dimmed"});
-                    }
+                for (const auto& [id, cell] : entry.TextMap("icons")) {
+                    const int number = WholeNumber(entry, cell, "the cell");
+                    if (number >= cells)
+                        entry.Fail(entry.Node()["icons"], sulo::Format("the sheet has no cell {0}", number));
+                    set.icons.push_back({WholeNumber(entry, id, "the icon"), sheet, number});
                 }
             }
         } else {
@@ -121,6 +120,15 @@ void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path&
                 const auto image = entry.ArtFile(art, picture);
                 plan.inputs.push_back(image);
                 set.icons.push_back({WholeNumber(entry, id, "the icon"), image, std::nullopt});
+            }
+        }
+        // Listed as dimmed, an icon is drawn as a switch that is off.
+        if (const YAML::Node dimmed = entry.Node()["dimmed"]) {
+            for (const auto& id : dimmed) {
+                const int number = WholeNumber(entry, id.Scalar(), "the icon");
+                const auto found = std::ranges::find(set.icons, number, &Icon::id);
+                if (found == set.icons.end()) entry.Fail(dimmed, sulo::Format("there is no icon {0} to dim", number));
+                found->isDimmed = true;
             }
         }
         std::ranges::sort(plan.inputs);
