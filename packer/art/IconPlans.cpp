@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <map>
 
 #include "packer/art/AnimationSheet.h"
@@ -13,11 +14,13 @@ namespace {
 constexpr std::string_view kRecipe = "icon set 1\n";
 constexpr int kLargestIcon = 512;
 
-/// An icon: a cell of a sheet of equal squares, or a whole picture made small.
+/// An icon: a cell of a sheet of equal squares, or a whole picture made small; dimmed, it stands for a thing that
+/// is switched off.
 struct Icon {
     int id = 0;
     std::filesystem::path image;
     std::optional<int> cell;
+    bool dimmed = false;
 };
 
 struct IconSet {
@@ -34,6 +37,20 @@ int WholeNumber(const ArtEntry& entry, const std::string& text, const std::strin
     } catch (const std::logic_error&) {
     }
     entry.Fail(sulo::Format("{0} {1} is not a whole number from 0 up", what, text));
+}
+
+/// Grey and dark, so that the picture still reads but plainly stands back.
+void Dim(engine::Picture& picture) {
+    constexpr float kBrightness = 0.45F;
+    for (int y = 0; y < picture.Size().y; ++y) {
+        for (int x = 0; x < picture.Size().x; ++x) {
+            engine::Color32 colour = picture.At(x, y);
+            const float grey = 0.299F * colour.r + 0.587F * colour.g + 0.114F * colour.b;
+            const auto value = static_cast<std::uint8_t>(grey * kBrightness);
+            colour.r = colour.g = colour.b = value;
+            picture.Set(x, y, colour);
+        }
+    }
 }
 
 engine::Picture Decode(const std::filesystem::path& image) {
@@ -64,6 +81,7 @@ void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
         } else {
             picture = Shrink(image, set.side);
         }
+        if (icon.dimmed) Dim(picture);
         const engine::Vec2 centre = engine::Vec2(picture.Size()) / 2.0F;
         atlas.Add(std::to_string(icon.id), std::move(picture), centre);
     }
@@ -74,7 +92,7 @@ void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
 
 void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans) {
     for (const ArtEntry& entry : ReadFileEntries(folder)) {
-        entry.Allow({"sheet", "cell", "icons", "pictures", "size"});
+        entry.Allow({"sheet", "cell", "icons", "dimmed", "pictures", "size"});
         IconSet set{.name = entry.Key()};
         BundlePlan plan{.name = "global/icons/" + set.name, .recipe = std::string(kRecipe) + entry.Written()};
         if (entry.Node()["sheet"]) {
@@ -83,18 +101,23 @@ void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path&
             plan.inputs.push_back(sheet);
             const auto size = PngSize(sheet);
             const int cells = (size[0] / set.side) * (size[1] / set.side);
+            const auto addCells = [&](const std::string& key, bool dimmed) {
+                for (const auto& [id, cell] : entry.TextMap(key)) {
+                    const int number = WholeNumber(entry, cell, "the cell");
+                    if (number >= cells)
+                        entry.Fail(entry.Node()[key], sulo::Format("the sheet has no cell {0}", number));
+                    set.icons.push_back({WholeNumber(entry, id, "the icon"), sheet, number, dimmed});
+                }
+            };
             if (entry.Node()["icons"].IsScalar() && entry.Node()["icons"].Scalar() == "all") {
                 // Every cell, numbered from 1, since an icon of 0 stands for none.
                 for (int cell = 0; cell < cells; ++cell) set.icons.push_back({cell + 1, sheet, cell});
             } else {
-                for (const auto& [id, cell] : entry.TextMap("icons")) {
-                    const int number = WholeNumber(entry, cell, "the cell");
-                    if (number >= cells)
-                        entry.Fail(entry.Node()["icons"], sulo::Format("the sheet has no cell {0}", number));
-                    set.icons.push_back({WholeNumber(entry, id, "the icon"), sheet, number});
-                }
+                addCells("icons", false);
             }
+            if (entry.Node()["dimmed"]) addCells("dimmed", true);
         } else {
+            if (entry.Node()["dimmed"]) entry.Fail(entry.Node()["dimmed"], "dimmed icons are cells of a sheet");
             set.side = entry.Number("size", 64, 1, kLargestIcon);
             for (const auto& [id, picture] : entry.TextMap("pictures")) {
                 const auto image = entry.ArtFile(art, picture);
