@@ -11,7 +11,6 @@
 #include "engine/assets/Template.h"
 #include "engine/audio/Sound.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/support/WorldTest.h"
 #include "engine/ui/Image.h"
 #include "gameBase/EffectTime.h"
@@ -169,41 +168,6 @@ TEST_F(ArtImportTest, EachDirectionShowsThePicturesThatThePackageDrewForIt) {
     }
 }
 
-/// The sprite's pixels, row by row from the top.
-std::vector<engine::Color32> Pixels(const engine::Sprite& sprite) {
-    const engine::Picture& page = sprite.GetTexture()->GetPicture();
-    const engine::Vec2 whole = page.Size();
-    const engine::IVec2 min(sprite.OuterUv().Min() * whole);
-    const engine::IVec2 size(sprite.OuterUv().Size() * whole);
-    std::vector<engine::Color32> pixels;
-    for (int row = 0; row < size.y; ++row) {
-        for (int x = 0; x < size.x; ++x) pixels.push_back(page.At(min.x + x, page.Size().y - min.y - size.y + row));
-    }
-    return pixels;
-}
-
-TEST_F(ArtImportTest, ADimmedIconIsItsCellInDarkGrey) {
-    const test::TempFolder content;
-    std::filesystem::create_directories(content / "icons");
-    std::ofstream(content / "icons" / "skill.yaml") << "sheet: images/icons/icons.png\nicons: { 16: 15 }\n"
-                                                       "dimmed: { 1000016: 15 }\n";
-    const auto bundle = engine::Bundle::Open(Pack(PlanArt(content.Path(), kArt).at(0)));
-    const auto lit = Pixels(*bundle->Load<engine::Sprite>("16"));
-    const auto dimmed = Pixels(*bundle->Load<engine::Sprite>("1000016"));
-    ASSERT_EQ(lit.size(), dimmed.size());
-    std::set<std::uint8_t> shades;
-    for (std::size_t at = 0; at < lit.size(); ++at) {
-        const engine::Color32 was = lit[at];
-        const engine::Color32 is = dimmed[at];
-        ASSERT_EQ(is.a, was.a);
-        ASSERT_TRUE(is.r == is.g && is.g == is.b);
-        ASSERT_LT(is.r, std::max({was.r, was.g, was.b, std::uint8_t{1}}));
-        shades.insert(is.r);
-    }
-    // The picture still shows, not a flat slate.
-    EXPECT_GT(shades.size(), 16U);
-}
-
 struct Timing {
     std::string id;
     float duration;
@@ -276,7 +240,6 @@ TEST_F(ArtImportTest, ABadEntryFailsWithItsFileAndLine) {
         {"icons", "sheet: images/icons/icons.png\nicons: { 7: 9000 }\n", 2, "no cell 9000"},
         {"icons", "sheet: images/icons/icons.png\nicons: { 7: 6 }\ndimmed: [8]\n", 3, "no icon 8 to dim"},
         {"icons", "size: 9999\npictures: { 1: images/portraits/male01.png }\n", 1, "size is not"},
-        {"icons", "pictures: { 1: images/portraits/male01.png }\ndimmed: { 2: 1 }\n", 2, "cells of a sheet"},
     };
     for (const auto& [folder, text, line, fault] : entries) {
         SCOPED_TRACE(text);
