@@ -214,6 +214,8 @@ private:
         bool petFights = true;
         /// The last unit that it struck or that struck it, for its pet.
         std::int32_t lastFoe = 0;
+        /// The serial of the ground item that it picked up last.
+        std::int64_t lastPicked = 0;
         /// Creatures give it no chase of their own, for a game master who only walks; striking one still provokes it.
         bool isUnnoticed = false;
         Clock::time_point nextRegain{};
@@ -242,7 +244,8 @@ private:
     void StandResident(Resident& resident, Clock::time_point now);
     Clock::time_point NextRest(Clock::time_point now);
 
-    // The fight (WorldCombat.cpp).
+    // The fight: casts, blows, buffs and deaths (WorldCombat.cpp), creatures and pets (WorldCreatures.cpp), experience,
+    // loot and the bag (WorldRewards.cpp).
 
     /// A unit of either kind, for what the fight does alike to both.
     struct Fighter {
