@@ -311,6 +311,8 @@ private:
     void GainExp(Player& player, std::int64_t gain, bool byKill);
     void SetLevel(Player& player, std::int32_t level, std::int64_t exp);
     void DropLoot(const Resident& creature, std::int32_t ownerId, Clock::time_point now);
+    /// A place for a dropped item near the corpse where no other item's name covers its own.
+    Point LootPlaceNear(const WorldMap& map, std::int32_t mapId, Point centre);
     void Summon(Player& owner, std::int32_t tmpl, Clock::time_point now);
     void Dismiss(Player& owner);
     void StopChannel(Player& player);

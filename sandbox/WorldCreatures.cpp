@@ -26,6 +26,9 @@ constexpr float kPetSpeed = 3.0F;
 constexpr float kPetFollow = 2.0F;
 constexpr float kPetPower = 0.6F;
 constexpr std::int32_t kPetHpPerLevel = 30;
+// How far to the side of its master a pet comes, and how much of that way a wall may take.
+constexpr float kPetBeside = 1.0F;
+constexpr float kBesideEnough = 0.8F;
 
 }  // namespace
 
@@ -63,7 +66,16 @@ void World::Summon(Player& owner, std::int32_t tmpl, Clock::time_point now) {
     pet.speed = kPetSpeed;
     pet.ownerId = owner.role.id;
     pet.isSummoned = true;
-    const Point at = OpenPointNear(*map, owner.motion.At(now), 1);
+    // Beside its master, not on it, so that their names stand apart.
+    const Point master = owner.motion.At(now);
+    Point at = OpenPointNear(*map, master, 1);
+    for (const float side : {kPetBeside, -kPetBeside}) {
+        const Point beside = map->Clip(master, {master.x + side, master.y});
+        if (Distance(master, beside) >= kPetBeside * kBesideEnough) {
+            at = beside;
+            break;
+        }
+    }
     pet.home = at;
     pet.motion = {at, at, now, 0};
     pet.facing = owner.facing;

@@ -1,6 +1,7 @@
 // What the fight brings a role: experience and levels, loot on the ground and in the bag, potions, and the blocks of
 // its state that the world keeps.
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "gameConfigs/BuffTmpl.h"
@@ -30,6 +31,10 @@ constexpr std::int32_t kFromMonster = 2;
 constexpr std::int32_t kSilver = 8'999'999;
 // How far loot scatters, how near a role must be to pick it up, how long it is its killer's alone and how long it lies.
 constexpr float kLootScatter = 0.6F;
+// An item's name is wide and low: another item within this box would cover it, so loot looks for room beyond it.
+constexpr float kLootNameWidth = 0.75F;
+constexpr float kLootNameHeight = 0.22F;
+constexpr int kLootPlaceTries = 16;
 constexpr float kPickupReach = 1.5F;
 constexpr std::chrono::seconds kLootProtection{30};
 constexpr std::chrono::seconds kLootLifetime{120};
@@ -97,6 +102,24 @@ void World::SetLevel(Player& player, std::int32_t level, std::int64_t exp) {
     player.link->Send(std::move(skills));
 }
 
+Point World::LootPlaceNear(const WorldMap& map, std::int32_t mapId, Point centre) {
+    const auto covered = [&](Point at) {
+        return std::ranges::any_of(mGroundItems, [&](const auto& entry) {
+            const GroundItem& other = entry.second;
+            return other.mapId == mapId && std::abs(other.at.x - at.x) < kLootNameWidth &&
+                   std::abs(other.at.y - at.y) < kLootNameHeight;
+        });
+    };
+    // The scatter widens with each try, so that a heap of loot spreads out instead of hiding its names.
+    Point tried = centre;
+    for (int attempt = 0; attempt < kLootPlaceTries; ++attempt) {
+        const float radius = kLootScatter * (1 + static_cast<float>(attempt) / 4);
+        tried = OpenPointNear(map, centre, radius);
+        if (!covered(tried)) return tried;
+    }
+    return tried;
+}
+
 void World::DropLoot(const Resident& creature, std::int32_t ownerId, Clock::time_point now) {
     const WorldMap* map = FindMap(creature.mapId);
     const Point at = creature.motion.At(now);
@@ -109,7 +132,7 @@ void World::DropLoot(const Resident& creature, std::int32_t ownerId, Clock::time
         item.mapId = creature.mapId;
         item.tmpl = drop.item;
         item.count = static_cast<std::int16_t>(count(mRandom));
-        item.at = OpenPointNear(*map, at, kLootScatter);
+        item.at = LootPlaceNear(*map, creature.mapId, at);
         item.ownerId = ownerId;
         item.droppedAt = now;
         item.freeAt = now + kLootProtection;

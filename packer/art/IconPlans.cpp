@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "packer/art/AnimationSheet.h"
@@ -10,15 +11,33 @@
 namespace packer {
 namespace {
 
-constexpr std::string_view kRecipe = "icon set 1\n";
+constexpr std::string_view kRecipe = "icon set 2\n";
 constexpr int kLargestIcon = 512;
 
-/// An icon: a cell of a sheet of equal squares, or a whole picture made small.
+/// An icon: a cell of a sheet of equal squares, or a whole picture made small; dimmed, it is drawn grey and dark, as
+/// a switch that is off.
 struct Icon {
     int id = 0;
     std::filesystem::path image;
     std::optional<int> cell;
+    bool isDimmed = false;
 };
+
+/// How bright a dimmed icon stays, of its grey.
+constexpr float kDimmedBrightness = 0.55F;
+
+void Dim(engine::Picture& picture) {
+    for (int y = 0; y < picture.Size().y; ++y) {
+        for (int x = 0; x < picture.Size().x; ++x) {
+            const engine::Color32 c = picture.At(x, y);
+            const float grey =
+                (0.3F * static_cast<float>(c.r) + 0.59F * static_cast<float>(c.g) + 0.11F * static_cast<float>(c.b)) *
+                kDimmedBrightness;
+            const auto level = static_cast<std::uint8_t>(std::clamp(grey, 0.0F, 255.0F));
+            picture.Set(x, y, engine::Color32(level, level, level, c.a));
+        }
+    }
+}
 
 struct IconSet {
     std::string name;
@@ -64,6 +83,7 @@ void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
         } else {
             picture = Shrink(image, set.side);
         }
+        if (icon.isDimmed) Dim(picture);
         const engine::Vec2 centre = engine::Vec2(picture.Size()) / 2.0F;
         atlas.Add(std::to_string(icon.id), std::move(picture), centre);
     }
@@ -74,7 +94,7 @@ void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
 
 void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans) {
     for (const ArtEntry& entry : ReadFileEntries(folder)) {
-        entry.Allow({"sheet", "cell", "icons", "pictures", "size"});
+        entry.Allow({"sheet", "cell", "icons", "pictures", "size", "dimmed"});
         IconSet set{.name = entry.Key()};
         BundlePlan plan{.name = "global/icons/" + set.name, .recipe = std::string(kRecipe) + entry.Written()};
         if (entry.Node()["sheet"]) {
@@ -100,6 +120,15 @@ void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path&
                 const auto image = entry.ArtFile(art, picture);
                 plan.inputs.push_back(image);
                 set.icons.push_back({WholeNumber(entry, id, "the icon"), image, std::nullopt});
+            }
+        }
+        // Listed as dimmed, an icon is drawn as a switch that is off.
+        if (const YAML::Node dimmed = entry.Node()["dimmed"]) {
+            for (const auto& id : dimmed) {
+                const int number = WholeNumber(entry, id.Scalar(), "the icon");
+                const auto found = std::ranges::find(set.icons, number, &Icon::id);
+                if (found == set.icons.end()) entry.Fail(dimmed, sulo::Format("there is no icon {0} to dim", number));
+                found->isDimmed = true;
             }
         }
         std::ranges::sort(plan.inputs);

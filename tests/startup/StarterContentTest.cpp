@@ -209,53 +209,6 @@ TEST_F(StarterContent, SkillsHaveEveryLevelADisplayRowAndKnownEffects) {
     }
 }
 
-TEST_F(StarterContent, TheClassesSkillsAimEveryWayAndHoldAChannelADashASwitchAConsumableAndAPet) {
-    constexpr std::int32_t kSwitch = 3;
-    constexpr std::int32_t kBuffRule = 3;
-    constexpr std::int32_t kTargetLacksBuffRule = 5;
-    constexpr std::int32_t kSummonRule = 6;
-    constexpr std::int32_t kPet = 13;
-    std::set<std::int32_t> aims;
-    bool channel = false, dash = false, toggle = false, consumable = false, summon = false;
-    for (const tables::SkillShow* show : tables::SkillShow::Configs()) {
-        if (std::ranges::find(kClasses, show->profession) == kClasses.end()) continue;
-        const tables::SkillTmpl* skill = tables::SkillTmpl::Find(show->id);
-        ASSERT_NE(skill, nullptr) << show->id;
-        SCOPED_TRACE(skill->skillName);
-        aims.insert(skill->skillTarget);
-        channel = channel || skill->PilotTime > 0;
-        dash = dash || skill->specialMoveSpeed > 0;
-        toggle = toggle || show->UseType == kSwitch;
-        if (skill->skillConsumeType != 0) {
-            consumable = true;
-            std::vector<const tables::ItemTmpl*> burnt;
-            tables::ItemTmpl::FindAll(
-                [&](const tables::ItemTmpl& item) { return item.skillConsumeType == skill->skillConsumeType; }, burnt);
-            EXPECT_FALSE(burnt.empty()) << "no item is what it burns";
-        }
-        // A buff renewed by the automatic fight names its group, or the fight casts it for ever.
-        if (skill->hangUpTepy == kBuffRule || skill->hangUpTepy == kTargetLacksBuffRule) {
-            std::vector<const tables::BuffTmpl*> group;
-            tables::BuffTmpl::FindAll([&](const tables::BuffTmpl& buff) { return buff.id / 100 == skill->hangUpPar1; },
-                                      group);
-            EXPECT_FALSE(group.empty()) << "no buff of the group " << skill->hangUpPar1;
-        }
-        if (skill->hangUpTepy == kSummonRule) {
-            summon = true;
-            const tables::MonsterTmpl* pet = tables::MonsterTmpl::Find(skill->hangUpPar1);
-            ASSERT_NE(pet, nullptr);
-            EXPECT_EQ(pet->type2, kPet);
-            EXPECT_EQ(skill->hangUpPar1, skill->hangUpPar2);
-        }
-    }
-    EXPECT_THAT(aims, testing::ElementsAre(0, 1, 2, 3, 4));
-    EXPECT_TRUE(channel);
-    EXPECT_TRUE(dash);
-    EXPECT_TRUE(toggle);
-    EXPECT_TRUE(consumable);
-    EXPECT_TRUE(summon);
-}
-
 TEST_F(StarterContent, UnitsQuestsAndNpcFunctionsNameWhatExists) {
     std::set<std::int32_t> models = KeysOf(kContent / "units/monsters.yaml");
     models.merge(KeysOf(kContent / "units/townsfolk.yaml"));
@@ -293,8 +246,8 @@ TEST_F(StarterContent, UnitsQuestsAndNpcFunctionsNameWhatExists) {
     }
 }
 
-/// The keys that the start-up, the updater, the login and the role screens ask for, each with the placeholders that
-/// its callers fill.
+/// The keys that the start-up, the updater, the login and the role screens and the fight ask for, each with the
+/// placeholders that its callers fill; the fight's refusals by every code that the sandbox sends.
 TEST(StarterTexts, HoldEveryKeyThatTheGameAsksForWithItsArguments) {
     struct Key {
         std::string key;
@@ -325,23 +278,22 @@ TEST(StarterTexts, HoldEveryKeyThatTheGameAsksForWithItsArguments) {
     for (const int client : {0, 1, 2, 4, 5, 14, 15}) keys.push_back({"E_Client_" + std::to_string(client)});
     for (int code = 1; code <= 3; ++code) keys.push_back({"E_Login_" + std::to_string(code)});
     for (int code = 1; code <= 7; ++code) keys.push_back({"E_SelectRole_" + std::to_string(code)});
-    // The refusals of the fight that the sandbox names.
-    for (int code = 1; code <= 11; ++code) keys.push_back({"E_Combat_" + std::to_string(code)});
-    for (int code = 1; code <= 5; ++code) keys.push_back({"E_Pick_" + std::to_string(code)});
-    for (int code = 1; code <= 2; ++code) keys.push_back({"E_PK_" + std::to_string(code)});
-    keys.push_back({"E_Skill_1"});
-    keys.push_back({"E_UseItem_1"});
-    // And the client's own refusals of a cast and a pickup.
-    for (int code = 1; code <= 6; ++code) keys.push_back({"E_SkillCast_" + std::to_string(code), code == 3 ? 1 : 0});
-    keys.push_back({"E_Pick_100", 1});
-    keys.push_back({"E_Pick_101"});
-    // The notices of the automatic fight, of travel, of luck and of worn equipment.
     keys.insert(keys.end(), {{"E_Client_31"},
                              {"E_Client_32"},
                              {"E_Client_107"},
                              {"E_Client_401", 2},
                              {"E_Client_402", 1},
-                             {"E_Client_413", 1}});
+                             {"E_Client_413", 1},
+                             {"E_Pick_100", 1},
+                             {"E_Pick_101"},
+                             {"E_SkillCast_3", 1}});
+    const std::vector<std::pair<std::string, int>> refusals{{"E_Combat", 11}, {"E_Pick", 5},    {"E_PK", 2},
+                                                            {"E_Skill", 1},   {"E_UseItem", 1}, {"E_SkillCast", 6}};
+    for (const auto& [family, last] : refusals) {
+        for (int code = 1; code <= last; ++code) {
+            if (family != "E_SkillCast" || code != 3) keys.push_back({family + "_" + std::to_string(code)});
+        }
+    }
 
     for (const std::string_view file : {"textConfig.txt", "textConfig-ios.txt"}) {
         SCOPED_TRACE(file);

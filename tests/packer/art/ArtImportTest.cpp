@@ -238,6 +238,7 @@ TEST_F(ArtImportTest, ABadEntryFailsWithItsFileAndLine) {
          "lower case"},
         {"backgrounds", "keep: soundfx/level_up.ogg\n", 1, "not a PNG"},
         {"icons", "sheet: images/icons/icons.png\nicons: { 7: 9000 }\n", 2, "no cell 9000"},
+        {"icons", "sheet: images/icons/icons.png\nicons: { 7: 6 }\ndimmed: [8]\n", 3, "no icon 8 to dim"},
         {"icons", "size: 9999\npictures: { 1: images/portraits/male01.png }\n", 1, "size is not"},
     };
     for (const auto& [folder, text, line, fault] : entries) {
