@@ -1,5 +1,6 @@
 #include "gameCore/app/Constants.h"
 #include "gameCore/state/dispatch/RowsFixture.h"
+#include "gameCore/support/QuietWorldUI.h"
 #include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/combat/PKMode.h"
@@ -14,14 +15,9 @@ namespace {
 using engine::Vec2;
 
 /// The interface as the PK mode's drop-down sees it.
-class PkModeUI final : public GameWorldUI {
+class PkModeUI final : public ::test::QuietWorldUI {
 public:
     bool HasRoot() const override { return hasRoot; }
-    bool FindView(std::string_view /*name*/) const override { return false; }
-    void AfterGameSceneChanged(const data::config::SceneTmpl* /*st*/) override {}
-    void BeforeGameSceneChanged(std::uint8_t /*crossType*/) override {}
-    void RefreshAutoFightStateShow() override {}
-    void ShowRecord(std::string_view /*text*/, bool /*collapse*/) override {}
     void RefreshPkMode() override { ++refreshes; }
 
     bool hasRoot = true;
