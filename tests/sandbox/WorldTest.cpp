@@ -235,6 +235,23 @@ TEST_F(WorldTest, TheFightsMessagesAreAnsweredOverTheGameConnection) {
     EXPECT_FALSE(ayla.game->IsBroken());
 }
 
+TEST_F(WorldTest, ASteppedClockMovesTheWorldOnlyByTheStepsOfTheControl) {
+    Start({.control = true, .strollers = 0, .steppedClock = true});
+    const auto ayla = EnterWorld("Ayla");
+    Load(ayla);
+    EXPECT_THAT(Control("Ayla", "spawn 101"), testing::HasSubstr("next to"));
+    // The goblin at hand does not swing while the clock stands, however long it stands.
+    EXPECT_TRUE(ayla.game->AllOf<NET_SIS_skill>(std::chrono::milliseconds(600)).empty());
+    const auto step = [&](std::string_view body) { return Put("/control", sulo::AsBytes(std::string(body))).first; };
+    EXPECT_EQ(step(R"({"advance": 3000})"), 200);
+    const auto swing = ayla.game->NextOf<NET_SIS_skill>();
+    EXPECT_NE(swing.dwSrcRoleID, ayla.roleId);
+    EXPECT_EQ(swing.dwTarRoleID, ayla.roleId);
+    EXPECT_EQ(step(R"({"advance": 60001})"), 400);
+    EXPECT_EQ(step(R"({"advance": -1})"), 400);
+    EXPECT_EQ(step(R"({"advance": "soon"})"), 400);
+}
+
 TEST_F(WorldTest, ARoleThatComesBackStandsWhereItStopped) {
     {
         const auto ayla = EnterWorld("Ayla");

@@ -327,6 +327,8 @@ public:
     bool IsInArea(const CEntity* ga, float range) const;
     /// Within `distance` of the unit's edge from the player's edge, on the ground.
     bool IsUnitInAreaRange(float distance, const CEntity& unit) const;
+    /// How far apart the centres are when the player's edge lies `distance` from the unit's edge.
+    float EdgeReach(float distance, const CEntity& unit) const;
     /// When a next-target choice last picked each unit, in real seconds.
     std::map<std::int32_t, float> autoSelectTargetRecord;
 

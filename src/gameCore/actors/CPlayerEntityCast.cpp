@@ -377,7 +377,7 @@ float CPlayerEntity::GetSkillCastRange(const SkillTmpl& st) {
 }
 
 bool CPlayerEntity::IsOutOfSkillAreaRange(const SkillTmpl& st, const CEntity& ga) const {
-    const float reach = st.attackRange + bodyRadius * bodyScale + ga.bodyRadius * ga.bodyScale;
+    const float reach = EdgeReach(st.attackRange, ga);
     return SqrDistanceTo(ga) > reach * reach;
 }
 
@@ -391,9 +391,8 @@ CPlayerEntity::GoToRangeError CPlayerEntity::GoToSkillCastRange(const SkillTmpl&
 CPlayerEntity::GoToRangeError CPlayerEntity::GoToUnitRange(const CEntity& unit, float distance,
                                                            float collisionTimeout) {
     if (disableMove()) return GoToRangeError::disableMove;
-    const float s = bodyRadius * bodyScale + distance + unit.bodyRadius * unit.bodyScale;
     if (IsUnitInAreaRange(distance, unit)) return GoToRangeError::successed;
-    return WalkIntoRange(unit.Position(), s, collisionTimeout);
+    return WalkIntoRange(unit.Position(), EdgeReach(distance, unit), collisionTimeout);
 }
 
 }  // namespace game

@@ -25,10 +25,6 @@ engine::Vec3 ScenePosition(const CEntity& unit) {
     return unit.GetNode().LocalPosition();
 }
 
-float BodyRadius(const CEntity& unit) {
-    return unit.bodyRadius * unit.bodyScale;
-}
-
 bool IsOreLike(const CEntity& unit) {
     return !unit.monsterTmpl || unit.monsterTmpl->type2 >= Constants::kMonsterType2Ore;
 }
@@ -227,8 +223,12 @@ bool CPlayerEntity::IsInArea(const CEntity* ga, float range) const {
 
 bool CPlayerEntity::IsUnitInAreaRange(float distance, const CEntity& unit) const {
     const engine::Vec2 d = unit.Position() - Position();
-    const float s = BodyRadius(*this) + distance + BodyRadius(unit);
+    const float s = EdgeReach(distance, unit);
     return glm::dot(d, d) <= s * s;
+}
+
+float CPlayerEntity::EdgeReach(float distance, const CEntity& unit) const {
+    return bodyRadius * bodyScale + distance + unit.bodyRadius * unit.bodyScale;
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/support/QuietWorldUI.h"
 #include "gameCore/world/GameLootItem.h"
 #include "gameCore/world/GameLootList.h"
 #include "gameProtocal/item/BagContents.h"
@@ -33,12 +34,8 @@ constexpr std::string_view kSkills =
 constexpr std::int32_t kBagSlots = 20;
 
 /// The interface as the automatic fight sees it: the message log, the fight's button and the joystick.
-class AutoUI final : public GameWorldUI {
+class AutoUI final : public ::test::QuietWorldUI {
 public:
-    bool HasRoot() const override { return true; }
-    bool FindView(std::string_view /*name*/) const override { return false; }
-    void AfterGameSceneChanged(const data::config::SceneTmpl* /*st*/) override {}
-    void BeforeGameSceneChanged(std::uint8_t /*crossType*/) override {}
     void RefreshAutoFightStateShow() override { ++buttonRefreshes; }
     void ShowRecord(std::string_view text, bool /*collapse*/) override { records.emplace_back(text); }
     CDirection GetControlMoveDirection2D(bool& jog) const override {

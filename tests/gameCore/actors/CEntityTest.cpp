@@ -12,6 +12,7 @@
 #include "gameCore/app/Constants.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
+#include "gameCore/support/QuietWorldUI.h"
 #include "gameCore/world/GameEffectManager.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameSceneFrameUpdatedData.h"
@@ -58,14 +59,8 @@ constexpr std::string_view kBuffs = R"({"data": [
 constexpr std::string_view kSkills = R"({"data": [{"id": 100101, "action": 2, "DemageType": 2}]})";
 
 /// The interface, as far as units talk to it.
-class RecordingUI : public GameWorldUI {
+class RecordingUI : public ::test::QuietWorldUI {
 public:
-    bool HasRoot() const override { return true; }
-    bool FindView(std::string_view /*name*/) const override { return false; }
-    void AfterGameSceneChanged(const data::config::SceneTmpl* /*st*/) override {}
-    void BeforeGameSceneChanged(std::uint8_t /*crossType*/) override {}
-    void RefreshAutoFightStateShow() override {}
-    void ShowRecord(std::string_view /*text*/, bool /*collapse*/) override {}
     void ShowBattleNum(BattleNum kind, bool /*isFriend*/, std::int32_t amount, engine::Vec2 /*at*/) override {
         numbers.emplace_back(kind, amount);
     }

@@ -6,18 +6,13 @@
 
 #include "engine/base/Log.h"
 #include "gameCore/actors/PlayerFixture.h"
+#include "gameCore/support/QuietWorldUI.h"
 
 namespace game::test {
 
 /// The interface as casting sees it: skill buttons that leave a cast, the joystick and the target panel.
-class CombatUI final : public GameWorldUI {
+class CombatUI final : public ::test::QuietWorldUI {
 public:
-    bool HasRoot() const override { return true; }
-    bool FindView(std::string_view /*name*/) const override { return false; }
-    void AfterGameSceneChanged(const data::config::SceneTmpl* /*st*/) override {}
-    void BeforeGameSceneChanged(std::uint8_t /*crossType*/) override {}
-    void RefreshAutoFightStateShow() override {}
-    void ShowRecord(std::string_view /*text*/, bool /*collapse*/) override {}
     CDirection GetControlMoveDirection2D(bool& jog) const override {
         jog = false;
         return direction;

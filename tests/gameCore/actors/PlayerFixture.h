@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/support/GameChannelTest.h"
+#include "gameCore/support/QuietWorldUI.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameWorldUI.h"
 #include "gameCore/world/Tilemap/GameTilemap.h"
@@ -18,13 +19,8 @@
 namespace game::test {
 
 /// The interface as the local player sees it: a joystick that a test pushes.
-class StickUI final : public GameWorldUI {
+class StickUI final : public ::test::QuietWorldUI {
 public:
-    bool HasRoot() const override { return true; }
-    bool FindView(std::string_view /*name*/) const override { return false; }
-    void AfterGameSceneChanged(const data::config::SceneTmpl* /*st*/) override {}
-    void BeforeGameSceneChanged(std::uint8_t /*crossType*/) override {}
-    void RefreshAutoFightStateShow() override {}
     void ShowRecord(std::string_view text, bool /*collapse*/) override { records.emplace_back(text); }
 
     CDirection GetControlMoveDirection2D(bool& jog) const override {

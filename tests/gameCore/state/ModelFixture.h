@@ -9,6 +9,7 @@
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/HotFix.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/support/QuietWorldUI.h"
 #include "gameCore/world/GameWorldUI.h"
 #include "sulo.CoreModule/Format.h"
 
@@ -55,13 +56,8 @@ private:
 };
 
 /// The interface as the role's model talks to it.
-class ModelUI final : public GameWorldUI {
+class ModelUI final : public ::test::QuietWorldUI {
 public:
-    bool HasRoot() const override { return true; }
-    bool FindView(std::string_view /*name*/) const override { return false; }
-    void AfterGameSceneChanged(const data::config::SceneTmpl* /*st*/) override {}
-    void BeforeGameSceneChanged(std::uint8_t /*crossType*/) override {}
-    void RefreshAutoFightStateShow() override {}
     void ShowRecord(std::string_view text, bool /*collapse*/) override { records.emplace_back(text); }
     void AddChatItem(std::string_view text, std::uint8_t channel) override {
         chats.push_back(sulo::Format("{0}: {1}", channel, text));

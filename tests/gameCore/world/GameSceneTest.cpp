@@ -13,6 +13,7 @@
 #include "gameCore/state/DataPool.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/support/GameChannelTest.h"
+#include "gameCore/support/QuietWorldUI.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameWorldUI.h"
@@ -41,10 +42,9 @@ constexpr std::int32_t kSmith = 20;
 constexpr std::int32_t kPlayerId = 5000;
 
 /// Writes down what the world asks of the interface.
-class RecordingUI : public GameWorldUI {
+class RecordingUI : public ::test::QuietWorldUI {
 public:
     bool HasRoot() const override { return hasRoot; }
-    bool FindView(std::string_view /*name*/) const override { return false; }
     void AfterGameSceneChanged(const data::config::SceneTmpl* st) override {
         calls.push_back("after " + std::to_string(st ? st->id : 0));
     }
@@ -52,7 +52,6 @@ public:
         calls.push_back("before " + std::to_string(crossType));
     }
     void RefreshAutoFightStateShow() override { calls.emplace_back("auto fight"); }
-    void ShowRecord(std::string_view /*text*/, bool /*collapse*/) override {}
     void InitSceneInfo(const data::config::SceneTmpl* /*st*/, GameScene& /*gs*/) override {
         calls.emplace_back("maps");
     }

@@ -8,12 +8,6 @@
 #include "sulo.CoreModule/Format.h"
 
 namespace game::dispatch {
-namespace {
-
-constexpr float kErrorTipSeconds = 3;
-
-}  // namespace
-
 void DispatchTable::Add(std::int32_t code, Row row) {
     if (!mRows.emplace(code, std::move(row)).second) {
         throw std::logic_error(sulo::Format("Two rows for the type code {0}", code));
@@ -35,7 +29,7 @@ CEntity* SceneUnit(std::int32_t unitId) {
 }
 
 void ShowErrorTip(std::string_view prefix, std::int32_t code) {
-    Tip::Show(StringConfig::GetValue(prefix, code), kErrorTipSeconds);
+    Tip::Show(StringConfig::GetValue(prefix, code), Tip::kShowTime);
 }
 
 const DispatchTable& GameRows() {

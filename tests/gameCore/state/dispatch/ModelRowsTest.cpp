@@ -14,6 +14,7 @@
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/skill/Buffs.h"
+#include "gameProtocal/skill/Skills.h"
 #include "gameProtocal/stall/Stall.h"
 
 namespace game {
@@ -118,6 +119,17 @@ TEST_F(ModelRowsTest, SkillRowsKeepTheListAndCooldownsAndSayWhenAutomaticUseSwit
     EXPECT_FLOAT_EQ(cache().GetRoleSkillCoolDown(11).x, 0.5F);
     EXPECT_TRUE(Receive(nolt::NET_SIS_remove_skill{.dwSkillID = 11}));
     EXPECT_EQ(cache().GetRoleSkill(11), nullptr);
+}
+
+TEST_F(ModelRowsTest, TheScriptHearsTheRemovalAndTheUpdateOfASkillUnderEachOthersNames) {
+    test::ModelScript script;
+    HotFix::SetHotFixCreator([&script] { return engine::Ref<HotFix::IHotFixImpl>(&script); });
+    Receive(nolt::NET_SIS_get_role_init_state_skill{});
+    EXPECT_TRUE(Receive(nolt::NET_SIS_add_skill{.Skill = {.dwID = 11, .nLevel = 1}}));
+    EXPECT_TRUE(Receive(nolt::NET_SIS_update_skill{.Skill = {.dwID = 11, .nLevel = 2}}));
+    EXPECT_TRUE(Receive(nolt::NET_SIS_remove_skill{.dwSkillID = 11}));
+    EXPECT_THAT(script.calls, ElementsAre("OnAddSkill", "OnRemoveSkill", "OnUpdateSkill"));
+    HotFix::SetHotFixCreator(nullptr);
 }
 
 TEST_F(ModelRowsTest, TitleRowsLeaveTheirMessagesToTheScriptAndUsingATitleAsksTheServer) {

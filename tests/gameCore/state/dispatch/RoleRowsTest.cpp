@@ -1,18 +1,14 @@
 #include "gameCore/state/dispatch/RowsFixture.h"
+#include "gameCore/support/QuietWorldUI.h"
 #include "gameCore/world/GameWorldUI.h"
 
 namespace game {
 namespace {
 
 /// The interface as the experience numbers see it.
-class ExpUI final : public GameWorldUI {
+class ExpUI final : public ::test::QuietWorldUI {
 public:
     bool HasRoot() const override { return false; }
-    bool FindView(std::string_view /*name*/) const override { return false; }
-    void AfterGameSceneChanged(const data::config::SceneTmpl* /*st*/) override {}
-    void BeforeGameSceneChanged(std::uint8_t /*crossType*/) override {}
-    void RefreshAutoFightStateShow() override {}
-    void ShowRecord(std::string_view /*text*/, bool /*collapse*/) override {}
     void ShowExpNumber(std::int32_t expNum, engine::Vec2 /*screenPosition*/) override { shown.push_back(expNum); }
 
     std::vector<std::int32_t> shown;
