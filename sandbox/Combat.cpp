@@ -77,12 +77,12 @@ struct StatsEntry {
     CreatureStats stats;
 };
 const std::array<StatsEntry, 11> kCreatures{{
-    {101, {.level = 2, .maxHp = 120, .attack = 6, .sight = 3, .exp = 45, .lootId = 101}},
+    {101, {.level = 2, .maxHp = 120, .attack = 5, .sight = 3, .exp = 45, .lootId = 101}},
     {102,
      {.level = 5,
       .maxHp = 420,
-      .attack = 16,
-      .sight = 5,
+      .attack = 12,
+      .sight = 4,
       .exp = 180,
       .lootId = 102,
       .respawn = std::chrono::seconds{30}}},
@@ -91,7 +91,7 @@ const std::array<StatsEntry, 11> kCreatures{{
     {105, {.level = 7, .maxHp = 220, .attack = 18, .reach = 5, .sight = 6, .exp = 110, .lootId = 103}},
     {106,
      {.level = 5, .maxHp = 320, .attack = 13, .swing = std::chrono::milliseconds{2'000}, .exp = 85, .lootId = 103}},
-    {107, {.level = 3, .maxHp = 160, .attack = 10, .exp = 60, .lootId = 101}},
+    {107, {.level = 3, .maxHp = 160, .attack = 8, .sight = 3, .exp = 60, .lootId = 101}},
     {108,
      {.level = 10,
       .maxHp = 3'000,

@@ -48,7 +48,8 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
             "game server", mOptions.gamePort,
             [this] { return std::make_unique<GameSession>(*mStore, *mBook, *mWorld, mOptions.gameMasters); },
             FrameServer::Limits{.idleTimeout = kGameIdleTimeout});
-        mGameServer->Every(World::kTickPeriod, [this] { mWorld->Tick(); });
+        // A stepped world ticks with the steps alone.
+        if (!mOptions.steppedClock) mGameServer->Every(World::kTickPeriod, [this] { mWorld->Tick(); });
         mPorts.game = mGameServer->Port();
     } else {
         mPorts.game = FrameServer::ClosedPort(mOptions.gamePort);

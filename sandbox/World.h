@@ -214,6 +214,8 @@ private:
         bool petFights = true;
         /// The last unit that it struck or that struck it, for its pet.
         std::int32_t lastFoe = 0;
+        /// The serial of the ground item that it picked up last.
+        std::int64_t lastPicked = 0;
         /// Creatures give it no chase of their own, for a game master who only walks; striking one still provokes it.
         bool isUnnoticed = false;
         Clock::time_point nextRegain{};
@@ -242,7 +244,8 @@ private:
     void StandResident(Resident& resident, Clock::time_point now);
     Clock::time_point NextRest(Clock::time_point now);
 
-    // The fight (WorldCombat.cpp).
+    // The fight: casts, blows, buffs and deaths (WorldCombat.cpp), creatures and pets (WorldCreatures.cpp), experience,
+    // loot and the bag (WorldRewards.cpp).
 
     /// A unit of either kind, for what the fight does alike to both.
     struct Fighter {
@@ -308,6 +311,8 @@ private:
     void GainExp(Player& player, std::int64_t gain, bool byKill);
     void SetLevel(Player& player, std::int32_t level, std::int64_t exp);
     void DropLoot(const Resident& creature, std::int32_t ownerId, Clock::time_point now);
+    /// A place for a dropped item near the corpse where no other item's name covers its own.
+    Point LootPlaceNear(const WorldMap& map, std::int32_t mapId, Point centre);
     void Summon(Player& owner, std::int32_t tmpl, Clock::time_point now);
     void Dismiss(Player& owner);
     void StopChannel(Player& player);

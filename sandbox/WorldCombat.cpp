@@ -1,5 +1,5 @@
-// The world's fight: casts and their blows, buffs, deaths and revivals, creatures that fight back, loot, experience
-// and levels, pets, and the switches of PK mode and automatic use.
+// The world's fight: casts and their blows, buffs and stuns, forced moves, deaths and revivals, and the switches of
+// PK mode and automatic use.
 #include <algorithm>
 #include <cmath>
 
@@ -8,10 +8,8 @@
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameConfigs/SkillShow.h"
 #include "gameConfigs/SkillTmpl.h"
-#include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/role/InitState.h"
-#include "gameProtocal/role/Money.h"
 #include "gameProtocal/skill/Buffs.h"
 #include "gameProtocal/world/RemoteChanges.h"
 #include "sandbox/Messages.h"
@@ -19,7 +17,6 @@
 #include "sandbox/RoleState.h"
 #include "sandbox/World.h"
 #include "sulo.CoreModule/Logger.h"
-#include "sulo.CoreModule/TimeUtil.h"
 
 namespace sandbox {
 namespace {
@@ -42,9 +39,6 @@ constexpr std::int32_t kAtSelf = 1;
 constexpr std::int32_t kAtPoint = 2;
 constexpr std::int32_t kAlongDirection = 3;
 constexpr std::int32_t kFriendly = 1;
-// Items that monsters dropped.
-constexpr std::int32_t kFromMonster = 2;
-constexpr std::int32_t kSilver = 8'999'999;
 
 // A cast may reach a little farther than its range: the client's idea of where the units stand runs ahead.
 constexpr float kRangeSlack = 1.5F;
@@ -54,39 +48,17 @@ constexpr milliseconds kStrokeGap{500};
 constexpr milliseconds kBuffStroke{1'000};
 constexpr milliseconds kCorpseTime{3'000};
 constexpr milliseconds kRegainGap{2'000};
-constexpr std::int32_t kHpRegainInHundred = 3;
+constexpr std::int32_t kHpRegainInHundred = 4;
 constexpr std::int32_t kMpRegainInHundred = 5;
 // A line of knives or a charge is at least this wide.
 constexpr float kNarrowestStrip = 0.8F;
 // Where a dash ends short of the unit it goes for.
 constexpr float kBesideTarget = 0.6F;
-// How far a creature chases from its home before it gives up, and how near it comes when it closes in.
-constexpr float kLeash = 10;
-constexpr float kCloseIn = 0.7F;
-constexpr float kRechase = 0.5F;
-constexpr float kShortestStep = 0.3F;
-constexpr float kPetSpeed = 3.0F;
-constexpr float kPetFollow = 2.0F;
-constexpr float kPetPower = 0.6F;
-constexpr std::int32_t kPetHpPerLevel = 30;
-// How far loot scatters, how near a role must be to pick it up, how long it is its killer's alone and how long it lies.
-constexpr float kLootScatter = 0.6F;
-constexpr float kPickupReach = 1.5F;
-constexpr std::chrono::seconds kLootProtection{30};
-constexpr std::chrono::seconds kLootLifetime{120};
 constexpr float kSpiritShieldTakes = 0.7F;
 constexpr float kWarCryGives = 1.3F;
 
-std::int32_t Seconds(Clock::duration duration) {
-    return static_cast<std::int32_t>(std::ceil(std::chrono::duration<float>(duration).count()));
-}
-
-std::int32_t Milliseconds(Clock::duration duration) {
-    return static_cast<std::int32_t>(std::chrono::duration_cast<milliseconds>(duration).count());
-}
-
-Point Along(Point from, Point direction, float length) {
-    return {from.x + direction.x * length, from.y + direction.y * length};
+std::int32_t SecondsUp(Clock::duration duration) {
+    return static_cast<std::int32_t>(std::chrono::ceil<std::chrono::seconds>(duration).count());
 }
 
 bool HasBuff(const auto& buffs, std::int32_t id) {
@@ -94,7 +66,7 @@ bool HasBuff(const auto& buffs, std::int32_t id) {
 }
 
 tagBuffMsgInfo BuffRecord(const auto& buff, Clock::time_point now, std::int32_t lasts) {
-    return {buff.sourceId, buff.id, Seconds(std::max(buff.end - now, Clock::duration::zero())), lasts / 1'000, 1};
+    return {buff.sourceId, buff.id, SecondsUp(std::max(buff.end - now, Clock::duration::zero())), lasts / 1'000, 1};
 }
 
 std::int32_t MaxMpOf(const Role& role) {
@@ -150,15 +122,6 @@ bool World::IsEnemy(const Fighter& caster, const Fighter& target) const {
     if (target.resident) return isMonster(*target.resident);
     // Roles fight one another outside the town when the caster has left peace.
     return caster.player->pkMode != NET_SIS_get_role_init_state_att::ERolePK_Peace && caster.mapId != kFirstMap;
-}
-
-void World::SetupFight(Player& player) {
-    player.bag.emplace(Bag(kBagSlots, [this] { return ++mNextSerial; }));
-    player.silver = kStartingSilver;
-    Replies ignored;
-    for (const Combat::Drop& item : Combat::StarterItems(player.role.classType)) {
-        player.bag->Add(item.item, item.least, 0, 0, ignored);
-    }
 }
 
 void World::SendMana(Player& player) {
@@ -535,153 +498,6 @@ void World::StopChannel(Player& player) {
     player.channel.reset();
 }
 
-void World::GainExp(Player& player, std::int64_t gain, bool byKill) {
-    const Combat::Progress before{player.role.level, player.role.exp};
-    const Combat::Progress after = Combat::AddExp(before, gain);
-    NET_SIS_change_role_exp told{};
-    told.nExp = after.exp;
-    told.nChange = gain;
-    told.bKill = byKill ? 1 : 0;
-    told.nBaseExp = static_cast<std::int32_t>(gain);
-    player.link->Send(Messages::Alone(told));
-    if (after.level != before.level) return SetLevel(player, after.level, after.exp);
-    player.role.exp = after.exp;
-    mStore.SetRoleProgress(player.role.id, player.role.level, player.role.exp);
-}
-
-void World::SetLevel(Player& player, std::int32_t level, std::int64_t exp) {
-    const std::int32_t old = player.role.level;
-    player.role.level = static_cast<std::uint8_t>(std::clamp(level, 1, 255));
-    player.role.exp = exp;
-    mStore.SetRoleProgress(player.role.id, player.role.level, player.role.exp);
-    ToViewers(player.mapId, Messages::Alone(NET_SIS_change_role_level{
-                                player.role.id, static_cast<std::int16_t>(player.role.level), 0,
-                                static_cast<std::int32_t>(exp), static_cast<std::int16_t>(old)}));
-    // A new level comes with full health and mana.
-    const Vitals vitals = VitalsOf(player.role.classType, player.role.level);
-    player.hurt = 0;
-    player.mpUsed = 0;
-    player.link->Send(Messages::Alone(NET_SIS_mutiple_role_att_change{player.role.id,
-                                                                      {{OwnAttribute::kMaxHp, vitals.maxHp},
-                                                                       {OwnAttribute::kHp, vitals.maxHp},
-                                                                       {OwnAttribute::kMaxMp, vitals.maxMp},
-                                                                       {OwnAttribute::kMp, vitals.maxMp}}}));
-    ToViewers(player.mapId,
-              Messages::Alone(NET_SIS_mutiple_remote_att_change{player.role.id,
-                                                                {{RemoteAttribute::kMaxHp, vitals.maxHp},
-                                                                 {RemoteAttribute::kHp, vitals.maxHp},
-                                                                 {RemoteAttribute::kMaxMp, vitals.maxMp},
-                                                                 {RemoteAttribute::kMp, vitals.maxMp}}}),
-              player.role.id);
-    if (Combat::SkillLevelAt(old) == Combat::SkillLevelAt(player.role.level)) return;
-    Replies skills;
-    for (const tagSkillMsgInfo& skill : SkillList(player).Skill) Messages::Reply(skills, NET_SIS_update_skill{skill});
-    player.link->Send(std::move(skills));
-}
-
-void World::DropLoot(const Resident& creature, std::int32_t ownerId, Clock::time_point now) {
-    const WorldMap* map = FindMap(creature.mapId);
-    const Point at = creature.motion.At(now);
-    std::uniform_int_distribution<std::int32_t> hundred(0, 99);
-    for (const Combat::Drop& drop : Combat::LootOf(creature.stats.lootId)) {
-        if (hundred(mRandom) >= drop.chance) continue;
-        std::uniform_int_distribution<std::int32_t> count(drop.least, drop.most);
-        GroundItem item;
-        item.serial = ++mNextSerial;
-        item.mapId = creature.mapId;
-        item.tmpl = drop.item;
-        item.count = static_cast<std::int16_t>(count(mRandom));
-        item.at = OpenPointNear(*map, at, kLootScatter);
-        item.ownerId = ownerId;
-        item.droppedAt = now;
-        item.freeAt = now + kLootProtection;
-        item.vanishesAt = now + kLootLifetime;
-        SendGroundItem(item, nullptr);
-        mGroundItems.emplace(item.serial, item);
-    }
-}
-
-void World::SendGroundItem(const GroundItem& item, const Player* to) {
-    const Clock::time_point now = mOptions.now();
-    const std::int64_t unixNow = sulo::TimeUtil::GetUnixTime();
-    const ItemTmpl* row = ItemTmpl::Find(item.tmpl);
-    NET_SIS_synchronize_item shown{};
-    shown.n64_serial = item.serial;
-    shown.dwOwnerID = item.ownerId;
-    shown.dw_data_id = item.tmpl;
-    shown.n_num = item.count;
-    shown.vPos0 = item.at.x;
-    shown.vPos2 = item.at.y;
-    shown.byQuality = static_cast<std::uint8_t>(row ? std::clamp(row->quality, 0, 6) : 0);
-    shown.dwDropTime = PackServerDate(unixNow - Seconds(now - item.droppedAt));
-    shown.dwPickUpTime = item.ownerId != 0 ? PackServerDate(unixNow + Seconds(item.freeAt - now)) : 0;
-    if (to) return to->link->Send(Messages::Alone(shown));
-    ToViewers(item.mapId, Messages::Alone(shown));
-}
-
-void World::Pickup(std::int32_t roleId, const NET_SIC_role_pickup_item& request) {
-    const auto found = mPlayers.find(roleId);
-    if (found == mPlayers.end() || !found->second.inView) return;
-    Player& player = found->second;
-    const Clock::time_point now = mOptions.now();
-    const auto answer = [&](std::int32_t code) {
-        player.link->Send(Messages::Alone(NET_SIS_role_pickup_item{request.n64_serial, code, 0}));
-    };
-    const auto item = mGroundItems.find(request.n64_serial);
-    if (item == mGroundItems.end() || item->second.mapId != player.mapId) return answer(Combat::kNoSuchItem);
-    if ((player.state & Combat::kDead) != 0) return answer(Combat::kCasterDead);
-    const Point at = player.motion.At(now);
-    const float dx = at.x - item->second.at.x;
-    const float dy = at.y - item->second.at.y;
-    if (dx * dx + dy * dy > kPickupReach * kPickupReach) return answer(Combat::kTooFar);
-    if (item->second.ownerId != 0 && item->second.ownerId != roleId && now < item->second.freeAt) {
-        return answer(Combat::kNotYours);
-    }
-    Replies own;
-    if (item->second.tmpl == kSilver) {
-        player.silver += item->second.count;
-        Messages::Reply(own, NET_SIS_bag_silver{player.silver, item->second.count, 0});
-    } else if (!player.bag->Add(item->second.tmpl, item->second.count, kFromMonster, 0, own)) {
-        return answer(Combat::kBagFull);
-    }
-    answer(0);
-    player.link->Send(std::move(own));
-    NET_SIS_role_ground_item_disappear gone{};
-    gone.n64_serial.push_back(request.n64_serial);
-    const std::int32_t mapId = item->second.mapId;
-    mGroundItems.erase(item);
-    ToViewers(mapId, Messages::Alone(gone));
-}
-
-void World::UseItem(std::int32_t roleId, const NET_SIC_use_item& request) {
-    const auto found = mPlayers.find(roleId);
-    if (found == mPlayers.end() || !found->second.inView) return;
-    Player& player = found->second;
-    NET_SIS_use_item answer{};
-    answer.dwSrcRoleID = roleId;
-    answer.dwTarRoleID = roleId;
-    answer.n64ItemID = request.n64ItemID;
-    answer.bAutoUse = request.bAutoUse ? 1 : 0;
-    const nolt::tagItem* item = player.bag->Find(request.n64ItemID);
-    const auto potion = item ? Combat::PotionOf(item->dw_data_id) : std::nullopt;
-    if (!potion || (player.state & Combat::kDead) != 0) {
-        answer.dw_error_code = Combat::kNoSuchItem;
-        return player.link->Send(Messages::Alone(answer));
-    }
-    answer.dw_data_id = item->dw_data_id;
-    answer.bInmmediate = 1;
-    Replies own;
-    player.bag->Take(request.n64ItemID, 1, own);
-    Messages::Reply(own, answer);
-    player.link->Send(std::move(own));
-    const Fighter self = FindFighter(roleId);
-    if (potion->hp > 0) ChangeHp(self, potion->hp, NET_SIS_role_hp_change::ERHPCC_Other, roleId, 0, false, false);
-    if (potion->mp > 0) {
-        player.mpUsed = std::max(0, player.mpUsed - potion->mp);
-        SendMana(player);
-    }
-}
-
 void World::Revive(std::int32_t roleId, const NET_SIC_role_revive& request) {
     const auto found = mPlayers.find(roleId);
     if (found == mPlayers.end()) return;
@@ -754,21 +570,6 @@ void World::SetAutoUse(std::int32_t roleId, const NET_C2S_skill_auto_use& reques
     player.link->Send(Messages::Alone(answer));
 }
 
-void World::OrderPet(std::int32_t roleId, const pet::NET_SIC_pet_start_fighting& request) {
-    const auto found = mPlayers.find(roleId);
-    if (found == mPlayers.end()) return;
-    Player& player = found->second;
-    pet::NET_SIS_pet_start_fighting answer{request.eState, 0};
-    const bool isOrder = request.eState == pet::NET_SIC_pet_start_fighting::EPFT_Fight ||
-                         request.eState == pet::NET_SIC_pet_start_fighting::EPFT_Sleep;
-    if (player.petId == 0 || !isOrder) {
-        answer.dwError = Combat::kNoPet;
-    } else {
-        player.petFights = request.eState == pet::NET_SIC_pet_start_fighting::EPFT_Fight;
-    }
-    player.link->Send(Messages::Alone(answer));
-}
-
 void World::Hang(std::int32_t roleId, const NET_SIC_start_hang& request) {
     const auto found = mPlayers.find(roleId);
     if (found == mPlayers.end()) return;
@@ -779,166 +580,6 @@ void World::Hang(std::int32_t roleId, const NET_SIC_start_hang& request) {
 bool World::IsHanging(std::int32_t roleId) const {
     const auto found = mPlayers.find(roleId);
     return found != mPlayers.end() && found->second.hangs;
-}
-
-void World::Summon(Player& owner, std::int32_t tmpl, Clock::time_point now) {
-    const MonsterTmpl* row = MonsterTmpl::Find(tmpl);
-    const WorldMap* map = FindMap(owner.mapId);
-    if (!row || !map) return;
-    if (owner.petId != 0) Dismiss(owner);
-    Resident pet;
-    pet.id = mNextResidentId++;
-    pet.mapId = owner.mapId;
-    pet.tmpl = tmpl;
-    pet.name = row->name;
-    pet.stats = Combat::StatsOf(tmpl);
-    pet.stats.attack = static_cast<std::int32_t>(
-        static_cast<float>(Combat::RoleAttack(owner.role.classType, owner.role.level)) * kPetPower);
-    pet.stats.level = owner.role.level;
-    pet.level = owner.role.level;
-    pet.maxHp = pet.stats.maxHp + kPetHpPerLevel * owner.role.level;
-    pet.speed = kPetSpeed;
-    pet.ownerId = owner.role.id;
-    pet.isSummoned = true;
-    const Point at = OpenPointNear(*map, owner.motion.At(now), 1);
-    pet.home = at;
-    pet.motion = {at, at, now, 0};
-    pet.facing = owner.facing;
-    owner.petId = pet.id;
-    const std::int32_t id = pet.id;
-    AddResident(std::move(pet));
-    const Resident& added = mResidents.at(id);
-    ToViewers(owner.mapId, {EnteringView(added, now)});
-    pet::tagPetInfo info{};
-    info.dwPetId = id;
-    info.dwTypeId = tmpl;
-    info.nCurHp = added.maxHp;
-    info.nMaxHp = added.maxHp;
-    info.nLv = added.level;
-    info.nMaxLv = added.level;
-    info.bFighting = owner.petFights;
-    owner.link->Send(Messages::Alone(pet::NET_SIS_add_pet{info}));
-}
-
-void World::Dismiss(Player& owner) {
-    const auto pet = mResidents.find(owner.petId);
-    owner.petId = 0;
-    if (pet == mResidents.end()) return;
-    NET_SIS_remove_remote gone{};
-    gone.dw_role_id.push_back(pet->first);
-    ToViewers(pet->second.mapId, Messages::Alone(gone));
-    owner.link->Send(Messages::Alone(pet::NET_SIS_delete_pet{pet->first}));
-    // Taken away at the end of the tick, so that no walk over the residents loses its place.
-    pet->second.isGone = true;
-    pet->second.state |= Combat::kDead;
-    pet->second.ownerId = 0;
-}
-
-void World::ReturnCreature(Resident& creature, Clock::time_point now) {
-    creature.hurt = 0;
-    creature.state = 0;
-    creature.buffs.clear();
-    creature.enemyId = 0;
-    creature.swings = 0;
-    creature.isGone = false;
-    const Point at = OpenPointNear(*FindMap(creature.mapId), creature.home, creature.radius);
-    creature.motion = {at, at, now, 0};
-    creature.isMoving = false;
-    creature.nextMove = NextRest(now);
-    ToViewers(creature.mapId, {EnteringView(creature, now)});
-}
-
-bool World::FightOf(Resident& creature, Clock::time_point now) {
-    if (creature.isRole) return false;
-    if (creature.isGone) {
-        if (!creature.isSummoned && now >= creature.returnsAt) ReturnCreature(creature, now);
-        return true;
-    }
-    if ((creature.state & Combat::kDead) != 0) {
-        if (now < creature.leavesAt) return true;
-        NET_SIS_remove_remote gone{};
-        gone.dw_role_id.push_back(creature.id);
-        ToViewers(creature.mapId, Messages::Alone(gone));
-        creature.isGone = true;
-        return true;
-    }
-    if ((creature.state & Combat::kDizzy) != 0) return true;
-    // A chase or a follow that has got to its end stands there before it goes on.
-    if (creature.isMoving && !creature.motion.IsMoving(now)) StandResident(creature, now);
-    const Fighter self = FindFighter(creature.id);
-    const auto goTo = [&](Point wanted) {
-        const Point from = creature.motion.At(now);
-        const Point to = FindMap(creature.mapId)->Clip(from, wanted);
-        // Against a wall it waits rather than tread on the spot.
-        if (Distance(from, to) >= kShortestStep) MoveResident(creature, to, now);
-    };
-    const Point at = creature.motion.At(now);
-    Player* owner = nullptr;
-    if (creature.ownerId != 0) {
-        const auto found = mPlayers.find(creature.ownerId);
-        if (found == mPlayers.end()) return true;
-        owner = &found->second;
-    }
-
-    // Who it fights: a pet its master's foe, while it is told to fight; a monster whoever came too near.
-    Fighter enemy = FindFighter(owner ? (owner->petFights ? owner->lastFoe : 0) : creature.enemyId);
-    const auto isFit = [&](const Fighter& unit) {
-        if (!unit || unit.IsDead() || !IsEnemy(self, unit) || (unit.resident && unit.resident->isGone)) return false;
-        if (unit.player && !unit.player->inView) return false;
-        return owner ? Distance(PlaceOf(unit, now), owner->motion.At(now)) <= kLeash
-                     : Distance(PlaceOf(unit, now), creature.home) <= kLeash;
-    };
-    if (!isFit(enemy)) {
-        enemy = {};
-        creature.enemyId = 0;
-        if (!owner && creature.stats.sight > 0) {
-            float nearest = creature.stats.sight;
-            for (auto& [id, player] : mPlayers) {
-                const Fighter candidate = FindFighter(id);
-                if (player.mapId != creature.mapId || player.isUnnoticed || !isFit(candidate)) continue;
-                const float distance = Distance(at, player.motion.At(now));
-                if (distance <= nearest) {
-                    nearest = distance;
-                    enemy = candidate;
-                }
-            }
-            creature.enemyId = enemy.id;
-        }
-    }
-    if (!enemy) {
-        if (owner) {
-            const Point master = owner->motion.At(now);
-            const bool isGoing = creature.isMoving && Distance(creature.motion.to, master) < kPetFollow;
-            if (Distance(at, master) > kPetFollow && !isGoing) goTo(Along(master, DirectionTo(master, at, {0, -1}), 1));
-            return true;
-        }
-        // Away from home after a fight, it goes back whole.
-        if (creature.hurt > 0 && !creature.isMoving && Distance(at, creature.home) > creature.radius + 1) {
-            creature.hurt = 0;
-            ToViewers(creature.mapId, Messages::Alone(NET_SIS_single_remote_att_change{
-                                          creature.id, RemoteAttribute::kHp, creature.maxHp}));
-            goTo(creature.home);
-            return true;
-        }
-        return false;
-    }
-
-    const Point there = PlaceOf(enemy, now);
-    const float distance = Distance(at, there);
-    const SkillTmpl* swing = SkillTmpl::Find(Combat::CreatureSkillOf(creature.tmpl, creature.swings));
-    const float reach = swing ? std::max(swing->attackRange, 0.5F) : creature.stats.reach;
-    if (distance > reach) {
-        const Point wanted = Along(there, DirectionTo(there, at, {0, -1}), reach * kCloseIn);
-        if (!creature.isMoving || Distance(creature.motion.to, wanted) > kRechase) goTo(wanted);
-        return true;
-    }
-    if (creature.isMoving) StandResident(creature, now);
-    if (now < creature.nextSwing || !swing) return true;
-    creature.facing = DirectionTo(at, there, creature.facing);
-    creature.nextSwing = now + creature.stats.swing;
-    ++creature.swings;
-    Release(self, *swing, enemy.id, there, creature.facing, now);
-    return true;
 }
 
 void World::TickFight(Clock::time_point now) {
@@ -1039,78 +680,6 @@ std::vector<nolt::tagBuffMsgInfo> World::BuffRecords(const std::vector<ActiveBuf
         records.push_back(BuffRecord(buff, now, tmpl ? tmpl->Time : 0));
     }
     return records;
-}
-
-nolt::NET_SIS_get_role_init_state_skill World::SkillList(const Player& player) const {
-    NET_SIS_get_role_init_state_skill list{};
-    const Clock::time_point now = mOptions.now();
-    const std::int32_t level = Combat::SkillLevelAt(player.role.level);
-    for (const std::int32_t skillId : Combat::ClassSkills(player.role.classType)) {
-        if (!SkillTmpl::Find(skillId * 100 + level)) continue;
-        tagSkillMsgInfo skill{};
-        skill.dwID = skillId;
-        skill.nLevel = level;
-        if (const auto ready = player.readyAt.find(skillId); ready != player.readyAt.end() && ready->second > now) {
-            skill.nCoolDown = Milliseconds(ready->second - now);
-        }
-        skill.bAutoUse = player.autoUse.contains(skillId);
-        list.Skill.push_back(skill);
-    }
-    return list;
-}
-
-std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t kind) const {
-    const auto found = mPlayers.find(roleId);
-    if (found == mPlayers.end()) return std::nullopt;
-    const Player& player = found->second;
-    const Clock::time_point now = mOptions.now();
-    Replies answer;
-    switch (kind) {
-        case NET_SIC_get_role_init_state::ERIT_Att: {
-            auto block = AttributeBlock(player.role);
-            const Vitals vitals = VitalsOf(player.role.classType, player.role.level);
-            block.nAtt[OwnAttribute::kHp] = vitals.maxHp - player.hurt;
-            block.nAtt[OwnAttribute::kMp] = vitals.maxMp - player.mpUsed;
-            block.nCurLevelExp = player.role.exp;
-            block.dwState = player.state;
-            block.ePKState = player.pkMode;
-            block.Buff = BuffRecords(player.buffs, now);
-            Messages::Reply(answer, block);
-            return answer;
-        }
-        case NET_SIC_get_role_init_state::ERIT_Skill: Messages::Reply(answer, SkillList(player)); return answer;
-        case NET_SIC_get_role_init_state::ERIT_Item: {
-            NET_SIS_get_role_init_state_item items{};
-            items.n16SzBag = player.bag->Slots();
-            items.n16SzRoleWare = kWarehouseSlots;
-            items.byData = player.bag->Items();
-            Messages::Reply(answer, items);
-            return answer;
-        }
-        case NET_SIC_get_role_init_state::ERIT_Money: {
-            NET_SIS_get_role_init_state_money money{};
-            money.n64BagSilver = player.silver;
-            Messages::Reply(answer, money);
-            return answer;
-        }
-        case NET_SIC_get_role_init_state::ERIT_Pet_Sns_info: {
-            pet::NET_SIS_init_all_pet_info pets{};
-            if (const auto pet = mResidents.find(player.petId); player.petId != 0 && pet != mResidents.end()) {
-                pet::tagPetInfo info{};
-                info.dwPetId = pet->first;
-                info.dwTypeId = pet->second.tmpl;
-                info.nCurHp = pet->second.maxHp - pet->second.hurt;
-                info.nMaxHp = pet->second.maxHp;
-                info.nLv = pet->second.level;
-                info.nMaxLv = pet->second.level;
-                info.bFighting = player.petFights;
-                pets.sInfo.push_back(info);
-            }
-            Messages::Reply(answer, pets);
-            return answer;
-        }
-        default: return std::nullopt;
-    }
 }
 
 }  // namespace sandbox

@@ -221,7 +221,7 @@ std::optional<std::string> World::FightCommand(Player& player, const std::vector
             const Point near =
                 map->Clip(at, {at.x + player.facing.x * kSpawnDistance, at.y + player.facing.y * kSpawnDistance});
             // Apart from one another, so that a pack does not stand in one spot.
-            const Point spot = i == 0 ? near : OpenPointNear(*map, near, kSpawnSpread);
+            const Point spot = OpenPointNear(*map, near, kSpawnSpread);
             creature.home = spot;
             creature.motion = {spot, spot, now, 0};
             creature.facing = DirectionTo(spot, at, creature.facing);

@@ -50,6 +50,10 @@ float Distance(Point a, Point b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
+Point Along(Point from, Point direction, float length) {
+    return {from.x + direction.x * length, from.y + direction.y * length};
+}
+
 Point DirectionTo(Point from, Point to, Point otherwise) {
     constexpr float kStill = 1e-5F;
     const float length = Distance(from, to);

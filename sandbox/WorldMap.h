@@ -19,6 +19,8 @@ struct Point {
 };
 
 float Distance(Point a, Point b);
+/// The point that far from `from` along the direction.
+Point Along(Point from, Point direction, float length);
 /// The unit vector from one point to another, or `otherwise` when they are too near to tell a direction.
 Point DirectionTo(Point from, Point to, Point otherwise);
 /// The unit vector of one of the eight facings of the maps: 0 up, then on counter-clockwise to 7 up-right.

@@ -1,4 +1,4 @@
-#include <cstdint>
+#include <algorithm>
 #include <map>
 
 #include "packer/art/AnimationSheet.h"
@@ -11,17 +11,33 @@
 namespace packer {
 namespace {
 
-constexpr std::string_view kRecipe = "icon set 1\n";
+constexpr std::string_view kRecipe = "icon set 2\n";
 constexpr int kLargestIcon = 512;
 
-/// An icon: a cell of a sheet of equal squares, or a whole picture made small; dimmed, it stands for a thing that
-/// is switched off.
+/// An icon: a cell of a sheet of equal squares, or a whole picture made small; dimmed, it is drawn grey and dark, as
+/// a switch that is off.
 struct Icon {
     int id = 0;
     std::filesystem::path image;
     std::optional<int> cell;
-    bool dimmed = false;
+    bool isDimmed = false;
 };
+
+/// How bright a dimmed icon stays, of its grey.
+constexpr float kDimmedBrightness = 0.55F;
+
+void Dim(engine::Picture& picture) {
+    for (int y = 0; y < picture.Size().y; ++y) {
+        for (int x = 0; x < picture.Size().x; ++x) {
+            const engine::Color32 c = picture.At(x, y);
+            const float grey =
+                (0.3F * static_cast<float>(c.r) + 0.59F * static_cast<float>(c.g) + 0.11F * static_cast<float>(c.b)) *
+                kDimmedBrightness;
+            const auto level = static_cast<std::uint8_t>(std::clamp(grey, 0.0F, 255.0F));
+            picture.Set(x, y, engine::Color32(level, level, level, c.a));
+        }
+    }
+}
 
 struct IconSet {
     std::string name;
@@ -37,20 +53,6 @@ int WholeNumber(const ArtEntry& entry, const std::string& text, const std::strin
     } catch (const std::logic_error&) {
     }
     entry.Fail(sulo::Format("{0} {1} is not a whole number from 0 up", what, text));
-}
-
-/// Grey and dark, so that the picture still reads but plainly stands back.
-void Dim(engine::Picture& picture) {
-    constexpr float kBrightness = 0.45F;
-    for (int y = 0; y < picture.Size().y; ++y) {
-        for (int x = 0; x < picture.Size().x; ++x) {
-            engine::Color32 colour = picture.At(x, y);
-            const float grey = 0.299F * colour.r + 0.587F * colour.g + 0.114F * colour.b;
-            const auto value = static_cast<std::uint8_t>(grey * kBrightness);
-            colour.r = colour.g = colour.b = value;
-            picture.Set(x, y, colour);
-        }
-    }
 }
 
 engine::Picture Decode(const std::filesystem::path& image) {
@@ -81,7 +83,7 @@ void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
         } else {
             picture = Shrink(image, set.side);
         }
-        if (icon.dimmed) Dim(picture);
+        if (icon.isDimmed) Dim(picture);
         const engine::Vec2 centre = engine::Vec2(picture.Size()) / 2.0F;
         atlas.Add(std::to_string(icon.id), std::move(picture), centre);
     }
@@ -92,7 +94,7 @@ void BuildIconSet(const IconSet& set, engine::BundleWriter& bundle) {
 
 void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans) {
     for (const ArtEntry& entry : ReadFileEntries(folder)) {
-        entry.Allow({"sheet", "cell", "icons", "dimmed", "pictures", "size"});
+        entry.Allow({"sheet", "cell", "icons", "pictures", "size", "dimmed"});
         IconSet set{.name = entry.Key()};
         BundlePlan plan{.name = "global/icons/" + set.name, .recipe = std::string(kRecipe) + entry.Written()};
         if (entry.Node()["sheet"]) {
@@ -101,28 +103,32 @@ void PlanIcons(const std::filesystem::path& folder, const std::filesystem::path&
             plan.inputs.push_back(sheet);
             const auto size = PngSize(sheet);
             const int cells = (size[0] / set.side) * (size[1] / set.side);
-            const auto addCells = [&](const std::string& key, bool dimmed) {
-                for (const auto& [id, cell] : entry.TextMap(key)) {
-                    const int number = WholeNumber(entry, cell, "the cell");
-                    if (number >= cells)
-                        entry.Fail(entry.Node()[key], sulo::Format("the sheet has no cell {0}", number));
-                    set.icons.push_back({WholeNumber(entry, id, "the icon"), sheet, number, dimmed});
-                }
-            };
             if (entry.Node()["icons"].IsScalar() && entry.Node()["icons"].Scalar() == "all") {
                 // Every cell, numbered from 1, since an icon of 0 stands for none.
                 for (int cell = 0; cell < cells; ++cell) set.icons.push_back({cell + 1, sheet, cell});
             } else {
-                addCells("icons", false);
+                for (const auto& [id, cell] : entry.TextMap("icons")) {
+                    const int number = WholeNumber(entry, cell, "the cell");
+                    if (number >= cells)
+                        entry.Fail(entry.Node()["icons"], sulo::Format("the sheet has no cell {0}", number));
+                    set.icons.push_back({WholeNumber(entry, id, "the icon"), sheet, number});
+                }
             }
-            if (entry.Node()["dimmed"]) addCells("dimmed", true);
         } else {
-            if (entry.Node()["dimmed"]) entry.Fail(entry.Node()["dimmed"], "dimmed icons are cells of a sheet");
             set.side = entry.Number("size", 64, 1, kLargestIcon);
             for (const auto& [id, picture] : entry.TextMap("pictures")) {
                 const auto image = entry.ArtFile(art, picture);
                 plan.inputs.push_back(image);
                 set.icons.push_back({WholeNumber(entry, id, "the icon"), image, std::nullopt});
+            }
+        }
+        // Listed as dimmed, an icon is drawn as a switch that is off.
+        if (const YAML::Node dimmed = entry.Node()["dimmed"]) {
+            for (const auto& id : dimmed) {
+                const int number = WholeNumber(entry, id.Scalar(), "the icon");
+                const auto found = std::ranges::find(set.icons, number, &Icon::id);
+                if (found == set.icons.end()) entry.Fail(dimmed, sulo::Format("there is no icon {0} to dim", number));
+                found->isDimmed = true;
             }
         }
         std::ranges::sort(plan.inputs);

@@ -187,7 +187,7 @@ Drawn Area(const Theme& theme) {
     sketch.Paint([&](Vec2 point) {
         const float reach = glm::length(point);
         if (reach > 1) return ember.WithAlpha(0);
-        return Lerp(blood, ember, reach).WithAlpha(0.1F + 0.25F * reach * reach);
+        return Lerp(blood, ember, reach).WithAlpha(0.06F + 0.2F * reach * reach);
     });
     sketch.Fill(Rim(Disc(Vec2(0), 0.62F), 0.02F), ember.WithAlpha(0.55F));
     sketch.Fill(Notches(6, 0.62F, 0.1F, 0.05F, kTau / 12), ember.WithAlpha(0.7F));

@@ -23,13 +23,15 @@ TEST_P(EachClass, KillsAGoblinAndLootsIt) {
     const std::int64_t silver = Silver();
     const std::int32_t goblin = Summon(kGoblin);
     if (GetParam().profession == "Warrior") {
-        // In the thick of it: a second goblin on the way, the first struck, its number still in the air.
-        Summon(kGoblin);
+        // In the thick of it: a second goblin at hand, the first struck, its number still in the air.
+        const std::int32_t second = Summon(kGoblin);
         TapUnit(goblin);
         TapSkill(0);
         WaitUntil([&] { return Unit(goblin) && Unit(goblin)->hp < Unit(goblin)->hpMax; }, "the first blow");
         RunFrames(8);
         Screenshot("combat");
+        KillWithBaseAttack(goblin);
+        KillWithBaseAttack(second);
     }
     KillWithBaseAttack(goblin);
     PickUpLoot();

@@ -207,6 +207,11 @@ TEST_F(WorldFightTest, AKillDropsOwnedLootGivesExperienceAndTheLootGoesIntoTheBa
         EXPECT_EQ(added[0].Item.dw_data_id, 1503);
         EXPECT_EQ(added[0].Item.eConType, 1);
         EXPECT_EQ(Of<NET_SIS_role_ground_item_disappear>(bryn->TakeAll()).at(0).n64_serial.at(0), hide->n64_serial);
+        // Asked again before the client heard of it, the pickup is granted once.
+        mWorld.Pickup(mIds["Ayla"], {hide->n64_serial});
+        const auto again = ayla->TakeAll();
+        EXPECT_EQ(Of<NET_SIS_role_pickup_item>(again).at(0).dw_error_code, 0);
+        EXPECT_TRUE(Of<NET_SIS_new_item_add>(again).empty());
         // Silver goes to the purse.
         const auto silver = std::ranges::find(loot, 8'999'999, &NET_SIS_synchronize_item::dw_data_id);
         ASSERT_NE(silver, loot.end());
@@ -262,7 +267,9 @@ TEST_F(WorldFightTest, ARoleKilledHearsItsKillerAndRevivesWithTheDeadBitCleared)
 TEST_F(WorldFightTest, CreaturesChaseStrikeBackAndGiveUpFarFromHome) {
     const auto ayla = Enter("Ayla", kTown, kSquare);
     const std::int32_t goblin = Spawn("Ayla", *ayla, kGoblin);
-    EXPECT_THAT(Command("Ayla", "goto 1 15.36 13.6"), testing::HasSubstr("went"));
+    // Beyond its reach and within its sight.
+    const sandbox::Point home = mWorld.WhereIs(goblin).value().second;
+    EXPECT_THAT(Command("Ayla", sulo::Format("goto 1 {0} {1}", home.x, home.y + 2.4F)), testing::HasSubstr("went"));
     ayla->TakeAll();
     Pass(6s);
     const auto sent = ayla->TakeAll();

@@ -5,7 +5,10 @@
 #include "gameCore/app/Constants.h"
 #include "gameProtocal/chat/Chat.h"
 #include "gameProtocal/combat/Casts.h"
+#include "gameProtocal/combat/Death.h"
+#include "gameProtocal/combat/PKMode.h"
 #include "gameProtocal/item/BagContents.h"
+#include "gameProtocal/item/GroundItems.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/map/Triggers.h"
 #include "gameProtocal/master/Apprenticeship.h"
@@ -17,6 +20,7 @@
 #include "gameProtocal/session/GameMaster.h"
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
+#include "gameProtocal/skill/Buffs.h"
 #include "gameProtocal/skill/Skills.h"
 #include "gameProtocal/social/BlackList.h"
 #include "gameProtocal/social/Brothers.h"
@@ -27,6 +31,7 @@
 #include "gameProtocal/world/Names.h"
 #include "gameProtocal/world/RemoteChanges.h"
 #include "gameProtocal/world/RemoteUnits.h"
+#include "sandbox/Combat.h"
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
@@ -192,6 +197,59 @@ TEST_F(WorldTest, TheAttributeBlockIsTheOwnRolesWithEveryDisplaySlotInItsPlace) 
     EXPECT_EQ(block.nAtt[Constants::ERA_MP], block.nAtt[Constants::ERA_MaxMP]);
     EXPECT_GT(block.nAtt[Constants::ERA_Speed_XZ], 10'000) << "more than a world unit a second";
     EXPECT_GT(block.nAtt[Constants::ERA_BagGrid], 0);
+}
+
+TEST_F(WorldTest, TheFightsMessagesAreAnsweredOverTheGameConnection) {
+    const auto ayla = EnterWorld("Ayla", 3, 0);
+    Load(ayla);
+    // A taoist knows its class's skills, the normal attack first, and carries what its skills burn.
+    const auto skills = ayla.game->Ask<NET_SIS_get_role_init_state_skill>(
+        NET_SIC_get_role_init_state{NET_SIC_get_role_init_state::ERIT_Skill});
+    ASSERT_FALSE(skills.Skill.empty());
+    EXPECT_EQ(skills.Skill[0].dwID, 35);
+    EXPECT_EQ(skills.Skill[0].nLevel, 1);
+    const auto bag = ayla.game->Ask<NET_SIS_get_role_init_state_item>(
+        NET_SIC_get_role_init_state{NET_SIC_get_role_init_state::ERIT_Item});
+    EXPECT_TRUE(std::ranges::any_of(bag.byData, [](const tagItem& item) { return item.dw_data_id == 1401; }));
+
+    NET_SIC_skill shield{};
+    shield.dwSkillID = 3101;
+    ayla.game->Send(shield);
+    const auto echo = ayla.game->NextOf<NET_SIS_skill>();
+    EXPECT_EQ(echo.dwSkillID, 3101);
+    EXPECT_EQ(echo.dw_error_code, 0);
+    EXPECT_EQ(ayla.game->NextOf<NET_SIS_add_role_buffer>().Buff.dwBuffTypeID, 3101);
+    EXPECT_EQ(ayla.game->NextOf<NET_SIS_update_skill_cool_down>().dwSkillID, 31);
+
+    // Its mana comes back meanwhile, so the answers come among other news.
+    ayla.game->Send(NET_SIC_change_pk_value{2});
+    EXPECT_EQ(ayla.game->NextOf<NET_SIS_change_pk_state>().ePKState, 2);
+    ayla.game->Send(NET_SIC_role_revive{});
+    EXPECT_EQ(ayla.game->NextOf<NET_SIS_role_revive>().dw_error_code, sandbox::Combat::kNotDead);
+    ayla.game->Send(NET_SIC_role_pickup_item{77});
+    EXPECT_EQ(ayla.game->NextOf<NET_SIS_role_pickup_item>().dw_error_code, sandbox::Combat::kNoSuchItem);
+    ayla.game->Send(pet::NET_SIC_pet_start_fighting{1});
+    EXPECT_EQ(ayla.game->NextOf<pet::NET_SIS_pet_start_fighting>().dwError, sandbox::Combat::kNoPet);
+    ayla.game->Send(NET_SIC_start_hang{true});
+    EXPECT_THAT(Control("Ayla", "where"), testing::HasSubstr("Ashford")) << "the connection goes on";
+    EXPECT_FALSE(ayla.game->IsBroken());
+}
+
+TEST_F(WorldTest, ASteppedClockMovesTheWorldOnlyByTheStepsOfTheControl) {
+    Start({.control = true, .strollers = 0, .steppedClock = true});
+    const auto ayla = EnterWorld("Ayla");
+    Load(ayla);
+    EXPECT_THAT(Control("Ayla", "spawn 101"), testing::HasSubstr("next to"));
+    // The goblin at hand does not swing while the clock stands, however long it stands.
+    EXPECT_TRUE(ayla.game->AllOf<NET_SIS_skill>(std::chrono::milliseconds(600)).empty());
+    const auto step = [&](std::string_view body) { return Put("/control", sulo::AsBytes(std::string(body))).first; };
+    EXPECT_EQ(step(R"({"advance": 3000})"), 200);
+    const auto swing = ayla.game->NextOf<NET_SIS_skill>();
+    EXPECT_NE(swing.dwSrcRoleID, ayla.roleId);
+    EXPECT_EQ(swing.dwTarRoleID, ayla.roleId);
+    EXPECT_EQ(step(R"({"advance": 60001})"), 400);
+    EXPECT_EQ(step(R"({"advance": -1})"), 400);
+    EXPECT_EQ(step(R"({"advance": "soon"})"), 400);
 }
 
 TEST_F(WorldTest, ARoleThatComesBackStandsWhereItStopped) {

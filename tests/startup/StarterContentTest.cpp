@@ -246,8 +246,8 @@ TEST_F(StarterContent, UnitsQuestsAndNpcFunctionsNameWhatExists) {
     }
 }
 
-/// The keys that the start-up, the updater, the login and the role screens ask for, each with the placeholders that
-/// its callers fill.
+/// The keys that the start-up, the updater, the login and the role screens and the fight ask for, each with the
+/// placeholders that its callers fill; the fight's refusals by every code that the sandbox sends.
 TEST(StarterTexts, HoldEveryKeyThatTheGameAsksForWithItsArguments) {
     struct Key {
         std::string key;
@@ -278,6 +278,22 @@ TEST(StarterTexts, HoldEveryKeyThatTheGameAsksForWithItsArguments) {
     for (const int client : {0, 1, 2, 4, 5, 14, 15}) keys.push_back({"E_Client_" + std::to_string(client)});
     for (int code = 1; code <= 3; ++code) keys.push_back({"E_Login_" + std::to_string(code)});
     for (int code = 1; code <= 7; ++code) keys.push_back({"E_SelectRole_" + std::to_string(code)});
+    keys.insert(keys.end(), {{"E_Client_31"},
+                             {"E_Client_32"},
+                             {"E_Client_107"},
+                             {"E_Client_401", 2},
+                             {"E_Client_402", 1},
+                             {"E_Client_413", 1},
+                             {"E_Pick_100", 1},
+                             {"E_Pick_101"},
+                             {"E_SkillCast_3", 1}});
+    const std::vector<std::pair<std::string, int>> refusals{{"E_Combat", 11}, {"E_Pick", 5},    {"E_PK", 2},
+                                                            {"E_Skill", 1},   {"E_UseItem", 1}, {"E_SkillCast", 6}};
+    for (const auto& [family, last] : refusals) {
+        for (int code = 1; code <= last; ++code) {
+            if (family != "E_SkillCast" || code != 3) keys.push_back({family + "_" + std::to_string(code)});
+        }
+    }
 
     for (const std::string_view file : {"textConfig.txt", "textConfig-ios.txt"}) {
         SCOPED_TRACE(file);

@@ -22,6 +22,8 @@ public:
     static double GameTime() { return Instance().mGameTime; }
     /// Since the start, stalls included.
     static double RealTime();
+    /// RealTime as the 32-bit float that the game's timers keep.
+    static float RealTimeFloat() { return static_cast<float>(RealTime()); }
     static DateTime UtcNow();
     /// What the device's zone adds to UTC at that moment.
     static std::chrono::seconds ZoneOffset(DateTime when);

@@ -56,10 +56,6 @@ constexpr std::int32_t kHangUpSummon = 6;
 /// `skillReleaseState` of a skill that is released by itself when ready.
 constexpr std::int32_t kReleasedWhenReady = 1;
 
-float RealNow() {
-    return static_cast<float>(engine::Clock::RealTime());
-}
-
 using LearnedSkill = nolt::tagSkillMsgInfo;
 
 /// The role's learned skills in the order that they came; empty before the list came.
@@ -96,7 +92,7 @@ bool IsCoolingDown(std::int32_t skillId, float now) {
 
 CPlayerEntity::CastError CPlayerEntity::CheckSkillCastPrecondition(const SkillTmpl& skill,
                                                                    SkillCastParam& param) const {
-    if (IsCoolingDown(skill.SkillId(), RealNow())) return CastError::InCDing;
+    if (IsCoolingDown(skill.SkillId(), engine::Clock::RealTimeFloat())) return CastError::InCDing;
     if (mp < skill.MP) return CastError::MPLacked;
     param.consumeItem = 0;
     if (skill.skillConsumeType != 0) {
@@ -183,7 +179,7 @@ bool CPlayerEntity::RequestCast(const SkillTmpl& skillTmpl, const SkillCastParam
         gcd = pace > 1 / kLongestGcd ? 1 / pace : kLongestGcd;
     }
     const auto sent = preCastSkillTime.find(skillTmpl.id);
-    if (sent != preCastSkillTime.end() && RealNow() - sent->second < kRepeatCastGap) return false;
+    if (sent != preCastSkillTime.end() && engine::Clock::RealTimeFloat() - sent->second < kRepeatCastGap) return false;
     playerSyncOpration.PushCast(skillTmpl.id, param.targetUnitId, param.targetPoint.x, 0, param.targetPoint.y,
                                 param.targetDirection.x, param.targetDirection.y, param.consumeItem);
     return true;
@@ -262,7 +258,7 @@ bool CPlayerEntity::TryStartCast(const nolt::NET_SIS_skill& data) {
 
 void CPlayerEntity::TryAutoUseSkill() {
     if (DataCache::Instance().GetOpenAutoFightSkills().empty()) return;
-    const float now = RealNow();
+    const float now = engine::Clock::RealTimeFloat();
     for (const LearnedSkill& learned : LearnedSkills()) {
         if (!IsOpenForAutoFight(learned.dwID)) continue;
         // A skill that the table lacks is passed over.
@@ -359,7 +355,7 @@ const SkillTmpl* CPlayerEntity::GetNormalAttackSkill() {
 }
 
 const SkillTmpl* CPlayerEntity::SeletNextAutoAttackSkill() const {
-    const float now = RealNow();
+    const float now = engine::Clock::RealTimeFloat();
     const auto skills = LearnedSkills();
     for (auto it = skills.rbegin(); it != skills.rend(); ++it) {
         if (IsCoolingDown(it->dwID, now)) continue;

@@ -192,7 +192,7 @@ void CPlayerEntity::PlayerSyncLocalOpration(float dt) {
     std::int32_t castSkillId = 0;
     if (!playerSyncOpration.SyncLocalToRemote(castSkillId)) return;
     syncLocalWaitTimer = 0;
-    if (castSkillId != 0) preCastSkillTime[castSkillId] = static_cast<float>(engine::Clock::RealTime());
+    if (castSkillId != 0) preCastSkillTime[castSkillId] = engine::Clock::RealTimeFloat();
 }
 
 }  // namespace game

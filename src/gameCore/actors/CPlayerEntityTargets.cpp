@@ -36,10 +36,6 @@ bool IsOreLike(const CEntity& unit) {
 /// The `targetRule` of a skill that goes to enemies.
 constexpr std::int32_t kHostileRule = 0;
 
-float RealNow() {
-    return static_cast<float>(engine::Clock::RealTime());
-}
-
 }  // namespace
 
 // The target.
@@ -135,7 +131,7 @@ CEntity* CPlayerEntity::TryAutoSelectOtherRoleEnemy(float autoLockTargetArea, fl
 template <class Accept>
 CEntity* CPlayerEntity::NearestEnemy(std::span<engine::Collider*> found, float sameSelectTimeInterval,
                                      const Accept& accept) const {
-    const float now = RealNow();
+    const float now = engine::Clock::RealTimeFloat();
     CEntity* best = nullptr;
     float bestSqr = 0;
     for (engine::Collider*& collider : found) {
@@ -168,7 +164,7 @@ bool CPlayerEntity::TryAutoSelectNextEnemyTarget(float sameSelectTimeInterval, b
     CEntity* found = TryAutoSelectEnemy(area, sameSelectTimeInterval, excludeOthersBelongingMonster);
     if (!found) return false;
     SetCurrentTarget(found, false);
-    autoSelectTargetRecord[found->uid] = RealNow();
+    autoSelectTargetRecord[found->uid] = engine::Clock::RealTimeFloat();
     return true;
 }
 
@@ -180,7 +176,7 @@ bool CPlayerEntity::TryAutoSelectNextMonsterEnemyTarget(float sameSelectTimeInte
                                                excludeOthersBelongingMonster, isInAutoFight);
     if (!found) return false;
     SetCurrentTarget(found, false);
-    autoSelectTargetRecord[found->uid] = RealNow();
+    autoSelectTargetRecord[found->uid] = engine::Clock::RealTimeFloat();
     return true;
 }
 

@@ -55,7 +55,7 @@ void DataCache::InitPlayerRoleSkillList(nolt::NET_SIS_get_role_init_state_skill 
     _playerRoleSkillList = std::move(data.Skill);
     // A role may come without skills; it is worth a line, not an error.
     if (_playerRoleSkillList->empty()) Log::Warning("error:一个技能都没有");
-    const auto now = static_cast<float>(engine::Clock::RealTime());
+    const auto now = engine::Clock::RealTimeFloat();
     for (const auto& skill : *_playerRoleSkillList) {
         const float length = static_cast<float>(skill.nCoolDown) * kSecondsPerMillisecond;
         UpdateRoleSkillCoolDown(skill.dwID, length, now + length);

@@ -13,7 +13,7 @@ GameBuffData::GameBuffData(const nolt::tagBuffMsgInfo& buff, const data::config:
 }
 
 void GameBuffData::Init(const nolt::tagBuffMsgInfo& buff) {
-    const auto now = static_cast<float>(engine::Clock::RealTime());
+    const auto now = engine::Clock::RealTimeFloat();
     srcRoleId = buff.dwSrcRoleId;
     finishTime = now + (buff.nPersistTimeLeft < 0 ? kEndlessSeconds : static_cast<float>(buff.nPersistTimeLeft));
     totalTime = buff.nMaxPersistTime;

@@ -81,8 +81,7 @@ bool GameSceneManager::OnNetRecived(const sulo::Packet& p) {
 
 bool GameSceneManager::OnNetDisconnected(sulo::NetClient::ErrorCode ec) {
     ShowDisconnectBox(sulo::ToString(ec));
-    GameScene* scene = GameScene::Current();
-    if (CPlayerEntity* player = scene ? scene->playerActor() : nullptr) player->StopLogicState();
+    if (CPlayerEntity* player = GameScene::CurrentPlayer()) player->StopLogicState();
     return true;
 }
 

@@ -50,7 +50,7 @@ void BattleNumDraw::Init(engine::Vec2 position, const BattleNumMotion& motion) {
     mColor = motion.UpdateColor(0);
     mMotionOffset = engine::Vec2(0);
     mMotion = &motion;
-    mEndTime = static_cast<float>(engine::Clock::RealTime()) + motion.lifeTime;
+    mEndTime = engine::Clock::RealTimeFloat() + motion.lifeTime;
 }
 
 bool BattleNumDraw::DoUpdate(float curTime) {

@@ -220,7 +220,7 @@ void BattleNumManager::Clear() {
 
 void BattleNumManager::OnUpdate() {
     if (mDrawList.empty()) return;
-    const auto now = static_cast<float>(engine::Clock::RealTime());
+    const auto now = engine::Clock::RealTimeFloat();
     // The survivors close up in their order, in one pass however many expire together.
     std::size_t kept = 0;
     for (std::size_t index = 0; index < mDrawList.size(); ++index) {

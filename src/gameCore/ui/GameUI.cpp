@@ -36,11 +36,6 @@ DAVO_COMPONENT(GameUI, engine::Component);
 
 namespace {
 
-CPlayerEntity* LocalPlayer() {
-    const GameScene* scene = GameScene::Current();
-    return scene ? scene->playerActor() : nullptr;
-}
-
 constexpr std::string_view kMainUIPath = "Canvas/mainui";
 constexpr std::string_view kLoadedMethod = "OnGameUILoaded";
 const engine::NameHash kFoldState("st");
@@ -196,7 +191,7 @@ void GameUI::RefreshAutoFightStateShow() {
         autoFightStateImage = btnAutoFight->GetNode().GetComponent<gamebase::StateImage>();
     }
     if (!autoFightStateImage) return;
-    const CPlayerEntity* player = LocalPlayer();
+    const CPlayerEntity* player = GameScene::CurrentPlayer();
     autoFightStateImage->SetState(player && player->IsInAutoFight() ? 1 : 0);
 }
 
@@ -213,7 +208,7 @@ void GameUI::OnPetStatusClicked() {
 }
 
 void GameUI::OnAutoFightClicked() {
-    CPlayerEntity* player = LocalPlayer();
+    CPlayerEntity* player = GameScene::CurrentPlayer();
     if (!player) return;
     if (player->IsInAutoFight()) {
         player->StopLogicState();
@@ -223,7 +218,8 @@ void GameUI::OnAutoFightClicked() {
 }
 
 void GameUI::OnAutoSelectNextEnemyTargetClicked(float sameSelectTimeInterval) {
-    if (CPlayerEntity* player = LocalPlayer()) player->TryAutoSelectNextEnemyTarget(sameSelectTimeInterval, false);
+    if (CPlayerEntity* player = GameScene::CurrentPlayer())
+        player->TryAutoSelectNextEnemyTarget(sameSelectTimeInterval, false);
 }
 
 }  // namespace game

@@ -5,11 +5,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
-#include "gameBase/CTools.h"
 #include "gameBase/UIKit/IconImage.h"
 #include "gameBase/UIKit/ProgressBarHorizontal.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/NetManager.h"
+#include "gameCore/ui/BarText.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameProtocal/combat/PKMode.h"
 #include "sulo.CoreModule/StringBuilderCache.h"
@@ -34,16 +34,6 @@ void AppendShort(std::string& text, double value) {
     while (digits.ends_with('0')) digits.pop_back();
     if (digits.ends_with('.')) digits.pop_back();
     text += digits;
-}
-
-void ShowPair(const engine::Ref<engine::Label>& label, std::int32_t value, std::int32_t maximum) {
-    if (!label) return;
-    auto builder = sulo::StringBuilderCache::Acquire(kTextCapacity);
-    std::string& text = *builder;
-    gamebase::Util::CTools::AppendInt(text, value);
-    text += '/';
-    gamebase::Util::CTools::AppendInt(text, maximum);
-    label->SetText(sulo::StringBuilderCache::GetAndRelease(std::move(builder)));
 }
 
 }  // namespace
@@ -131,11 +121,11 @@ void PlayerHeadPanel::RefreshExpBar() {
 }
 
 void PlayerHeadPanel::SetHpShowText(std::int32_t hp, std::int32_t maxHp) {
-    ShowPair(hpBarTextInfo, hp, maxHp);
+    ShowBarText(hpBarTextInfo, hp, maxHp);
 }
 
 void PlayerHeadPanel::SetMpShowText(std::int32_t mp, std::int32_t maxMp) {
-    ShowPair(mpBarTextInfo, mp, maxMp);
+    ShowBarText(mpBarTextInfo, mp, maxMp);
 }
 
 std::string PlayerHeadPanel::ExpText(std::int64_t curExp, std::int64_t maxExp, float p) {

@@ -45,11 +45,6 @@ bool EndAiming(SkillCastParam& param) {
     return false;
 }
 
-CPlayerEntity* LocalPlayer() {
-    GameScene* scene = GameScene::Current();
-    return scene ? scene->playerActor() : nullptr;
-}
-
 bool IsAimed(std::int32_t kind) {
     return kind == SkillItem::kSkillSelectTargetTypePosition || kind == SkillItem::kSkillSelectTargetTypeDirection;
 }
@@ -137,7 +132,7 @@ void SkillItem::OnUpdated() {
     if (CheckingLongPressST == CheckingLongPressStatus::inchecking &&
         engine::Clock::GameTime() - timePressStarted > kLongPressSeconds) {
         CheckingLongPressST = CheckingLongPressStatus::longPressTriggered;
-        CPlayerEntity* player = LocalPlayer();
+        CPlayerEntity* player = GameScene::CurrentPlayer();
         if (mSkillData && player) player->StartAutoFight();
     }
 }
@@ -145,7 +140,7 @@ void SkillItem::OnUpdated() {
 void SkillItem::Press() {
     CheckingLongPressST = mIsAutoFightSkill ? CheckingLongPressStatus::inchecking : CheckingLongPressStatus::none;
     timePressStarted = engine::Clock::GameTime();
-    CPlayerEntity* player = LocalPlayer();
+    CPlayerEntity* player = GameScene::CurrentPlayer();
     if (!player || !IsUsable() || !mSkillTmpl) return;
     const std::int32_t kind = TargetKind();
     if (kind == kSkillSelectTargetTypeNormal) {

@@ -5,7 +5,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
 #include "engine/ui/Label.h"
-#include "gameBase/CTools.h"
 #include "gameBase/UIKit/IconImage.h"
 #include "gameBase/UIKit/ProgressBarHorizontal.h"
 #include "gameConfigs/MonsterTmpl.h"
@@ -15,6 +14,7 @@
 #include "gameCore/app/NetManager.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
+#include "gameCore/ui/BarText.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/MenuPopup.h"
 #include "gameCore/ui/PlayerHeadPanel.h"
@@ -23,7 +23,6 @@
 #include "gameProtocal/social/BlackList.h"
 #include "gameProtocal/social/Friends.h"
 #include "gameProtocal/team/Invitations.h"
-#include "sulo.CoreModule/StringBuilderCache.h"
 
 namespace game {
 
@@ -33,7 +32,6 @@ const std::array<std::string, 7> TargetHeadPanel::MenuNames{"查看", "入会", 
 
 namespace {
 
-constexpr std::size_t kTextCapacity = 64;
 constexpr std::string_view kCreatureHeadIcons = "head";
 constexpr std::string_view kGuildScript = "DAVOHotFix.guild.GuildMgr";
 constexpr std::string_view kChatViewName = "chatView";
@@ -42,16 +40,6 @@ constexpr std::string_view kChatTargetEvent = "SetChatTarget";
 // Guild positions that may invite: the leader and the vice-leader.
 constexpr std::uint8_t kGuildLeader = 1;
 constexpr std::uint8_t kGuildViceLeader = 2;
-
-void ShowPair(const engine::Ref<engine::Label>& label, std::int32_t value, std::int32_t maximum) {
-    if (!label) return;
-    auto builder = sulo::StringBuilderCache::Acquire(kTextCapacity);
-    std::string& text = *builder;
-    gamebase::Util::CTools::AppendInt(text, value);
-    text += '/';
-    gamebase::Util::CTools::AppendInt(text, maximum);
-    label->SetText(sulo::StringBuilderCache::GetAndRelease(std::move(builder)));
-}
 
 }  // namespace
 
@@ -132,11 +120,11 @@ void TargetHeadPanel::RefreshMpBar() {
 }
 
 void TargetHeadPanel::SetHpShowText(std::int32_t hp, std::int32_t maxHp) {
-    ShowPair(hpBarTextInfo, hp, maxHp);
+    ShowBarText(hpBarTextInfo, hp, maxHp);
 }
 
 void TargetHeadPanel::SetMpShowText(std::int32_t mp, std::int32_t maxMp) {
-    ShowPair(mpBarTextInfo, mp, maxMp);
+    ShowBarText(mpBarTextInfo, mp, maxMp);
 }
 
 void TargetHeadPanel::RefreshHeadIcon() {
@@ -163,9 +151,7 @@ void TargetHeadPanel::OnHeadIconClicked() {
 }
 
 void TargetHeadPanel::ShowNull() {
-    const GameScene* scene = GameScene::Current();
-    CPlayerEntity* player = scene ? scene->playerActor() : nullptr;
-    if (player) player->SetCurrentTarget(nullptr, false);
+    if (CPlayerEntity* player = GameScene::CurrentPlayer()) player->SetCurrentTarget(nullptr, false);
 }
 
 void TargetHeadPanel::OnMenuClicked(std::int32_t /*menuIndex*/, std::string_view menuName, const std::any& context) {

@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::size_t kInitialCapacity = 8;
 
-float Now() {
-    return static_cast<float>(engine::Clock::RealTime());
-}
-
 }  // namespace
 
 void WaitingView::Push(std::string_view key, float timeOut) {
@@ -27,7 +23,7 @@ void WaitingView::Push(std::string_view key, float timeOut) {
         return;
     }
     if (conditions.capacity() < kInitialCapacity) conditions.reserve(kInitialCapacity);
-    conditions.push_back({std::string(key), Now() + timeOut});
+    conditions.push_back({std::string(key), engine::Clock::RealTimeFloat() + timeOut});
     RefreshShown();
 }
 
@@ -51,12 +47,12 @@ void WaitingView::OnCreated() {
 }
 
 void WaitingView::OnUpdate() {
-    const float now = Now();
+    const float now = engine::Clock::RealTimeFloat();
     if (std::erase_if(conditions, [now](const Condition& condition) { return condition.endTimeOut < now; }) > 0) {
         RefreshShown();
     }
     if (mSpinner) {
-        const float turn = glm::radians(kSpinSpeed) * static_cast<float>(engine::Clock::RealTime());
+        const float turn = glm::radians(kSpinSpeed) * engine::Clock::RealTimeFloat();
         mSpinner->SetLocalRotation(glm::angleAxis(-turn, engine::Vec3(0, 0, 1)));
     }
 }

@@ -33,10 +33,6 @@ constexpr float kDegreesPerRadian = 57.29578F;
 /// A sprite drawn pointing up points along the flight once turned by the flight's angle less this.
 constexpr float kUpright = 90;
 
-float Now() {
-    return static_cast<float>(engine::Clock::RealTime());
-}
-
 const std::array<engine::NameHash, kDirectionCount>& DirectionStates() {
     static const std::array<engine::NameHash, kDirectionCount> hashes{
         engine::NameHash("idle_0"), engine::NameHash("idle_1"), engine::NameHash("idle_2"), engine::NameHash("idle_3"),
@@ -248,7 +244,7 @@ GameEffect* GameEffectManager::Take(std::uint8_t type, std::int32_t effectId, fl
     }
     effect->effectType = type;
     effect->effectId = effectId;
-    effect->startTime = Now();
+    effect->startTime = engine::Clock::RealTimeFloat();
     effect->endTime = effect->startTime + life;
     effect->initScale = engine::Vec2(1);
     effect->playSpeed = 1;
@@ -301,7 +297,7 @@ void GameEffectManager::PlayBuffEffect(const data::config::BuffTmpl* tmpl, float
     if (!tmpl || tmpl->effectId == 0 || !actor) return;
     GameEffect* effect = Take(GameEffect::ET_BUFF, tmpl->effectId, 0);
     if (!effect) return;
-    effect->endTime = Now() + LastingOf(lastTime);
+    effect->endTime = engine::Clock::RealTimeFloat() + LastingOf(lastTime);
     effect->buffId = tmpl->id;
     effect->SetBindActor(actor);
     effect->initPosition = actor->Position();
@@ -325,12 +321,12 @@ void GameEffectManager::UpdateBuff(std::int32_t buffTmplId, float lastTime, cons
     for (const auto& slot : effectList) {
         GameEffect& effect = *slot;
         if (effect.IsFree() || effect.bindActor.Get() != actor || effect.buffId != buffTmplId) continue;
-        effect.endTime = Now() + LastingOf(lastTime);
+        effect.endTime = engine::Clock::RealTimeFloat() + LastingOf(lastTime);
     }
 }
 
 void GameEffectManager::DoUpdate() {
-    const float now = Now();
+    const float now = engine::Clock::RealTimeFloat();
     const float dt = engine::Clock::DeltaTime();
     for (auto slot = effectList.rbegin(); slot != effectList.rend(); ++slot) {
         GameEffect& effect = **slot;

@@ -324,6 +324,11 @@ void GameScene::GetTeamInvitationRoleData(std::vector<TeamInvitationRoleData>& l
     }
 }
 
+CPlayerEntity* GameScene::CurrentPlayer() {
+    const GameScene* scene = Current();
+    return scene ? scene->playerActor() : nullptr;
+}
+
 CPlayerEntity* GameScene::playerActor() const {
     return mPlayerActor.Get();
 }

@@ -72,6 +72,8 @@ public:
 
     /// Null while no map is loaded.
     static GameScene* Current() { return sCurrent.Get(); }
+    /// The player's own unit in the current scene; null without a scene or before the unit is made.
+    static CPlayerEntity* CurrentPlayer();
 
     /// What the scene loader calls once the map's scene is in; the context is the map message.
     static void InitSceneScript(engine::Scene* scene, const std::any& context);

@@ -19,11 +19,6 @@ namespace {
 constexpr engine::Vec3 kViewAxis{0, 0, 1};
 constexpr engine::Vec3 kArrowAxis{0, 1, 0};
 
-CPlayerEntity* ScenePlayer() {
-    GameScene* scene = GameScene::Current();
-    return scene ? scene->playerActor() : nullptr;
-}
-
 /// The turn about the view axis that points the arrow along the direction.
 engine::Quat TurnTowards(engine::Vec2 direction) {
     return glm::angleAxis(-std::atan2(direction.x, direction.y), kViewAxis);
@@ -63,7 +58,7 @@ void SkillCastSelectShow::TakeParts() {
 
 float SkillCastSelectShow::CastRange() const {
     if (!mSkillTmpl) return 0;
-    return ScenePlayer() ? CPlayerEntity::GetSkillCastRange(*mSkillTmpl) : mSkillTmpl->attackRange;
+    return GameScene::CurrentPlayer() ? CPlayerEntity::GetSkillCastRange(*mSkillTmpl) : mSkillTmpl->attackRange;
 }
 
 void SkillCastSelectShow::StartShow(const data::config::SkillTmpl& st) {
@@ -71,7 +66,7 @@ void SkillCastSelectShow::StartShow(const data::config::SkillTmpl& st) {
     mSkillTmpl = &st;
     GetNode().SetShown(true);
     mHadOprationed = false;
-    CPlayerEntity* player = ScenePlayer();
+    CPlayerEntity* player = GameScene::CurrentPlayer();
     // Placed at once: the button may be let go before the first frame follows the player.
     if (player) GetNode().SetLocalPosition({player->Position(), 0});
     const float range = CastRange();
@@ -160,7 +155,7 @@ bool SkillCastSelectShow::EndShow(SkillCastParam& param) {
 }
 
 void SkillCastSelectShow::OnUpdate() {
-    CPlayerEntity* player = ScenePlayer();
+    CPlayerEntity* player = GameScene::CurrentPlayer();
     if (!player) {
         GetNode().SetShown(false);
         return;

@@ -185,8 +185,8 @@ std::vector<engine::Color32> Pixels(const engine::Sprite& sprite) {
 TEST_F(ArtImportTest, ADimmedIconIsItsCellInDarkGrey) {
     const test::TempFolder content;
     std::filesystem::create_directories(content / "icons");
-    std::ofstream(content / "icons" / "skill.yaml") << "sheet: images/icons/icons.png\nicons: { 16: 15 }\n"
-                                                       "dimmed: { 1000016: 15 }\n";
+    std::ofstream(content / "icons" / "skill.yaml") << "sheet: images/icons/icons.png\n"
+                                                       "icons: { 16: 15, 1000016: 15 }\ndimmed: [1000016]\n";
     const auto bundle = engine::Bundle::Open(Pack(PlanArt(content.Path(), kArt).at(0)));
     const auto lit = Pixels(*bundle->Load<engine::Sprite>("16"));
     const auto dimmed = Pixels(*bundle->Load<engine::Sprite>("1000016"));
@@ -274,8 +274,8 @@ TEST_F(ArtImportTest, ABadEntryFailsWithItsFileAndLine) {
          "lower case"},
         {"backgrounds", "keep: soundfx/level_up.ogg\n", 1, "not a PNG"},
         {"icons", "sheet: images/icons/icons.png\nicons: { 7: 9000 }\n", 2, "no cell 9000"},
+        {"icons", "sheet: images/icons/icons.png\nicons: { 7: 6 }\ndimmed: [8]\n", 3, "no icon 8 to dim"},
         {"icons", "size: 9999\npictures: { 1: images/portraits/male01.png }\n", 1, "size is not"},
-        {"icons", "pictures: { 1: images/portraits/male01.png }\ndimmed: { 2: 1 }\n", 2, "cells of a sheet"},
     };
     for (const auto& [folder, text, line, fault] : entries) {
         SCOPED_TRACE(text);

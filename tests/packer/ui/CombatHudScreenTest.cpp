@@ -120,7 +120,7 @@ void CombatHudScreen::ExpectTheHudReadsWell() const {
                                     std::string("Canvas/mainui/playerHead/exp/expText")}) {
         ExpectReadable(part);
     }
-    ExpectReadable(head + "/head", true);
+    ExpectReadable(head + "/head");
     ExpectReadable(head + "/pk", true);
     ExpectReadable(head + "/head/badge/level");
     ExpectReadable("Canvas/mainui/targetHead/name");

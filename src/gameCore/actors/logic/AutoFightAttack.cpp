@@ -29,7 +29,7 @@ void AutoFightAttack::GiveUpTarget(const CEntity& target) {
     // The choice passes over a unit that it picked less than its interval ago: dating the pick ahead keeps this one
     // out of the next choices for a while.
     host.autoSelectTargetRecord[target.uid] =
-        static_cast<float>(engine::Clock::RealTime()) + kGiveUpIgnoreTime - kSameSelectTimeInterval;
+        engine::Clock::RealTimeFloat() + kGiveUpIgnoreTime - kSameSelectTimeInterval;
     host.SetCurrentTarget(nullptr, false);
     mWatchedUid = 0;
 }

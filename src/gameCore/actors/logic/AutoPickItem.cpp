@@ -10,20 +10,12 @@
 
 namespace game {
 
-namespace {
-
-float RealNow() {
-    return static_cast<float>(engine::Clock::RealTime());
-}
-
-}  // namespace
-
 void AutoPickItem::AddIgnorePickItem(std::int64_t itemId, float seconds) {
-    mIgnorePickItems.insert_or_assign(itemId, RealNow() + seconds);
+    mIgnorePickItems.insert_or_assign(itemId, engine::Clock::RealTimeFloat() + seconds);
 }
 
 void AutoPickItem::RemoveExpiredIgnorePickItems() {
-    const float now = RealNow();
+    const float now = engine::Clock::RealTimeFloat();
     std::erase_if(mIgnorePickItems, [now](const auto& entry) { return entry.second >= 0 && entry.second < now; });
 }
 

@@ -16,7 +16,7 @@ void AddCombatRows(DispatchTable& table) {
     table.TakeInScene<NET_SIS_role_dead>([](const auto& msg) {
         CEntity* unit = SceneUnit(msg->dw_role_id);
         if (!unit) return;
-        CPlayerEntity* player = ScenePlayer();
+        CPlayerEntity* player = GameScene::CurrentPlayer();
         if (unit == player) {
             player->OnDead(*msg);
             return;
@@ -27,7 +27,7 @@ void AddCombatRows(DispatchTable& table) {
     table.TakeInScene<NET_SIS_special_move>([](const auto& msg) {
         CEntity* unit = SceneUnit(msg->dw_role_id);
         if (!unit) return;
-        if (CPlayerEntity* player = ScenePlayer(); unit == player) {
+        if (CPlayerEntity* player = GameScene::CurrentPlayer(); unit == player) {
             player->OnForceMove(*msg);
         } else {
             unit->PushBevSpecialMove(*msg);
@@ -37,7 +37,7 @@ void AddCombatRows(DispatchTable& table) {
         CEntity* unit = SceneUnit(msg->dwSrcRoleID);
         if (!unit) return;
         // The player's own casts are confirmed or refused here; other units only ever show a cast that took place.
-        if (CPlayerEntity* player = ScenePlayer(); unit == player) {
+        if (CPlayerEntity* player = GameScene::CurrentPlayer(); unit == player) {
             player->OnSyncSkillCast(*msg);
         } else if (msg->dw_error_code == 0) {
             unit->PushBevCast(*msg);
@@ -46,7 +46,7 @@ void AddCombatRows(DispatchTable& table) {
     table.TakeInScene<NET_SIS_role_revive>([](const auto& msg) {
         CEntity* unit = SceneUnit(msg->dw_role_id);
         if (!unit) return;
-        if (CPlayerEntity* player = ScenePlayer(); unit == player) {
+        if (CPlayerEntity* player = GameScene::CurrentPlayer(); unit == player) {
             if (msg->dw_error_code != 0) {
                 ShowErrorTip("E_Combat", msg->dw_error_code);
             } else {

@@ -34,11 +34,6 @@ CEntity* SceneUnit(std::int32_t unitId) {
     return scene ? scene->GetUnit(unitId) : nullptr;
 }
 
-CPlayerEntity* ScenePlayer() {
-    GameScene* scene = GameScene::Current();
-    return scene ? scene->playerActor() : nullptr;
-}
-
 void ShowErrorTip(std::string_view prefix, std::int32_t code) {
     Tip::Show(StringConfig::GetValue(prefix, code), kErrorTipSeconds);
 }

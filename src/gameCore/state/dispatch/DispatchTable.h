@@ -58,8 +58,6 @@ private:
 void ShowErrorTip(std::string_view prefix, std::int32_t code);
 /// The unit of that id in the current scene; null without a scene or such a unit.
 CEntity* SceneUnit(std::int32_t unitId);
-/// The player's own unit in the current scene; null without a scene or before the unit is made.
-CPlayerEntity* ScenePlayer();
 
 // The families, each in its own file.
 

@@ -48,13 +48,14 @@ void AddRoleRows(DispatchTable& table) {
         ShowExpGain(*msg);
     });
     table.Take<NET_SIS_mutiple_role_att_change>([](const auto& msg) {
-        if (CPlayerEntity* player = ScenePlayer()) {
+        if (CPlayerEntity* player = GameScene::CurrentPlayer()) {
             for (const auto& value : msg->value) player->SetPlayerRemoteAttribute(value.eType, value.nValue);
         }
         DataCache::Instance().UpdatePlayerRoleAttData(*msg);
     });
     table.Take<NET_SIS_single_role_att_change>([](const auto& msg) {
-        if (CPlayerEntity* player = ScenePlayer()) player->SetPlayerRemoteAttribute(msg->eType, msg->nValue);
+        if (CPlayerEntity* player = GameScene::CurrentPlayer())
+            player->SetPlayerRemoteAttribute(msg->eType, msg->nValue);
         DataCache::Instance().UpdatePlayerRoleAttData(*msg);
     });
     table.Take<NET_SIS_change_role_level>([](const auto& msg) {
@@ -66,7 +67,7 @@ void AddRoleRows(DispatchTable& table) {
         CEntity* unit = SceneUnit(msg->dw_role_id);
         if (!unit) return;
         unit->RemoteSync(*msg);
-        if (CPlayerEntity* player = ScenePlayer(); player && unit == player) player->OnLevelUp(*msg);
+        if (CPlayerEntity* player = GameScene::CurrentPlayer(); player && unit == player) player->OnLevelUp(*msg);
     });
 }
 

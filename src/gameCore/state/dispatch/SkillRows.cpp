@@ -53,7 +53,7 @@ void AddSkillRows(DispatchTable& table) {
     });
     table.Take<NET_SIS_update_skill_cool_down>([](const auto& msg) {
         const float length = static_cast<float>(msg->nCoolDown) * kSecondsPerMillisecond;
-        const auto now = static_cast<float>(engine::Clock::RealTime());
+        const auto now = engine::Clock::RealTimeFloat();
         DataCache::Instance().UpdateRoleSkillCoolDown(msg->dwSkillID, length, now + length);
     });
 }

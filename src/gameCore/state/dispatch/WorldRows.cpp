@@ -2,7 +2,6 @@
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
-#include "gameCore/ui/GameUI.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/combat/Casts.h"
@@ -44,7 +43,7 @@ void RefreshTargetPanel(std::int32_t unitId) {
 void AddWorldRows(DispatchTable& table) {
     using namespace nolt;
     table.Take<NET_SIS_move_failed>([](const auto& msg) {
-        if (CPlayerEntity* player = ScenePlayer()) player->OnRemoteMoveFailed(*msg);
+        if (CPlayerEntity* player = GameScene::CurrentPlayer()) player->OnRemoteMoveFailed(*msg);
     });
     table.TakeInScene<NET_SIS_get_remote_creature_state>([](const auto& msg) { Scene().AddUnit(*msg); });
     table.TakeInScene<map::NET_S2C_sync_map_trigger>([](const auto& msg) { Scene().AddMapConnect(*msg); });
@@ -78,7 +77,7 @@ void AddWorldRows(DispatchTable& table) {
     table.TakeInScene<NET_SIS_set_state>([](const auto& msg) {
         CEntity* unit = SceneUnit(msg->dw_role_id);
         if (!unit) return;
-        if (CPlayerEntity* player = ScenePlayer(); player && unit == player) {
+        if (CPlayerEntity* player = GameScene::CurrentPlayer(); player && unit == player) {
             player->OnRemoteStateChanged(*msg);
             DataCache::Instance().UpdatePlayerRoleAttData(*msg);
         } else {
@@ -88,21 +87,24 @@ void AddWorldRows(DispatchTable& table) {
     table.TakeInScene<NET_SIS_set_role_state>([](const auto& msg) {
         CEntity* unit = SceneUnit(msg->dw_role_id);
         if (!unit) return;
-        if (CPlayerEntity* player = ScenePlayer(); player && unit == player) {
+        if (CPlayerEntity* player = GameScene::CurrentPlayer(); player && unit == player) {
             DataCache::Instance().UpdatePlayerRoleAttData(*msg);
             player->OnRemoteRoleStateChanged(*msg);
         } else {
             unit->RemoteSync(*msg);
         }
     });
-    table.TakeInScene<NET_SIS_change_pk_state>([](const auto& msg) {
+    table.Take<NET_SIS_change_pk_state>([](const auto& msg) {
+        if (!GameScene::Current()) return;
         if (msg->dwError != 0) {
-            if (GameUI::Instance()) ShowErrorTip("E_PK", msg->dwError);
+            GameWorldUI* ui = GameWorldUI::Installed();
+            if (!ui || !ui->HasRoot()) return;
             // The drop-down goes back to the mode that holds.
-            if (GameWorldUI* ui = GameWorldUI::Installed()) ui->RefreshPkMode();
+            ui->RefreshPkMode();
+            ShowErrorTip("E_PK", msg->dwError);
             return;
         }
-        CPlayerEntity* player = ScenePlayer();
+        CPlayerEntity* player = GameScene::CurrentPlayer();
         if (!player || SceneUnit(msg->dw_role_id) != player) return;
         DataCache::Instance().UpdatePlayerRoleAttData(*msg);
         player->OnChangePKState(*msg);

@@ -109,8 +109,7 @@ void GameTilemapBlockDraw::OnLateUpdate() {
 }
 
 void GameTilemapBlockDraw::CollectPlayerPath() {
-    const GameScene* scene = GameScene::Current();
-    const CPlayerEntity* player = scene ? scene->playerActor() : nullptr;
+    const CPlayerEntity* player = GameScene::CurrentPlayer();
     if (!player) return;
     bool isWalking = false;
     const auto* moveTo = player->TryGetState<PlayerMoveTo>(CPlayerEntity::StateCode::moveTo, isWalking);

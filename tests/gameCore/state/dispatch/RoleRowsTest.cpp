@@ -1,13 +1,5 @@
-#include "engine/render/Camera.h"
-#include "gameConfigs/SceneTmpl.h"
-#include "gameCore/state/DataCache.h"
-#include "gameCore/state/DataPool.h"
-#include "gameCore/state/GameSceneManager.h"
-#include "gameCore/support/GameChannelTest.h"
-#include "gameCore/world/GameScene.h"
+#include "gameCore/state/dispatch/RowsFixture.h"
 #include "gameCore/world/GameWorldUI.h"
-#include "gameCore/world/HeadTextPool.h"
-#include "gameProtocal/role/Attributes.h"
 
 namespace game {
 namespace {
@@ -27,41 +19,11 @@ public:
 };
 
 /// The player on a map, with its experience gains dispatched as the channel hands them.
-class RoleRowsTest : public test::GameChannelTest {
+class RoleRowsTest : public test::RowsFixture {
 protected:
-    RoleRowsTest() {
-        SceneTmpl::ClearConfigs();
-        SceneTmpl::AddConfigsByJson(R"({"data": [{"id": 3, "sceneAsset": "town"}]})");
-        DataCache::ClearInstance();
-        GameWorldUI::Install(ui);
-        world.PersistentScene().AddRoot("gamestatic").AddChild("headTexts").AddComponent<HeadTextPool>();
-        AddRoot("MainCamera").AddComponent<engine::Camera>().GetNode().SetTag(std::string(engine::Camera::kMainTag));
-        const nolt::NET_SIS_goto_new_map map{.dwMapID = 3, .pos0 = 4, .pos2 = 5};
-        DataCache::Instance().SetGoToNewMapData(map);
-        GameScene::InitSceneScript(&world.CurrentScene(), map);
-        nolt::NET_SIS_get_role_init_state_att att{};
-        att.dwRoleId = 5000;
-        att.nAtt.assign(120, 0);
-        Receive(att);
-        RunFrames();
-    }
+    RoleRowsTest() { GameWorldUI::Install(ui); }
+    ~RoleRowsTest() override { GameWorldUI::Install(nullptr); }
 
-    ~RoleRowsTest() override {
-        for (const std::string& error : TakeErrors()) {
-            if (!error.starts_with("load units/")) ADD_FAILURE() << error;
-        }
-        GameWorldUI::Install(nullptr);
-        SceneTmpl::ClearConfigs();
-        DataCache::ClearInstance();
-        DataPool::ClearInstance();
-    }
-
-    template <sulo::DataObject T>
-    static bool Receive(const T& message) {
-        return GameSceneManager::Instance().OnNetRecived(*sulo::Packet::Creat(message, false));
-    }
-
-    using SceneTmpl = data::config::SceneTmpl;
     std::shared_ptr<ExpUI> ui = std::make_shared<ExpUI>();
 };
 
