@@ -36,7 +36,8 @@ function(davo_link_whole library)
 endfunction()
 
 # davo_tests(NAME FOLDER library...): the program NAME-tests, whose tests carry the label NAME. Its folder's support/
-# is left to a library of its own, which other tests may share.
+# is left to a library of its own, which other tests may share. NAME_TEST_ENVIRONMENT, when set, is the tests'
+# environment.
 function(davo_tests name folder)
     add_executable(${name}-tests)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -44,8 +45,12 @@ function(davo_tests name folder)
     target_sources(${name}-tests PRIVATE ${sources})
     target_link_libraries(${name}-tests PRIVATE test-support GTest::gmock_main ${ARGN})
     target_precompile_headers(${name}-tests PRIVATE ${DAVO_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+    set(properties LABELS ${name})
+    if(DEFINED ${name}_TEST_ENVIRONMENT)
+        list(APPEND properties ENVIRONMENT "${${name}_TEST_ENVIRONMENT}")
+    endif()
     gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${name})
+                         PROPERTIES ${properties})
 endfunction()
 
 # davo_fuzzer(NAME library...): the program fuzz-NAME, from fuzz/NAMEFuzzer.cpp. The other builds only compile it.
