@@ -108,6 +108,8 @@ public:
     bool UnloadAB(std::string_view abName);
     /// Unloads every bundle that idle unloading may take, in the first frame without tasks.
     void UnloadAll() { needUnloadAll = true; }
+    /// A full unload is asked for and waits for its frame.
+    bool IsUnloadAllPending() const { return needUnloadAll; }
     /// Does so now, and frees what nothing uses any more.
     void UnloadAllAnGC();
     /// The idle seconds before the next unload; kept through the frames with tasks when it is longer than theirs.

@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "gameBase/ABManager.h"
 #include "gameConfigs/SceneTmpl.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/app/AppConsole.h"
@@ -134,6 +135,8 @@ bool GameSceneManager::TryChangeScene(const PendingChange& change) {
         const LoadingView* plainView = gui->GetDefaultLoadingView();
         const LoadingView* fadeView = gui->GetFadeLoadingView();
         if ((plainView && plainView->HasTask()) || (fadeView && fadeView->HasTask())) return false;
+        // Nor may the last map's clean-up, which waits for a frame without loads, close the next map's bundles.
+        if (gamebase::ABManager::HadInstance() && gamebase::ABManager::Instance().IsUnloadAllPending()) return false;
         // A jump that waited for another map is overtaken by this one.
         if (mPendingTransport && mPendingTransport->dwMapID != change.changeSceneData.dwMapID) {
             mPendingTransport.reset();

@@ -93,6 +93,25 @@ TEST_F(GameSceneChangeTest, TheFirstMapLoadsBehindThePlainViewAndAMapThatComesDu
     EXPECT_EQ(CurrentScene(), "town");
 }
 
+TEST_F(GameSceneChangeTest, AMapThatComesAsTheFirstEndsWaitsForItsCleanUpAndLoads) {
+    // The figures of the first map's units load on until the next map's bundle is on its way, and the first map's
+    // clean-up, which waits for a frame without loads, waits with them.
+    auto& bundles = gamebase::ABManager::Instance();
+    const auto loadFiguresUntil = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < kMostFrames && !done(); ++frame) {
+            bundles.Load("global/icons/item", {}, nullptr);
+            Frames();
+        }
+    };
+    Receive({.dwMapID = 1});
+    loadFiguresUntil([&] { return CurrentScene() == "town" && !defaultView.HasTask(); });
+    Receive({.dwMapID = 2});
+    loadFiguresUntil([&] { return bundles.GetLoadingTask("scenes/field") != nullptr; });
+    LoadAll();
+    EXPECT_EQ(CurrentScene(), "field");
+    EXPECT_FALSE(shell.GetMessageBoxView()->currentShowData());
+}
+
 TEST_F(GameSceneChangeTest, ALostConnectionClosesEveryBoxAndItsOwnButtonLeadsToTheLogin) {
     StringConfig::SetValue("E_Client_3", "Lost ({0}).");
     MessageBox::Show("an old question", "OK", "Cancel");

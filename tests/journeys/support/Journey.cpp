@@ -319,7 +319,7 @@ void Journey::KeepLogs(std::string_view prefix) {
     const fs::path folder = LogsFolder();
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    for (const fs::path& log : {mDataFolder / startup::Client::kLogFileName, mFolder / "servers" / "sandbox.log",
+    for (const fs::path& log : {mDataFolder / startup::Client::kLogFileName, mFolder / "servers" / "servers.log",
                                 mFolder / "servers" / "sandbox.out"}) {
         fs::copy_file(log, folder / (std::string(prefix) + log.filename().string()),
                       fs::copy_options::overwrite_existing, ignored);

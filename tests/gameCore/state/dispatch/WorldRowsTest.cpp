@@ -1,9 +1,12 @@
+#include "gameCore/app/Constants.h"
 #include "gameCore/state/dispatch/RowsFixture.h"
 #include "gameCore/support/QuietWorldUI.h"
 #include "gameCore/world/GameWorldUI.h"
+#include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/combat/PKMode.h"
 #include "gameProtocal/world/Movement.h"
 #include "gameProtocal/world/Names.h"
+#include "gameProtocal/world/RemoteChanges.h"
 #include "sulo.CoreModule/CodingHelper.h"
 
 namespace game {
@@ -85,6 +88,47 @@ TEST_F(WorldRowsTest, ARefusedPkModeRestoresTheDropDownAndAGrantedOneReachesTheP
     EXPECT_EQ(Player().pkMode, kAll);
     EXPECT_EQ(DataCache::Instance().PlayerRoleAttData()->ePKState, kAll);
     GameWorldUI::Install(nullptr);
+}
+
+/// The interface as the target panel and the floating numbers see it.
+class PanelUI final : public GameWorldUI {
+public:
+    bool HasRoot() const override { return false; }
+    bool FindView(std::string_view /*name*/) const override { return false; }
+    void AfterGameSceneChanged(const data::config::SceneTmpl* /*st*/) override {}
+    void BeforeGameSceneChanged(std::uint8_t /*crossType*/) override {}
+    void RefreshAutoFightStateShow() override {}
+    void ShowRecord(std::string_view /*text*/, bool /*collapse*/) override {}
+    void ShowBattleNum(BattleNum /*kind*/, bool /*isFriend*/, std::int32_t amount, engine::Vec2 /*at*/) override {
+        numbers.push_back(amount);
+    }
+    void RefreshTargetPanel(std::int32_t unitId) override { refreshed.push_back(unitId); }
+
+    std::vector<std::int32_t> numbers;
+    std::vector<std::int32_t> refreshed;
+};
+
+TEST_F(WorldRowsTest, AUnitsHealthChangesWithItsAttributesWhileTheBlowOnlyShows) {
+    const auto ui = std::make_shared<PanelUI>();
+    GameWorldUI::Install(ui);
+    Role(7, {2, 2});
+    const CEntity& unit = *Scene().GetUnit(7);
+    EXPECT_TRUE(Receive(nolt::NET_SIS_single_remote_att_change{7, Constants::ERRA_MaxHP, 120}));
+    EXPECT_TRUE(Receive(nolt::NET_SIS_single_remote_att_change{7, Constants::ERRA_HP, 120}));
+
+    EXPECT_TRUE(Receive(nolt::NET_SIS_role_hp_change{
+        .dw_role_id = 7, .eCause = nolt::NET_SIS_role_hp_change::ERHPCC_Other, .nHPChange = -20}));
+    EXPECT_EQ(unit.hp, 120);
+    nolt::NET_SIS_mutiple_remote_att_change after{.dw_role_id = 7};
+    after.value.push_back({Constants::ERRA_HP, 100});
+    EXPECT_TRUE(Receive(after));
+    EXPECT_EQ(unit.hp, 100);
+    EXPECT_FLOAT_EQ(unit.hpPercent, 100.0F / 120);
+    GameWorldUI::Install(nullptr);
+
+    EXPECT_EQ(ui->numbers, std::vector<std::int32_t>{-20});
+    // Each attribute change, and only those, has the target panel read the unit again.
+    EXPECT_EQ(ui->refreshed, (std::vector<std::int32_t>{7, 7, 7}));
 }
 
 }  // namespace
