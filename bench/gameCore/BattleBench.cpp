@@ -22,6 +22,7 @@
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameConfigs/SkillShow.h"
 #include "gameConfigs/SkillTmpl.h"
+#include "gameCore/SceneOverlays.h"
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/PlayerSetting.h"
@@ -87,7 +88,7 @@ public:
         game::DataCache::ClearInstance();
         game::PlayerSetting::Instance().skillConfig = {};
 
-        AddOverlays();
+        AddSceneOverlays(world);
         AddHud();
 
         auto& cameraNode = world.CurrentScene().AddRoot("MainCamera");
@@ -166,22 +167,6 @@ public:
     DrawList uiList;
 
 private:
-    void AddOverlays() {
-        auto& overlays = world.PersistentScene().AddRoot("gamestatic");
-        overlays.AddChild("headTexts").AddComponent<game::HeadTextPool>();
-        const auto barSheet = std::make_shared<Texture>("bars", Picture({64, 48}));
-        std::vector<std::shared_ptr<Sprite>> bars;
-        for (int bar = 0; bar < 4; ++bar) {
-            const Sprite::Shape shape{.region = {0, 12.0F * static_cast<float>(bar), 64, 12}};
-            bars.push_back(std::make_shared<Sprite>("bar", barSheet, shape));
-        }
-        overlays.AddChild("hpBars").AddComponent<game::HpBarDrawer>().SetSprites(std::move(bars));
-        const auto blob = std::make_shared<Texture>("blob", Picture({32, 32}));
-        overlays.AddChild("blobShadows")
-            .AddComponent<game::SimpleShadowDrawer>()
-            .SetSprite(std::make_shared<Sprite>("blob", blob, Sprite::Shape{}));
-    }
-
     /// The HUD as the interface lays it out: the numbers' layer, the skill bar and the casting bar on a canvas of
     /// their own camera.
     void AddHud() {

@@ -235,7 +235,7 @@ void CPlayerEntity::OnSyncSkillCast(const nolt::NET_SIS_skill& data) {
         return;
     }
     if (data.dw_error_code == kSilentRefusal) return;
-    Tip::Show(StringConfig::GetValue("E_Combat", data.dw_error_code), Tip::kShowTime);
+    Tip::ShowError("E_Combat", data.dw_error_code);
 }
 
 bool CPlayerEntity::TryStartCast(const nolt::NET_SIS_skill& data) {

@@ -1,6 +1,7 @@
 #include "gameCore/ui/Tip.h"
 
 #include "engine/base/Log.h"
+#include "gameCore/app/StringConfig.h"
 #include "gameCore/ui/AppGUI.h"
 #include "gameCore/ui/TippingView.h"
 
@@ -13,6 +14,10 @@ void Tip::Show(const std::optional<std::string>& content, float time) {
         return;
     }
     view->Show(content, time);
+}
+
+void Tip::ShowError(std::string_view prefix, std::int32_t code) {
+    Show(StringConfig::GetValue(prefix, code), kShowTime);
 }
 
 }  // namespace game

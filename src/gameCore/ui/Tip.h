@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -13,6 +15,8 @@ public:
 
     /// For `time` seconds. No text, such as that of a missing key, shows nothing.
     static void Show(const std::optional<std::string>& content, float time);
+    /// A refusal's text, under the key "PREFIX_CODE" of the string table, for `kShowTime`.
+    static void ShowError(std::string_view prefix, std::int32_t code);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/HotFix.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/state/ModelFixture.h"
 #include "gameProtocal/combat/PKMode.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/world/RemoteChanges.h"
@@ -39,27 +40,6 @@ private:
 
     std::string mName;
     std::vector<std::string>& mDiary;
-};
-
-/// Writes down the script's calls with their arguments.
-class Script final : public engine::Object, public HotFix::IHotFixImpl {
-public:
-    void LoadHotFixAssembly() override {}
-    std::any InvokeMethod(std::string_view, std::string_view, const std::any&, HotFix::Args) override { return {}; }
-    std::any InvokeMainMethod(std::string_view methodName, HotFix::Args args) override {
-        std::string call(methodName);
-        for (const std::any& arg : args) {
-            if (const auto* kind = std::any_cast<std::uint8_t>(&arg)) call += " " + std::to_string(*kind);
-            if (const auto* number = std::any_cast<std::int64_t>(&arg)) call += " " + std::to_string(*number);
-        }
-        calls.push_back(call);
-        return {};
-    }
-    std::any GetMainMethodWithoutParam(std::string_view) override { return {}; }
-    void InvokeMainMethodWithoutParam(const std::any&) override {}
-    void AddDispatchPacket(std::int32_t) override {}
-
-    std::vector<std::string> calls;
 };
 
 class DataCacheTest : public testing::Test {
@@ -220,7 +200,7 @@ TEST_F(DataCacheTest, ThePlaceholdersOfTheRoleWindow) {
 }
 
 TEST_F(DataCacheTest, MoneyChangesStoreTheTotalAndTellTheListenersAndTheScriptAlsoWithoutAGain) {
-    auto script = std::make_unique<Script>();
+    auto script = std::make_unique<test::ModelScript>();
     HotFix::SetHotFixCreator([&] { return engine::Ref<HotFix::IHotFixImpl>(script.get()); });
     Listen("A");
     cache().UpdateMoney(nolt::NET_SIS_bag_silver{.n64CurSilver = 5, .n64ChangeSilver = 5});

@@ -82,6 +82,7 @@ public:
     std::any InvokeMainMethod(std::string_view methodName, HotFix::Args args) override {
         std::string call(methodName);
         for (const std::any& arg : args) {
+            if (const auto* kind = std::any_cast<std::uint8_t>(&arg)) call += " " + std::to_string(*kind);
             if (const auto* small = std::any_cast<std::int32_t>(&arg)) call += " " + std::to_string(*small);
             if (const auto* large = std::any_cast<std::int64_t>(&arg)) call += " " + std::to_string(*large);
         }

@@ -49,6 +49,9 @@ Journey::Journey()
     fs::remove_all(LogsFolder(), ignored);
     // The configuration carries no script module yet, and every start that gets as far as the module says so.
     mLog.Tolerate("LoadHotFixAssembly dll failed!");
+    // The stepped clock runs many times faster than the loads, which take real time on a busy machine, so a load
+    // that reads as slow in game time says nothing about the game.
+    mLog.Tolerate("Load And CallBack Time = ");
 }
 
 Journey::~Journey() = default;

@@ -168,6 +168,41 @@ TEST_F(ArtImportTest, EachDirectionShowsThePicturesThatThePackageDrewForIt) {
     }
 }
 
+/// The sprite's pixels, row by row from the top.
+std::vector<engine::Color32> Pixels(const engine::Sprite& sprite) {
+    const engine::Picture& page = sprite.GetTexture()->GetPicture();
+    const engine::Vec2 whole = page.Size();
+    const engine::IVec2 min(sprite.OuterUv().Min() * whole);
+    const engine::IVec2 size(sprite.OuterUv().Size() * whole);
+    std::vector<engine::Color32> pixels;
+    for (int row = 0; row < size.y; ++row) {
+        for (int x = 0; x < size.x; ++x) pixels.push_back(page.At(min.x + x, page.Size().y - min.y - size.y + row));
+    }
+    return pixels;
+}
+
+TEST_F(ArtImportTest, ADimmedIconIsItsCellInDarkGrey) {
+    const test::TempFolder content;
+    std::filesystem::create_directories(content / "icons");
+    std::ofstream(content / "icons" / "skill.yaml") << "sheet: images/icons/icons.png\n"
+                                                       "icons: { 16: 15, 1000016: 15 }\ndimmed: [1000016]\n";
+    const auto bundle = engine::Bundle::Open(Pack(PlanArt(content.Path(), kArt).at(0)));
+    const auto lit = Pixels(*bundle->Load<engine::Sprite>("16"));
+    const auto dimmed = Pixels(*bundle->Load<engine::Sprite>("1000016"));
+    ASSERT_EQ(lit.size(), dimmed.size());
+    std::set<std::uint8_t> shades;
+    for (std::size_t at = 0; at < lit.size(); ++at) {
+        const engine::Color32 was = lit[at];
+        const engine::Color32 is = dimmed[at];
+        ASSERT_EQ(is.a, was.a);
+        ASSERT_TRUE(is.r == is.g && is.g == is.b);
+        ASSERT_LT(is.r, std::max({was.r, was.g, was.b, std::uint8_t{1}}));
+        shades.insert(is.r);
+    }
+    // The picture still shows, not a flat slate.
+    EXPECT_GT(shades.size(), 16U);
+}
+
 struct Timing {
     std::string id;
     float duration;

@@ -1,6 +1,7 @@
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
+#include "gameCore/ui/Tip.h"
 #include "gameCore/world/GameScene.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/combat/Death.h"
@@ -48,7 +49,7 @@ void AddCombatRows(DispatchTable& table) {
         if (!unit) return;
         if (CPlayerEntity* player = GameScene::CurrentPlayer(); unit == player) {
             if (msg->dw_error_code != 0) {
-                ShowErrorTip("E_Combat", msg->dw_error_code);
+                Tip::ShowError("E_Combat", msg->dw_error_code);
             } else {
                 player->OnRevive(*msg);
             }

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "gameCore/app/StringConfig.h"
-#include "gameCore/ui/Tip.h"
 #include "gameCore/world/GameScene.h"
 #include "sulo.CoreModule/Format.h"
 
@@ -26,10 +24,6 @@ bool DispatchTable::HasScene() {
 CEntity* SceneUnit(std::int32_t unitId) {
     GameScene* scene = GameScene::Current();
     return scene ? scene->GetUnit(unitId) : nullptr;
-}
-
-void ShowErrorTip(std::string_view prefix, std::int32_t code) {
-    Tip::Show(StringConfig::GetValue(prefix, code), Tip::kShowTime);
 }
 
 const DispatchTable& GameRows() {

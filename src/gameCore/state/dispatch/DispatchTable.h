@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
 #include <unordered_map>
 
 #include "sulo.CoreModule/Network/Packet.h"
@@ -54,8 +53,6 @@ private:
     std::unordered_map<std::int32_t, Row> mRows;
 };
 
-/// The tip of a server's error code: the text of "PREFIX_CODE", for a few seconds.
-void ShowErrorTip(std::string_view prefix, std::int32_t code);
 /// The unit of that id in the current scene; null without a scene or such a unit.
 CEntity* SceneUnit(std::int32_t unitId);
 

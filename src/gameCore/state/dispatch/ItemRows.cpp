@@ -5,6 +5,7 @@
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
+#include "gameCore/ui/Tip.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/item/BagContents.h"
@@ -31,7 +32,7 @@ void PlayUseSound(const data::config::ItemTmpl* tmpl) {
 template <class T>
 void AddTipRow(DispatchTable& table, std::string_view prefix) {
     table.Take<T>([prefix](const auto& msg) {
-        if (msg->dw_error_code != 0) ShowErrorTip(prefix, msg->dw_error_code);
+        if (msg->dw_error_code != 0) Tip::ShowError(prefix, msg->dw_error_code);
     });
 }
 
@@ -68,14 +69,14 @@ void AddItemRows(DispatchTable& table) {
     table.Take<NET_SIS_equip_change>([](const auto& msg) { DataCache::Instance().ChangeEquip(*msg); });
     table.Take<NET_SIS_item_position_change_extend>([](const auto& msg) {
         if (msg->dwError != 0) {
-            ShowErrorTip("E_Equip", msg->dwError);
+            Tip::ShowError("E_Equip", msg->dwError);
             return;
         }
         DataCache::Instance().ChangeItemPosition(*msg);
     });
     table.Take<NET_SIS_item_position_change>([](const auto& msg) {
         if (msg->dw_error_code != 0) {
-            ShowErrorTip("E_Equip", msg->dw_error_code);
+            Tip::ShowError("E_Equip", msg->dw_error_code);
             return;
         }
         DataCache::Instance().ChangeItemPosition(*msg);
@@ -92,7 +93,7 @@ void AddItemRows(DispatchTable& table) {
     table.Take<NET_SIS_item_reorder>(
         [](const auto& msg) {
             if (msg->dw_error_code != 0) {
-                ShowErrorTip("E_UseItem", msg->dw_error_code);
+                Tip::ShowError("E_UseItem", msg->dw_error_code);
                 return;
             }
             DataCache::Instance().ReorderItemsContainer(msg->eConType, msg->n16OldIndex);
@@ -100,14 +101,14 @@ void AddItemRows(DispatchTable& table) {
         kLeftToScript);
     table.Take<NET_SIS_use_item>([](const auto& msg) {
         if (msg->dw_error_code != 0) {
-            ShowErrorTip("E_UseItem", msg->dw_error_code);
+            Tip::ShowError("E_UseItem", msg->dw_error_code);
             return;
         }
         PlayUseSound(data::config::ItemTmpl::Find(msg->dw_data_id));
     });
     table.Take<NET_SIS_equip>([](const auto& msg) {
         if (msg->dw_error_code != 0) {
-            ShowErrorTip("E_Equip", msg->dw_error_code);
+            Tip::ShowError("E_Equip", msg->dw_error_code);
             return;
         }
         // Only while the piece is still in the bag.
@@ -117,7 +118,7 @@ void AddItemRows(DispatchTable& table) {
     });
     table.Take<NET_SIS_use_luck_you>([](const auto& msg) {
         if (msg->dw_error_code >= 1) {
-            ShowErrorTip("E_Compose", msg->dw_error_code);
+            Tip::ShowError("E_Compose", msg->dw_error_code);
             return;
         }
         ShowLuckChange(*msg);

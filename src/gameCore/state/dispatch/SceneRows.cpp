@@ -2,6 +2,7 @@
 #include "gameCore/state/GameSceneManager.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
+#include "gameCore/ui/Tip.h"
 #include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/session/CrossServer.h"
@@ -32,7 +33,7 @@ void OnGotoNewMap(const nolt::NET_SIS_goto_new_map& msg) {
 void AddSceneRows(DispatchTable& table) {
     using namespace nolt;
     table.Take<NET_SIS_select_role>([](const auto& msg) {
-        if (msg->dw_error_code != 0) ShowErrorTip("E_SelectRole", msg->dw_error_code);
+        if (msg->dw_error_code != 0) Tip::ShowError("E_SelectRole", msg->dw_error_code);
     });
     table.Take<NET_SIS_goto_new_map>([](const auto& msg) { OnGotoNewMap(*msg); });
     table.Take<NET_S2C_Get_Operation_Data>([](const auto& msg) {
@@ -41,7 +42,7 @@ void AddSceneRows(DispatchTable& table) {
         if (GameWorldUI* ui = GameWorldUI::Installed()) ui->RefreshSkillPanel();
     });
     table.Take<NET_S2C_can_connect_ret>([](const auto& msg) {
-        if (msg->dwErrorCode != 0) ShowErrorTip("E_Cross", msg->dwErrorCode);
+        if (msg->dwErrorCode != 0) Tip::ShowError("E_Cross", msg->dwErrorCode);
         GameSceneManager::Instance().OnCanConnectCrossServResult(msg->bCross, msg->nJoinType);
     });
     table.Take<NET_S2C_connect_server>([](const auto& msg) {

@@ -3,6 +3,7 @@
 #include "gameCore/app/HotFix.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
+#include "gameCore/ui/Tip.h"
 #include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/skill/Skills.h"
 #include "sulo.CoreModule/Format.h"
@@ -46,7 +47,7 @@ void AddSkillRows(DispatchTable& table) {
     });
     table.Take<NET_S2C_skill_auto_use>([](const auto& msg) {
         if (msg->dwError != 0) {
-            ShowErrorTip("E_Skill", msg->dwError);
+            Tip::ShowError("E_Skill", msg->dwError);
             return;
         }
         if (DataCache::Instance().UpdateRoleSkill(*msg)) ShowAutoUseChange(*msg);

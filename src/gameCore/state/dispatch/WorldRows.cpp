@@ -2,6 +2,7 @@
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
+#include "gameCore/ui/Tip.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/combat/Casts.h"
@@ -48,7 +49,7 @@ void AddWorldRows(DispatchTable& table) {
     table.TakeInScene<NET_SIS_get_remote_creature_state>([](const auto& msg) { Scene().AddUnit(*msg); });
     table.TakeInScene<map::NET_S2C_sync_map_trigger>([](const auto& msg) { Scene().AddMapConnect(*msg); });
     table.TakeInScene<map::NET_SIS_role_map_trigger>([](const auto& msg) {
-        if (msg->dwError != 0) ShowErrorTip("E_Map", msg->dwError);
+        if (msg->dwError != 0) Tip::ShowError("E_Map", msg->dwError);
     });
     table.TakeInScene<NET_SIS_change_creuture_adscription>([](const auto& msg) {
         if (CEntity* unit = SceneUnit(msg->dwCreatureID)) unit->UpdateLootBelong(*msg);
@@ -101,7 +102,7 @@ void AddWorldRows(DispatchTable& table) {
             if (!ui || !ui->HasRoot()) return;
             // The drop-down goes back to the mode that holds.
             ui->RefreshPkMode();
-            ShowErrorTip("E_PK", msg->dwError);
+            Tip::ShowError("E_PK", msg->dwError);
             return;
         }
         CPlayerEntity* player = GameScene::CurrentPlayer();

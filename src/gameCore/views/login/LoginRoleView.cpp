@@ -14,12 +14,6 @@
 #include "sulo.CoreModule/CodingHelper.h"
 
 namespace game {
-namespace {
-
-constexpr float kTipSeconds = 3;
-
-}  // namespace
-
 DAVO_COMPONENT(LoginRoleView, NetEventListener);
 
 const char* LoginRoleView::CheckRoleNameError(std::string_view rname) {
@@ -54,7 +48,7 @@ void LoginRoleView::OnRoleList(const nolt::NET_SIS_enum_role* rl, bool picksPage
                                std::optional<std::int32_t> selectRoleId) {
     if (!rl) return;
     if (rl->dw_error_code != 0) {
-        Tip::Show(StringConfig::GetValue("E_SelectRole", rl->dw_error_code), kTipSeconds);
+        Tip::ShowError("E_SelectRole", rl->dw_error_code);
         return;
     }
     if (selectRoleView) {

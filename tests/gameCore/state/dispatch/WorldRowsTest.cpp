@@ -91,14 +91,9 @@ TEST_F(WorldRowsTest, ARefusedPkModeRestoresTheDropDownAndAGrantedOneReachesTheP
 }
 
 /// The interface as the target panel and the floating numbers see it.
-class PanelUI final : public GameWorldUI {
+class PanelUI final : public ::test::QuietWorldUI {
 public:
     bool HasRoot() const override { return false; }
-    bool FindView(std::string_view /*name*/) const override { return false; }
-    void AfterGameSceneChanged(const data::config::SceneTmpl* /*st*/) override {}
-    void BeforeGameSceneChanged(std::uint8_t /*crossType*/) override {}
-    void RefreshAutoFightStateShow() override {}
-    void ShowRecord(std::string_view /*text*/, bool /*collapse*/) override {}
     void ShowBattleNum(BattleNum /*kind*/, bool /*isFriend*/, std::int32_t amount, engine::Vec2 /*at*/) override {
         numbers.push_back(amount);
     }
