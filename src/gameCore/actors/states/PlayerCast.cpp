@@ -7,11 +7,7 @@
 namespace game {
 
 void PlayerCast::Init(const nolt::NET_SIS_skill& data, const data::config::SkillTmpl& skill) {
-    skillTmpl = &skill;
-    castAnimation = CEntity::GetSkillAction(skill);
-    playSpeed = ActionWatch::SkillPlaySpeed(skill, host.attackAcceleration);
-    targetUnitId = data.dwTarRoleID;
-    targetPoint = {data.vDesPos0, data.vDesPos2};
+    TakeConfirmedSkill(data, skill);
     targetDirection = skill.skillTarget != 0 ? engine::Vec2(data.vFaceDir0, data.vFaceDir1)
                                              : host.GetLookAtTargetUnitDirection(targetUnitId);
 }
@@ -26,9 +22,7 @@ void PlayerCast::OnEnter() {
     isHadPlayStateAnim = castAnimation == GameAvatar::AnimState::Idle;
     if (!isHadPlayStateAnim) avatar.PlayAnim(castAnimation, 0, 0);
     avatar.SetAnimSpeed(playSpeed);
-    projectile.Reset(*skillTmpl);
-    host.PlaySkillEffect(*skillTmpl, playSpeed, targetUnitId, targetDirection, targetPoint);
-    host.PlaySkillAudio(*skillTmpl);
+    StartSkillShow();
 }
 
 void PlayerCast::OnUpdate(float /*dt*/) {

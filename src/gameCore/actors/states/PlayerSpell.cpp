@@ -14,17 +14,12 @@ constexpr float kMillisecond = 0.001F;
 }  // namespace
 
 void PlayerSpell::Init(const nolt::NET_SIS_skill& data, const data::config::SkillTmpl& skill) {
-    skillTmpl = &skill;
-    castAnimation = CEntity::GetSkillAction(skill);
-    targetUnitId = data.dwTarRoleID;
-    targetPoint = {data.vDesPos0, data.vDesPos2, 0};
-    playSpeed = ActionWatch::SkillPlaySpeed(skill, host.attackAcceleration);
-    engine::Vec2 direction{data.vFaceDir0, data.vFaceDir1};
+    TakeConfirmedSkill(data, skill);
+    targetDirection = {data.vFaceDir0, data.vFaceDir1};
     if (skill.skillTarget == 0) {
         const CEntity* target = host.FindSceneUnit(targetUnitId);
-        direction = target ? host.GetLookAtPointDirection(target->Position()) : host.GetDirectionV2();
+        targetDirection = target ? host.GetLookAtPointDirection(target->Position()) : host.GetDirectionV2();
     }
-    targetDirection = {direction, 0};
     spellLifeTime = static_cast<float>(skill.PilotTime) * kMillisecond;
     movable = skill.Moveable != 0;
 }
@@ -35,14 +30,12 @@ void PlayerSpell::OnEnter() {
         return;
     }
     mIsWalking = false;
-    host.SetDirection(engine::Vec2(targetDirection));
+    host.SetDirection(targetDirection);
     if (castAnimation != GameAvatar::AnimState::Idle) {
         host.Avatar().PlayAnim(castAnimation, 0, 0);
         host.Avatar().SetAnimSpeed(playSpeed);
     }
-    projectile.Reset(*skillTmpl);
-    host.PlaySkillEffect(*skillTmpl, playSpeed, targetUnitId, engine::Vec2(targetDirection), engine::Vec2(targetPoint));
-    host.PlaySkillAudio(*skillTmpl);
+    StartSkillShow();
     if (GameWorldUI* ui = GameWorldUI::Installed()) ui->StartSpellBar(*skillTmpl);
     host.ResetMoveSynchronizer();
 }
