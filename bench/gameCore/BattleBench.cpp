@@ -22,7 +22,7 @@
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameConfigs/SkillShow.h"
 #include "gameConfigs/SkillTmpl.h"
-#include "gameCore/SceneOverlays.h"
+#include "gameCore/Crowd.h"
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/PlayerSetting.h"
@@ -50,16 +50,10 @@ using namespace engine;
 using game::CEntity;
 using game::GameScene;
 
-constexpr IVec2 kScreen{1280, 720};
-constexpr double kFrame = 1.0 / 64;
 constexpr int kUnits = 300;
 /// Every unit casts once and is hit twice in this many frames, at its own moments: about 9 hits a frame.
 constexpr int kRound = 64;
-constexpr Vec2 kCrowdArea{18, 10};
 constexpr int kSkillButtons = 7;
-/// Body, hair and weapon, from a handful of sheets.
-constexpr int kLayers = 3;
-constexpr int kSheets = 4;
 constexpr std::int32_t kSkill = 100101;
 
 /// A fight in view: 300 creatures with their bars and labels that cast and are hit, each hit floating its number or
@@ -91,41 +85,14 @@ public:
         AddSceneOverlays(world);
         AddHud();
 
-        auto& cameraNode = world.CurrentScene().AddRoot("MainCamera");
-        cameraNode.SetTag(std::string(Camera::kMainTag));
-        cameraNode.SetLocalPosition({0, 0, -100});
-        camera = &cameraNode.AddComponent<Camera>();
+        scene = &OpenCrowdMap(world, camera);
         camera->SetLayers(~LayerMask(Layer::kUI));
 
-        nolt::NET_SIS_goto_new_map map;
-        map.dwMapID = 1;
-        GameScene::InitSceneScript(&world.CurrentScene(), map);
-        scene = GameScene::Current();
-        scene->mSceneCamera()->SetArea({-50, -50, 100, 100});
-
-        for (int sheet = 0; sheet < kSheets * kLayers; ++sheet) {
-            const auto texture = std::make_shared<Texture>("sheet", Picture({64, 96}));
-            looks.push_back(std::make_shared<Sprite>("look", texture, Sprite::Shape{.pixelsPerUnit = 100}));
-        }
+        looks = MakeLooks();
         std::mt19937 random(1);
         const auto upTo = [&](float limit) { return std::uniform_real_distribution(-limit, limit)(random); };
         for (int unit = 0; unit < kUnits; ++unit) {
-            nolt::NET_SIS_get_remote_creature_state data;
-            data.CreatureData.dwID = unit + 1;
-            data.CreatureData.dw_data_id = 1;
-            data.CreatureData.fPos0 = upTo(kCrowdArea.x / 2);
-            data.CreatureData.fPos2 = upTo(kCrowdArea.y / 2);
-            data.CreatureData.fDestPos0 = data.CreatureData.fPos0;
-            data.CreatureData.fDestPos2 = data.CreatureData.fPos2;
-            data.CreatureData.fScale = 1;
-            data.CreatureData.nAtt = {100, 60};
-            scene->AddUnit(data);
-            CEntity& entity = *scene->GetUnit(unit + 1);
-            entity.ShowHpBar();
-            for (int layer = 0; layer < kLayers; ++layer) {
-                auto& sprite = entity.GetNode().AddChild("layer").AddComponent<SpriteRenderer>();
-                sprite.SetSprite(looks[static_cast<std::size_t>((unit + layer * kSheets) % looks.size())]);
-            }
+            AddCreature(*scene, unit + 1, {upTo(kCrowdArea.x / 2), upTo(kCrowdArea.y / 2)}, looks);
         }
     }
 

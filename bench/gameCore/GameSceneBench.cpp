@@ -17,7 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "gameConfigs/MonsterTmpl.h"
-#include "gameCore/SceneOverlays.h"
+#include "gameCore/Crowd.h"
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/world/GameScene.h"
@@ -38,19 +38,11 @@ using namespace engine;
 using game::CEntity;
 using game::GameScene;
 
-constexpr IVec2 kScreen{1280, 720};
-/// A frame of the stepped clock, and how often the server tells a unit where it walks to next.
-constexpr double kFrame = 1.0 / 64;
+/// How often the server tells a unit where it walks to next.
 constexpr int kStepFrames = 32;
 /// Every unit walks round a circle in this many steps.
 constexpr int kLap = 8;
 constexpr float kCircle = 0.6F;
-/// The crowd stands in the camera's view, a little more than the screen at the default zoom.
-constexpr Vec2 kCrowdArea{18, 10};
-/// Body, hair and weapon, from a handful of sheets.
-constexpr int kLayers = 3;
-constexpr int kSheets = 4;
-constexpr IVec2 kLayerPixels{64, 96};
 
 struct Walker {
     Vec2 center{0};
@@ -78,42 +70,14 @@ public:
 
         AddSceneOverlays(world);
 
-        auto& cameraNode = world.CurrentScene().AddRoot("MainCamera");
-        cameraNode.SetTag(std::string(Camera::kMainTag));
-        cameraNode.SetLocalPosition({0, 0, -100});
-        camera = &cameraNode.AddComponent<Camera>();
+        scene = &OpenCrowdMap(world, camera);
 
-        nolt::NET_SIS_goto_new_map map;
-        map.dwMapID = 1;
-        GameScene::InitSceneScript(&world.CurrentScene(), map);
-        scene = GameScene::Current();
-        // A map without a grid leaves the camera its default area, which the crowd around the origin is not in.
-        scene->mSceneCamera()->SetArea({-50, -50, 100, 100});
-
-        for (int sheet = 0; sheet < kSheets * kLayers; ++sheet) {
-            const auto texture = std::make_shared<Texture>("sheet", Picture(kLayerPixels));
-            looks.push_back(std::make_shared<Sprite>("look", texture, Sprite::Shape{.pixelsPerUnit = 100}));
-        }
+        looks = MakeLooks();
         std::mt19937 random(1);
         const auto upTo = [&](float limit) { return std::uniform_real_distribution(-limit, limit)(random); };
         for (int unit = 0; unit < unitCount; ++unit) {
             const Walker walker{{upTo(kCrowdArea.x / 2), upTo(kCrowdArea.y / 2)}, upTo(std::numbers::pi_v<float>)};
-            nolt::NET_SIS_get_remote_creature_state data;
-            data.CreatureData.dwID = unit + 1;
-            data.CreatureData.dw_data_id = 1;
-            data.CreatureData.fPos0 = walker.PointOf(0).x;
-            data.CreatureData.fPos2 = walker.PointOf(0).y;
-            data.CreatureData.fDestPos0 = data.CreatureData.fPos0;
-            data.CreatureData.fDestPos2 = data.CreatureData.fPos2;
-            data.CreatureData.fScale = 1;
-            data.CreatureData.nAtt = {100, 60};
-            scene->AddUnit(data);
-            CEntity& entity = *scene->GetUnit(unit + 1);
-            entity.ShowHpBar();
-            for (int layer = 0; layer < kLayers; ++layer) {
-                auto& sprite = entity.GetNode().AddChild("layer").AddComponent<SpriteRenderer>();
-                sprite.SetSprite(looks[static_cast<std::size_t>((unit + layer * kSheets) % looks.size())]);
-            }
+            AddCreature(*scene, unit + 1, walker.PointOf(0), looks);
             walkers.push_back(walker);
         }
         if (projected) {
