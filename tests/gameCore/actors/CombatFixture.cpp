@@ -3,7 +3,7 @@
 #include "engine/base/Clock.h"
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameCore/state/DataCache.h"
-#include "gameProtocal/world/RemoteUnits.h"
+#include "gameCore/support/UnitsInView.h"
 
 namespace game::test {
 
@@ -50,27 +50,14 @@ CombatFixture::~CombatFixture() {
 }
 
 CEntity& CombatFixture::AddCreature(std::int32_t uid, std::int32_t tmpl, engine::Vec2 at, std::int32_t host) {
-    nolt::NET_SIS_get_remote_creature_state data;
-    data.CreatureData.dwID = uid;
-    data.CreatureData.dw_data_id = tmpl;
-    data.CreatureData.fPos0 = at.x;
-    data.CreatureData.fPos2 = at.y;
-    data.CreatureData.fDestPos0 = at.x;
-    data.CreatureData.fDestPos2 = at.y;
-    data.CreatureData.dwTargetID = host;
-    data.CreatureData.fScale = 1;
+    auto data = ::test::CreatureInView(uid, tmpl, at, host);
     data.CreatureData.nAtt = {100, 100};
     scene->AddUnit(data);
     return *scene->GetUnit(uid);
 }
 
 CEntity& CombatFixture::AddRole(std::int32_t uid, engine::Vec2 at) {
-    nolt::NET_SIS_get_remote_role_state data;
-    data.RoleData.dwID = uid;
-    data.RoleData.fPos0 = at.x;
-    data.RoleData.fPos2 = at.y;
-    data.RoleData.destfPos0 = at.x;
-    data.RoleData.destfPos2 = at.y;
+    auto data = ::test::RoleInView(uid, at);
     data.RoleData.nAtt = {100, 100};
     scene->AddUnit(data);
     return *scene->GetUnit(uid);

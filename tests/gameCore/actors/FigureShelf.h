@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationRunner.h"
 #include "gameBase/ABManager.h"
@@ -12,11 +13,9 @@ namespace game::test {
 
 /// Real bundles with one figure whose every state plays for a second, as the packer makes them; idle and run loop.
 class FigureShelf : public gamebase::BundleShelf {
-protected:
-    static constexpr std::int32_t kFigure = 5001;
-
-    FigureShelf() {
-        const std::string name = std::to_string(kFigure);
+public:
+    /// A figure of that name whose every state plays for a second, and its animation controller.
+    static std::vector<Asset> FigureAssets(const std::string& name) {
         std::string states;
         for (const auto& row : GameAvatar::animStateName()) {
             for (const std::string& state : row) {
@@ -29,9 +28,18 @@ protected:
             "fields": {"controller": ")" +
                                    name + R"(", "keepsState": true}}],
             "children": [{"name": "sprite", "components": [{"component": "SpriteRenderer"}]}]})";
-        Define("units/" + name, {},
-               {{engine::AssetKind::AnimationController, name, R"({"states": [)" + states + "]}"},
-                {engine::AssetKind::Template, name, figure}});
+        return {
+            {engine::AssetKind::AnimationController, name, R"({"states": [)" + states + "]}"},
+            {engine::AssetKind::Template, name, figure},
+        };
+    }
+
+protected:
+    static constexpr std::int32_t kFigure = 5001;
+
+    FigureShelf() {
+        const std::string name = std::to_string(kFigure);
+        Define("units/" + name, {}, FigureAssets(name));
         Ship({"units/" + name});
         bundles.TryInitLoader();
         bundles.TryUseStreamingAssetsManifest();

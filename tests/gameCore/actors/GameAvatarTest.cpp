@@ -4,6 +4,7 @@
 #include "gameBase/ABManager.h"
 #include "gameBase/BundleShelf.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameCore/actors/FigureShelf.h"
 #include "gameCore/actors/GameAvatar.h"
 #include "gameCore/actors/RoleCreateAvatar.h"
 #include "gameCore/actors/SpecialBuffShow.h"
@@ -40,7 +41,7 @@ protected:
         std::vector<std::string> names;
         for (const std::int32_t id : layers) {
             names.push_back(sulo::Format("units/{0}", id));
-            Define(names.back(), {}, LayerAssets(std::to_string(id)));
+            Define(names.back(), {}, test::FigureShelf::FigureAssets(std::to_string(id)));
         }
         Ship(names);
         bundles.TryInitLoader();
@@ -50,25 +51,6 @@ protected:
     }
 
     ~GameAvatarTest() override { ItemTmpl::ClearConfigs(); }
-
-    static std::vector<Asset> LayerAssets(const std::string& name) {
-        std::string states;
-        for (const auto& row : GameAvatar::animStateName()) {
-            for (const std::string& state : row) {
-                const bool loops = state.starts_with("idle_") || state.starts_with("run_");
-                if (!states.empty()) states += ",";
-                states += R"({"name": ")" + state + R"(", "length": 1, "loops": )" + (loops ? "true}" : "false}");
-            }
-        }
-        const std::string figure = R"({"name": ")" + name + R"(", "components": [{"component": "Animator",
-            "fields": {"controller": ")" +
-                                   name + R"(", "keepsState": true}}],
-            "children": [{"name": "sprite", "components": [{"component": "SpriteRenderer"}]}]})";
-        return {
-            {engine::AssetKind::AnimationController, name, R"({"states": [)" + states + "]}"},
-            {engine::AssetKind::Template, name, figure},
-        };
-    }
 
     /// Frames until every layer that was asked for has arrived.
     void Arrive() {

@@ -14,6 +14,7 @@
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/support/GameChannelTest.h"
 #include "gameCore/support/QuietWorldUI.h"
+#include "gameCore/support/UnitsInView.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameWorldUI.h"
@@ -122,26 +123,11 @@ protected:
 
     static nolt::NET_SIS_get_remote_creature_state Creature(std::int32_t id, std::int32_t tmpl, Vec2 at = {1, 1},
                                                             std::int32_t host = 0) {
-        nolt::NET_SIS_get_remote_creature_state data;
-        data.CreatureData.dwID = id;
-        data.CreatureData.dw_data_id = tmpl;
-        data.CreatureData.fPos0 = at.x;
-        data.CreatureData.fPos2 = at.y;
-        data.CreatureData.fDestPos0 = at.x;
-        data.CreatureData.fDestPos2 = at.y;
-        data.CreatureData.dwTargetID = host;
-        data.CreatureData.fScale = 1;
-        return data;
+        return ::test::CreatureInView(id, tmpl, at, host);
     }
 
     static nolt::NET_SIS_get_remote_role_state Role(std::int32_t id, Vec2 at = {2, 2}) {
-        nolt::NET_SIS_get_remote_role_state data;
-        data.RoleData.dwID = id;
-        data.RoleData.fPos0 = at.x;
-        data.RoleData.fPos2 = at.y;
-        data.RoleData.destfPos0 = at.x;
-        data.RoleData.destfPos2 = at.y;
-        return data;
+        return ::test::RoleInView(id, at);
     }
 
     /// Roles ask for their figures, which these tests do not have.
