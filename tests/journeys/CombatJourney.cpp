@@ -27,7 +27,9 @@ TEST_P(EachClass, KillsAGoblinAndLootsIt) {
         const std::int32_t second = Summon(kGoblin);
         TapUnit(goblin);
         TapSkill(0);
-        WaitUntil([&] { return Unit(goblin) && Unit(goblin)->hp < Unit(goblin)->hpMax; }, "the first blow");
+        // The two may stand so close that the tap picks the other one.
+        const auto isStruck = [&](std::int32_t id) { return Unit(id) && Unit(id)->hp < Unit(id)->hpMax; };
+        WaitUntil([&] { return isStruck(goblin) || isStruck(second); }, "the first blow");
         RunFrames(8);
         Screenshot("combat");
         KillWithBaseAttack(goblin);
