@@ -83,7 +83,7 @@ void GameItemPopupBox::ShowItem(const nolt::tagEquipViewInfo& data, const IEquip
                                 const engine::RectNode& src) {
     const ItemTmpl* tmpl = ItemTmpl::Find(data.dw_data_id);
     if (!tmpl) {
-        engine::Log::Error("未找到物品模板:{}", data.dw_data_id);
+        engine::Log::Error("未找到物品模板:{0}", data.dw_data_id);
         return;
     }
     InitBaseInfo(*tmpl, ItemPopupTextBuilder::BuildPropDesc(data, *tmpl, suitContent),
