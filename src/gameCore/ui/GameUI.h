@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@ class StateImage;
 namespace game {
 
 class GameFloatingTips;
+class GameItemGrid;
 class GameScrollerTip;
 class GameTextRecords;
 class MenuPopup;
@@ -40,6 +42,7 @@ class PlayerController;
 class PlayerHeadPanel;
 class TargetHeadPanel;
 class UIOnlyShowInSpecificSceneType;
+class UseItemRemind;
 
 /// The one root of the in-game interface, made from its template when the first world map loads, kept across later
 /// maps and destroyed when the login scene starts. It holds the fixed parts of the HUD, opens views and boxes by name,
@@ -131,6 +134,15 @@ public:
     engine::Ref<engine::Button> btnPetStatus;
     engine::Ref<engine::Button> btnAutoFight;
 
+    // The bag: its full mark and the offer to use a new item.
+
+    /// Shows the mark exactly while the bag has no empty slot.
+    void RefreshShowBagFull();
+    /// Offers the slot's item for use at once; null hides the offer.
+    void ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig);
+    engine::Ref<UseItemRemind> useItemRemind;
+    engine::Ref<engine::Node> bagFullShow;
+
 protected:
     void OnCreated() override;
     void OnStart() override;
@@ -147,9 +159,10 @@ private:
     engine::Ref<gamebase::StateImage> autoFightStateImage;
 
     DAVO_FIELDS(GameUI, staticCanvas, uiCamera, playerController, viewManager, confirmBoxManager, menuPopup,
-                floatingTips, scrollerTip, funcListAnimator, textRecords, OpenView, CloseView, OpenOrCloseView,
-                (void(std::string_view))OpenConfirmBox, ChangeFoldFuncList, playerHeadPanel, targetHeadPanel,
-                btnPetStatus, btnAutoFight, OnPetStatusClicked, OnAutoFightClicked, OnAutoSelectNextEnemyTargetClicked);
+                useItemRemind, bagFullShow, floatingTips, scrollerTip, funcListAnimator, textRecords, OpenView,
+                CloseView, OpenOrCloseView, (void(std::string_view))OpenConfirmBox, ChangeFoldFuncList, playerHeadPanel,
+                targetHeadPanel, btnPetStatus, btnAutoFight, OnPetStatusClicked, OnAutoFightClicked,
+                OnAutoSelectNextEnemyTargetClicked);
 };
 
 }  // namespace game
