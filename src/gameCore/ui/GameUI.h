@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,15 +34,17 @@ class StateImage;
 namespace game {
 
 class GameFloatingTips;
+class GameItemGrid;
 class GameItemPopupBox;
-class GameTextPopupBox;
 class GameScrollerTip;
+class GameTextPopupBox;
 class GameTextRecords;
 class MenuPopup;
 class PlayerController;
 class PlayerHeadPanel;
 class TargetHeadPanel;
 class UIOnlyShowInSpecificSceneType;
+class UseItemRemind;
 
 /// The one root of the in-game interface, made from its template when the first world map loads, kept across later
 /// maps and destroyed when the login scene starts. It holds the fixed parts of the HUD, opens views and boxes by name,
@@ -137,6 +140,15 @@ public:
     engine::Ref<GameItemPopupBox> itemPopupBox;
     engine::Ref<GameTextPopupBox> textPopupBox;
 
+    // The bag: its full mark and the offer to use a new item.
+
+    /// Shows the mark exactly while the bag has no empty slot.
+    void RefreshShowBagFull();
+    /// Offers the slot's item for use at once; null hides the offer.
+    void ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig);
+    engine::Ref<UseItemRemind> useItemRemind;
+    engine::Ref<engine::Node> bagFullShow;
+
 protected:
     void OnCreated() override;
     void OnStart() override;
@@ -157,7 +169,9 @@ private:
                 (void(std::string_view))OpenConfirmBox, ChangeFoldFuncList, playerHeadPanel, targetHeadPanel,
                 btnPetStatus, btnAutoFight, OnPetStatusClicked, OnAutoFightClicked, OnAutoSelectNextEnemyTargetClicked,
                 // The tooltips.
-                itemPopupBox, textPopupBox);
+                itemPopupBox, textPopupBox,
+                // The bag.
+                useItemRemind, bagFullShow);
 };
 
 }  // namespace game
