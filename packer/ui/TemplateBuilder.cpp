@@ -117,6 +117,10 @@ struct Scope {
     }
 
     std::string Rename(std::string_view id) const {
+        // A path into an instance of another widget starts with the instance's id, which this widget renames.
+        if (const auto dot = id.find('.'); dot != std::string_view::npos) {
+            return Rename(id.substr(0, dot)) + std::string(id.substr(dot));
+        }
         if (!widget || !widget->ids.contains(id)) return std::string(id);
         if (id == widget->rootId && !rootId.empty()) return rootId;
         return sulo::Format("{0}.{1}", prefix, id);
