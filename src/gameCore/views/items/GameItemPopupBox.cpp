@@ -21,6 +21,8 @@
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/PopupPlacement.h"
+#include "gameCore/views/items/GameItemConfirm.h"
+#include "gameCore/views/items/GameItemSplitView.h"
 #include "gameCore/views/items/ItemPopupTextBuilder.h"
 
 namespace game {
@@ -290,6 +292,9 @@ void GameItemPopupBox::OnMenuClicked(std::int32_t menuIndex) {
             chat->OnViewEvent(kChatInsertItemEvent, slot);
             return;
         }
+        case kMenuIndexSell: GameItemConfirm::ConfirmSell(slot); return;
+        case kMenuIndexDrop: GameItemConfirm::ConfirmDrop(slot); return;
+        case kMenuIndexSplit: GameItemSplitView::OpenFor(slot); return;
         default: return;
     }
 }
