@@ -59,7 +59,7 @@ void GameItemPopupBox::OnDestroyed() {
 void GameItemPopupBox::ShowItem(Slot itemGrid, const IEquipSuitContent* suitContent, engine::Vec2 sp,
                                 engine::Vec2 pivot) {
     if (!itemGrid || !itemGrid->tmpl()) return;
-    InitByData(*itemGrid->tmpl(), itemGrid->item(), itemGrid->equipSpec(), {}, false, suitContent);
+    InitByData(*itemGrid->tmpl(), itemGrid->item(), itemGrid->equipSpec(), std::nullopt, suitContent);
     Show(PopupPlace{sp, pivot}, 0, nullptr);
 }
 
@@ -70,7 +70,7 @@ void GameItemPopupBox::ShowItem(Slot itemGrid, const IEquipSuitContent* suitCont
 void GameItemPopupBox::ShowItem(Slot itemGrid, const IEquipSuitContent* suitContent, const engine::RectNode& src,
                                 std::int32_t menuShowFlag, Slot menuContext) {
     if (!itemGrid || !itemGrid->tmpl()) return;
-    InitByData(*itemGrid->tmpl(), itemGrid->item(), itemGrid->equipSpec(), {}, false, suitContent);
+    InitByData(*itemGrid->tmpl(), itemGrid->item(), itemGrid->equipSpec(), std::nullopt, suitContent);
     Show(src, menuShowFlag, std::move(menuContext));
 }
 
@@ -99,24 +99,24 @@ void GameItemPopupBox::ShowItem(const nolt::tagItem* item, const nolt::tagEquipS
                                 const IEquipSuitContent* suitContent, std::string_view cornerInfo,
                                 const engine::RectNode& src) {
     if (!tmpl) return;
-    InitByData(*tmpl, item, equipSpec, cornerInfo, true, suitContent);
+    InitByData(*tmpl, item, equipSpec, cornerInfo, suitContent);
     Show(src, 0, nullptr);
 }
 
 // Shows of a template.
 
 void GameItemPopupBox::ShowItem(const ItemTmpl& tmpl, std::string_view cornerInfo, const engine::RectNode& src) {
-    InitByData(tmpl, nullptr, nullptr, cornerInfo, true, nullptr);
+    InitByData(tmpl, nullptr, nullptr, cornerInfo, nullptr);
     Show(src, 0, nullptr);
 }
 
 void GameItemPopupBox::ShowItem(const ItemTmpl& tmpl, engine::Vec2 sp, engine::Vec2 pivot) {
-    InitByData(tmpl, nullptr, nullptr, {}, false, nullptr);
+    InitByData(tmpl, nullptr, nullptr, std::nullopt, nullptr);
     Show(PopupPlace{sp, pivot}, 0, nullptr);
 }
 
 void GameItemPopupBox::ShowItem(const ItemTmpl& tmpl, const engine::RectNode& src) {
-    InitByData(tmpl, nullptr, nullptr, {}, false, nullptr);
+    InitByData(tmpl, nullptr, nullptr, std::nullopt, nullptr);
     Show(src, 0, nullptr);
 }
 
@@ -128,12 +128,13 @@ void GameItemPopupBox::ShowItem(const ItemTmpl& tmpl, engine::Vec2 sp) {
 // Content.
 
 void GameItemPopupBox::InitByData(const ItemTmpl& tmpl, const nolt::tagItem* item, const nolt::tagEquipSpec* equipSpec,
-                                  std::string_view cornerInfo, bool hasCornerInfo,
-                                  const IEquipSuitContent* suitContent) {
+                                  std::optional<std::string_view> cornerInfo, const IEquipSuitContent* suitContent) {
     const std::string description = ItemPopupTextBuilder::BuildPropDesc(item, equipSpec, &tmpl, suitContent);
-    std::string_view corner = cornerInfo;
-    if (!hasCornerInfo) {
-        corner = item ? Constants::TryGetLockStateName(item->byBind).value_or(std::string_view()) : std::string_view();
+    std::string_view corner;
+    if (cornerInfo) {
+        corner = *cornerInfo;
+    } else if (item) {
+        corner = Constants::TryGetLockStateName(item->byBind).value_or(std::string_view());
     }
     InitBaseInfo(tmpl, description, corner, equipSpec ? equipSpec->nLevel : 0);
     if (!equipSpec && !item) {
