@@ -14,6 +14,8 @@
 #include "gameProtocal/item/GroundItems.h"
 #include "gameProtocal/item/ItemMoves.h"
 #include "gameProtocal/item/ItemUse.h"
+#include "gameProtocal/item/OtherRoleEquipment.h"
+#include "gameProtocal/mall/Mall.h"
 #include "gameProtocal/skill/Skills.h"
 
 namespace game::dispatch {
@@ -128,6 +130,10 @@ void AddItemRows(DispatchTable& table) {
     AddTipRow<item::NET_SIS_role_putdown_item>(table, "E_Equip");
     AddTipRow<item::NET_SIS_feedback_from_shop>(table, "E_Shop");
     table.Take<NET_SIS_bag_weight>([](const auto& msg) { DataCache::Instance().UpdateCurrentWeight(*msg); });
+    table.Take<NET_SIS_sync_mall_limit_buy_info>([](const auto& msg) { DataCache::Instance().SetRoleBuyLimit(*msg); });
+    // The server only answers this way when it cannot show the role, so even code 0 has its text.
+    table.Take<item::NET_SIS_get_remote_role_equip_info_offline>(
+        [](const auto& msg) { Tip::ShowError("E_Equip", msg->dwError); });
 }
 
 }  // namespace game::dispatch
