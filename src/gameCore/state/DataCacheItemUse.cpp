@@ -20,8 +20,6 @@ using data::config::AutoUseItem;
 constexpr std::string_view kRecycleAudio = "recycle";
 /// A skill book names the skill's level row; the skill's id is that divided by this.
 constexpr std::int32_t kSkillLevelsPerId = 100;
-/// The role's settings hold whole percents.
-constexpr float kPercent = 0.01F;
 
 /// The automatic-use row ids are indices into the model's arrays.
 bool IsRowIndex(std::int32_t cfgId) {
@@ -151,7 +149,7 @@ bool DataCache::TryAutoUseHpMpItem(float hpPercent, float mpPercent, float curTi
         {AutoUseItem::kMagicPotion, mpPercent, setting.autoUseMpItem},
     };
     return std::ranges::any_of(rules, [this, curTime](const Rule& rule) {
-        return rule.threshold > 0 && rule.share < static_cast<float>(rule.threshold) * kPercent &&
+        return rule.threshold > 0 && rule.share < PlayerSetting::ThresholdShare(rule.threshold) &&
                TryAutoUseItem(rule.row, curTime);
     });
 }
