@@ -161,7 +161,7 @@ void World::Populate() {
         stroller.level = who.level;
         stroller.titleId = who.titleId;
         stroller.guildId = who.guildId;
-        stroller.worn = StrollerEquipment(who.name);
+        stroller.outfit = StrollerOutfit(who.name, who.classType, who.sex);
         stroller.maxHp = VitalsOf(who.classType, who.level).maxHp;
         stroller.home = homes.empty() ? town->Born().at : homes[i % homes.size()];
         stroller.radius = kStrollRadius;
@@ -256,6 +256,7 @@ void World::SaveAll() {
 void World::SavePlace(const Player& player) {
     const Point at = player.motion.At(mOptions.now());
     mStore.SetRolePlace(player.role.id, player.mapId, at.x, at.y);
+    SaveItems(player);
     SaveSkills(player);
 }
 
@@ -479,6 +480,10 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock:
                               .pkMode = player.pkMode,
                               .buffs = BuffRecords(player.buffs, now)},
                              player.motion, player.facing, now);
+    // It shows what it wears, and the health that its pieces lend.
+    if (player.bag) record.RoleData.AvatarEquip = player.bag->Avatar();
+    const Vitals vitals = PlayerVitals(player);
+    record.RoleData.nAtt = RemoteAttributes(vitals.maxHp, player.hurt, vitals.maxMp, player.speed);
     const Titles::Worn worn = Titles::WornOf(player.titles);
     record.RoleData.u16CurActTitleID0 = worn[0];
     record.RoleData.u16CurActTitleID1 = worn[1];
@@ -498,7 +503,7 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Cl
                               .runSpeed = resident.speed / kWalkingPace},
                              resident.motion, resident.facing, now);
     // A simulated player shows what it wears.
-    if (!resident.worn.empty()) record.RoleData.AvatarEquip = WornAvatar(resident);
+    if (resident.outfit) record.RoleData.AvatarEquip = resident.outfit->Avatar();
     return record;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/RoleTitle.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameProtocal/role/Avatar.h"
@@ -20,67 +19,25 @@ namespace sandbox {
 namespace {
 
 using namespace nolt;
-using game::data::config::ItemTmpl;
 using game::data::config::RoleTitle;
 using game::data::config::SkillTmpl;
 
-// Worn positions.
-constexpr std::int16_t kWeapon = 0;
-constexpr std::int16_t kHelm = 1;
-constexpr std::int16_t kBody = 2;
-constexpr std::int16_t kFeet = 3;
-constexpr std::int16_t kWrist = 5;
-constexpr std::int16_t kWaist = 7;
-constexpr std::int16_t kNeck = 8;
-constexpr std::int16_t kFinger1 = 9;
-constexpr std::int16_t kFinger2 = 10;
-
-struct Piece {
-    std::int32_t tmpl;
-    std::int16_t position;
-};
-/// What each simulated player of the town wears, fitting its class, sex and level.
+/// What each simulated player of the town wears, fitting its class, sex and level; 0 ends a list.
 struct StrollerKit {
     std::string_view name;
-    std::array<Piece, 9> worn;
+    std::array<std::int32_t, 8> worn;
 };
 constexpr std::array<StrollerKit, 8> kStrollerKits{{
-    {"Brannoc",
-     {{{9100101, kWeapon},
-       {9210101, kBody},
-       {9300101, kHelm},
-       {9400301, kFeet},
-       {9400201, kWaist},
-       {9400101, kNeck},
-       {9400001, kFinger1},
-       {9400002, kFinger2}}}},
-    {"Isolde", {{{9100202, kWeapon}, {9200202, kBody}, {9300202, kHelm}, {9400101, kNeck}, {9400001, kFinger1}}}},
-    {"Kestrel",
-     {{{9100402, kWeapon},
-       {9200402, kBody},
-       {9300402, kHelm},
-       {9400301, kFeet},
-       {9400401, kWrist},
-       {9400201, kWaist},
-       {9400002, kFinger1}}}},
-    {"Oswin", {{{9100301, kWeapon}, {9200301, kBody}, {9400201, kWaist}, {9400301, kFeet}}}},
-    {"Maelis", {{{9100202, kWeapon}, {9200202, kBody}, {9300202, kHelm}, {9400101, kNeck}, {9400001, kFinger1}}}},
-    {"Torvald",
-     {{{9110101, kWeapon},
-       {9210101, kBody},
-       {9310001, kHelm},
-       {9400302, kFeet},
-       {9400401, kWrist},
-       {9400201, kWaist},
-       {9400102, kNeck},
-       {9400003, kFinger1},
-       {9400002, kFinger2}}}},
-    {"Wren", {{{9100401, kWeapon}, {9200401, kBody}, {9300401, kHelm}}}},
-    {"Seren", {{{9100302, kWeapon}, {9200302, kBody}, {9400101, kNeck}, {9400301, kFeet}}}},
+    {"Brannoc", {9100101, 9210101, 9300101, 9400301, 9400201, 9400101, 9400002}},
+    {"Isolde", {9100202, 9200202, 9300202, 9400101, 9400001}},
+    {"Kestrel", {9100402, 9200402, 9300402, 9400301, 9400401, 9400201, 9400002}},
+    {"Oswin", {9100301, 9200301, 9400201, 9400301}},
+    {"Maelis", {9100202, 9200202, 9300202, 9400101, 9400002}},
+    {"Torvald", {9110101, 9210101, 9310001, 9400302, 9400401, 9400201, 9400102, 9400003}},
+    {"Wren", {9100401, 9200401, 9300401}},
+    {"Seren", {9100302, 9200302, 9400101, 9400301}},
 }};
-/// How far the simulated players have strengthened their weapons.
-constexpr std::int32_t kStrollerWeaponLevel = 3;
-
+constexpr std::int32_t kLevelStep = 100;
 SkillRecord* FindSkill(std::vector<SkillRecord>& skills, std::int32_t skillId) {
     const auto found = std::ranges::find(skills, skillId, &SkillRecord::skillId);
     return found == skills.end() ? nullptr : &*found;
@@ -91,19 +48,9 @@ std::string TitleName(std::int32_t titleId) {
     return row ? row->name : std::to_string(titleId);
 }
 
-/// The view of one worn piece, as another role's client shows it.
-tagEquipViewInfo PieceView(std::int32_t tmpl, std::int16_t position, std::int32_t strengthen) {
-    tagEquipViewInfo view{};
-    view.dw_data_id = tmpl;
-    view.nPos = position;
-    view.nLevel = strengthen;
-    if (const ItemTmpl* row = ItemTmpl::Find(tmpl)) view.nUseTimes = row->use_times;
-    return view;
-}
-
 }  // namespace
 
-std::int64_t World::UnixNow() const {
+std::int64_t World::WallClockNow() const {
     return mUnixStart + std::chrono::duration_cast<std::chrono::seconds>(mOptions.now() - mClockStart).count();
 }
 
@@ -117,7 +64,7 @@ void World::SetupProgress(Player& player) {
     player.skills = Skills::StarterSkills(player.role.classType);
     SaveSkills(player);
     if (player.titles.empty() && RoleTitle::Find(Titles::kNewcomer)) {
-        player.titles.push_back({Titles::kNewcomer, UnixNow(), -1});
+        player.titles.push_back({Titles::kNewcomer, WallClockNow(), -1});
         mStore.SetTitles(player.role.id, player.titles);
     }
 }
@@ -168,7 +115,7 @@ bool World::GrantTitle(std::int32_t roleId, std::int32_t titleId) {
 bool World::GrantTitle(Player& player, std::int32_t titleId) {
     if (!RoleTitle::Find(titleId)) return false;
     if (std::ranges::find(player.titles, titleId, &TitleRecord::titleId) != player.titles.end()) return false;
-    const TitleRecord title{titleId, UnixNow(), -1};
+    const TitleRecord title{titleId, WallClockNow(), -1};
     player.titles.push_back(title);
     mStore.SetTitles(player.role.id, player.titles);
     sulo::Logger::Debug("game server: role {0} gains the title {1}", player.role.id, titleId);
@@ -177,7 +124,7 @@ bool World::GrantTitle(Player& player, std::int32_t titleId) {
 }
 
 void World::ExpireTitles(Player& player) {
-    const std::int64_t now = UnixNow();
+    const std::int64_t now = WallClockNow();
     std::vector<TitleRecord> expired;
     std::erase_if(player.titles, [&](const TitleRecord& title) {
         const auto end = Titles::ExpiresAt(title);
@@ -248,17 +195,16 @@ void World::LevelUpSkill(std::int32_t roleId, const nolt::NET_SIC_level_up_skill
     }
 }
 
-std::int32_t World::LearnSkill(std::int32_t roleId, std::int32_t skillId) {
-    const auto found = mPlayers.find(roleId);
-    if (found == mPlayers.end()) return Skills::kNoSuchSkill;
-    Player& player = found->second;
+std::int32_t World::LearnSkill(Player& player, std::int32_t firstLevelTmpl, Replies& told) {
+    if (firstLevelTmpl % kLevelStep != 1) return Skills::kNoSuchSkill;
+    const std::int32_t skillId = firstLevelTmpl / kLevelStep;
     if (const auto refusal = Skills::LearnRefusal(skillId, player.role.classType, player.role.level, player.skills)) {
         return *refusal;
     }
     player.skills.push_back({skillId, 1, 0});
     SaveSkills(player);
-    sulo::Logger::Debug("game server: role {0} learnt the skill {1}", roleId, skillId);
-    player.link->Send(Messages::Alone(NET_SIS_add_skill{Skills::ToMessage(player.skills.back())}));
+    sulo::Logger::Debug("game server: role {0} learnt the skill {1}", player.role.id, skillId);
+    Messages::Reply(told, NET_SIS_add_skill{Skills::ToMessage(player.skills.back())});
     return 0;
 }
 
@@ -276,12 +222,11 @@ void World::LookAtEquipment(std::int32_t roleId, const nolt::NET_SIC_get_remote_
         const Titles::Worn worn = Titles::WornOf(other.titles);
         std::ranges::transform(worn, look.u16CurActTitleID.begin(),
                                [](std::int32_t id) { return static_cast<std::int16_t>(id); });
-        look.AvatarEquip = StarterAvatar(shown.classType, shown.sex);
-        for (const auto& display : look.AvatarEquip.sAvatarEquipBase.AvatarEquip) {
-            const ItemTmpl* row = ItemTmpl::Find(display.dw_data_id);
-            if (row && display.dw_data_id != 0 && display.byDisplayPos != tagEquipDisplay::EAE_Hair) {
-                look.sEquip.push_back(PieceView(display.dw_data_id, static_cast<std::int16_t>(row->equip_position), 0));
-            }
+        look.AvatarEquip = AvatarOf(other.role.id).value_or(StarterAvatar(shown.classType, shown.sex));
+        look.sEquip = WornViewsOf(other.role.id).value_or(std::vector<tagEquipViewInfo>{});
+        look.nAtt = AttributeBlock(shown).nAtt;
+        for (const auto& [type, value] : AttributesOf(other)) {
+            if (type >= 0 && static_cast<std::size_t>(type) < look.nAtt.size()) look.nAtt[type] = value;
         }
     } else if (const auto resident = mResidents.find(request.dw_role_id);
                resident != mResidents.end() && resident->second.isRole) {
@@ -290,10 +235,11 @@ void World::LookAtEquipment(std::int32_t roleId, const nolt::NET_SIC_get_remote_
             .id = other.id, .name = other.name, .classType = other.classType, .sex = other.sex, .level = other.level};
         look.dwGuildID = other.guildId;
         look.u16CurActTitleID[0] = static_cast<std::int16_t>(other.titleId);
-        look.AvatarEquip = WornAvatar(other);
-        for (const auto& [tmpl, position] : other.worn) {
-            look.sEquip.push_back(PieceView(tmpl, position, position == kWeapon ? kStrollerWeaponLevel : 0));
+        if (other.outfit) {
+            look.AvatarEquip = other.outfit->Avatar();
+            look.sEquip = other.outfit->WornViews();
         }
+        look.nAtt = AttributeBlock(shown).nAtt;
     } else {
         return viewer->second.link->Send(
             Messages::Alone(item::NET_SIS_get_remote_role_equip_info_offline{kNotInWorld}));
@@ -301,35 +247,24 @@ void World::LookAtEquipment(std::int32_t roleId, const nolt::NET_SIC_get_remote_
     look.nLevel = shown.level;
     look.byClass = static_cast<std::uint8_t>(shown.classType);
     look.bySex = shown.sex;
-    look.nAtt = AttributeBlock(shown).nAtt;
     viewer->second.link->Send(Messages::Alone(look));
 }
 
-std::vector<std::pair<std::int32_t, std::int16_t>> World::StrollerEquipment(std::string_view name) {
-    std::vector<std::pair<std::int32_t, std::int16_t>> worn;
+std::optional<Containers> World::StrollerOutfit(std::string_view name, std::int32_t classType, std::uint8_t sex) {
     const auto kit = std::ranges::find(kStrollerKits, name, &StrollerKit::name);
-    if (kit == kStrollerKits.end()) return worn;
-    for (const Piece& piece : kit->worn) {
-        if (piece.tmpl != 0) worn.emplace_back(piece.tmpl, piece.position);
+    if (kit == kStrollerKits.end()) return std::nullopt;
+    // Nobody trades with a simulated player, so its pieces need no serials of the world's.
+    std::optional<Containers> outfit(
+        std::in_place, 0, 0, [serial = std::int64_t{0}]() mutable { return ++serial; },
+        [] {
+            return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        });
+    outfit->Dress(StarterLook(classType, sex, tagEquipDisplay::EAE_Hair));
+    for (const std::int32_t tmpl : kit->worn) {
+        if (tmpl != 0) outfit->Dress(tmpl);
     }
-    return worn;
-}
-
-nolt::tagAvatarEquip World::WornAvatar(const Resident& resident) {
-    nolt::tagAvatarEquip avatar = StarterAvatar(resident.classType, resident.sex);
-    auto& displays = avatar.sAvatarEquipBase.AvatarEquip;
-    const auto show = [&](std::uint8_t display, std::int32_t tmpl) {
-        if (display < displays.size()) displays[display].dw_data_id = tmpl;
-    };
-    for (const auto& [tmpl, position] : resident.worn) {
-        switch (position) {
-            case kWeapon: show(tagEquipDisplay::EAE_RWeapon, tmpl); break;
-            case kBody: show(tagEquipDisplay::EAE_Upper, tmpl); break;
-            case kHelm: show(tagEquipDisplay::EAE_Helmet, tmpl); break;
-            default: break;
-        }
-    }
-    return avatar;
+    return outfit;
 }
 
 std::optional<std::string> World::ProgressCommand(Player& player, const std::vector<std::string>& words) {
@@ -385,9 +320,11 @@ std::optional<std::string> World::ProgressCommand(Player& player, const std::vec
     }
     if (verb == "learn" && words.size() == 2) {
         const auto skillId = Parse<std::int32_t>(words[1]);
-        if (!skillId) return "a skill id is a whole number";
-        const std::int32_t refusal = LearnSkill(player.role.id, *skillId);
+        if (!skillId || *skillId <= 0) return "a skill id is a whole number above 0";
+        Replies told;
+        const std::int32_t refusal = LearnSkill(player, *skillId * kLevelStep + 1, told);
         if (refusal != 0) return sulo::Format("cannot learn the skill {0}: refusal {1}", *skillId, refusal);
+        player.link->Send(std::move(told));
         return sulo::Format("learnt the skill {0}", *skillId);
     }
     if (verb == "forget" && words.size() == 2) {

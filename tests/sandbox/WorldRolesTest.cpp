@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "SteppedWorld.h"
+#include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/role/InitState.h"
@@ -26,6 +27,7 @@ constexpr std::int32_t kWarden = 108;
 constexpr std::int32_t kCleave = 10;
 constexpr std::int32_t kWarCry = 11;
 constexpr std::int32_t kWeaponMastery = 13;
+constexpr std::int32_t kTome = 1201;
 
 class WorldRolesTest : public SteppedWorld {
 protected:
@@ -148,15 +150,23 @@ TEST_F(WorldRolesTest, ASkillRisesWhenItsProficiencyAndTheRolesLevelAllowAndTheS
 
 TEST_F(WorldRolesTest, ABookTeachesASkillOfTheClassOnceAndItsPassivesLearnFromKills) {
     const auto ayla = Enter("Ayla", kTown, kSquare);
+    // A new warrior carries the tome of its passive skill, which it can read from the tome's level.
+    const auto answer = mWorld.RoleState(mIds["Ayla"], NET_SIC_get_role_init_state::ERIT_Item);
+    const auto bag = Decoded<NET_SIS_get_role_init_state_item>(answer.value().front()->msgData.GetAllReadBuff());
+    const auto tome = std::ranges::find(bag.byData, kTome, &tagItem::dw_data_id);
+    ASSERT_NE(tome, bag.byData.end());
+    ASSERT_THAT(Command("Ayla", "level 5"), HasSubstr("level 5"));
     ayla->TakeAll();
-    EXPECT_EQ(mWorld.LearnSkill(mIds["Ayla"], kWeaponMastery), 0);
-    const auto added = ayla->Taken<NET_SIS_add_skill>();
-    ASSERT_EQ(added.size(), 1u);
-    EXPECT_EQ(added[0].Skill.dwID, kWeaponMastery);
-    EXPECT_EQ(added[0].Skill.nLevel, 1);
-    EXPECT_EQ(mWorld.LearnSkill(mIds["Ayla"], kWeaponMastery), Skills::kAlreadyLearnt);
-    EXPECT_EQ(mWorld.LearnSkill(mIds["Ayla"], 20), Skills::kOtherClass);
-    EXPECT_EQ(mWorld.LearnSkill(mIds["Ayla"], 77), Skills::kNoSuchSkill);
+    mWorld.LearnFromBook(mIds["Ayla"], {kWeaponMastery * 100 + 1, tome->n64_serial, 0});
+    const auto sent = ayla->TakeAll();
+    EXPECT_THAT(Of<NET_SIS_learn_skill>(sent), ElementsAre(FieldsAre(0, kWeaponMastery * 100 + 1, 0)));
+    EXPECT_THAT(Of<NET_SIS_add_skill>(sent),
+                ElementsAre(testing::Field(&NET_SIS_add_skill::Skill,
+                                           FieldsAre(kWeaponMastery, 1, 0, 0, testing::_, false, testing::_))));
+
+    EXPECT_THAT(Command("Ayla", "learn 13"), HasSubstr(sulo::Format("refusal {0}", Skills::kAlreadyLearnt)));
+    EXPECT_THAT(Command("Ayla", "learn 20"), HasSubstr(sulo::Format("refusal {0}", Skills::kOtherClass)));
+    EXPECT_THAT(Command("Ayla", "learn 77"), HasSubstr(sulo::Format("refusal {0}", Skills::kNoSuchSkill)));
     EXPECT_TRUE(ayla->TakeAll().empty()) << "a refusal tells the client nothing by itself";
 
     const auto practised = Of<NET_SIS_update_skill>(Kill("Ayla", *ayla, kGoblin));
@@ -285,10 +295,9 @@ TEST_F(WorldRolesTest, AnotherRolesEquipmentIsShownForPlayersAndSimulatedOnesAnd
     town.LookAtEquipment(ayla, {torvald, 0});
     const auto stroller = aylaLink->Taken<NET_SIS_get_remote_role_equip_info>().at(0);
     EXPECT_EQ(stroller.nLevel, 18);
-    EXPECT_EQ(stroller.sEquip.size(), 9u);
-    EXPECT_TRUE(std::ranges::any_of(stroller.sEquip, [](const tagEquipViewInfo& piece) {
-        return piece.dw_data_id == 9110101 && piece.nPos == 0 && piece.nLevel > 0;
-    }));
+    EXPECT_EQ(stroller.sEquip.size(), 9u) << "eight pieces and the hair";
+    EXPECT_TRUE(std::ranges::any_of(
+        stroller.sEquip, [](const tagEquipViewInfo& piece) { return piece.dw_data_id == 9110101 && piece.nPos == 0; }));
     // The figure in view wears the same.
     const auto& displays = stroller.AvatarEquip.sAvatarEquipBase.AvatarEquip;
     EXPECT_EQ(displays[tagEquipDisplay::EAE_RWeapon].dw_data_id, 9110101);
