@@ -60,7 +60,7 @@ std::int32_t DataCache::GetEquipPromotionPosType(const GameItemGrid& ig) const {
 
 bool DataCache::IsNeedRemindUseItem(const GameItemGrid& ig) const {
     const data::config::ItemTmpl* tmpl = ig.tmpl();
-    if (!tmpl || ig.IsEmpty()) return false;
+    if (!tmpl) return false;
     if (!tmpl->FitsRole(playerRoleSex(), playerRoleProf()) || playerRoleLevel() < tmpl->level) return false;
     if (ig.equipSpec()) return GetEquipPromotionPosType(ig) != -1;
     // Before the skill list has come, nothing is known to be missing.
@@ -73,7 +73,8 @@ std::int64_t DataCache::CalculateEquipRepairNeedMoney(std::int32_t repairType, s
     if (!grid || grid->IsEmpty() || !grid->tmpl()) return 0;
     const auto price = grid->tmpl()->RepairCost(repairType);
     if (!price) return 0;
-    const std::int64_t worn = grid->item()->nUseTimes / grid->tmpl()->WearPerDurability();
+    // A wear counter below 0 would make the repair pay the player.
+    const std::int64_t worn = std::max(grid->item()->nUseTimes / grid->tmpl()->WearPerDurability(), 0);
     std::int64_t cost = worn * *price;
     const nolt::tagEquipSpec* spec = grid->equipSpec();
     // The weapon also pays for its luck or curse and its upgrades, once it has any wear.
