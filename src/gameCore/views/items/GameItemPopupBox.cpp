@@ -285,6 +285,11 @@ void GameItemPopupBox::OnMenuClicked(std::int32_t menuIndex) {
     Hide();
     if (!slot) return;
     switch (menuIndex) {
+        case kMenuIndexPutToWare: slot->RequestPutToWare(); return;
+        case kMenuIndexPutToBag: slot->RequestPutToBag(); return;
+        case kMenuIndexUse: slot->RequestUse(); return;
+        case kMenuIndexEquip: slot->RequestEquip(); return;
+        case kMenuIndexUnequip: slot->RequestUnequip(); return;
         case kMenuIndexDisplay: {
             GameUI* root = GameUI::Instance();
             GameView* chat = root ? root->FindView(kChatViewName) : nullptr;
