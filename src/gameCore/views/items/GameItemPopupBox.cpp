@@ -207,12 +207,10 @@ void GameItemPopupBox::Show(const PopupPlace& place, std::int32_t flags, Slot co
     InitMenusShow(flags, std::move(context));
     RefreshMenuPanel();
     // Labels measure themselves at once, so the panel can take its size before it is first drawn.
-    isPopupPanelBoundsDirty = true;
     SetupPopupPanelBounds();
 }
 
 void GameItemPopupBox::SetupPopupPanelBounds() {
-    isPopupPanelBoundsDirty = false;
     float introHeight = 0;
     if (bottomArea) {
         introHeight = (itemIntroduction ? itemIntroduction->PreferredHeight() : 0) + bottomExtReserveSize;
@@ -329,7 +327,6 @@ bool GameItemPopupBox::IsPointerClose(engine::Vec2 p) const {
 }
 
 void GameItemPopupBox::OnUpdate() {
-    if (isPopupPanelBoundsDirty) SetupPopupPanelBounds();
     if (AnyNewPress([this](engine::Vec2 p) { return IsPointerClose(p); })) {
         DelayHide(kHideDelay);
         return;

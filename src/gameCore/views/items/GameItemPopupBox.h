@@ -158,7 +158,6 @@ private:
     float boxNeedHeight = 0;
     float boxRealHeight = 0;
     std::int32_t itemSrcPlayerId = 0;
-    bool isPopupPanelBoundsDirty = false;
     float hideDelayTime = -1;
     std::int32_t menuShowFlag = 0;
     Slot menuContext;
