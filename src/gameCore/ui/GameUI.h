@@ -35,7 +35,9 @@ namespace game {
 
 class GameFloatingTips;
 class GameItemGrid;
+class GameItemPopupBox;
 class GameScrollerTip;
+class GameTextPopupBox;
 class GameTextRecords;
 class MenuPopup;
 class PlayerController;
@@ -88,7 +90,7 @@ public:
 
     /// Shows the elements meant for the new map's kind and hides the others.
     void AfterGameSceneChanged(const data::config::SceneTmpl* sceneTmpl);
-    /// Closes every view and box and hides the popup menu.
+    /// Closes every view and box and hides the tooltips and the popup menu.
     void BeforeGameSceneChanged(std::uint8_t crossSceneType);
 
     /// Asks the server for another role's equipment, whose answer opens the view of that role.
@@ -134,6 +136,10 @@ public:
     engine::Ref<engine::Button> btnPetStatus;
     engine::Ref<engine::Button> btnAutoFight;
 
+    // The tooltips, hidden before a change of map.
+    engine::Ref<GameItemPopupBox> itemPopupBox;
+    engine::Ref<GameTextPopupBox> textPopupBox;
+
     // The bag: its full mark and the offer to use a new item.
 
     /// Shows the mark exactly while the bag has no empty slot.
@@ -159,10 +165,13 @@ private:
     engine::Ref<gamebase::StateImage> autoFightStateImage;
 
     DAVO_FIELDS(GameUI, staticCanvas, uiCamera, playerController, viewManager, confirmBoxManager, menuPopup,
-                useItemRemind, bagFullShow, floatingTips, scrollerTip, funcListAnimator, textRecords, OpenView,
-                CloseView, OpenOrCloseView, (void(std::string_view))OpenConfirmBox, ChangeFoldFuncList, playerHeadPanel,
-                targetHeadPanel, btnPetStatus, btnAutoFight, OnPetStatusClicked, OnAutoFightClicked,
-                OnAutoSelectNextEnemyTargetClicked);
+                floatingTips, scrollerTip, funcListAnimator, textRecords, OpenView, CloseView, OpenOrCloseView,
+                (void(std::string_view))OpenConfirmBox, ChangeFoldFuncList, playerHeadPanel, targetHeadPanel,
+                btnPetStatus, btnAutoFight, OnPetStatusClicked, OnAutoFightClicked, OnAutoSelectNextEnemyTargetClicked,
+                // The tooltips.
+                itemPopupBox, textPopupBox,
+                // The bag.
+                useItemRemind, bagFullShow);
 };
 
 }  // namespace game
