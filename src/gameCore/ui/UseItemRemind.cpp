@@ -10,6 +10,7 @@
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 
 namespace game {
 
@@ -52,18 +53,15 @@ void UseItemRemind::RefreshButtonText() {
 
 void UseItemRemind::OnItemIconClicked() {
     GameUI* root = GameUI::Instance();
-    if (!root || !mRemindItemGrid || mRemindItemGrid->IsEmpty() || !itemIcon) return;
+    if (!root || !root->itemPopupBox || !mRemindItemGrid || mRemindItemGrid->IsEmpty() || !itemIcon) return;
     const engine::RectNode* rect = engine::RectNode::From(&itemIcon->GetNode());
-    if (!rect) return;
-    // TOOLTIP-SEAM: root->itemPopupBox->ShowItem(mRemindItemGrid, nullptr, *rect);
+    if (rect) root->itemPopupBox->ShowItem(mRemindItemGrid, nullptr, *rect);
 }
 
 void UseItemRemind::OnUseClicked() {
     try {
         // The slot is read as it is now: what the offer showed may have been used or moved meanwhile.
-        if (mRemindItemGrid && !mRemindItemGrid->IsEmpty()) {
-            // MODEL-SEAM: mRemindItemGrid->RequestUse();
-        }
+        if (mRemindItemGrid && !mRemindItemGrid->IsEmpty()) mRemindItemGrid->RequestUse();
     } catch (const std::exception& error) {
         engine::Log::Error(error.what());
         return;

@@ -10,6 +10,7 @@
 #include "gameCore/ui/AppGUI.h"
 #include "gameCore/ui/GameTextRecord.h"
 #include "gameCore/ui/GameTextRecords.h"
+#include "gameCore/ui/GameUIWorldLink.h"
 #include "gameCore/ui/MessageBoxView.h"
 #include "gameCore/ui/TippingView.h"
 #include "gameProtocal/item/BagContents.h"
@@ -130,11 +131,13 @@ ItemViewsFixture::ItemViewsFixture() {
     shell = &made->GetNode();
     GameUI::CreateInstance(engine::Template("gameui", kRoot));
     root = GameUI::Instance();
+    GameWorldUI::Install(std::make_shared<GameUIWorldLink>());
     RunFrames();
     TakeErrors();
 }
 
 ItemViewsFixture::~ItemViewsFixture() {
+    GameWorldUI::Install(nullptr);
     GameUI::DestoryInstance();
     DataCache::ClearInstance();
     PlayerSetting::Instance() = PlayerSetting();
