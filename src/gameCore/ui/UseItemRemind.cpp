@@ -18,6 +18,7 @@ DAVO_COMPONENT(UseItemRemind, engine::Component);
 
 namespace {
 
+constexpr std::int32_t kBag = 1;
 constexpr std::int32_t kSkillBookFunction = 8;
 constexpr std::string_view kWearText = "穿戴";
 constexpr std::string_view kLearnText = "学习";
@@ -31,6 +32,26 @@ std::string_view UseItemRemind::ButtonTextFor(const GameItemGrid& ig) {
     return kUseText;
 }
 
+void UseItemRemind::OnCreated() {
+    DataCache::Instance().AddItemListener(engine::Ref<DataCache::ItemListener>(this));
+}
+
+void UseItemRemind::OnDestroyed() {
+    DataCache::Instance().RemoveItemListener(this);
+}
+
+void UseItemRemind::OnItemContainerUpdated(std::int32_t icType) {
+    if (icType == kBag) RefreshShown();
+}
+
+void UseItemRemind::OnItemChanged(std::int32_t icType, std::int32_t itemPos) {
+    if (icType == kBag && mRemindItemGrid && mRemindItemGrid->gridIndex() == itemPos) RefreshShown();
+}
+
+void UseItemRemind::RefreshShown() {
+    if (mRemindItemGrid) Show(mRemindItemGrid);
+}
+
 void UseItemRemind::Show(std::shared_ptr<GameItemGrid> ig) {
     mRemindItemGrid = std::move(ig);
     if (mRemindItemGrid && !mRemindItemGrid->IsEmpty()) {
@@ -42,6 +63,8 @@ void UseItemRemind::Show(std::shared_ptr<GameItemGrid> ig) {
         RefreshButtonText();
         return;
     }
+    // An offer for an empty slot is gone for good: what comes into the slot later was never offered.
+    mRemindItemGrid = nullptr;
     if (itemIcon) itemIcon->SetIcon3(0, 0, 0);
     GetNode().SetShown(false);
 }

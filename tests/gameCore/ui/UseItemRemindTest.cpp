@@ -5,6 +5,7 @@
 #include "gameCore/ui/UseItemRemind.h"
 #include "gameCore/ui/UseItemShortcut.h"
 #include "gameCore/views/items/ItemViewsFixture.h"
+#include "gameProtocal/item/BagContents.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,23 @@ TEST_F(UseItemRemindTest, TheOfferNamesWhatTheItemDoesAndALaterOneReplacesIt) {
     Remind().Hide();
     EXPECT_FALSE(Shows());
     EXPECT_EQ(Remind().RemindItemGrid(), nullptr);
+}
+
+TEST_F(UseItemRemindTest, TheOfferShowsWhatItsSlotHoldsNowAndGoesWithTheItem) {
+    LoadBag({Item(1, kPotion, 0, 3)}, {Equip(2, 1)});
+    root->ShowUseItemRemind(Slot(1));
+    // The piece is put on and a book takes its slot: the offer shows the book.
+    Slot(1)->Init(Item(3, kBook, 1));
+    Remind().OnItemChanged(kBag, 1);
+    EXPECT_TRUE(Shows());
+    EXPECT_EQ(TextOf("remind/text"), "学习");
+    EXPECT_EQ(Remind().itemIcon->iconId, 70);
+
+    DataCache::Instance().RemoveItem(nolt::NET_SIS_item_remove{.eConType = kBag, .n64_serial = 3, .n16Index = 1});
+    EXPECT_FALSE(Shows());
+    Slot(1)->Init(Item(4, kBook, 1));
+    Remind().OnItemChanged(kBag, 1);
+    EXPECT_FALSE(Shows());
 }
 
 }  // namespace

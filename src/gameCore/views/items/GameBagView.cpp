@@ -70,6 +70,8 @@ void GameBagView::RefreshUI() {
     RefreshEquipedBag();
     RefreshSizeInfo();
     RefreshWeightInfo();
+    // The selection is the slot, whose item may have gone or changed; its buttons follow.
+    RefreshSelectionShows();
 }
 
 GameBagItem* GameBagView::FindCell(std::int32_t itemIndex) const {
@@ -126,6 +128,10 @@ void GameBagView::SetSelectItem(std::shared_ptr<GameItemGrid> item) {
         GetNode().GetComponentsInChildren(found, engine::Hidden::Include);
         onShowSelectItems.assign(found.begin(), found.end());
     }
+    RefreshSelectionShows();
+}
+
+void GameBagView::RefreshSelectionShows() {
     for (auto it = onShowSelectItems.rbegin(); it != onShowSelectItems.rend(); ++it) {
         if (*it) (*it)->RefreshShow(selectItem.get());
     }
@@ -207,6 +213,7 @@ void GameBagView::OnItemChanged(std::int32_t icType, std::int32_t itemPos) {
     if (icType == kBagContainer) {
         RefreshItem(itemPos);
         RefreshSizeInfo();
+        if (selectItem && selectItem->gridIndex() == itemPos) RefreshSelectionShows();
     } else if (icType == kEquipContainer && itemPos == kEquipedBagPos) {
         RefreshEquipedBag();
     }

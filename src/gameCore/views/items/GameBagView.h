@@ -104,6 +104,8 @@ protected:
 
 private:
     GameBagItem* FindCell(std::int32_t itemIndex) const;
+    /// The buttons that depend on the selection, once they are gathered.
+    void RefreshSelectionShows();
 
     std::shared_ptr<GameItemGrid> selectItem;
     /// Gathered on the first change of selection, hidden ones too, and kept.

@@ -62,6 +62,10 @@ TEST_F(BagViewTest, TheButtonsOfTheSelectionShowForTheItemsThatTheyFit) {
     EXPECT_TRUE(Cell(0).IsSelected());
     EXPECT_TRUE(Cell(0).selectShow->IsShown());
     EXPECT_FALSE(Cell(1).selectShow->IsShown());
+    // The buttons follow the selected slot when its item goes.
+    Slot(0)->Clear();
+    Bag().OnItemChanged(kBag, 0);
+    EXPECT_FALSE(Shows("views/BagView/any") || Shows("views/BagView/item"));
 
     // An empty slot fits none of them.
     Bag().SetSelectItem(Slot(5));
