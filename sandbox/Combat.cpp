@@ -110,24 +110,33 @@ const std::array<StatsEntry, 11> kCreatures{{
 
 constexpr std::int32_t kSilver = 8'999'999;
 // A goblin always leaves its ear and a few coins.
-const std::array<Drop, 5> kGoblinLoot{
-    {{kSilver, 5, 15, 100}, {1502, 1, 1, 100}, {1001, 1, 1, 25}, {1401, 2, 4, 20}, {1402, 2, 4, 15}}};
-const std::array<Drop, 4> kChiefLoot{{{kSilver, 30, 60, 100}, {1003, 1, 2, 50}, {1301, 1, 1, 30}, {1201, 1, 1, 10}}};
+const std::array<Drop, 6> kGoblinLoot{{{kSilver, 5, 15, 100},
+                                       {1502, 1, 1, 100},
+                                       {1001, 1, 1, 25},
+                                       {1401, 2, 4, 20},
+                                       {1402, 2, 4, 15},
+                                       {9400301, 1, 1, 5}}};
+const std::array<Drop, 6> kChiefLoot{{{kSilver, 30, 60, 100},
+                                      {1003, 1, 2, 50},
+                                      {1301, 1, 1, 30},
+                                      {1201, 1, 1, 10},
+                                      {9400002, 1, 1, 20},
+                                      {9400101, 1, 1, 15}}};
 const std::array<Drop, 6> kCryptLoot{
     {{kSilver, 8, 20, 60}, {1001, 1, 1, 20}, {1002, 1, 1, 20}, {1401, 2, 4, 15}, {1402, 2, 4, 10}, {1302, 1, 1, 5}}};
-const std::array<Drop, 5> kWardenLoot{
-    {{1503, 1, 1, 100}, {kSilver, 200, 400, 100}, {1005, 1, 2, 100}, {1303, 1, 1, 50}, {1304, 1, 1, 25}}};
-
-constexpr std::array<Drop, 2> kStarterPotions{{{1001, 10, 10, 100}, {1002, 10, 10, 100}}};
-constexpr std::array<Drop, 4> kTaoistStarter{
-    {{1001, 10, 10, 100}, {1002, 10, 10, 100}, {1401, 40, 40, 100}, {1402, 40, 40, 100}}};
+const std::array<Drop, 6> kWardenLoot{{{1503, 1, 1, 100},
+                                       {kSilver, 200, 400, 100},
+                                       {1005, 1, 2, 100},
+                                       {1303, 1, 1, 50},
+                                       {1304, 1, 1, 25},
+                                       {9400003, 1, 1, 50}}};
 
 struct PotionEntry {
     std::int32_t tmpl;
     Potion potion;
 };
-constexpr std::array<PotionEntry, 5> kPotions{
-    {{1001, {50, 0}}, {1002, {0, 40}}, {1003, {200, 0}}, {1004, {0, 160}}, {1005, {120, 120}}}};
+constexpr std::array<PotionEntry, 6> kPotions{
+    {{1001, {50, 0}}, {1002, {0, 40}}, {1003, {200, 0}}, {1004, {0, 160}}, {1005, {120, 120}}, {1006, {80, 0}}}};
 
 // The creatures' swings: a claw, a bone arrow, a dark bolt, the warden's stomp, the wyvern's bite.
 constexpr std::int32_t kClaw = 9001;
@@ -212,11 +221,6 @@ std::span<const Drop> LootOf(std::int32_t lootId) {
         case 108: return kWardenLoot;
         default: return {};
     }
-}
-
-std::span<const Drop> StarterItems(std::int32_t classType) {
-    if (classType == 3) return kTaoistStarter;
-    return kStarterPotions;
 }
 
 std::optional<Potion> PotionOf(std::int32_t tmpl) {

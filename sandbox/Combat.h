@@ -116,9 +116,6 @@ struct Drop {
 };
 std::span<const Drop> LootOf(std::int32_t lootId);
 
-/// What a new role of the class carries into the world.
-std::span<const Drop> StarterItems(std::int32_t classType);
-
 /// What a potion restores; nothing for an item that is no potion.
 struct Potion {
     std::int32_t hp = 0;

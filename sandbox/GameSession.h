@@ -59,6 +59,8 @@ private:
     bool OnWorldPacket(const sulo::Packet& packet, Replies& replies);
     /// The messages of the fight; false for any other.
     bool OnFightPacket(const sulo::Packet& packet);
+    /// The item requests: wearing, moving, sorting, using, dropping, selling and recycling.
+    bool OnItemPacket(const sulo::Packet& packet);
     bool IsGameMaster(std::string_view roleName) const;
 
     Store& mStore;

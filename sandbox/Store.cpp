@@ -38,6 +38,11 @@ CREATE TABLE IF NOT EXISTS roles(
 CREATE TABLE IF NOT EXISTS settings(
     role INTEGER PRIMARY KEY REFERENCES roles(id),
     data BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS items(
+    role INTEGER PRIMARY KEY REFERENCES roles(id),
+    contents BLOB NOT NULL,
+    silver INTEGER NOT NULL,
+    last_serial INTEGER NOT NULL);
 )";
 
 constexpr mode_t kOwnerOnly = 0600;
@@ -271,6 +276,30 @@ void Store::SetSettings(std::int32_t roleId, sulo::ByteView data) {
                      "INSERT INTO settings(role, data) VALUES(?1, ?2) ON CONFLICT(role) DO UPDATE SET data = ?2");
     upsert.Bind(roleId).Bind(data);
     upsert.StepChange();
+}
+
+std::optional<Store::RoleItems> Store::Items(std::int32_t roleId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT contents, silver FROM items WHERE role = ?1");
+    query.Bind(roleId);
+    if (!query.Step()) return std::nullopt;
+    return RoleItems{query.Blob(0), query.Int(1)};
+}
+
+void Store::SetItems(std::int32_t roleId, const RoleItems& items, std::int64_t lastSerial) {
+    const std::lock_guard lock(mMutex);
+    Statement upsert(mDb.get(),
+                     "INSERT INTO items(role, contents, silver, last_serial) VALUES(?1, ?2, ?3, ?4) "
+                     "ON CONFLICT(role) DO UPDATE SET contents = ?2, silver = ?3, last_serial = ?4");
+    upsert.Bind(roleId).Bind(sulo::ByteView(items.contents)).Bind(items.silver).Bind(lastSerial);
+    upsert.StepChange();
+}
+
+std::int64_t Store::LastItemSerial() {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT COALESCE(MAX(last_serial), 0) FROM items");
+    query.Step();
+    return query.Int(0);
 }
 
 }  // namespace sandbox

@@ -44,7 +44,7 @@ struct Role {
     std::int64_t exp = 0;
 };
 
-/// The accounts, roles and settings blocks, in one SQLite file. Any thread may call; the calls take turns.
+/// The accounts, roles, settings blocks and items, in one SQLite file. Any thread may call; the calls take turns.
 class Store {
 public:
     enum class CreateRoleRefusal { nameTaken, noFreeSlot };
@@ -72,6 +72,18 @@ public:
     /// Nothing when none was stored.
     std::optional<sulo::Bytes> Settings(std::int32_t roleId);
     void SetSettings(std::int32_t roleId, sulo::ByteView data);
+
+    /// A role's item containers, in the form of the role's item block, and its silver.
+    struct RoleItems {
+        sulo::Bytes contents;
+        std::int64_t silver = 0;
+    };
+    /// Nothing before the role first came into the world.
+    std::optional<RoleItems> Items(std::int32_t roleId);
+    /// `lastSerial` is the highest item serial handed out so far.
+    void SetItems(std::int32_t roleId, const RoleItems& items, std::int64_t lastSerial);
+    /// The highest item serial that the store has seen handed out; 0 for none.
+    std::int64_t LastItemSerial();
 
 private:
     class Statement;

@@ -254,6 +254,7 @@ void World::SaveAll() {
 void World::SavePlace(const Player& player) {
     const Point at = player.motion.At(mOptions.now());
     mStore.SetRolePlace(player.role.id, player.mapId, at.x, at.y);
+    SaveItems(player);
 }
 
 void World::RemoveFromView(const Player& player) {
@@ -462,16 +463,21 @@ nolt::NET_SIS_get_remote_role_state World::RoleRecord(const RoleLooks& looks, co
 
 nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock::time_point now) {
     const Role& role = player.role;
-    return RoleRecord({.id = role.id,
-                       .classType = role.classType,
-                       .sex = role.sex,
-                       .level = role.level,
-                       .hurt = player.hurt,
-                       .runSpeed = player.speed,
-                       .state = player.state,
-                       .pkMode = player.pkMode,
-                       .buffs = BuffRecords(player.buffs, now)},
-                      player.motion, player.facing, now);
+    auto record = RoleRecord({.id = role.id,
+                              .classType = role.classType,
+                              .sex = role.sex,
+                              .level = role.level,
+                              .hurt = player.hurt,
+                              .runSpeed = player.speed,
+                              .state = player.state,
+                              .pkMode = player.pkMode,
+                              .buffs = BuffRecords(player.buffs, now)},
+                             player.motion, player.facing, now);
+    // It shows what it wears, and the health that its pieces lend.
+    if (player.bag) record.RoleData.AvatarEquip = player.bag->Avatar();
+    const Vitals vitals = PlayerVitals(player);
+    record.RoleData.nAtt = RemoteAttributes(vitals.maxHp, player.hurt, vitals.maxMp, player.speed);
+    return record;
 }
 
 nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Clock::time_point now) {

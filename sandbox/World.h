@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,11 @@
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/combat/Death.h"
 #include "gameProtocal/combat/PKMode.h"
+#include "gameProtocal/equip/Decompose.h"
+#include "gameProtocal/item/Deals.h"
+#include "gameProtocal/item/Equipment.h"
 #include "gameProtocal/item/GroundItems.h"
+#include "gameProtocal/item/ItemMoves.h"
 #include "gameProtocal/item/ItemUse.h"
 #include "gameProtocal/map/Triggers.h"
 #include "gameProtocal/pet/Pets.h"
@@ -25,9 +30,10 @@
 #include "gameProtocal/world/Movement.h"
 #include "gameProtocal/world/Names.h"
 #include "gameProtocal/world/RemoteUnits.h"
-#include "sandbox/Bag.h"
 #include "sandbox/Combat.h"
+#include "sandbox/Containers.h"
 #include "sandbox/FrameServer.h"
+#include "sandbox/RoleState.h"
 #include "sandbox/Store.h"
 #include "sandbox/WorldMap.h"
 
@@ -112,6 +118,29 @@ public:
 
     /// Moves the residents on.
     void Tick();
+
+    // Items: the bag, the warehouse and the worn equipment (WorldItems.cpp). Each request is answered, and since an
+    // answer of wearing, using, dropping, selling or recycling moves nothing in the client, the move or the removal
+    // follows it, with the count that remains.
+
+    void Equip(std::int32_t roleId, const nolt::NET_SIC_equip& request);
+    void Unequip(std::int32_t roleId, const nolt::NET_SIC_unequip& request);
+    /// A move or split within a container.
+    void MoveItem(std::int32_t roleId, const nolt::NET_SIC_item_position_change& request);
+    /// A move between the bag and the warehouse.
+    void MoveItemAcross(std::int32_t roleId, const nolt::NET_SIC_item_position_change_extend& request);
+    /// The first step of sorting: the partial stacks join, and the client sends the order that it wants.
+    void StackItems(std::int32_t roleId, const nolt::NET_SIC_stack_item& request);
+    void ReorderItems(std::int32_t roleId, const nolt::NET_SIC_item_reorder& request);
+    void PutDown(std::int32_t roleId, const nolt::item::NET_SIC_role_putdown_item& request);
+    void Sell(std::int32_t roleId, const nolt::item::NET_SIC_sell_to_shop& request);
+    void Recycle(std::int32_t roleId, const nolt::equip::NET_SIC_Decompose_begin& request);
+    void UseLuck(std::int32_t roleId, const nolt::NET_SIC_use_luck_you& request);
+    /// Reading a skill book: the book goes when the skill is learned.
+    void LearnFromBook(std::int32_t roleId, const nolt::NET_SIC_learn_skill& request);
+    /// What an online role wears, as another role looks at it, and how it looks; nothing for one not in the world.
+    std::optional<std::vector<nolt::tagEquipViewInfo>> WornViewsOf(std::int32_t roleId) const;
+    std::optional<nolt::tagAvatarEquip> AvatarOf(std::int32_t roleId) const;
 
 private:
     /// A straight move from one point to another, or a stand when both are the same.
@@ -198,7 +227,8 @@ private:
         std::map<std::int32_t, Clock::time_point> readyAt;
         /// The switch skills whose automatic use is on, by skill id.
         std::set<std::int32_t> autoUse;
-        std::optional<Bag> bag;
+        /// Its bag, warehouse and worn equipment.
+        std::optional<Containers> bag;
         std::int64_t silver = 0;
         /// A held spell: its template, its target and when it strokes next and ends.
         struct Channel {
@@ -281,6 +311,8 @@ private:
         /// From when anybody may pick it up, and when it goes.
         Clock::time_point freeAt{};
         Clock::time_point vanishesAt{};
+        /// The item itself, when a role put it down: it keeps its record when it is picked up again.
+        std::optional<StoredItem> record;
     };
 
     Fighter FindFighter(std::int32_t unitId);
@@ -351,6 +383,28 @@ private:
     static nolt::NET_SIS_get_remote_role_state RecordOf(const Resident& resident, Clock::time_point now);
     nolt::NET_SIS_get_remote_creature_state CreatureRecordOf(const Resident& resident, Clock::time_point now) const;
     sulo::PacketPtr EnteringView(const Resident& resident, Clock::time_point now) const;
+
+    // Items (WorldItems.cpp).
+
+    /// The role's containers as the store keeps them, or its starter kit when it has none yet.
+    void SetupItems(Player& player);
+    void SaveItems(const Player& player);
+    /// Its health, mana and pace with what it wears.
+    static Vitals PlayerVitals(const Player& player);
+    /// The role's attributes that its class, level and worn pieces give, by type.
+    static std::map<std::int32_t, std::int32_t> AttributesOf(const Player& player);
+    /// The strength of its blows: the middle of its class's attack range.
+    static std::int32_t PlayerAttack(const Player& player);
+    /// After a change of the worn pieces at those positions: the figure's new look to everyone who sees it, the
+    /// role's new attributes and weight to its client, and the store.
+    void WornChanged(Player& player, std::span<const std::int16_t> positions,
+                     const std::map<std::int32_t, std::int32_t>& before);
+    void SendWeight(const Player& player);
+    /// Teaches the role a skill from a book: 0, with the skill's messages in `told`, or the E_LearnSkill code of the
+    /// refusal. Defined with the role's skills.
+    std::int32_t LearnSkill(Player& player, std::int32_t skillId, Replies& told);
+    /// For a game master's commands of items; nothing when the verb is not one of them.
+    std::optional<std::string> ItemCommand(Player& player, const std::vector<std::string>& words);
 
     Store& mStore;
     const std::map<std::int32_t, std::shared_ptr<const WorldMap>> mMaps;

@@ -92,14 +92,12 @@ World::Fighter World::FindFighter(std::int32_t unitId) {
 }
 
 std::int32_t World::MaxHpOf(const Fighter& unit) const {
-    if (unit.player) return VitalsOf(unit.player->role.classType, unit.player->role.level).maxHp;
+    if (unit.player) return PlayerVitals(*unit.player).maxHp;
     return unit.resident->maxHp;
 }
 
 std::int32_t World::AttackOf(const Fighter& unit) const {
-    const float attack =
-        static_cast<float>(unit.player ? Combat::RoleAttack(unit.player->role.classType, unit.player->role.level)
-                                       : unit.resident->stats.attack);
+    const float attack = static_cast<float>(unit.player ? PlayerAttack(*unit.player) : unit.resident->stats.attack);
     return static_cast<std::int32_t>(HasBuff(unit.Buffs(), Combat::kWarCry) ? attack * kWarCryGives : attack);
 }
 
@@ -512,7 +510,7 @@ void World::Revive(std::int32_t roleId, const NET_SIC_role_revive& request) {
     player.mpUsed = 0;
     SetState(unit, player.state & ~Combat::kDead);
     ToViewers(player.mapId, Messages::Alone(NET_SIS_role_revive{0, roleId, player.mapId, at.x, 0, at.y}));
-    const Vitals vitals = VitalsOf(player.role.classType, player.role.level);
+    const Vitals vitals = PlayerVitals(player);
     player.link->Send(Messages::Alone(NET_SIS_mutiple_role_att_change{
         roleId, {{OwnAttribute::kHp, vitals.maxHp}, {OwnAttribute::kMp, vitals.maxMp}}}));
     ToViewers(player.mapId,
@@ -646,7 +644,7 @@ void World::TickFight(Clock::time_point now) {
         }
         if (now < player.nextRegain) continue;
         player.nextRegain = now + kRegainGap;
-        const Vitals vitals = VitalsOf(player.role.classType, player.role.level);
+        const Vitals vitals = PlayerVitals(player);
         if (player.mpUsed > 0) {
             player.mpUsed = std::max(0, player.mpUsed - std::max(1, vitals.maxMp * kMpRegainInHundred / 100));
             SendMana(player);

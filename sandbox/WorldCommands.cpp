@@ -179,6 +179,7 @@ std::string World::Command(std::int32_t roleId, std::string_view command) {
         return sulo::Format("{0} has {1} health left", words[1], left);
     }
     if (auto result = FightCommand(player, words)) return *result;
+    if (auto result = ItemCommand(player, words)) return *result;
     return "unknown command: " + std::string(command);
 }
 
