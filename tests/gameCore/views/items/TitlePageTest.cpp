@@ -42,8 +42,9 @@ constexpr std::string_view kRoot = R"({
           "children": [{ "id": "tipText", "rect": {}, "components": [{ "component": "Label" }] }] }
       ] },
     { "name": "page", "rect": { "sizeDelta": [600, 600] },
-      "components": [{ "component": "GameRoleTitlePage", "fields": { "tittleList": "$list" } }],
+      "components": [{ "component": "GameRoleTitlePage", "fields": { "tittleList": "$list", "emptyNote": "$none" } }],
       "children": [
+        { "id": "none", "name": "none", "rect": {} },
         { "id": "list", "rect": { "sizeDelta": [600, 600] }, "components": [{ "component": "CustomListView", "fields": { "autoResetPivot": false } }],
           "children": [
             { "name": "row", "rect": { "sizeDelta": [600, 60] },
@@ -111,9 +112,11 @@ protected:
 TEST_F(TitlePageTest, TheListWaitsForTheTitlesAskedForOnceAndTheSwitchesShowTheWornOnes) {
     EXPECT_TRUE(listAsked);
     EXPECT_EQ(page->mTittleList->ItemCount(), 0);
+    EXPECT_TRUE(page->emptyNote->IsShown());
 
     Own();
     ASSERT_EQ(page->mTittleList->ItemCount(), 3);
+    EXPECT_FALSE(page->emptyNote->IsShown());
     EXPECT_EQ(Row(0).titleName->Text(), "Bane of Wolves");
     EXPECT_EQ(Row(1).titleName->Text(), "Hero");
     EXPECT_TRUE(Worn(0));
