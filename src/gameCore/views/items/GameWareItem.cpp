@@ -75,6 +75,7 @@ void GameWareItem::OnClick(const engine::PointerEvent& /*event*/) {
     if (!slot) return;
     if (!slot->IsEmpty()) {
         if (previous >= 0 && now - previous < kDoubleTapTime) {
+            slot->RequestPutToBag();
         } else {
             ShowItemPopup(slot);
         }
