@@ -10,7 +10,9 @@
 #include "gameBase/UIKit/SelectableShow.h"
 #include "gameConfigs/RoleTitle.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/ValidUntilText.h"
+#include "gameCore/views/items/GameTextPopupBox.h"
 #include "sulo.CoreModule/StringBuilderCache.h"
 
 namespace game {
@@ -75,7 +77,12 @@ std::string GameRoleTitleItem::TooltipText(const RoleTitle& title, std::int32_t 
 }
 
 void GameRoleTitleItem::OnClick(const engine::PointerEvent& /*event*/) {
-    // The tooltip comes with the shared text popup.
+    const auto* title = data();
+    const RoleTitle* row = title ? RoleTitle::Find(title->dwTitleID) : nullptr;
+    GameUI* root = GameUI::Instance();
+    if (row && root && root->textPopupBox && titleName) {
+        root->textPopupBox->ShowItem(TooltipText(*row, title->dwTime), "", titleName->GetRectNode());
+    }
     if (mView) mView->SetSelectedIndex(ItemIndex());
 }
 
