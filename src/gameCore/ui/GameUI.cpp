@@ -25,7 +25,10 @@
 #include "gameCore/ui/PlayerController.h"
 #include "gameCore/ui/PlayerHeadPanel.h"
 #include "gameCore/ui/TargetHeadPanel.h"
+#include "gameCore/ui/UseItemRemind.h"
 #include "gameCore/ui/widgets/UIOnlyShowInSpecificSceneType.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
+#include "gameCore/views/items/GameTextPopupBox.h"
 #include "gameCore/world/GameScene.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/pet/Pets.h"
@@ -98,6 +101,7 @@ void GameUI::OnStart() {
     }
     if (targetHeadPanel) targetHeadPanel->SetTarget(nullptr);
     RefreshPetStatusBtn();
+    RefreshShowBagFull();
     if (HotFix::Current()) {
         HotFix::InvokeMain(kLoadedMethod);
     } else {
@@ -158,6 +162,9 @@ void GameUI::AfterGameSceneChanged(const data::config::SceneTmpl* sceneTmpl) {
 void GameUI::BeforeGameSceneChanged(std::uint8_t /*crossSceneType*/) {
     if (viewManager) viewManager->CloseAll();
     if (confirmBoxManager) confirmBoxManager->CloseAll();
+    // The tooltips.
+    if (textPopupBox) textPopupBox->Hide();
+    if (itemPopupBox) itemPopupBox->Hide();
     if (menuPopup) menuPopup->Hide();
     // The target belongs to the map that is being left.
     if (targetHeadPanel) targetHeadPanel->SetTarget(nullptr);
@@ -220,6 +227,18 @@ void GameUI::OnAutoFightClicked() {
 void GameUI::OnAutoSelectNextEnemyTargetClicked(float sameSelectTimeInterval) {
     if (CPlayerEntity* player = GameScene::CurrentPlayer())
         player->TryAutoSelectNextEnemyTarget(sameSelectTimeInterval, false);
+}
+
+// The bag
+
+void GameUI::RefreshShowBagFull() {
+    if (!bagFullShow) return;
+    constexpr std::int32_t kBag = 1;
+    bagFullShow->SetShown(DataCache::Instance().GetItemsContainerSpaceInfo(kBag).x <= 0);
+}
+
+void GameUI::ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig) {
+    if (useItemRemind) useItemRemind->Show(std::move(ig));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,13 +34,17 @@ class StateImage;
 namespace game {
 
 class GameFloatingTips;
+class GameItemGrid;
+class GameItemPopupBox;
 class GameScrollerTip;
+class GameTextPopupBox;
 class GameTextRecords;
 class MenuPopup;
 class PlayerController;
 class PlayerHeadPanel;
 class TargetHeadPanel;
 class UIOnlyShowInSpecificSceneType;
+class UseItemRemind;
 
 /// The one root of the in-game interface, made from its template when the first world map loads, kept across later
 /// maps and destroyed when the login scene starts. It holds the fixed parts of the HUD, opens views and boxes by name,
@@ -85,7 +90,7 @@ public:
 
     /// Shows the elements meant for the new map's kind and hides the others.
     void AfterGameSceneChanged(const data::config::SceneTmpl* sceneTmpl);
-    /// Closes every view and box and hides the popup menu.
+    /// Closes every view and box and hides the tooltips and the popup menu.
     void BeforeGameSceneChanged(std::uint8_t crossSceneType);
 
     /// Asks the server for another role's equipment, whose answer opens the view of that role.
@@ -131,6 +136,19 @@ public:
     engine::Ref<engine::Button> btnPetStatus;
     engine::Ref<engine::Button> btnAutoFight;
 
+    // The tooltips, hidden before a change of map.
+    engine::Ref<GameItemPopupBox> itemPopupBox;
+    engine::Ref<GameTextPopupBox> textPopupBox;
+
+    // The bag: its full mark and the offer to use a new item.
+
+    /// Shows the mark exactly while the bag has no empty slot.
+    void RefreshShowBagFull();
+    /// Offers the slot's item for use at once; null hides the offer.
+    void ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig);
+    engine::Ref<UseItemRemind> useItemRemind;
+    engine::Ref<engine::Node> bagFullShow;
+
 protected:
     void OnCreated() override;
     void OnStart() override;
@@ -149,7 +167,11 @@ private:
     DAVO_FIELDS(GameUI, staticCanvas, uiCamera, playerController, viewManager, confirmBoxManager, menuPopup,
                 floatingTips, scrollerTip, funcListAnimator, textRecords, OpenView, CloseView, OpenOrCloseView,
                 (void(std::string_view))OpenConfirmBox, ChangeFoldFuncList, playerHeadPanel, targetHeadPanel,
-                btnPetStatus, btnAutoFight, OnPetStatusClicked, OnAutoFightClicked, OnAutoSelectNextEnemyTargetClicked);
+                btnPetStatus, btnAutoFight, OnPetStatusClicked, OnAutoFightClicked, OnAutoSelectNextEnemyTargetClicked,
+                // The tooltips.
+                itemPopupBox, textPopupBox,
+                // The bag.
+                useItemRemind, bagFullShow);
 };
 
 }  // namespace game

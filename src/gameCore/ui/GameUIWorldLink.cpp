@@ -163,4 +163,10 @@ void GameUIWorldLink::AddChatItem(std::string_view text, std::uint8_t channel) {
     if (GameUI* root = GameUI::Instance()) root->AddChatItem(text, channel);
 }
 
+// The bag
+
+void GameUIWorldLink::RefreshShowBagFull() {
+    if (GameUI* root = GameUI::Instance()) root->RefreshShowBagFull();
+}
+
 }  // namespace game

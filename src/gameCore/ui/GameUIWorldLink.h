@@ -42,6 +42,9 @@ public:
 
     // The role's model.
     void AddChatItem(std::string_view text, std::uint8_t channel) override;
+
+    // The bag.
+    void RefreshShowBagFull() override;
 };
 
 }  // namespace game
