@@ -30,8 +30,11 @@ constexpr std::int32_t kScrollOfReturn = 1101;
 // How long an item that a role put down lies before it goes.
 constexpr std::chrono::minutes kDroppedItemLifetime{5};
 // The refusals of learning from a book.
-constexpr std::int32_t kSkillKnown = 1;
-constexpr std::int32_t kSkillOfAnotherClass = 2;
+constexpr std::int32_t kNoBook = 1;
+constexpr std::int32_t kSkillKnown = 2;
+constexpr std::int32_t kSkillOfAnotherClass = 3;
+constexpr std::int32_t kBookLevelTooLow = 4;
+constexpr std::int32_t kBookNotInBag = 5;
 constexpr std::int32_t kSkillLevelStep = 100;
 // The item being used as the client names it: by serial, and the target of none.
 constexpr std::int32_t kNoTarget = -1;
@@ -427,12 +430,15 @@ void World::LearnFromBook(std::int32_t roleId, const NET_SIC_learn_skill& reques
     const nolt::tagItem* item = player.bag->Find(request.n64ItemID);
     const ItemTmpl* row = item ? ItemTmpl::Find(item->dw_data_id) : nullptr;
     // The book names the skill that it teaches; the request cannot pick another.
-    if (!row || row->special_function != ItemRules::kSkillBook || row->special_function_value_1 != request.dwSkillID) {
-        answer.dw_error_code = Refusal::kNothingToUse;
-        return player.link->Send(Messages::Alone(answer));
-    }
-    if (player.role.level < row->level) {
-        answer.dw_error_code = Refusal::kUseLevelTooLow;
+    const auto refusal = [&]() -> std::int32_t {
+        if (!row) return kBookNotInBag;
+        if (row->special_function != ItemRules::kSkillBook || row->special_function_value_1 != request.dwSkillID) {
+            return kNoBook;
+        }
+        return player.role.level < row->level ? kBookLevelTooLow : 0;
+    }();
+    if (refusal != 0) {
+        answer.dw_error_code = refusal;
         return player.link->Send(Messages::Alone(answer));
     }
     Replies learned;

@@ -192,6 +192,7 @@ void World::Pickup(std::int32_t roleId, const NET_SIC_role_pickup_item& request)
     answer(0);
     player.lastPicked = request.n64_serial;
     player.link->Send(std::move(own));
+    SendWeight(player);
     NET_SIS_role_ground_item_disappear gone{};
     gone.n64_serial.push_back(request.n64_serial);
     const std::int32_t mapId = item->second.mapId;

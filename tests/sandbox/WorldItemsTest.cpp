@@ -96,6 +96,8 @@ TEST_F(WorldItemsTest, ANewRoleWearsItsClassKitAndKeepsEveryItemAcrossARestart) 
     EXPECT_THAT(Command("Ayla", "item 1301 3 to=ware"), HasSubstr("in the ware"));
     const auto before = Encoded(Contents("Ayla"));
     mWorld.Leave(Id("Ayla"), *ayla);
+    // The role list dresses the role as it left.
+    EXPECT_EQ(Encoded(sandbox::StoredLooks(mStore, Id("Ayla")).value()), Encoded(att.AvatarEquip));
     sandbox::World again(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR),
                          sandbox::World::Options{.strollers = 0, .now = [this] { return mNow; }});
     again.Join(Id("Ayla"), std::make_shared<KeptLink>());
