@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "SteppedWorld.h"
+#include "gameConfigs/ItemTmpl.h"
 #include "gameProtocal/equip/Decompose.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/item/Deals.h"
@@ -199,6 +200,26 @@ TEST_F(WorldItemsTest, UsingAPotionOrTheFlaskAnswersThenTellsWhatRemains) {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(Of<NET_SIS_use_item>(sent).at(0).dw_error_code, c.refusal);
     }
+}
+
+TEST_F(WorldItemsTest, ABookIsReadOnlyFromTheBagForItsOwnSkillAndAtItsLevel) {
+    const auto ayla = Enter("Ayla", kTown, kSquare);
+    const std::int64_t book = SerialOf("Ayla", kWarriorsBook);
+    const std::int32_t skill = game::data::config::ItemTmpl::Find(kWarriorsBook)->special_function_value_1;
+    ayla->TakeAll();
+    struct Case {
+        std::int64_t serial;
+        std::int32_t skill;
+        std::int32_t refusal;
+    };
+    // The texts of learning number these refusals: no such book, too low a level, not in the bag.
+    for (const Case& c : {Case{book, skill + 1, 1}, Case{book, skill, 4}, Case{book + 1'000, skill, 5}}) {
+        mWorld.LearnFromBook(Id("Ayla"), {c.skill, c.serial, 0});
+        const auto sent = ayla->TakeAll();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(Of<NET_SIS_learn_skill>(sent).at(0).dw_error_code, c.refusal);
+    }
+    EXPECT_NE(SerialOf("Ayla", kWarriorsBook), 0);
 }
 
 TEST_F(WorldItemsTest, APutDownItemKeepsItsRecordOnTheGround) {
