@@ -230,7 +230,9 @@ void World::MoveItemAcross(std::int32_t roleId, const NET_SIC_item_position_chan
         Messages::Reply(told, refused);
     }
     player.link->Send(std::move(told));
-    if (code == 0) SaveItems(player);
+    if (code != 0) return;
+    SendWeight(player);
+    SaveItems(player);
 }
 
 void World::StackItems(std::int32_t roleId, const NET_SIC_stack_item& request) {

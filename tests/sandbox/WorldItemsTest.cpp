@@ -372,6 +372,12 @@ TEST_F(WorldItemsTest, TheItemCommandSetsEveryRecordAndRefusesWhatItCannotSet) {
     EXPECT_EQ(equip.sItem.nUseTimes, 40);
     EXPECT_NE(equip.sItem.dw1stGainTime, equip.sItem.dwCreateTime);
 
+    // The finest pieces are born with special attributes.
+    ASSERT_THAT(Command("Ayla", "item 9400103"), HasSubstr("Voidheart"));
+    const auto finest = Of<NET_SIS_new_equip_add>(ayla->TakeAll()).at(0).Equip.equipSpec.sBestAtt.n16BestAttId;
+    EXPECT_NE(finest[0], 0);
+    EXPECT_NE(finest[1], 0);
+
     EXPECT_THAT(Command("Ayla", "items worn"), HasSubstr("worn 0 9100101 x1"));
     EXPECT_THAT(Command("Ayla", "silver 77"), HasSubstr("77 silver"));
     for (const std::string_view wrong : {"item 5", "item 1001 luck=2", "item 9110101 luck=12",
