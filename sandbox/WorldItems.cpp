@@ -265,10 +265,11 @@ void World::PutDown(std::int32_t roleId, const item::NET_SIC_role_putdown_item& 
     Player& player = found->second;
     const Clock::time_point now = mOptions.now();
     Replies removal;
-    auto taken =
-        (player.state & Combat::kDead) != 0 ? std::nullopt : player.bag->Remove(kBag, request.n64_serial, removal);
+    const bool isDead = (player.state & Combat::kDead) != 0;
+    auto taken = isDead ? std::nullopt : player.bag->Remove(kBag, request.n64_serial, removal);
+    const std::int32_t code = taken ? 0 : (isDead ? Refusal::kWhileDead : Refusal::kNoSuchItem);
     Replies told;
-    Messages::Reply(told, item::NET_SIS_role_putdown_item{request.n64_serial, taken ? 0 : Refusal::kNoSuchItem});
+    Messages::Reply(told, item::NET_SIS_role_putdown_item{request.n64_serial, code});
     for (auto& message : removal) told.push_back(std::move(message));
     player.link->Send(std::move(told));
     if (!taken) return;

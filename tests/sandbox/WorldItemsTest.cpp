@@ -380,8 +380,9 @@ TEST_F(WorldItemsTest, TheItemCommandSetsEveryRecordAndRefusesWhatItCannotSet) {
 
     EXPECT_THAT(Command("Ayla", "items worn"), HasSubstr("worn 0 9100101 x1"));
     EXPECT_THAT(Command("Ayla", "silver 77"), HasSubstr("77 silver"));
-    for (const std::string_view wrong : {"item 5", "item 1001 luck=2", "item 9110101 luck=12",
-                                         "item 9110101 best=1,2,3,4,5,6,7", "item 9110101 colour=red", "item 1001 0"}) {
+    for (const std::string_view wrong :
+         {"item 5", "item 1001 luck=2", "item 9110101 luck=12", "item 9110101 best=1,2,3,4,5,6,7",
+          "item 9110101 colour=red", "item 1001 0", "item 9110101 2"}) {
         EXPECT_THAT(Command("Ayla", wrong), testing::Not(HasSubstr("has"))) << wrong;
     }
     EXPECT_TRUE(ayla->Taken<NET_SIS_new_item_add>().empty());
