@@ -8,6 +8,7 @@
 #include "gameConfigs/CultivateAttribute.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/RoleLevelUp.h"
+#include "gameConfigs/RoleTitle.h"
 #include "gameConfigs/SkillShow.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameConfigs/WeaponUpgrade.h"
@@ -21,10 +22,6 @@ constexpr std::array<std::int32_t, 5> kWarriorSkills{10, 11, 12, 14, 13};
 constexpr std::array<std::int32_t, 6> kMageSkills{20, 21, 22, 24, 25, 23};
 constexpr std::array<std::int32_t, 6> kTaoistSkills{35, 30, 31, 32, 34, 33};
 constexpr std::array<std::int32_t, 5> kAssassinSkills{40, 41, 42, 44, 43};
-
-// The role levels at which the second and third level of every class skill come.
-constexpr std::int32_t kSecondSkillLevel = 8;
-constexpr std::int32_t kThirdSkillLevel = 16;
 
 constexpr std::int32_t kMissInHundred = 8;
 constexpr std::int32_t kCritInHundred = 15;
@@ -165,6 +162,7 @@ void LoadTables(const std::filesystem::path& contentDir) {
     if (WeaponUpgrade::IsConfigsEmpty()) WeaponUpgrade::LoadConfigs(tables);
     if (CultivateAttribute::IsConfigsEmpty()) CultivateAttribute::LoadConfigs(tables);
     if (RoleLevelUp::IsConfigsEmpty()) RoleLevelUp::LoadConfigs(tables);
+    if (RoleTitle::IsConfigsEmpty()) RoleTitle::LoadConfigs(tables);
 }
 
 std::span<const std::int32_t> ClassSkills(std::int32_t classType) {
@@ -175,11 +173,6 @@ std::span<const std::int32_t> ClassSkills(std::int32_t classType) {
         case 4: return kAssassinSkills;
         default: return {};
     }
-}
-
-std::int32_t SkillLevelAt(std::int32_t roleLevel) {
-    if (roleLevel >= kThirdSkillLevel) return 3;
-    return roleLevel >= kSecondSkillLevel ? 2 : 1;
 }
 
 SkillEffect EffectOf(std::int32_t skillId) {

@@ -8,6 +8,7 @@
 #include "gameProtocal/session/GameMaster.h"
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
+#include "gameProtocal/title/Titles.h"
 #include "sandbox/Containers.h"
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
@@ -130,6 +131,7 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
     }
     if (OnFightPacket(packet)) return true;
     if (OnItemPacket(packet)) return true;
+    if (OnProgressPacket(packet, replies)) return true;
     if (Messages::Is<NET_SIC_gm_command>(packet)) {
         const std::string command =
             sulo::CodingHelper::DecodeUnicode(Messages::Read<NET_SIC_gm_command>(packet).szCommand);
@@ -195,6 +197,25 @@ bool GameSession::OnItemPacket(const sulo::Packet& packet) {
                   [&](const auto& m) { mWorld.Recycle(roleId, m); }) ||
            handle(std::type_identity<NET_SIC_use_luck_you>{}, [&](const auto& m) { mWorld.UseLuck(roleId, m); }) ||
            handle(std::type_identity<NET_SIC_learn_skill>{}, [&](const auto& m) { mWorld.LearnFromBook(roleId, m); });
+}
+
+bool GameSession::OnProgressPacket(const sulo::Packet& packet, Replies& replies) {
+    const auto roleId = mRoleId.value_or(0);
+    // Each is read whether or not a role is chosen, so that a malformed one still closes the connection.
+    const auto handle = [&]<class T>(std::type_identity<T>, auto act) {
+        if (!Messages::Is<T>(packet)) return false;
+        const auto message = Messages::Read<T>(packet);
+        if (mRoleId) act(message);
+        return true;
+    };
+    return handle(std::type_identity<title::NET_SIC_get_role_titles>{},
+                  [&](const auto&) { Messages::Reply(replies, mWorld.Titles(roleId)); }) ||
+           handle(std::type_identity<title::NET_SIC_use_role_title>{},
+                  [&](const auto& m) { mWorld.WearTitles(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_level_up_skill>{},
+                  [&](const auto& m) { mWorld.LevelUpSkill(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_get_remote_role_equip_info>{},
+                  [&](const auto& m) { mWorld.LookAtEquipment(roleId, m); });
 }
 
 bool GameSession::IsGameMaster(std::string_view roleName) const {

@@ -45,6 +45,27 @@ struct Role {
 };
 
 /// The accounts, roles, settings blocks and items, in one SQLite file. Any thread may call; the calls take turns.
+/// One skill that a role has learnt: its level and the proficiency gathered at that level.
+struct SkillRecord {
+    std::int32_t skillId = 0;
+    std::int32_t level = 1;
+    std::int32_t proficiency = 0;
+
+    bool operator==(const SkillRecord&) const = default;
+};
+
+/// One title that a role owns: when it was gained, and the slot that wears it.
+struct TitleRecord {
+    std::int32_t titleId = 0;
+    /// Unix seconds.
+    std::int64_t gainedAt = 0;
+    /// 0 to 2, or -1 while it is not worn.
+    std::int32_t slot = -1;
+
+    bool operator==(const TitleRecord&) const = default;
+};
+
+/// The accounts, roles and settings blocks, in one SQLite file. Any thread may call; the calls take turns.
 class Store {
 public:
     enum class CreateRoleRefusal { nameTaken, noFreeSlot };
@@ -84,6 +105,14 @@ public:
     void SetItems(std::int32_t roleId, const RoleItems& items, std::int64_t lastSerial);
     /// The highest item serial that the store has seen handed out; 0 for none.
     std::int64_t LastItemSerial();
+    // A role's skills and titles.
+
+    /// In the order learnt; nothing before the role first came into the world.
+    std::optional<std::vector<SkillRecord>> Skills(std::int32_t roleId);
+    void SetSkills(std::int32_t roleId, const std::vector<SkillRecord>& skills);
+    /// In the order gained.
+    std::vector<TitleRecord> Titles(std::int32_t roleId);
+    void SetTitles(std::int32_t roleId, const std::vector<TitleRecord>& titles);
 
 private:
     class Statement;

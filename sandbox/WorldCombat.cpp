@@ -15,6 +15,7 @@
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
+#include "sandbox/Skills.h"
 #include "sandbox/World.h"
 #include "sulo.CoreModule/Logger.h"
 
@@ -71,12 +72,6 @@ tagBuffMsgInfo BuffRecord(const auto& buff, Clock::time_point now, std::int32_t 
 
 std::int32_t MaxMpOf(const Role& role) {
     return VitalsOf(role.classType, role.level).maxMp;
-}
-
-const SkillTmpl* KnownSkill(const Role& role, std::int32_t skillId) {
-    const auto skills = Combat::ClassSkills(role.classType);
-    if (std::ranges::find(skills, skillId) == skills.end()) return nullptr;
-    return SkillTmpl::Find(skillId * 100 + Combat::SkillLevelAt(role.level));
 }
 
 }  // namespace
@@ -151,7 +146,7 @@ void World::Cast(std::int32_t roleId, const NET_SIC_skill& cast) {
 
     if (caster.IsDead()) return refuse(Combat::kCasterDead);
     const std::int32_t skillId = cast.dwSkillID / 100;
-    const SkillTmpl* skill = KnownSkill(player.role, skillId);
+    const SkillTmpl* skill = LearntSkill(player, skillId);
     if (!skill || skill->id != cast.dwSkillID) return refuse(Combat::kUnknownSkill);
     const SkillShow* show = SkillShow::Find(skillId * 100 + 1);
     if (show && show->UseType == kPassiveSkill) return refuse(Combat::kPassive);
@@ -224,6 +219,7 @@ void World::Cast(std::int32_t roleId, const NET_SIC_skill& cast) {
     player.link->Send(std::move(own));
     if (consumed) SendWeight(player);
     if (skill->MP != 0) SendMana(player);
+    Practise(player, skillId, Skills::kProficiencyPerCast);
 }
 
 void World::Release(const Fighter& caster, const SkillTmpl& skill, std::int32_t targetId, Point point, Point direction,
@@ -419,6 +415,7 @@ void World::Die(const Fighter& unit, std::int32_t killerId, std::uint8_t cause, 
     if (!killer.player) return;
     DropLoot(creature, killer.id, now);
     GainExp(*killer.player, creature.stats.exp, true);
+    OnKill(*killer.player, creature);
 }
 
 void World::AddBuff(const Fighter& unit, std::int32_t buffId, std::int32_t sourceId, Clock::time_point now) {
@@ -555,7 +552,7 @@ void World::SetAutoUse(std::int32_t roleId, const NET_C2S_skill_auto_use& reques
     if (found == mPlayers.end()) return;
     Player& player = found->second;
     const std::int32_t skillId = request.dwSkillId / 100;
-    const SkillTmpl* skill = KnownSkill(player.role, skillId);
+    const SkillTmpl* skill = LearntSkill(player, skillId);
     const SkillShow* show = SkillShow::Find(skillId * 100 + 1);
     NET_S2C_skill_auto_use answer{0, request.dwHeroId, request.dwSkillId, request.bAutoUse};
     if (!skill || !show || show->UseType != kSwitchSkill) {
@@ -631,7 +628,7 @@ void World::TickFight(Clock::time_point now) {
             }
         }
         for (const std::int32_t skillId : player.autoUse) {
-            const SkillTmpl* skill = KnownSkill(player.role, skillId);
+            const SkillTmpl* skill = LearntSkill(player, skillId);
             const Combat::SkillEffect effect = Combat::EffectOf(skillId);
             const auto ready = player.readyAt.find(skillId);
             if (!skill || (ready != player.readyAt.end() && ready->second > now) || !player.inView) continue;

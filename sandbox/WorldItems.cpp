@@ -29,13 +29,10 @@ using ItemRules::kWorn;
 constexpr std::int32_t kScrollOfReturn = 1101;
 // How long an item that a role put down lies before it goes.
 constexpr std::chrono::minutes kDroppedItemLifetime{5};
-// The refusals of learning from a book.
+// The refusals of reading a book, as the texts of learning number them.
 constexpr std::int32_t kNoBook = 1;
-constexpr std::int32_t kSkillKnown = 2;
-constexpr std::int32_t kSkillOfAnotherClass = 3;
 constexpr std::int32_t kBookLevelTooLow = 4;
 constexpr std::int32_t kBookNotInBag = 5;
-constexpr std::int32_t kSkillLevelStep = 100;
 // The item being used as the client names it: by serial, and the target of none.
 constexpr std::int32_t kNoTarget = -1;
 
@@ -454,12 +451,6 @@ void World::LearnFromBook(std::int32_t roleId, const NET_SIC_learn_skill& reques
     if (answer.dw_error_code != 0) return;
     SendWeight(player);
     SaveItems(player);
-}
-
-std::int32_t World::LearnSkill(Player& player, std::int32_t skillId, Replies&) {
-    // Every class knows its own skills from its first day.
-    const auto known = Combat::ClassSkills(player.role.classType);
-    return std::ranges::find(known, skillId / kSkillLevelStep) != known.end() ? kSkillKnown : kSkillOfAnotherClass;
 }
 
 std::optional<std::vector<nolt::tagEquipViewInfo>> World::WornViewsOf(std::int32_t roleId) const {

@@ -15,6 +15,7 @@
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
+#include "sandbox/Skills.h"
 #include "sandbox/World.h"
 #include "sulo.CoreModule/TimeUtil.h"
 
@@ -91,10 +92,7 @@ void World::SetLevel(Player& player, std::int32_t level, std::int64_t exp) {
                                                                  {RemoteAttribute::kMaxMp, vitals.maxMp},
                                                                  {RemoteAttribute::kMp, vitals.maxMp}}}),
               player.role.id);
-    if (Combat::SkillLevelAt(old) == Combat::SkillLevelAt(player.role.level)) return;
-    Replies skills;
-    for (const tagSkillMsgInfo& skill : SkillList(player).Skill) Messages::Reply(skills, NET_SIS_update_skill{skill});
-    player.link->Send(std::move(skills));
+    OnLevelReached(player);
 }
 
 Point World::LootPlaceNear(const WorldMap& map, std::int32_t mapId, Point centre) {
@@ -207,12 +205,9 @@ void World::Pickup(std::int32_t roleId, const NET_SIC_role_pickup_item& request)
 nolt::NET_SIS_get_role_init_state_skill World::SkillList(const Player& player) const {
     NET_SIS_get_role_init_state_skill list{};
     const Clock::time_point now = mOptions.now();
-    const std::int32_t level = Combat::SkillLevelAt(player.role.level);
-    for (const std::int32_t skillId : Combat::ClassSkills(player.role.classType)) {
-        if (!SkillTmpl::Find(skillId * 100 + level)) continue;
-        tagSkillMsgInfo skill{};
-        skill.dwID = skillId;
-        skill.nLevel = level;
+    for (const SkillRecord& record : player.skills) {
+        tagSkillMsgInfo skill = Skills::ToMessage(record);
+        const std::int32_t skillId = record.skillId;
         if (const auto ready = player.readyAt.find(skillId); ready != player.readyAt.end() && ready->second > now) {
             skill.nCoolDown = Milliseconds(ready->second - now);
         }
@@ -240,6 +235,10 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
             block.nAtt[OwnAttribute::kMp] = vitals.maxMp - player.mpUsed;
             block.nCurLevelExp = player.role.exp;
             block.dwState = player.state;
+            const Titles::Worn worn = Titles::WornOf(player.titles);
+            block.u16ActTitleID0 = worn[0];
+            block.u16ActTitleID1 = worn[1];
+            block.u16ActTitleID2 = worn[2];
             block.ePKState = player.pkMode;
             block.Buff = BuffRecords(player.buffs, now);
             Messages::Reply(answer, block);

@@ -220,6 +220,17 @@ TEST_F(WorldItemsTest, ABookIsReadOnlyFromTheBagForItsOwnSkillAndAtItsLevel) {
         EXPECT_EQ(Of<NET_SIS_learn_skill>(sent).at(0).dw_error_code, c.refusal);
     }
     EXPECT_NE(SerialOf("Ayla", kWarriorsBook), 0);
+
+    // At its level the skill is learnt: the answer, the book gone, then the new skill.
+    ASSERT_THAT(Command("Ayla", "level 5"), HasSubstr("level 5"));
+    ayla->TakeAll();
+    mWorld.LearnFromBook(Id("Ayla"), {skill, book, 0});
+    const auto sent = ayla->TakeAll();
+    EXPECT_EQ(Of<NET_SIS_learn_skill>(sent).at(0).dw_error_code, 0);
+    EXPECT_EQ(PlaceOf<NET_SIS_learn_skill>(sent), 0u);
+    EXPECT_EQ(Of<NET_SIS_item_remove>(sent).at(0).n64_serial, book);
+    EXPECT_EQ(Of<NET_SIS_add_skill>(sent).size(), 1u);
+    EXPECT_EQ(SerialOf("Ayla", kWarriorsBook), 0);
 }
 
 TEST_F(WorldItemsTest, APutDownItemKeepsItsRecordOnTheGround) {
