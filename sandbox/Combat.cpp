@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "gameConfigs/BuffTmpl.h"
+#include "gameConfigs/CultivateAttribute.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/RoleLevelUp.h"
 #include "gameConfigs/RoleTitle.h"
 #include "gameConfigs/SkillShow.h"
 #include "gameConfigs/SkillTmpl.h"
+#include "gameConfigs/WeaponUpgrade.h"
 
 namespace sandbox::Combat {
 namespace {
@@ -156,6 +158,9 @@ void LoadTables(const std::filesystem::path& contentDir) {
     if (SkillShow::IsConfigsEmpty()) SkillShow::LoadConfigs(tables);
     if (BuffTmpl::IsConfigsEmpty()) BuffTmpl::LoadConfigs(tables);
     if (ItemTmpl::IsConfigsEmpty()) ItemTmpl::LoadConfigs(tables);
+    // Upgrade levels lend the extras of their attribute rows.
+    if (WeaponUpgrade::IsConfigsEmpty()) WeaponUpgrade::LoadConfigs(tables);
+    if (CultivateAttribute::IsConfigsEmpty()) CultivateAttribute::LoadConfigs(tables);
     if (RoleLevelUp::IsConfigsEmpty()) RoleLevelUp::LoadConfigs(tables);
     if (RoleTitle::IsConfigsEmpty()) RoleTitle::LoadConfigs(tables);
 }

@@ -98,38 +98,36 @@ std::optional<std::string> World::ItemCommand(Player& player, const std::vector<
                 const auto stored = id ? std::nullopt : mStore.FindRole(number.value_or(0));
                 if (!id && !stored) return "no role is called " + std::string(value);
                 item.dwCreatorID = id ? *id : stored->id;
-            } else if (!number) {
-                if (key == "best" || key == "gems" || key == "bonus") {
-                    nolt::tagEquipSpec* spec = equipOnly();
-                    if (!spec) return std::string(key) + " is for equipment";
-                    if (key == "best") {
-                        const auto ids = Numbers<std::int16_t>(value);
-                        if (!ids || ids->size() > kMostBestIds) return "best is up to 6 ids";
-                        spec->sBestAtt.n16BestAttId = {};
-                        std::ranges::copy(*ids, spec->sBestAtt.n16BestAttId.begin());
-                    } else if (key == "gems") {
-                        const auto gems = Numbers<std::int32_t>(value);
-                        if (!gems || gems->size() > spec->dwHoleGemID.size()) return "gems is up to 5 templates";
-                        spec->dwHoleGemID = {};
-                        std::ranges::copy(*gems, spec->dwHoleGemID.begin());
-                        spec->byHoleNum = std::max(spec->byHoleNum, static_cast<std::uint8_t>(gems->size()));
-                    } else {
-                        // TYPE:VALUE pairs; ':' stands where a comma would split the list.
-                        std::string pairs(value);
-                        std::ranges::replace(pairs, ':', ',');
-                        const auto numbers = Numbers<std::int32_t>(pairs);
-                        if (!numbers || numbers->size() % 2 != 0 ||
-                            numbers->size() / 2 > spec->sBestAtt.BestAttr.size()) {
-                            return "bonus is TYPE:VALUE pairs";
-                        }
-                        for (auto& entry : spec->sBestAtt.BestAttr) entry = {-1, 0};
-                        for (std::size_t i = 0; i < numbers->size() / 2; ++i) {
-                            spec->sBestAtt.BestAttr[i] = {(*numbers)[2 * i], (*numbers)[2 * i + 1]};
-                        }
-                    }
+            } else if (key == "best" || key == "gems" || key == "bonus") {
+                nolt::tagEquipSpec* spec = equipOnly();
+                if (!spec) return std::string(key) + " is for equipment";
+                if (key == "best") {
+                    const auto ids = Numbers<std::int16_t>(value);
+                    if (!ids || ids->size() > kMostBestIds) return "best is up to 6 ids";
+                    spec->sBestAtt.n16BestAttId = {};
+                    std::ranges::copy(*ids, spec->sBestAtt.n16BestAttId.begin());
+                } else if (key == "gems") {
+                    const auto gems = Numbers<std::int32_t>(value);
+                    if (!gems || gems->size() > spec->dwHoleGemID.size()) return "gems is up to 5 templates";
+                    spec->dwHoleGemID = {};
+                    std::ranges::copy(*gems, spec->dwHoleGemID.begin());
+                    spec->byHoleNum = std::max(spec->byHoleNum, static_cast<std::uint8_t>(gems->size()));
                 } else {
-                    return std::string(kItemUsage);
+                    // TYPE:VALUE pairs; ':' stands where a comma would split the list.
+                    std::string pairs(value);
+                    std::ranges::replace(pairs, ':', ',');
+                    const auto numbers = Numbers<std::int32_t>(pairs);
+                    if (!numbers || numbers->size() % 2 != 0 || numbers->size() / 2 > spec->sBestAtt.BestAttr.size()) {
+                        return "bonus is TYPE:VALUE pairs";
+                    }
+                    for (auto& entry : spec->sBestAtt.BestAttr) entry = {-1, 0};
+                    for (std::size_t i = 0; i < numbers->size() / 2; ++i) {
+                        spec->sBestAtt.BestAttr[i] = {(*numbers)[2 * i], (*numbers)[2 * i + 1]};
+                    }
                 }
+                spec->nRating = ItemRules::Rating(*row, *spec);
+            } else if (!number) {
+                return std::string(kItemUsage);
             } else if (key == "bind") {
                 if (*number < 0 || *number > kMostBind) return "bind is 0 to 6";
                 item.byBind = static_cast<std::uint8_t>(*number);

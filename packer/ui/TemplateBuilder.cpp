@@ -117,6 +117,12 @@ struct Scope {
     }
 
     std::string Rename(std::string_view id) const {
+        // A node inside one of the widget's own instances, "list.content", goes by that instance's new name.
+        if (const std::size_t dot = id.find('.'); dot != std::string_view::npos) {
+            const std::string_view head = id.substr(0, dot);
+            if (widget && widget->ids.contains(head)) return Rename(head) + std::string(id.substr(dot));
+            return std::string(id);
+        }
         if (!widget || !widget->ids.contains(id)) return std::string(id);
         if (id == widget->rootId && !rootId.empty()) return rootId;
         return sulo::Format("{0}.{1}", prefix, id);

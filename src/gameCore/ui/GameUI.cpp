@@ -107,6 +107,8 @@ void GameUI::OnStart() {
     } else {
         engine::Log::Error("HotFix.Current is null!");
     }
+    // Red points: the skills that can be raised light theirs.
+    DataCache::Instance().RefreshAllSkillLevupRedpoint();
 }
 
 void GameUI::OnDestroyed() {

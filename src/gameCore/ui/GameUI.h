@@ -14,6 +14,7 @@
 #include "gameCore/ui/GameConfirmBoxManager.h"
 #include "gameCore/ui/GameView.h"
 #include "gameCore/ui/GameViewManager.h"
+#include "gameCore/ui/RedpointSystem.h"
 
 namespace engine {
 class Animator;
@@ -42,6 +43,7 @@ class GameTextRecords;
 class MenuPopup;
 class PlayerController;
 class PlayerHeadPanel;
+class Redpoint;
 class TargetHeadPanel;
 class UIOnlyShowInSpecificSceneType;
 class UseItemRemind;
@@ -83,6 +85,14 @@ public:
     T* GetConfirmBox() {
         return confirmBoxManager ? confirmBoxManager->GetConfirmBox<T>() : nullptr;
     }
+
+    // Red points, by dotted key; the root's own system keeps them and the open keys.
+
+    void RegisterRedpoint(std::string_view key, Redpoint& rp) { redpointSystem.Register(key, rp); }
+    bool UnregisterRedpoint(std::string_view key, const Redpoint& rp) { return redpointSystem.Unregister(key, rp); }
+    void OpenRedpoint(std::string_view key) { redpointSystem.EnableRedpoint(key); }
+    bool IsRedpointOpen(std::string_view key) const { return redpointSystem.IsRedpointOpen(key); }
+    void CloseRedpoint(std::string_view key) { redpointSystem.DisableRedpoint(key); }
 
     /// The whole interface.
     void Show();
@@ -135,6 +145,8 @@ public:
     /// Each carries a StateImage.
     engine::Ref<engine::Button> btnPetStatus;
     engine::Ref<engine::Button> btnAutoFight;
+    /// Made with the root; the keys it opened go with it.
+    RedpointSystem redpointSystem;
 
     // The tooltips, hidden before a change of map.
     engine::Ref<GameItemPopupBox> itemPopupBox;

@@ -170,3 +170,17 @@ void GameUIWorldLink::RefreshShowBagFull() {
 }
 
 }  // namespace game
+
+namespace game {
+
+// Red points
+
+void GameUIWorldLink::OpenRedpoint(std::string_view key) {
+    if (GameUI* root = GameUI::Instance()) root->OpenRedpoint(key);
+}
+
+void GameUIWorldLink::CloseRedpoint(std::string_view key) {
+    if (GameUI* root = GameUI::Instance()) root->CloseRedpoint(key);
+}
+
+}  // namespace game

@@ -45,6 +45,10 @@ public:
 
     // The bag.
     void RefreshShowBagFull() override;
+
+    // Red points.
+    void OpenRedpoint(std::string_view key) override;
+    void CloseRedpoint(std::string_view key) override;
 };
 
 }  // namespace game

@@ -40,6 +40,7 @@ children:
     SampleControl: { onClick: $onClose, onStep: { call: $onStep, with: 2 } }
 )");
         Write("widgets/pair.yaml", R"(parameters: { first: "", second: "" }
+SampleView: { panel: $left.inner }
 children:
   - { use: widgets/panel, id: left, title: $first }
   - { use: widgets/panel, title: $second, width: 10 }
@@ -101,6 +102,8 @@ children:
     EXPECT_EQ(pair.Child(1).GetComponent<SampleView>()->title, "Two");
     EXPECT_EQ(RectNode::From(&pair.Child(1))->GetLayout().sizeDelta.x, 10);
     EXPECT_EQ(pair.Child(1).GetComponent<SampleView>()->panel.Get(), &pair.Child(1).Child(0));
+    // A widget reaches into the widgets it uses by their ids.
+    EXPECT_EQ(pair.GetComponent<SampleView>()->panel.Get(), pair.Child(0).Find("inner"));
 
     const auto& label = *inner.Child(1).GetComponent<SampleView>();
     EXPECT_EQ(label.color, engine::Color::Parse("#DDB96E"));

@@ -1,0 +1,91 @@
+#include "gameCore/views/items/GameRoleEquipItem.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Color.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RectNode.h"
+#include "gameBase/UIKit/IconImage.h"
+#include "gameBase/UIKit/StateImage.h"
+#include "gameConfigs/ItemTmpl.h"
+#include "gameCore/state/GameItemGrid.h"
+#include "gameCore/views/items/GameRoleEquipPage.h"
+
+namespace game {
+
+DAVO_COMPONENT(GameRoleEquipItem, engine::Component);
+
+namespace {
+
+constexpr engine::Color kWornOutTint{1, 0, 0, 1};
+
+}  // namespace
+
+void GameRoleEquipItem::OnCreated() {
+    mRectT = dynamic_cast<engine::RectNode*>(&GetNode());
+    mPage = GetNode().GetComponentInParents<GameRoleEquipPage>();
+}
+
+GameRoleEquipPage* GameRoleEquipItem::Page() const {
+    return mPage.Get();
+}
+
+engine::RectNode& GameRoleEquipItem::RectT() {
+    if (!mRectT) mRectT = dynamic_cast<engine::RectNode*>(&GetNode());
+    return *mRectT;
+}
+
+void GameRoleEquipItem::SetItemGridData(std::shared_ptr<GameItemGrid> data) {
+    itemData = std::move(data);
+    RefreshUI();
+}
+
+void GameRoleEquipItem::RefreshUI() {
+    if (!itemData || itemData->IsEmpty()) {
+        SetIcon(-1, 0, 0, false);
+        SetItemCorner(0);
+        return;
+    }
+    const data::config::ItemTmpl* tmpl = itemData->tmpl();
+    // An item whose row is missing shows as an empty slot, but keeps its bind state.
+    if (tmpl) {
+        SetIcon(tmpl->icon, tmpl->glow, itemData->TryGetStrengthenLevel(), itemData->isDurableZero());
+    } else {
+        SetIcon(-1, 0, 0, false);
+    }
+    SetItemCorner(itemData->item()->byBind);
+}
+
+void GameRoleEquipItem::SetIcon(std::int32_t id, std::int32_t glow, std::int32_t strengthenLevel, bool isShowRedColor) {
+    if (!itemIcon) return;
+    if (id == -1) {
+        itemIcon->GetNode().SetShown(false);
+        return;
+    }
+    itemIcon->GetNode().SetShown(true);
+    itemIcon->SetIcon3(id, glow, strengthenLevel);
+    itemIcon->SetImageColor(isShowRedColor ? kWornOutTint : engine::kWhite);
+}
+
+void GameRoleEquipItem::SetItemCorner(std::int32_t st) {
+    if (itemCorner) itemCorner->SetState(st);
+}
+
+void GameRoleEquipItem::ShowItemPopup(const std::shared_ptr<GameItemGrid>& data) {
+    (void)data;
+}
+
+void GameRoleEquipItem::OnClick(const engine::PointerEvent& /*event*/) {
+    const double now = engine::Clock::RealTime();
+    const double previous = preClickTime;
+    preClickTime = now;
+    if (itemData && !itemData->IsEmpty()) {
+        if (previous >= 0 && now - previous < kDoubleTapTime) {
+            (void)itemData;
+        } else {
+            ShowItemPopup(itemData);
+        }
+    }
+    if (mPage) mPage->SetSelectItem(this);
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "gameCore/views/items/GameRoleView.h"
+
+#include <memory>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Label.h"
+#include "gameBase/UIKit/TabView.h"
+#include "gameCore/state/DataCache.h"
+#include "gameCore/state/DataPool.h"
+#include "gameCore/state/GameItemGrid.h"
+
+namespace game {
+
+DAVO_COMPONENT(GameRoleView, GameView);
+
+namespace {
+
+constexpr std::string_view kBagItemDoubleClicked = "BagItemDoubleClicked";
+
+bool HasGuild(std::int32_t guildId) {
+    return guildId != 0 && guildId != -1;
+}
+
+}  // namespace
+
+void GameRoleView::OnOpend() {
+    const DataCache& cache = DataCache::Instance();
+    if (tittle) tittle->SetText(cache.playerRoleName().value_or(""));
+    if (guildInfo) {
+        const std::int32_t guildId = cache.playerGuildId();
+        // A guild name that is not cached yet shows at the next opening.
+        guildInfo->SetText(HasGuild(guildId) ? DataPool::Instance().RequestGuildName(guildId).value_or("") : "");
+    }
+    if (mTabView) mTabView->SetSelectedIndex(0);
+}
+
+bool GameRoleView::OnViewEvent(std::string_view eventType, const std::any& param) {
+    if (eventType != kBagItemDoubleClicked) return false;
+    const auto* slot = std::any_cast<std::shared_ptr<GameItemGrid>>(&param);
+    if (!slot || !*slot || (*slot)->TmplId() <= kEquipTmplIdFloor) return false;
+    return true;
+}
+
+}  // namespace game
