@@ -9,6 +9,7 @@
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
+#include "sandbox/Skills.h"
 #include "sandbox/World.h"
 #include "sulo.CoreModule/ByteBuffer.h"
 #include "sulo.CoreModule/ByteReader.h"
@@ -424,11 +425,11 @@ void World::LearnFromBook(std::int32_t roleId, const NET_SIC_learn_skill& reques
     const ItemTmpl* row = item ? ItemTmpl::Find(item->dw_data_id) : nullptr;
     // The book names the skill that it teaches; the request cannot pick another.
     if (!row || row->special_function != ItemRules::kSkillBook || row->special_function_value_1 != request.dwSkillID) {
-        answer.dw_error_code = Refusal::kNothingToUse;
+        answer.dw_error_code = Skills::kNoBook;
         return player.link->Send(Messages::Alone(answer));
     }
     if (player.role.level < row->level) {
-        answer.dw_error_code = Refusal::kUseLevelTooLow;
+        answer.dw_error_code = Skills::kLevelTooLowToLearn;
         return player.link->Send(Messages::Alone(answer));
     }
     Replies learned;
