@@ -214,6 +214,13 @@ void World::LookAtEquipment(std::int32_t roleId, const nolt::NET_SIC_get_remote_
     NET_SIS_get_remote_role_equip_info look{};
     look.dw_role_id = request.dw_role_id;
     look.dw_hero_id = request.dw_hero_id;
+    // Its attributes as its class, level and pieces give them.
+    const auto attributes = [&look](const Player& shown) {
+        look.nAtt = AttributeBlock(shown.role).nAtt;
+        for (const auto& [type, value] : AttributesOf(shown)) {
+            if (type >= 0 && static_cast<std::size_t>(type) < look.nAtt.size()) look.nAtt[type] = value;
+        }
+    };
     Role shown{};
     if (const auto player = mPlayers.find(request.dw_role_id); player != mPlayers.end()) {
         const Player& other = player->second;
@@ -224,10 +231,7 @@ void World::LookAtEquipment(std::int32_t roleId, const nolt::NET_SIC_get_remote_
                                [](std::int32_t id) { return static_cast<std::int16_t>(id); });
         look.AvatarEquip = AvatarOf(other.role.id).value_or(StarterAvatar(shown.classType, shown.sex));
         look.sEquip = WornViewsOf(other.role.id).value_or(std::vector<tagEquipViewInfo>{});
-        look.nAtt = AttributeBlock(shown).nAtt;
-        for (const auto& [type, value] : AttributesOf(other)) {
-            if (type >= 0 && static_cast<std::size_t>(type) < look.nAtt.size()) look.nAtt[type] = value;
-        }
+        attributes(other);
     } else if (const auto resident = mResidents.find(request.dw_role_id);
                resident != mResidents.end() && resident->second.isRole) {
         const Resident& other = resident->second;
@@ -239,7 +243,10 @@ void World::LookAtEquipment(std::int32_t roleId, const nolt::NET_SIC_get_remote_
             look.AvatarEquip = other.outfit->Avatar();
             look.sEquip = other.outfit->WornViews();
         }
-        look.nAtt = AttributeBlock(shown).nAtt;
+        Player dressed;
+        dressed.role = shown;
+        dressed.bag = other.outfit;
+        attributes(dressed);
     } else {
         return viewer->second.link->Send(
             Messages::Alone(item::NET_SIS_get_remote_role_equip_info_offline{kNotInWorld}));

@@ -8,6 +8,7 @@
 #include "gameProtocal/skill/Skills.h"
 #include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/RemoteUnits.h"
+#include "sandbox/ItemRules.h"
 #include "sandbox/Skills.h"
 
 namespace test {
@@ -296,6 +297,7 @@ TEST_F(WorldRolesTest, AnotherRolesEquipmentIsShownForPlayersAndSimulatedOnesAnd
     const auto stroller = aylaLink->Taken<NET_SIS_get_remote_role_equip_info>().at(0);
     EXPECT_EQ(stroller.nLevel, 18);
     EXPECT_EQ(stroller.sEquip.size(), 9u) << "eight pieces and the hair";
+    EXPECT_GT(stroller.nAtt.at(sandbox::ItemRules::Attribute::kDefenceMin), 0) << "the armour's defence counts";
     EXPECT_TRUE(std::ranges::any_of(
         stroller.sEquip, [](const tagEquipViewInfo& piece) { return piece.dw_data_id == 9110101 && piece.nPos == 0; }));
     // The figure in view wears the same.
