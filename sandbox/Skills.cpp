@@ -77,11 +77,12 @@ float LevelPower(std::int32_t tmplId) {
     return 1 + kPowerPerLevel * static_cast<float>(level - 1);
 }
 
-nolt::tagSkillMsgInfo ToMessage(const SkillRecord& skill) {
+nolt::tagSkillMsgInfo ToMessage(const SkillRecord& skill, bool autoUse) {
     nolt::tagSkillMsgInfo message{};
     message.dwID = skill.skillId;
     message.nLevel = skill.level;
     message.nProficiency = skill.proficiency;
+    message.bAutoUse = autoUse;
     return message;
 }
 

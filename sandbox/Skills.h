@@ -60,8 +60,8 @@ std::optional<std::int32_t> LearnRefusal(std::int32_t skillId, std::int32_t clas
 /// How much harder a skill's level strikes or mends than its first, by the level's template.
 float LevelPower(std::int32_t tmplId);
 
-/// The record as the role's client reads it.
-nolt::tagSkillMsgInfo ToMessage(const SkillRecord& skill);
+/// The record as the role's client reads it, with the switch of its automatic use.
+nolt::tagSkillMsgInfo ToMessage(const SkillRecord& skill, bool autoUse);
 
 }  // namespace Skills
 }  // namespace sandbox

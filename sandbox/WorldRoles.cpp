@@ -82,7 +82,8 @@ void World::Practise(Player& player, std::int32_t skillId, std::int32_t amount) 
     SkillRecord* skill = FindSkill(player.skills, skillId);
     if (!skill || !Skills::Practise(*skill, amount)) return;
     // The proficiency is kept when the role leaves; only a new level is kept at once.
-    player.link->Send(Messages::Alone(NET_SIS_update_skill{Skills::ToMessage(*skill)}));
+    player.link->Send(
+        Messages::Alone(NET_SIS_update_skill{Skills::ToMessage(*skill, player.autoUse.contains(skill->skillId))}));
 }
 
 void World::OnKill(Player& killer, const Resident& creature) {
@@ -188,7 +189,7 @@ void World::LevelUpSkill(std::int32_t roleId, const nolt::NET_SIC_level_up_skill
                         skill->level);
     Replies told;
     Messages::Reply(told, answer);
-    Messages::Reply(told, NET_SIS_update_skill{Skills::ToMessage(*skill)});
+    Messages::Reply(told, NET_SIS_update_skill{Skills::ToMessage(*skill, player.autoUse.contains(skill->skillId))});
     player.link->Send(std::move(told));
     if (Skills::LevelUpRefusal(*skill, player.role.level) == Skills::kAtHighestLevel) {
         GrantTitle(player, Titles::kAdept);
@@ -204,7 +205,7 @@ std::int32_t World::LearnSkill(Player& player, std::int32_t firstLevelTmpl, Repl
     player.skills.push_back({skillId, 1, 0});
     SaveSkills(player);
     sulo::Logger::Debug("game server: role {0} learnt the skill {1}", player.role.id, skillId);
-    Messages::Reply(told, NET_SIS_add_skill{Skills::ToMessage(player.skills.back())});
+    Messages::Reply(told, NET_SIS_add_skill{Skills::ToMessage(player.skills.back(), false)});
     return 0;
 }
 
@@ -321,7 +322,8 @@ std::optional<std::string> World::ProgressCommand(Player& player, const std::vec
         }
         *skill = changed;
         SaveSkills(player);
-        player.link->Send(Messages::Alone(NET_SIS_update_skill{Skills::ToMessage(*skill)}));
+        player.link->Send(
+            Messages::Alone(NET_SIS_update_skill{Skills::ToMessage(*skill, player.autoUse.contains(skill->skillId))}));
         return sulo::Format("skill {0} at level {1} with {2} proficiency", skill->skillId, skill->level,
                             skill->proficiency);
     }

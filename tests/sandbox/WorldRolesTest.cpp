@@ -28,6 +28,7 @@ constexpr std::int32_t kWarden = 108;
 constexpr std::int32_t kCleave = 10;
 constexpr std::int32_t kWarCry = 11;
 constexpr std::int32_t kWeaponMastery = 13;
+constexpr std::int32_t kManaShield = 25;
 constexpr std::int32_t kTome = 1201;
 
 class WorldRolesTest : public SteppedWorld {
@@ -100,6 +101,15 @@ TEST_F(WorldRolesTest, ANewRoleKnowsItsActiveClassSkillsAndUseTeachesThemUpToWha
     const auto capped = ayla->Taken<NET_SIS_update_skill>();
     EXPECT_EQ(capped.back().Skill.nProficiency, asked);
     EXPECT_EQ(capped.size(), 2u) << "the gm command's update and the first cast's";
+
+    // A skill's new record keeps its automatic use switched on.
+    const auto maelis = Enter("Maelis", kTown, kSquare, 2);
+    mWorld.SetAutoUse(mIds["Maelis"], {0, kManaShield * 100 + 1, true});
+    maelis->TakeAll();
+    ASSERT_THAT(Command("Maelis", "proficiency 25 10"), HasSubstr("10 proficiency"));
+    const auto switched = maelis->Taken<NET_SIS_update_skill>();
+    ASSERT_FALSE(switched.empty());
+    EXPECT_TRUE(switched.back().Skill.bAutoUse);
 }
 
 TEST_F(WorldRolesTest, ASkillRisesWhenItsProficiencyAndTheRolesLevelAllowAndTheStoreKeepsIt) {
