@@ -147,7 +147,7 @@ public:
     // A role's titles, skills and the look at another role's equipment (WorldRoles.cpp).
 
     /// The titles that the role owns, the timed ones that ran out dropped.
-    nolt::title::NET_SIS_get_role_titles Titles(std::int32_t roleId);
+    nolt::title::NET_SIS_get_role_titles TitleList(std::int32_t roleId);
     /// The role wears the titles: each slot that changes is told to the role and to whoever sees it. A request for
     /// a title that the role does not own, or for one title twice, changes nothing.
     void WearTitles(std::int32_t roleId, const nolt::title::NET_SIC_use_role_title& request);

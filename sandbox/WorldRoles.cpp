@@ -97,7 +97,7 @@ void World::OnLevelReached(Player& player) {
     if (player.role.level >= Titles::kRisingStarLevel) GrantTitle(player, Titles::kRisingStar);
 }
 
-nolt::title::NET_SIS_get_role_titles World::Titles(std::int32_t roleId) {
+nolt::title::NET_SIS_get_role_titles World::TitleList(std::int32_t roleId) {
     title::NET_SIS_get_role_titles list{};
     const auto found = mPlayers.find(roleId);
     if (found == mPlayers.end()) return list;

@@ -50,7 +50,7 @@ protected:
 
     std::vector<std::int32_t> TitleIds(std::string_view role) {
         std::vector<std::int32_t> ids;
-        for (const auto& owned : mWorld.Titles(mIds.at(std::string(role))).byData) ids.push_back(owned.dwTitleID);
+        for (const auto& owned : mWorld.TitleList(mIds.at(std::string(role))).byData) ids.push_back(owned.dwTitleID);
         return ids;
     }
 
@@ -259,7 +259,7 @@ TEST_F(WorldRolesTest, ATimedTitleRunsOutAndComesOffWhileALastingOneIsKeptAcross
 
     sandbox::World restarted(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR), {.strollers = 0});
     restarted.Join(mIds["Ayla"], std::make_shared<KeptLink>());
-    const auto kept = restarted.Titles(mIds["Ayla"]).byData;
+    const auto kept = restarted.TitleList(mIds["Ayla"]).byData;
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[1].dwTitleID, 4);
     const auto answer = restarted.RoleState(mIds["Ayla"], NET_SIC_get_role_init_state::ERIT_Att);
