@@ -38,6 +38,7 @@ constexpr std::array<StrollerKit, 8> kStrollerKits{{
     {"Seren", {9100302, 9200302, 9400101, 9400301}},
 }};
 constexpr std::int32_t kLevelStep = 100;
+
 SkillRecord* FindSkill(std::vector<SkillRecord>& skills, std::int32_t skillId) {
     const auto found = std::ranges::find(skills, skillId, &SkillRecord::skillId);
     return found == skills.end() ? nullptr : &*found;
@@ -88,7 +89,7 @@ void World::Practise(Player& player, std::int32_t skillId, std::int32_t amount) 
 
 void World::OnKill(Player& killer, const Resident& creature) {
     if (const auto title = Titles::EarnedByKill(creature.tmpl, creature.stats.isBoss)) GrantTitle(killer, *title);
-    for (const SkillRecord& skill : std::vector(killer.skills)) {
+    for (const SkillRecord& skill : killer.skills) {
         if (Skills::IsPassive(skill.skillId)) Practise(killer, skill.skillId, Skills::kProficiencyPerKill);
     }
 }
@@ -106,11 +107,6 @@ nolt::title::NET_SIS_get_role_titles World::TitleList(std::int32_t roleId) {
         list.byData.push_back({owned.titleId, PackServerDate(owned.gainedAt)});
     }
     return list;
-}
-
-bool World::GrantTitle(std::int32_t roleId, std::int32_t titleId) {
-    const auto found = mPlayers.find(roleId);
-    return found != mPlayers.end() && GrantTitle(found->second, titleId);
 }
 
 bool World::GrantTitle(Player& player, std::int32_t titleId) {
@@ -226,7 +222,6 @@ void World::LookAtEquipment(std::int32_t roleId, const nolt::NET_SIC_get_remote_
     if (const auto player = mPlayers.find(request.dw_role_id); player != mPlayers.end()) {
         const Player& other = player->second;
         shown = other.role;
-        look.nPKvalue = other.pkMode;
         const Titles::Worn worn = Titles::WornOf(other.titles);
         std::ranges::transform(worn, look.u16CurActTitleID.begin(),
                                [](std::int32_t id) { return static_cast<std::int16_t>(id); });

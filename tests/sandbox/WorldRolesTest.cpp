@@ -9,6 +9,7 @@
 #include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/RemoteUnits.h"
 #include "sandbox/ItemRules.h"
+#include "sandbox/RoleRecord.h"
 #include "sandbox/Skills.h"
 
 namespace test {
@@ -320,6 +321,24 @@ TEST_F(WorldRolesTest, AnotherRolesEquipmentIsShownForPlayersAndSimulatedOnesAnd
         EXPECT_THAT(aylaLink->Taken<item::NET_SIS_get_remote_role_equip_info_offline>(),
                     ElementsAre(FieldsAre(sandbox::World::kNotInWorld)));
     }
+}
+
+TEST_F(WorldRolesTest, ItemsAndTitlesAreDatedByTheWorldsWallClock) {
+    const auto ayla = Enter("Ayla", kTown, kSquare);
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto answer = mWorld.RoleState(mIds["Ayla"], NET_SIC_get_role_init_state::ERIT_Item);
+    const auto bag = Decoded<NET_SIS_get_role_init_state_item>(answer.value().front()->msgData.GetAllReadBuff());
+    ASSERT_FALSE(bag.byData.empty());
+    EXPECT_NEAR(static_cast<double>(sandbox::UnpackServerDate(bag.byData[0].dwCreateTime)), static_cast<double>(now),
+                5);
+
+    mNow += 48h;
+    ayla->TakeAll();
+    ASSERT_THAT(Command("Ayla", "title 7"), HasSubstr("gained"));
+    const auto gained = ayla->Taken<title::NET_SIS_net_titles>().at(0);
+    EXPECT_NEAR(static_cast<double>(sandbox::UnpackServerDate(gained.dw_time)), static_cast<double>(now + 48 * 3600),
+                5);
 }
 
 }  // namespace
