@@ -209,7 +209,7 @@ bool GameSession::OnProgressPacket(const sulo::Packet& packet, Replies& replies)
         return true;
     };
     return handle(std::type_identity<title::NET_SIC_get_role_titles>{},
-                  [&](const auto&) { Messages::Reply(replies, mWorld.Titles(roleId)); }) ||
+                  [&](const auto&) { Messages::Reply(replies, mWorld.TitleList(roleId)); }) ||
            handle(std::type_identity<title::NET_SIC_use_role_title>{},
                   [&](const auto& m) { mWorld.WearTitles(roleId, m); }) ||
            handle(std::type_identity<NET_SIC_level_up_skill>{},

@@ -9,11 +9,11 @@
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
+#include "sandbox/Skills.h"
 #include "sandbox/World.h"
 #include "sulo.CoreModule/ByteBuffer.h"
 #include "sulo.CoreModule/ByteReader.h"
 #include "sulo.CoreModule/Logger.h"
-#include "sulo.CoreModule/TimeUtil.h"
 
 namespace sandbox {
 namespace {
@@ -36,10 +36,6 @@ constexpr std::int32_t kBookNotInBag = 5;
 // The item being used as the client names it: by serial, and the target of none.
 constexpr std::int32_t kNoTarget = -1;
 
-std::int64_t UnixNow() {
-    return sulo::TimeUtil::GetUnixTime();
-}
-
 /// The attack pair of the class, which its own strength raises.
 std::pair<std::int32_t, std::int32_t> ClassAttackPair(std::int32_t classType) {
     switch (classType) {
@@ -55,7 +51,7 @@ void World::SetupItems(Player& player) {
     // Serials go on from the highest that the store has seen, so that no item comes back under a new one's.
     mNextSerial = std::max(mNextSerial, mStore.LastItemSerial());
     player.bag.emplace(
-        kBagSlots, kWarehouseSlots, [this] { return ++mNextSerial; }, UnixNow);
+        kBagSlots, kWarehouseSlots, [this] { return ++mNextSerial; }, [this] { return WallClockNow(); });
     if (const auto stored = mStore.Items(player.role.id)) {
         NET_SIS_get_role_init_state_item contents{};
         try {
@@ -68,7 +64,7 @@ void World::SetupItems(Player& player) {
             sulo::Logger::Error("game server: the items of role {0} cannot be read ({1}); it starts afresh",
                                 player.role.id, e.what());
             player.bag.emplace(
-                kBagSlots, kWarehouseSlots, [this] { return ++mNextSerial; }, UnixNow);
+                kBagSlots, kWarehouseSlots, [this] { return ++mNextSerial; }, [this] { return WallClockNow(); });
         }
     }
     player.silver = kStartingSilver;
@@ -369,7 +365,7 @@ void World::UseItem(std::int32_t roleId, const NET_SIC_use_item& request) {
     if (row->vocation_limit > 0 && row->vocation_limit != player.role.classType) {
         return refuse(Refusal::kUseWrongClass);
     }
-    if (ItemRules::HasExpired(*row, *item, UnixNow())) return refuse(Refusal::kUseExpired);
+    if (ItemRules::HasExpired(*row, *item, WallClockNow())) return refuse(Refusal::kUseExpired);
 
     answer.bInmmediate = 1;
     Replies told;

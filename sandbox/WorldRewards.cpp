@@ -206,12 +206,11 @@ nolt::NET_SIS_get_role_init_state_skill World::SkillList(const Player& player) c
     NET_SIS_get_role_init_state_skill list{};
     const Clock::time_point now = mOptions.now();
     for (const SkillRecord& record : player.skills) {
-        tagSkillMsgInfo skill = Skills::ToMessage(record);
         const std::int32_t skillId = record.skillId;
+        tagSkillMsgInfo skill = Skills::ToMessage(record, player.autoUse.contains(skillId));
         if (const auto ready = player.readyAt.find(skillId); ready != player.readyAt.end() && ready->second > now) {
             skill.nCoolDown = Milliseconds(ready->second - now);
         }
-        skill.bAutoUse = player.autoUse.contains(skillId);
         list.Skill.push_back(skill);
     }
     return list;
