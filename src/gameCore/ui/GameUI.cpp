@@ -26,6 +26,8 @@
 #include "gameCore/ui/PlayerHeadPanel.h"
 #include "gameCore/ui/TargetHeadPanel.h"
 #include "gameCore/ui/widgets/UIOnlyShowInSpecificSceneType.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
+#include "gameCore/views/items/GameTextPopupBox.h"
 #include "gameCore/world/GameScene.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/pet/Pets.h"
@@ -158,6 +160,9 @@ void GameUI::AfterGameSceneChanged(const data::config::SceneTmpl* sceneTmpl) {
 void GameUI::BeforeGameSceneChanged(std::uint8_t /*crossSceneType*/) {
     if (viewManager) viewManager->CloseAll();
     if (confirmBoxManager) confirmBoxManager->CloseAll();
+    // The tooltips.
+    if (textPopupBox) textPopupBox->Hide();
+    if (itemPopupBox) itemPopupBox->Hide();
     if (menuPopup) menuPopup->Hide();
     // The target belongs to the map that is being left.
     if (targetHeadPanel) targetHeadPanel->SetTarget(nullptr);

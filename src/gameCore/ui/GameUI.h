@@ -33,6 +33,8 @@ class StateImage;
 namespace game {
 
 class GameFloatingTips;
+class GameItemPopupBox;
+class GameTextPopupBox;
 class GameScrollerTip;
 class GameTextRecords;
 class MenuPopup;
@@ -85,7 +87,7 @@ public:
 
     /// Shows the elements meant for the new map's kind and hides the others.
     void AfterGameSceneChanged(const data::config::SceneTmpl* sceneTmpl);
-    /// Closes every view and box and hides the popup menu.
+    /// Closes every view and box and hides the tooltips and the popup menu.
     void BeforeGameSceneChanged(std::uint8_t crossSceneType);
 
     /// Asks the server for another role's equipment, whose answer opens the view of that role.
@@ -131,6 +133,10 @@ public:
     engine::Ref<engine::Button> btnPetStatus;
     engine::Ref<engine::Button> btnAutoFight;
 
+    // The tooltips, hidden before a change of map.
+    engine::Ref<GameItemPopupBox> itemPopupBox;
+    engine::Ref<GameTextPopupBox> textPopupBox;
+
 protected:
     void OnCreated() override;
     void OnStart() override;
@@ -149,7 +155,9 @@ private:
     DAVO_FIELDS(GameUI, staticCanvas, uiCamera, playerController, viewManager, confirmBoxManager, menuPopup,
                 floatingTips, scrollerTip, funcListAnimator, textRecords, OpenView, CloseView, OpenOrCloseView,
                 (void(std::string_view))OpenConfirmBox, ChangeFoldFuncList, playerHeadPanel, targetHeadPanel,
-                btnPetStatus, btnAutoFight, OnPetStatusClicked, OnAutoFightClicked, OnAutoSelectNextEnemyTargetClicked);
+                btnPetStatus, btnAutoFight, OnPetStatusClicked, OnAutoFightClicked, OnAutoSelectNextEnemyTargetClicked,
+                // The tooltips.
+                itemPopupBox, textPopupBox);
 };
 
 }  // namespace game

@@ -9,6 +9,9 @@
 #include "engine/scene/Node.h"
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
+#include "gameCore/views/items/GameTextPopupBox.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/SVR2DCamera.h"
 
@@ -46,6 +49,11 @@ std::optional<engine::Hit> CastAt(const engine::Camera& camera, engine::Vec2 scr
 }  // namespace
 
 void SceneTouch::OnPointerDown(const engine::PointerEvent& event) {
+    // A press on the world puts the tooltips away at once, whether or not it commands the player.
+    if (GameUI* root = GameUI::Instance()) {
+        if (root->itemPopupBox) root->itemPopupBox->Hide();
+        if (root->textPopupBox) root->textPopupBox->Hide();
+    }
     const engine::Camera* camera = CommandingCamera();
     if (!camera) return;
     const auto ground = engine::Layer::Find("Ground");

@@ -9,7 +9,7 @@ class CEntity;
 class GameScene;
 
 /// The touch layer under every other element of the HUD: a press on the world's ground sends the local player there,
-/// and a tap on a unit is that unit's click. It draws nothing.
+/// and a tap on a unit is that unit's click. Any press on it hides the tooltips. It draws nothing.
 class SceneTouch : public gamebase::TouchIntercept, public engine::PressHandler {
 public:
     /// How far into the scene a touch is looked for, in world units.
