@@ -5,10 +5,13 @@
 #include <cmath>
 
 #include "gameConfigs/BuffTmpl.h"
+#include "gameConfigs/CultivateAttribute.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/RoleLevelUp.h"
+#include "gameConfigs/RoleTitle.h"
 #include "gameConfigs/SkillShow.h"
 #include "gameConfigs/SkillTmpl.h"
+#include "gameConfigs/WeaponUpgrade.h"
 
 namespace sandbox::Combat {
 namespace {
@@ -19,10 +22,6 @@ constexpr std::array<std::int32_t, 5> kWarriorSkills{10, 11, 12, 14, 13};
 constexpr std::array<std::int32_t, 6> kMageSkills{20, 21, 22, 24, 25, 23};
 constexpr std::array<std::int32_t, 6> kTaoistSkills{35, 30, 31, 32, 34, 33};
 constexpr std::array<std::int32_t, 5> kAssassinSkills{40, 41, 42, 44, 43};
-
-// The role levels at which the second and third level of every class skill come.
-constexpr std::int32_t kSecondSkillLevel = 8;
-constexpr std::int32_t kThirdSkillLevel = 16;
 
 constexpr std::int32_t kMissInHundred = 8;
 constexpr std::int32_t kCritInHundred = 15;
@@ -110,24 +109,33 @@ const std::array<StatsEntry, 11> kCreatures{{
 
 constexpr std::int32_t kSilver = 8'999'999;
 // A goblin always leaves its ear and a few coins.
-const std::array<Drop, 5> kGoblinLoot{
-    {{kSilver, 5, 15, 100}, {1502, 1, 1, 100}, {1001, 1, 1, 25}, {1401, 2, 4, 20}, {1402, 2, 4, 15}}};
-const std::array<Drop, 4> kChiefLoot{{{kSilver, 30, 60, 100}, {1003, 1, 2, 50}, {1301, 1, 1, 30}, {1201, 1, 1, 10}}};
+const std::array<Drop, 6> kGoblinLoot{{{kSilver, 5, 15, 100},
+                                       {1502, 1, 1, 100},
+                                       {1001, 1, 1, 25},
+                                       {1401, 2, 4, 20},
+                                       {1402, 2, 4, 15},
+                                       {9400301, 1, 1, 5}}};
+const std::array<Drop, 6> kChiefLoot{{{kSilver, 30, 60, 100},
+                                      {1003, 1, 2, 50},
+                                      {1301, 1, 1, 30},
+                                      {1201, 1, 1, 10},
+                                      {9400002, 1, 1, 20},
+                                      {9400101, 1, 1, 15}}};
 const std::array<Drop, 6> kCryptLoot{
     {{kSilver, 8, 20, 60}, {1001, 1, 1, 20}, {1002, 1, 1, 20}, {1401, 2, 4, 15}, {1402, 2, 4, 10}, {1302, 1, 1, 5}}};
-const std::array<Drop, 5> kWardenLoot{
-    {{1503, 1, 1, 100}, {kSilver, 200, 400, 100}, {1005, 1, 2, 100}, {1303, 1, 1, 50}, {1304, 1, 1, 25}}};
-
-constexpr std::array<Drop, 2> kStarterPotions{{{1001, 10, 10, 100}, {1002, 10, 10, 100}}};
-constexpr std::array<Drop, 4> kTaoistStarter{
-    {{1001, 10, 10, 100}, {1002, 10, 10, 100}, {1401, 40, 40, 100}, {1402, 40, 40, 100}}};
+const std::array<Drop, 6> kWardenLoot{{{1503, 1, 1, 100},
+                                       {kSilver, 200, 400, 100},
+                                       {1005, 1, 2, 100},
+                                       {1303, 1, 1, 50},
+                                       {1304, 1, 1, 25},
+                                       {9400003, 1, 1, 50}}};
 
 struct PotionEntry {
     std::int32_t tmpl;
     Potion potion;
 };
-constexpr std::array<PotionEntry, 5> kPotions{
-    {{1001, {50, 0}}, {1002, {0, 40}}, {1003, {200, 0}}, {1004, {0, 160}}, {1005, {120, 120}}}};
+constexpr std::array<PotionEntry, 6> kPotions{
+    {{1001, {50, 0}}, {1002, {0, 40}}, {1003, {200, 0}}, {1004, {0, 160}}, {1005, {120, 120}}, {1006, {80, 0}}}};
 
 // The creatures' swings: a claw, a bone arrow, a dark bolt, the warden's stomp, the wyvern's bite.
 constexpr std::int32_t kClaw = 9001;
@@ -150,7 +158,11 @@ void LoadTables(const std::filesystem::path& contentDir) {
     if (SkillShow::IsConfigsEmpty()) SkillShow::LoadConfigs(tables);
     if (BuffTmpl::IsConfigsEmpty()) BuffTmpl::LoadConfigs(tables);
     if (ItemTmpl::IsConfigsEmpty()) ItemTmpl::LoadConfigs(tables);
+    // Upgrade levels lend the extras of their attribute rows.
+    if (WeaponUpgrade::IsConfigsEmpty()) WeaponUpgrade::LoadConfigs(tables);
+    if (CultivateAttribute::IsConfigsEmpty()) CultivateAttribute::LoadConfigs(tables);
     if (RoleLevelUp::IsConfigsEmpty()) RoleLevelUp::LoadConfigs(tables);
+    if (RoleTitle::IsConfigsEmpty()) RoleTitle::LoadConfigs(tables);
 }
 
 std::span<const std::int32_t> ClassSkills(std::int32_t classType) {
@@ -161,11 +173,6 @@ std::span<const std::int32_t> ClassSkills(std::int32_t classType) {
         case 4: return kAssassinSkills;
         default: return {};
     }
-}
-
-std::int32_t SkillLevelAt(std::int32_t roleLevel) {
-    if (roleLevel >= kThirdSkillLevel) return 3;
-    return roleLevel >= kSecondSkillLevel ? 2 : 1;
 }
 
 SkillEffect EffectOf(std::int32_t skillId) {
@@ -212,11 +219,6 @@ std::span<const Drop> LootOf(std::int32_t lootId) {
         case 108: return kWardenLoot;
         default: return {};
     }
-}
-
-std::span<const Drop> StarterItems(std::int32_t classType) {
-    if (classType == 3) return kTaoistStarter;
-    return kStarterPotions;
 }
 
 std::optional<Potion> PotionOf(std::int32_t tmpl) {

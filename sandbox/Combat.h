@@ -14,7 +14,7 @@ namespace sandbox {
 /// they drop, how a blow is rolled and how experience adds up to levels.
 namespace Combat {
 
-/// Reads the skill, buff, item and level tables that the fight needs, unless they are read already.
+/// Reads the skill, buff, item, level and title tables that the world needs, unless they are read already.
 void LoadTables(const std::filesystem::path& contentDir);
 
 /// The highest level that a role reaches.
@@ -57,8 +57,6 @@ inline constexpr std::int32_t kWarCry = 1101;
 
 /// The skills of a class, as skill ids, the normal attack first.
 std::span<const std::int32_t> ClassSkills(std::int32_t classType);
-/// The level of a class skill that a role of that level knows: its template is skill id × 100 + level.
-std::int32_t SkillLevelAt(std::int32_t roleLevel);
 
 /// What a skill does besides the blow that its template describes.
 struct SkillEffect {
@@ -115,9 +113,6 @@ struct Drop {
     std::int32_t chance = 100;
 };
 std::span<const Drop> LootOf(std::int32_t lootId);
-
-/// What a new role of the class carries into the world.
-std::span<const Drop> StarterItems(std::int32_t classType);
 
 /// What a potion restores; nothing for an item that is no potion.
 struct Potion {

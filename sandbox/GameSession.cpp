@@ -8,6 +8,7 @@
 #include "gameProtocal/session/GameMaster.h"
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
+#include "gameProtocal/title/Titles.h"
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
@@ -128,6 +129,8 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
         return true;
     }
     if (OnFightPacket(packet)) return true;
+    if (OnItemPacket(packet)) return true;
+    if (OnProgressPacket(packet, replies)) return true;
     if (Messages::Is<NET_SIC_gm_command>(packet)) {
         const std::string command =
             sulo::CodingHelper::DecodeUnicode(Messages::Read<NET_SIC_gm_command>(packet).szCommand);
@@ -167,6 +170,51 @@ bool GameSession::OnFightPacket(const sulo::Packet& packet) {
            handle(std::type_identity<pet::NET_SIC_pet_start_fighting>{},
                   [&](const auto& m) { mWorld.OrderPet(roleId, m); }) ||
            handle(std::type_identity<NET_SIC_start_hang>{}, [&](const auto& m) { mWorld.Hang(roleId, m); });
+}
+
+bool GameSession::OnItemPacket(const sulo::Packet& packet) {
+    const auto roleId = mRoleId.value_or(0);
+    // Each is read whether or not a role is chosen, so that a malformed one still closes the connection.
+    const auto handle = [&]<class T>(std::type_identity<T>, auto act) {
+        if (!Messages::Is<T>(packet)) return false;
+        const auto message = Messages::Read<T>(packet);
+        if (mRoleId) act(message);
+        return true;
+    };
+    return handle(std::type_identity<NET_SIC_equip>{}, [&](const auto& m) { mWorld.Equip(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_unequip>{}, [&](const auto& m) { mWorld.Unequip(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_item_position_change>{},
+                  [&](const auto& m) { mWorld.MoveItem(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_item_position_change_extend>{},
+                  [&](const auto& m) { mWorld.MoveItemAcross(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_stack_item>{}, [&](const auto& m) { mWorld.StackItems(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_item_reorder>{}, [&](const auto& m) { mWorld.ReorderItems(roleId, m); }) ||
+           handle(std::type_identity<item::NET_SIC_role_putdown_item>{},
+                  [&](const auto& m) { mWorld.PutDown(roleId, m); }) ||
+           handle(std::type_identity<item::NET_SIC_sell_to_shop>{}, [&](const auto& m) { mWorld.Sell(roleId, m); }) ||
+           handle(std::type_identity<equip::NET_SIC_Decompose_begin>{},
+                  [&](const auto& m) { mWorld.Recycle(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_use_luck_you>{}, [&](const auto& m) { mWorld.UseLuck(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_learn_skill>{}, [&](const auto& m) { mWorld.LearnFromBook(roleId, m); });
+}
+
+bool GameSession::OnProgressPacket(const sulo::Packet& packet, Replies& replies) {
+    const auto roleId = mRoleId.value_or(0);
+    // Each is read whether or not a role is chosen, so that a malformed one still closes the connection.
+    const auto handle = [&]<class T>(std::type_identity<T>, auto act) {
+        if (!Messages::Is<T>(packet)) return false;
+        const auto message = Messages::Read<T>(packet);
+        if (mRoleId) act(message);
+        return true;
+    };
+    return handle(std::type_identity<title::NET_SIC_get_role_titles>{},
+                  [&](const auto&) { Messages::Reply(replies, mWorld.Titles(roleId)); }) ||
+           handle(std::type_identity<title::NET_SIC_use_role_title>{},
+                  [&](const auto& m) { mWorld.WearTitles(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_level_up_skill>{},
+                  [&](const auto& m) { mWorld.LevelUpSkill(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_get_remote_role_equip_info>{},
+                  [&](const auto& m) { mWorld.LookAtEquipment(roleId, m); });
 }
 
 bool GameSession::IsGameMaster(std::string_view roleName) const {

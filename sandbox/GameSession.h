@@ -59,6 +59,10 @@ private:
     bool OnWorldPacket(const sulo::Packet& packet, Replies& replies);
     /// The messages of the fight; false for any other.
     bool OnFightPacket(const sulo::Packet& packet);
+    /// The item requests: wearing, moving, sorting, using, dropping, selling and recycling.
+    bool OnItemPacket(const sulo::Packet& packet);
+    /// The messages of a role's titles, skill levels and the look at another's equipment; false for any other.
+    bool OnProgressPacket(const sulo::Packet& packet, Replies& replies);
     bool IsGameMaster(std::string_view roleName) const;
 
     Store& mStore;

@@ -32,6 +32,16 @@ std::int32_t PackServerDate(std::int64_t unixSeconds) {
     return static_cast<std::int32_t>(packed);
 }
 
+std::int64_t UnpackServerDate(std::int32_t packed) {
+    using namespace std::chrono;
+    const auto bits = static_cast<std::uint32_t>(packed);
+    const auto field = [bits](int shift, std::uint32_t mask) { return (bits >> shift) & mask; };
+    const year_month_day date{year(static_cast<int>(field(26, 0x3F)) + 2000), month(field(22, 0xF)),
+                              day(field(17, 0x1F))};
+    const auto local = sys_days(date) + hours(field(12, 0x1F)) + minutes(field(6, 0x3F)) + seconds(field(0, 0x3F));
+    return duration_cast<seconds>(local.time_since_epoch() - hours(8)).count();
+}
+
 std::int32_t StarterLook(std::int32_t classType, std::uint8_t sex, std::size_t displayPosition) {
     if (classType < 1 || classType > kLastClass) return 0;
     const std::int32_t forSex = sex == 0 ? 2 : 1;

@@ -22,5 +22,7 @@ std::int32_t StarterLook(std::int32_t classType, std::uint8_t sex, std::size_t d
 /// The calendar time in the server's zone, UTC+8, in the 32 bits of a server date: second, minute, hour, day, month
 /// and year - 2000 in 6, 6, 5, 5, 4 and 6 bits from the lowest.
 std::int32_t PackServerDate(std::int64_t unixSeconds);
+/// The Unix seconds of a packed server date.
+std::int64_t UnpackServerDate(std::int32_t packed);
 
 }  // namespace sandbox

@@ -38,6 +38,27 @@ CREATE TABLE IF NOT EXISTS roles(
 CREATE TABLE IF NOT EXISTS settings(
     role INTEGER PRIMARY KEY REFERENCES roles(id),
     data BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS items(
+    role INTEGER PRIMARY KEY REFERENCES roles(id),
+    contents BLOB NOT NULL,
+    silver INTEGER NOT NULL,
+    last_serial INTEGER NOT NULL);
+)";
+
+// A role's skills and titles, in the order of their rows.
+constexpr std::string_view kRoleProgressSchema = R"(
+CREATE TABLE IF NOT EXISTS role_skills(
+    role INTEGER NOT NULL REFERENCES roles(id),
+    skill INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    proficiency INTEGER NOT NULL,
+    PRIMARY KEY(role, skill));
+CREATE TABLE IF NOT EXISTS role_titles(
+    role INTEGER NOT NULL REFERENCES roles(id),
+    title INTEGER NOT NULL,
+    gained INTEGER NOT NULL,
+    slot INTEGER NOT NULL,
+    PRIMARY KEY(role, title));
 )";
 
 constexpr mode_t kOwnerOnly = 0600;
@@ -139,6 +160,7 @@ Store::Store(const std::filesystem::path& file) : mDb(nullptr, &sqlite3_close) {
     try {
         Execute("PRAGMA foreign_keys = ON");
         Execute(kSchema);
+        Execute(kRoleProgressSchema);
         Upgrade();
     } catch (const std::exception& e) {
         throw SandboxError("the store " + file.string() + " cannot be used: " + e.what());
@@ -271,6 +293,92 @@ void Store::SetSettings(std::int32_t roleId, sulo::ByteView data) {
                      "INSERT INTO settings(role, data) VALUES(?1, ?2) ON CONFLICT(role) DO UPDATE SET data = ?2");
     upsert.Bind(roleId).Bind(data);
     upsert.StepChange();
+}
+
+std::optional<Store::RoleItems> Store::Items(std::int32_t roleId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT contents, silver FROM items WHERE role = ?1");
+    query.Bind(roleId);
+    if (!query.Step()) return std::nullopt;
+    return RoleItems{query.Blob(0), query.Int(1)};
+}
+
+void Store::SetItems(std::int32_t roleId, const RoleItems& items, std::int64_t lastSerial) {
+    const std::lock_guard lock(mMutex);
+    Statement upsert(mDb.get(),
+                     "INSERT INTO items(role, contents, silver, last_serial) VALUES(?1, ?2, ?3, ?4) "
+                     "ON CONFLICT(role) DO UPDATE SET contents = ?2, silver = ?3, last_serial = ?4");
+    upsert.Bind(roleId).Bind(sulo::ByteView(items.contents)).Bind(items.silver).Bind(lastSerial);
+    upsert.StepChange();
+}
+
+std::int64_t Store::LastItemSerial() {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT COALESCE(MAX(last_serial), 0) FROM items");
+    query.Step();
+    return query.Int(0);
+}
+
+// A role's skills and titles.
+
+std::optional<std::vector<SkillRecord>> Store::Skills(std::int32_t roleId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT skill, level, proficiency FROM role_skills WHERE role = ?1 ORDER BY rowid");
+    query.Bind(roleId);
+    std::vector<SkillRecord> skills;
+    while (query.Step()) {
+        skills.push_back({static_cast<std::int32_t>(query.Int(0)), static_cast<std::int32_t>(query.Int(1)),
+                          static_cast<std::int32_t>(query.Int(2))});
+    }
+    if (skills.empty()) return std::nullopt;
+    return skills;
+}
+
+void Store::SetSkills(std::int32_t roleId, const std::vector<SkillRecord>& skills) {
+    const std::lock_guard lock(mMutex);
+    Execute("BEGIN");
+    try {
+        Statement clear(mDb.get(), "DELETE FROM role_skills WHERE role = ?1");
+        clear.Bind(roleId).StepChange();
+        for (const SkillRecord& skill : skills) {
+            Statement insert(mDb.get(),
+                             "INSERT INTO role_skills(role, skill, level, proficiency) VALUES(?1, ?2, ?3, ?4)");
+            insert.Bind(roleId).Bind(skill.skillId).Bind(skill.level).Bind(skill.proficiency).StepChange();
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
+}
+
+std::vector<TitleRecord> Store::Titles(std::int32_t roleId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT title, gained, slot FROM role_titles WHERE role = ?1 ORDER BY rowid");
+    query.Bind(roleId);
+    std::vector<TitleRecord> titles;
+    while (query.Step()) {
+        titles.push_back(
+            {static_cast<std::int32_t>(query.Int(0)), query.Int(1), static_cast<std::int32_t>(query.Int(2))});
+    }
+    return titles;
+}
+
+void Store::SetTitles(std::int32_t roleId, const std::vector<TitleRecord>& titles) {
+    const std::lock_guard lock(mMutex);
+    Execute("BEGIN");
+    try {
+        Statement clear(mDb.get(), "DELETE FROM role_titles WHERE role = ?1");
+        clear.Bind(roleId).StepChange();
+        for (const TitleRecord& title : titles) {
+            Statement insert(mDb.get(), "INSERT INTO role_titles(role, title, gained, slot) VALUES(?1, ?2, ?3, ?4)");
+            insert.Bind(roleId).Bind(title.titleId).Bind(title.gainedAt).Bind(title.slot).StepChange();
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
 }
 
 }  // namespace sandbox

@@ -44,6 +44,27 @@ struct Role {
     std::int64_t exp = 0;
 };
 
+/// The accounts, roles, settings blocks and items, in one SQLite file. Any thread may call; the calls take turns.
+/// One skill that a role has learnt: its level and the proficiency gathered at that level.
+struct SkillRecord {
+    std::int32_t skillId = 0;
+    std::int32_t level = 1;
+    std::int32_t proficiency = 0;
+
+    bool operator==(const SkillRecord&) const = default;
+};
+
+/// One title that a role owns: when it was gained, and the slot that wears it.
+struct TitleRecord {
+    std::int32_t titleId = 0;
+    /// Unix seconds.
+    std::int64_t gainedAt = 0;
+    /// 0 to 2, or -1 while it is not worn.
+    std::int32_t slot = -1;
+
+    bool operator==(const TitleRecord&) const = default;
+};
+
 /// The accounts, roles and settings blocks, in one SQLite file. Any thread may call; the calls take turns.
 class Store {
 public:
@@ -72,6 +93,26 @@ public:
     /// Nothing when none was stored.
     std::optional<sulo::Bytes> Settings(std::int32_t roleId);
     void SetSettings(std::int32_t roleId, sulo::ByteView data);
+
+    /// A role's item containers, in the form of the role's item block, and its silver.
+    struct RoleItems {
+        sulo::Bytes contents;
+        std::int64_t silver = 0;
+    };
+    /// Nothing before the role first came into the world.
+    std::optional<RoleItems> Items(std::int32_t roleId);
+    /// `lastSerial` is the highest item serial handed out so far.
+    void SetItems(std::int32_t roleId, const RoleItems& items, std::int64_t lastSerial);
+    /// The highest item serial that the store has seen handed out; 0 for none.
+    std::int64_t LastItemSerial();
+    // A role's skills and titles.
+
+    /// In the order learnt; nothing before the role first came into the world.
+    std::optional<std::vector<SkillRecord>> Skills(std::int32_t roleId);
+    void SetSkills(std::int32_t roleId, const std::vector<SkillRecord>& skills);
+    /// In the order gained.
+    std::vector<TitleRecord> Titles(std::int32_t roleId);
+    void SetTitles(std::int32_t roleId, const std::vector<TitleRecord>& titles);
 
 private:
     class Statement;

@@ -161,6 +161,7 @@ void World::Populate() {
         stroller.level = who.level;
         stroller.titleId = who.titleId;
         stroller.guildId = who.guildId;
+        stroller.outfit = StrollerOutfit(who.name, who.classType, who.sex);
         stroller.maxHp = VitalsOf(who.classType, who.level).maxHp;
         stroller.home = homes.empty() ? town->Born().at : homes[i % homes.size()];
         stroller.radius = kStrollRadius;
@@ -215,6 +216,7 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
     player.link = std::move(link);
     player.speed = VitalsOf(player.role.classType, player.role.level).speed;
     SetupFight(player);
+    SetupProgress(player);
 
     const WorldMap* map = FindMap(player.role.mapId);
     Point at{player.role.x, player.role.y};
@@ -254,6 +256,8 @@ void World::SaveAll() {
 void World::SavePlace(const Player& player) {
     const Point at = player.motion.At(mOptions.now());
     mStore.SetRolePlace(player.role.id, player.mapId, at.x, at.y);
+    SaveItems(player);
+    SaveSkills(player);
 }
 
 void World::RemoveFromView(const Player& player) {
@@ -407,6 +411,10 @@ void World::StandResident(Resident& resident, Clock::time_point now) {
 void World::Tick() {
     const Clock::time_point now = mOptions.now();
     TickFight(now);
+    if (now >= mNextTitleCheck) {
+        mNextTitleCheck = now + kTitleCheckGap;
+        for (auto& [id, player] : mPlayers) ExpireTitles(player);
+    }
     for (auto& [id, resident] : mResidents) {
         if (FightOf(resident, now)) continue;
         if (resident.isMoving) {
@@ -462,29 +470,41 @@ nolt::NET_SIS_get_remote_role_state World::RoleRecord(const RoleLooks& looks, co
 
 nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock::time_point now) {
     const Role& role = player.role;
-    return RoleRecord({.id = role.id,
-                       .classType = role.classType,
-                       .sex = role.sex,
-                       .level = role.level,
-                       .hurt = player.hurt,
-                       .runSpeed = player.speed,
-                       .state = player.state,
-                       .pkMode = player.pkMode,
-                       .buffs = BuffRecords(player.buffs, now)},
-                      player.motion, player.facing, now);
+    auto record = RoleRecord({.id = role.id,
+                              .classType = role.classType,
+                              .sex = role.sex,
+                              .level = role.level,
+                              .hurt = player.hurt,
+                              .runSpeed = player.speed,
+                              .state = player.state,
+                              .pkMode = player.pkMode,
+                              .buffs = BuffRecords(player.buffs, now)},
+                             player.motion, player.facing, now);
+    // It shows what it wears, and the health that its pieces lend.
+    if (player.bag) record.RoleData.AvatarEquip = player.bag->Avatar();
+    const Vitals vitals = PlayerVitals(player);
+    record.RoleData.nAtt = RemoteAttributes(vitals.maxHp, player.hurt, vitals.maxMp, player.speed);
+    const Titles::Worn worn = Titles::WornOf(player.titles);
+    record.RoleData.u16CurActTitleID0 = worn[0];
+    record.RoleData.u16CurActTitleID1 = worn[1];
+    record.RoleData.u16CurActTitleID2 = worn[2];
+    return record;
 }
 
 nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Clock::time_point now) {
     // Its record tells the pace of a run, of which a stroll is a part.
-    return RoleRecord({.id = resident.id,
-                       .classType = resident.classType,
-                       .sex = resident.sex,
-                       .level = resident.level,
-                       .guildId = resident.guildId,
-                       .titleId = resident.titleId,
-                       .hurt = resident.hurt,
-                       .runSpeed = resident.speed / kWalkingPace},
-                      resident.motion, resident.facing, now);
+    auto record = RoleRecord({.id = resident.id,
+                              .classType = resident.classType,
+                              .sex = resident.sex,
+                              .level = resident.level,
+                              .guildId = resident.guildId,
+                              .titleId = resident.titleId,
+                              .hurt = resident.hurt,
+                              .runSpeed = resident.speed / kWalkingPace},
+                             resident.motion, resident.facing, now);
+    // A simulated player shows what it wears.
+    if (resident.outfit) record.RoleData.AvatarEquip = resident.outfit->Avatar();
+    return record;
 }
 
 nolt::NET_SIS_get_remote_creature_state World::CreatureRecordOf(const Resident& resident, Clock::time_point now) const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,19 +17,27 @@
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/combat/Death.h"
 #include "gameProtocal/combat/PKMode.h"
+#include "gameProtocal/equip/Decompose.h"
+#include "gameProtocal/item/Deals.h"
+#include "gameProtocal/item/Equipment.h"
 #include "gameProtocal/item/GroundItems.h"
+#include "gameProtocal/item/ItemMoves.h"
 #include "gameProtocal/item/ItemUse.h"
+#include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/map/Triggers.h"
 #include "gameProtocal/pet/Pets.h"
 #include "gameProtocal/skill/Skills.h"
+#include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
 #include "gameProtocal/world/Names.h"
 #include "gameProtocal/world/RemoteUnits.h"
-#include "sandbox/Bag.h"
 #include "sandbox/Combat.h"
+#include "sandbox/Containers.h"
 #include "sandbox/FrameServer.h"
+#include "sandbox/RoleState.h"
 #include "sandbox/Store.h"
+#include "sandbox/Titles.h"
 #include "sandbox/WorldMap.h"
 
 namespace sandbox {
@@ -113,6 +122,44 @@ public:
     /// Moves the residents on.
     void Tick();
 
+    // Items: the bag, the warehouse and the worn equipment (WorldItems.cpp). Each request is answered, and since an
+    // answer of wearing, using, dropping, selling or recycling moves nothing in the client, the move or the removal
+    // follows it, with the count that remains.
+
+    void Equip(std::int32_t roleId, const nolt::NET_SIC_equip& request);
+    void Unequip(std::int32_t roleId, const nolt::NET_SIC_unequip& request);
+    /// A move or split within a container.
+    void MoveItem(std::int32_t roleId, const nolt::NET_SIC_item_position_change& request);
+    /// A move between the bag and the warehouse.
+    void MoveItemAcross(std::int32_t roleId, const nolt::NET_SIC_item_position_change_extend& request);
+    /// The first step of sorting: the partial stacks join, and the client sends the order that it wants.
+    void StackItems(std::int32_t roleId, const nolt::NET_SIC_stack_item& request);
+    void ReorderItems(std::int32_t roleId, const nolt::NET_SIC_item_reorder& request);
+    void PutDown(std::int32_t roleId, const nolt::item::NET_SIC_role_putdown_item& request);
+    void Sell(std::int32_t roleId, const nolt::item::NET_SIC_sell_to_shop& request);
+    void Recycle(std::int32_t roleId, const nolt::equip::NET_SIC_Decompose_begin& request);
+    void UseLuck(std::int32_t roleId, const nolt::NET_SIC_use_luck_you& request);
+    /// Reading a skill book: the book goes when the skill is learned.
+    void LearnFromBook(std::int32_t roleId, const nolt::NET_SIC_learn_skill& request);
+    /// What an online role wears, as another role looks at it, and how it looks; nothing for one not in the world.
+    std::optional<std::vector<nolt::tagEquipViewInfo>> WornViewsOf(std::int32_t roleId) const;
+    std::optional<nolt::tagAvatarEquip> AvatarOf(std::int32_t roleId) const;
+    // A role's titles, skills and the look at another role's equipment (WorldRoles.cpp).
+
+    /// The titles that the role owns, the timed ones that ran out dropped.
+    nolt::title::NET_SIS_get_role_titles Titles(std::int32_t roleId);
+    /// The role wears the titles: each slot that changes is told to the role and to whoever sees it. A request for
+    /// a title that the role does not own, or for one title twice, changes nothing.
+    void WearTitles(std::int32_t roleId, const nolt::title::NET_SIC_use_role_title& request);
+    /// Gives the role a title, told to its client; false when it has it already or the tables do not know it.
+    bool GrantTitle(std::int32_t roleId, std::int32_t titleId);
+    /// Raises a skill a level when its proficiency and the role's level allow: the answer, then the skill's record.
+    void LevelUpSkill(std::int32_t roleId, const nolt::NET_SIC_level_up_skill& request);
+    /// Shows the role another role's equipment: a player in the world or a simulated one; any other is offline.
+    void LookAtEquipment(std::int32_t roleId, const nolt::NET_SIC_get_remote_role_equip_info& request);
+    /// The refusal of a look at a role that is not in the world.
+    static constexpr std::int32_t kNotInWorld = 20;
+
 private:
     /// A straight move from one point to another, or a stand when both are the same.
     struct Motion {
@@ -174,6 +221,8 @@ private:
         std::int32_t ownerId = 0;
         /// It appeared after the world began, and goes for good when it dies.
         bool isSummoned = false;
+        /// What a simulated player wears.
+        std::optional<Containers> outfit;
     };
 
     /// A player's role on its connection.
@@ -198,7 +247,8 @@ private:
         std::map<std::int32_t, Clock::time_point> readyAt;
         /// The switch skills whose automatic use is on, by skill id.
         std::set<std::int32_t> autoUse;
-        std::optional<Bag> bag;
+        /// Its bag, warehouse and worn equipment.
+        std::optional<Containers> bag;
         std::int64_t silver = 0;
         /// A held spell: its template, its target and when it strokes next and ends.
         struct Channel {
@@ -219,6 +269,9 @@ private:
         /// Creatures give it no chase of their own, for a game master who only walks; striking one still provokes it.
         bool isUnnoticed = false;
         Clock::time_point nextRegain{};
+        // Its skills in the order learnt and its titles in the order gained (WorldRoles.cpp).
+        std::vector<SkillRecord> skills;
+        std::vector<TitleRecord> titles;
     };
 
     /// A map's name and a point of it, for the log and a game master.
@@ -281,6 +334,8 @@ private:
         /// From when anybody may pick it up, and when it goes.
         Clock::time_point freeAt{};
         Clock::time_point vanishesAt{};
+        /// The item itself, when a role put it down: it keeps its record when it is picked up again.
+        std::optional<StoredItem> record;
     };
 
     Fighter FindFighter(std::int32_t unitId);
@@ -352,6 +407,53 @@ private:
     nolt::NET_SIS_get_remote_creature_state CreatureRecordOf(const Resident& resident, Clock::time_point now) const;
     sulo::PacketPtr EnteringView(const Resident& resident, Clock::time_point now) const;
 
+    // Items (WorldItems.cpp).
+
+    /// The role's containers as the store keeps them, or its starter kit when it has none yet.
+    void SetupItems(Player& player);
+    void SaveItems(const Player& player);
+    /// Its health, mana and pace with what it wears.
+    static Vitals PlayerVitals(const Player& player);
+    /// The role's attributes that its class, level and worn pieces give, by type.
+    static std::map<std::int32_t, std::int32_t> AttributesOf(const Player& player);
+    /// The strength of its blows: the middle of its class's attack range.
+    static std::int32_t PlayerAttack(const Player& player);
+    /// After a change of the worn pieces at those positions: the figure's new look to everyone who sees it, the
+    /// role's new attributes and weight to its client, and the store.
+    void WornChanged(Player& player, std::span<const std::int16_t> positions,
+                     const std::map<std::int32_t, std::int32_t>& before);
+    void SendWeight(const Player& player);
+    /// Teaches the role a skill from a book, which names the skill's first-level template: 0, with the skill's
+    /// messages in `told`, or the E_LearnSkill code of the refusal. Defined with the role's skills.
+    std::int32_t LearnSkill(Player& player, std::int32_t firstLevelTmpl, Replies& told);
+    /// For a game master's commands of items; nothing when the verb is not one of them.
+    std::optional<std::string> ItemCommand(Player& player, const std::vector<std::string>& words);
+    // A role's titles and skills (WorldRoles.cpp).
+
+    /// Its skills and titles from the store; a role that comes in for the first time starts with its class's skills
+    /// and the newcomer's title.
+    void SetupProgress(Player& player);
+    void SaveSkills(const Player& player);
+    /// The template of the level that the role has learnt, or null.
+    const game::data::config::SkillTmpl* LearntSkill(const Player& player, std::int32_t skillId) const;
+    /// Adds proficiency to a learnt skill and tells the role's client when it grew.
+    void Practise(Player& player, std::int32_t skillId, std::int32_t amount);
+    /// The titles and proficiency that a kill earns.
+    void OnKill(Player& killer, const Resident& creature);
+    void OnLevelReached(Player& player);
+    bool GrantTitle(Player& player, std::int32_t titleId);
+    /// Drops the timed titles that ran out, and takes them off.
+    void ExpireTitles(Player& player);
+    void TellWornTitle(const Player& player, std::size_t slot, std::int32_t titleId);
+    /// The wall clock as the world's clock moves it on, in Unix seconds.
+    std::int64_t WallClockNow() const;
+    /// For a game master's commands of titles and skills; nothing when the verb is not one of them.
+    std::optional<std::string> ProgressCommand(Player& player, const std::vector<std::string>& words);
+    /// How often the timed titles are looked at.
+    static constexpr std::chrono::seconds kTitleCheckGap{1};
+    /// What a simulated player of that name, class and sex wears; nothing for one that the town does not know.
+    static std::optional<Containers> StrollerOutfit(std::string_view name, std::int32_t classType, std::uint8_t sex);
+
     Store& mStore;
     const std::map<std::int32_t, std::shared_ptr<const WorldMap>> mMaps;
     const Options mOptions;
@@ -362,6 +464,11 @@ private:
     std::vector<PendingHit> mPendingHits;
     std::map<std::int64_t, GroundItem> mGroundItems;
     std::int64_t mNextSerial = 0;
+    // Where the wall clock stood when the world's clock did, for the dates of titles.
+    const Clock::time_point mClockStart = mOptions.now();
+    const std::int64_t mUnixStart =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    Clock::time_point mNextTitleCheck{};
 };
 
 }  // namespace sandbox

@@ -15,6 +15,7 @@
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
+#include "sandbox/Skills.h"
 #include "sandbox/World.h"
 #include "sulo.CoreModule/Logger.h"
 
@@ -73,12 +74,6 @@ std::int32_t MaxMpOf(const Role& role) {
     return VitalsOf(role.classType, role.level).maxMp;
 }
 
-const SkillTmpl* KnownSkill(const Role& role, std::int32_t skillId) {
-    const auto skills = Combat::ClassSkills(role.classType);
-    if (std::ranges::find(skills, skillId) == skills.end()) return nullptr;
-    return SkillTmpl::Find(skillId * 100 + Combat::SkillLevelAt(role.level));
-}
-
 }  // namespace
 
 World::Fighter World::FindFighter(std::int32_t unitId) {
@@ -92,14 +87,12 @@ World::Fighter World::FindFighter(std::int32_t unitId) {
 }
 
 std::int32_t World::MaxHpOf(const Fighter& unit) const {
-    if (unit.player) return VitalsOf(unit.player->role.classType, unit.player->role.level).maxHp;
+    if (unit.player) return PlayerVitals(*unit.player).maxHp;
     return unit.resident->maxHp;
 }
 
 std::int32_t World::AttackOf(const Fighter& unit) const {
-    const float attack =
-        static_cast<float>(unit.player ? Combat::RoleAttack(unit.player->role.classType, unit.player->role.level)
-                                       : unit.resident->stats.attack);
+    const float attack = static_cast<float>(unit.player ? PlayerAttack(*unit.player) : unit.resident->stats.attack);
     return static_cast<std::int32_t>(HasBuff(unit.Buffs(), Combat::kWarCry) ? attack * kWarCryGives : attack);
 }
 
@@ -153,7 +146,7 @@ void World::Cast(std::int32_t roleId, const NET_SIC_skill& cast) {
 
     if (caster.IsDead()) return refuse(Combat::kCasterDead);
     const std::int32_t skillId = cast.dwSkillID / 100;
-    const SkillTmpl* skill = KnownSkill(player.role, skillId);
+    const SkillTmpl* skill = LearntSkill(player, skillId);
     if (!skill || skill->id != cast.dwSkillID) return refuse(Combat::kUnknownSkill);
     const SkillShow* show = SkillShow::Find(skillId * 100 + 1);
     if (show && show->UseType == kPassiveSkill) return refuse(Combat::kPassive);
@@ -225,6 +218,7 @@ void World::Cast(std::int32_t roleId, const NET_SIC_skill& cast) {
     if (consumed) player.bag->Take(consumed->n64_serial, 1, own);
     player.link->Send(std::move(own));
     if (skill->MP != 0) SendMana(player);
+    Practise(player, skillId, Skills::kProficiencyPerCast);
 }
 
 void World::Release(const Fighter& caster, const SkillTmpl& skill, std::int32_t targetId, Point point, Point direction,
@@ -420,6 +414,7 @@ void World::Die(const Fighter& unit, std::int32_t killerId, std::uint8_t cause, 
     if (!killer.player) return;
     DropLoot(creature, killer.id, now);
     GainExp(*killer.player, creature.stats.exp, true);
+    OnKill(*killer.player, creature);
 }
 
 void World::AddBuff(const Fighter& unit, std::int32_t buffId, std::int32_t sourceId, Clock::time_point now) {
@@ -512,7 +507,7 @@ void World::Revive(std::int32_t roleId, const NET_SIC_role_revive& request) {
     player.mpUsed = 0;
     SetState(unit, player.state & ~Combat::kDead);
     ToViewers(player.mapId, Messages::Alone(NET_SIS_role_revive{0, roleId, player.mapId, at.x, 0, at.y}));
-    const Vitals vitals = VitalsOf(player.role.classType, player.role.level);
+    const Vitals vitals = PlayerVitals(player);
     player.link->Send(Messages::Alone(NET_SIS_mutiple_role_att_change{
         roleId, {{OwnAttribute::kHp, vitals.maxHp}, {OwnAttribute::kMp, vitals.maxMp}}}));
     ToViewers(player.mapId,
@@ -556,7 +551,7 @@ void World::SetAutoUse(std::int32_t roleId, const NET_C2S_skill_auto_use& reques
     if (found == mPlayers.end()) return;
     Player& player = found->second;
     const std::int32_t skillId = request.dwSkillId / 100;
-    const SkillTmpl* skill = KnownSkill(player.role, skillId);
+    const SkillTmpl* skill = LearntSkill(player, skillId);
     const SkillShow* show = SkillShow::Find(skillId * 100 + 1);
     NET_S2C_skill_auto_use answer{0, request.dwHeroId, request.dwSkillId, request.bAutoUse};
     if (!skill || !show || show->UseType != kSwitchSkill) {
@@ -632,7 +627,7 @@ void World::TickFight(Clock::time_point now) {
             }
         }
         for (const std::int32_t skillId : player.autoUse) {
-            const SkillTmpl* skill = KnownSkill(player.role, skillId);
+            const SkillTmpl* skill = LearntSkill(player, skillId);
             const Combat::SkillEffect effect = Combat::EffectOf(skillId);
             const auto ready = player.readyAt.find(skillId);
             if (!skill || (ready != player.readyAt.end() && ready->second > now) || !player.inView) continue;
@@ -646,7 +641,7 @@ void World::TickFight(Clock::time_point now) {
         }
         if (now < player.nextRegain) continue;
         player.nextRegain = now + kRegainGap;
-        const Vitals vitals = VitalsOf(player.role.classType, player.role.level);
+        const Vitals vitals = PlayerVitals(player);
         if (player.mpUsed > 0) {
             player.mpUsed = std::max(0, player.mpUsed - std::max(1, vitals.maxMp * kMpRegainInHundred / 100));
             SendMana(player);

@@ -11,6 +11,7 @@
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/world/RemoteChanges.h"
+#include "sandbox/CommandWords.h"
 #include "sandbox/Messages.h"
 #include "sandbox/RoleState.h"
 #include "sandbox/World.h"
@@ -34,25 +35,6 @@ struct Guild {
     std::string_view name;
 };
 constexpr std::array<Guild, 2> kGuilds{{{1, "Ember Guard"}, {2, "Night Owls"}}};
-
-std::vector<std::string> Words(std::string_view text) {
-    std::istringstream stream{std::string(text)};
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;) words.push_back(word);
-    return words;
-}
-
-/// The whole text as a number, or nothing.
-template <class T>
-std::optional<T> Parse(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(value)) return std::nullopt;
-    }
-    return value;
-}
 
 bool SameName(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -179,6 +161,8 @@ std::string World::Command(std::int32_t roleId, std::string_view command) {
         return sulo::Format("{0} has {1} health left", words[1], left);
     }
     if (auto result = FightCommand(player, words)) return *result;
+    if (auto result = ItemCommand(player, words)) return *result;
+    if (auto result = ProgressCommand(player, words)) return *result;
     return "unknown command: " + std::string(command);
 }
 

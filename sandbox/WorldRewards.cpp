@@ -15,6 +15,7 @@
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
+#include "sandbox/Skills.h"
 #include "sandbox/World.h"
 #include "sulo.CoreModule/TimeUtil.h"
 
@@ -50,12 +51,7 @@ std::int32_t Milliseconds(Clock::duration duration) {
 }  // namespace
 
 void World::SetupFight(Player& player) {
-    player.bag.emplace(Bag(kBagSlots, [this] { return ++mNextSerial; }));
-    player.silver = kStartingSilver;
-    Replies ignored;
-    for (const Combat::Drop& item : Combat::StarterItems(player.role.classType)) {
-        player.bag->Add(item.item, item.least, 0, 0, ignored);
-    }
+    SetupItems(player);
 }
 
 void World::GainExp(Player& player, std::int64_t gain, bool byKill) {
@@ -81,7 +77,7 @@ void World::SetLevel(Player& player, std::int32_t level, std::int64_t exp) {
                                 player.role.id, static_cast<std::int16_t>(player.role.level), 0,
                                 static_cast<std::int32_t>(exp), static_cast<std::int16_t>(old)}));
     // A new level comes with full health and mana.
-    const Vitals vitals = VitalsOf(player.role.classType, player.role.level);
+    const Vitals vitals = PlayerVitals(player);
     player.hurt = 0;
     player.mpUsed = 0;
     player.link->Send(Messages::Alone(NET_SIS_mutiple_role_att_change{player.role.id,
@@ -96,10 +92,7 @@ void World::SetLevel(Player& player, std::int32_t level, std::int64_t exp) {
                                                                  {RemoteAttribute::kMaxMp, vitals.maxMp},
                                                                  {RemoteAttribute::kMp, vitals.maxMp}}}),
               player.role.id);
-    if (Combat::SkillLevelAt(old) == Combat::SkillLevelAt(player.role.level)) return;
-    Replies skills;
-    for (const tagSkillMsgInfo& skill : SkillList(player).Skill) Messages::Reply(skills, NET_SIS_update_skill{skill});
-    player.link->Send(std::move(skills));
+    OnLevelReached(player);
 }
 
 Point World::LootPlaceNear(const WorldMap& map, std::int32_t mapId, Point centre) {
@@ -132,6 +125,12 @@ void World::DropLoot(const Resident& creature, std::int32_t ownerId, Clock::time
         item.mapId = creature.mapId;
         item.tmpl = drop.item;
         item.count = static_cast<std::int16_t>(count(mRandom));
+        if (drop.item != kSilver) {
+            // It remembers the creature and the map that it came from.
+            item.record = ItemRules::Make(drop.item, item.count, item.serial, kFromMonster, creature.tmpl,
+                                          sulo::TimeUtil::GetUnixTime());
+            if (item.record) item.record->item.dwNameID = creature.mapId;
+        }
         item.at = LootPlaceNear(*map, creature.mapId, at);
         item.ownerId = ownerId;
         item.droppedAt = now;
@@ -184,7 +183,8 @@ void World::Pickup(std::int32_t roleId, const NET_SIC_role_pickup_item& request)
     if (item->second.tmpl == kSilver) {
         player.silver += item->second.count;
         Messages::Reply(own, NET_SIS_bag_silver{player.silver, item->second.count, 0});
-    } else if (!player.bag->Add(item->second.tmpl, item->second.count, kFromMonster, 0, own)) {
+    } else if (item->second.record ? !player.bag->Put(*item->second.record, own)
+                                   : !player.bag->Add(item->second.tmpl, item->second.count, kFromMonster, 0, own)) {
         return answer(Combat::kBagFull);
     }
     answer(0);
@@ -197,44 +197,12 @@ void World::Pickup(std::int32_t roleId, const NET_SIC_role_pickup_item& request)
     ToViewers(mapId, Messages::Alone(gone));
 }
 
-void World::UseItem(std::int32_t roleId, const NET_SIC_use_item& request) {
-    const auto found = mPlayers.find(roleId);
-    if (found == mPlayers.end() || !found->second.inView) return;
-    Player& player = found->second;
-    NET_SIS_use_item answer{};
-    answer.dwSrcRoleID = roleId;
-    answer.dwTarRoleID = roleId;
-    answer.n64ItemID = request.n64ItemID;
-    answer.bAutoUse = request.bAutoUse ? 1 : 0;
-    const nolt::tagItem* item = player.bag->Find(request.n64ItemID);
-    const auto potion = item ? Combat::PotionOf(item->dw_data_id) : std::nullopt;
-    if (!potion || (player.state & Combat::kDead) != 0) {
-        answer.dw_error_code = Combat::kNoSuchItem;
-        return player.link->Send(Messages::Alone(answer));
-    }
-    answer.dw_data_id = item->dw_data_id;
-    answer.bInmmediate = 1;
-    Replies own;
-    player.bag->Take(request.n64ItemID, 1, own);
-    Messages::Reply(own, answer);
-    player.link->Send(std::move(own));
-    const Fighter self = FindFighter(roleId);
-    if (potion->hp > 0) ChangeHp(self, potion->hp, NET_SIS_role_hp_change::ERHPCC_Other, roleId, 0, false, false);
-    if (potion->mp > 0) {
-        player.mpUsed = std::max(0, player.mpUsed - potion->mp);
-        SendMana(player);
-    }
-}
-
 nolt::NET_SIS_get_role_init_state_skill World::SkillList(const Player& player) const {
     NET_SIS_get_role_init_state_skill list{};
     const Clock::time_point now = mOptions.now();
-    const std::int32_t level = Combat::SkillLevelAt(player.role.level);
-    for (const std::int32_t skillId : Combat::ClassSkills(player.role.classType)) {
-        if (!SkillTmpl::Find(skillId * 100 + level)) continue;
-        tagSkillMsgInfo skill{};
-        skill.dwID = skillId;
-        skill.nLevel = level;
+    for (const SkillRecord& record : player.skills) {
+        tagSkillMsgInfo skill = Skills::ToMessage(record);
+        const std::int32_t skillId = record.skillId;
         if (const auto ready = player.readyAt.find(skillId); ready != player.readyAt.end() && ready->second > now) {
             skill.nCoolDown = Milliseconds(ready->second - now);
         }
@@ -253,11 +221,19 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
     switch (kind) {
         case NET_SIC_get_role_init_state::ERIT_Att: {
             auto block = AttributeBlock(player.role);
-            const Vitals vitals = VitalsOf(player.role.classType, player.role.level);
+            for (const auto& [type, value] : AttributesOf(player)) {
+                if (type >= 0 && static_cast<std::size_t>(type) < block.nAtt.size()) block.nAtt[type] = value;
+            }
+            block.AvatarEquip = player.bag->Avatar();
+            const Vitals vitals = PlayerVitals(player);
             block.nAtt[OwnAttribute::kHp] = vitals.maxHp - player.hurt;
             block.nAtt[OwnAttribute::kMp] = vitals.maxMp - player.mpUsed;
             block.nCurLevelExp = player.role.exp;
             block.dwState = player.state;
+            const Titles::Worn worn = Titles::WornOf(player.titles);
+            block.u16ActTitleID0 = worn[0];
+            block.u16ActTitleID1 = worn[1];
+            block.u16ActTitleID2 = worn[2];
             block.ePKState = player.pkMode;
             block.Buff = BuffRecords(player.buffs, now);
             Messages::Reply(answer, block);
@@ -265,11 +241,7 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
         }
         case NET_SIC_get_role_init_state::ERIT_Skill: Messages::Reply(answer, SkillList(player)); return answer;
         case NET_SIC_get_role_init_state::ERIT_Item: {
-            NET_SIS_get_role_init_state_item items{};
-            items.n16SzBag = player.bag->Slots();
-            items.n16SzRoleWare = kWarehouseSlots;
-            items.byData = player.bag->Items();
-            Messages::Reply(answer, items);
+            Messages::Reply(answer, player.bag->Contents());
             return answer;
         }
         case NET_SIC_get_role_init_state::ERIT_Money: {

@@ -180,6 +180,13 @@ private:
         dot.Fill(Disc(kMiddle, 5.7F), light, Colour("goldDark"));
         Add("dot", dot);
 
+        // The red point that asks for the player's attention, over a button's corner or at a row's end.
+        Sketch redpoint({16, 16});
+        redpoint.Glow(Disc(kMiddle, 6.5F), Colour("ink").WithAlpha(0.7F), 1.5F);
+        redpoint.Fill(Disc(kMiddle, 6.5F), Colour("alertLight"), Colour("alert"));
+        redpoint.Fill(Rim(Disc(kMiddle, 6.5F), 1), Colour("textBright").WithAlpha(0.85F));
+        Add("redpoint", redpoint);
+
         Sketch knob({24, 24});
         knob.Glow(Disc({0, -1}, 9), kBlack.WithAlpha(0.8F), 2);
         knob.Fill(Disc(kMiddle, 9.5F), light, Colour("goldDark"));

@@ -117,6 +117,7 @@ TEST_F(WorldFightTest, ARefusedCastTellsOnlyTheCasterWhy) {
     ASSERT_THAT(Command("Ayla", "goto 1 15.36 18.16"), testing::HasSubstr("went"));
     const std::int32_t goblin = Spawn("Ayla", *ayla, kGoblin);
     ASSERT_THAT(Command("Ayla", "calm"), testing::HasSubstr("forget"));
+    ASSERT_THAT(Command("Ayla", "learn 13"), testing::HasSubstr("learnt"));
     ayla->TakeAll();
     struct Case {
         std::string_view what;
@@ -390,11 +391,6 @@ TEST_F(WorldFightTest, ExperienceRaisesTheLevelWithFullHealthAndTheStoreKeepsIt)
                 testing::Contains(testing::FieldsAre(sandbox::OwnAttribute::kMaxHp, sandbox::VitalsOf(1, 2).maxHp)));
     EXPECT_EQ(mStore.FindRole(mIds["Ayla"])->level, 2);
     EXPECT_EQ(mStore.FindRole(mIds["Ayla"])->exp, 50);
-    // The skills grow at their levels.
-    EXPECT_THAT(Command("Ayla", "level 8"), testing::HasSubstr("level 8"));
-    const auto skills = Of<NET_SIS_update_skill>(ayla->TakeAll());
-    ASSERT_FALSE(skills.empty());
-    EXPECT_EQ(skills[0].Skill.nLevel, 2);
     EXPECT_THAT(Command("Ayla", "level 99"), testing::HasSubstr("1 to 60"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layer.h"
@@ -23,6 +24,7 @@
 #include "gameCore/actors/states/PlayerTeleport.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/GAMECFG.h"
+#include "gameCore/state/DataCache.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameEffectManager.h"
@@ -48,6 +50,8 @@ constexpr std::int32_t kMagicDamage = 2;
 constexpr std::int32_t kPoisonDamage = 3;
 /// Below this share of health the warning loop plays.
 constexpr float kLowHpShare = 0.2F;
+/// The role's settings hold whole percents.
+constexpr float kPercent = 0.01F;
 
 bool HasBits(std::int64_t value, std::int64_t bits) {
     return (value & bits) != 0;
@@ -236,6 +240,7 @@ void CPlayerEntity::OnPlayerActorUpdate(float dt) {
             SetLogicState(nullptr);
         }
     }
+    if (!Dead()) DataCache::Instance().TryAutoUseHpMpItem(hpPercent, mpPercent, engine::Clock::RealTimeFloat());
 }
 
 bool CPlayerEntity::IsControlMoving() const {
@@ -256,12 +261,28 @@ void CPlayerEntity::SetPlayerRemoteAttribute(std::int32_t attType, std::int32_t 
 }
 
 void CPlayerEntity::UpdateHpPercent() {
+    const float before = hpPercent;
     hpPercent = Ratio(hp, hpMax);
     if (!isHadInited || Dead()) return;
+    TryAutoUseOnHpFall(before, hpPercent);
     if (hpPercent > 0 && hpPercent < kLowHpShare) {
         GameAudioManager::Instance().StartLowHpAudio();
     } else if (GameAudioManager::HadInstance()) {
         GameAudioManager::Instance().StopLowHpAudio();
+    }
+}
+
+void CPlayerEntity::TryAutoUseOnHpFall(float before, float after) {
+    const PlayerSetting& setting = PlayerSetting::Instance();
+    const float tp = static_cast<float>(setting.autoUseTpItem) * kPercent;
+    const float rp = static_cast<float>(setting.autoUseRpItem) * kPercent;
+    const auto fallsThrough = [before, after](float threshold) {
+        return threshold > 0 && before > threshold && after < threshold;
+    };
+    if (fallsThrough(tp)) {
+        DataCache::Instance().TryAutoUseTpItem(engine::Clock::RealTimeFloat());
+    } else if (fallsThrough(rp)) {
+        DataCache::Instance().TryAutoUseRpItem(engine::Clock::RealTimeFloat());
     }
 }
 

@@ -436,6 +436,8 @@ private:
     static void LogStateMismatch(const std::string& className, std::uint8_t stCode);
     void InitStates();
     void UpdateHpPercent() override;
+    /// The potions of the role's settings whose health threshold the share just fell through; at most one fires.
+    void TryAutoUseOnHpFall(float before, float after);
     /// Puts the player on walkable ground at the point, facing along the vector.
     void PlaceAt(engine::Vec2 pos, engine::Vec2 face);
     bool IsControlMoving() const;

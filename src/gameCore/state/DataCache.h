@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "gameCore/state/GameBuffData.h"
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/state/GameStallGrid.h"
+#include "gameProtocal/equip/Decompose.h"
 #include "gameProtocal/pet/Pets.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/role/Money.h"
@@ -50,11 +52,14 @@ struct NET_SIS_item_remove;
 struct NET_SIS_add_role_buffer;
 struct NET_SIS_update_role_buffer;
 struct NET_SIS_remove_role_buffer;
+// Item actions
+struct NET_SIS_sync_mall_limit_buy_info;
 }  // namespace nolt
 
 namespace game::data::config {
+struct AutoUseItem;
 struct SkillTmpl;
-}
+}  // namespace game::data::config
 
 namespace game {
 
@@ -460,6 +465,46 @@ public:
     void RequestUseTitle(std::int32_t titleID, bool use);
     void ClearTitleData() { _playerRoleTitleList.reset(); }
 
+    // Item actions: the worn slot for a new piece, the reminder to use a new item, repair costs, recycling, the
+    // automatic use of consumables and the mall's purchase limits. What they remember outlives ClearData.
+
+    /// Automatic-use rows have ids from 0 up to this bound.
+    static constexpr std::size_t kAutoUseRowCount = 8;
+
+    /// The worn slot for a piece of that EEP_ position: a free one of a wrist or finger pair, else the one of the pair
+    /// not picked last time. Any other position as it is.
+    std::int32_t GetEquipPos(std::int32_t equiItemPosType);
+    /// The better worn position for the piece, as GameItemGrid::GetEquipPromotionPosType gives it against the worn
+    /// container; -1 without one.
+    std::int32_t GetEquipPromotionPosType(const GameItemGrid& ig) const;
+    /// Whether a new bag item suits the role and is worth using at once: a piece better than one worn, or a book of
+    /// a skill not learned.
+    bool IsNeedRemindUseItem(const GameItemGrid& ig) const;
+    /// What repairing the worn piece costs with that kind of repair; 0 for an empty slot, a position outside the worn
+    /// container, a piece without its row or a kind that the row does not price.
+    std::int64_t CalculateEquipRepairNeedMoney(std::int32_t repairType, std::int32_t equipPos) const;
+    /// One worn piece for a position of 0 or more, else all of them.
+    std::int64_t CalculateRepairNeedMoney(std::int32_t repairType, std::int32_t repairPos) const;
+    /// Asks the server to recycle every bag item of those recycle types (null: the role's setting), in bag order.
+    /// The number of items asked for; 0, and nothing sent, without a bag or a match.
+    std::int32_t RecycleItems(const std::vector<std::int32_t>* enabledRecycleTypes);
+    /// Uses the first bag item of the row's lists. A time above 0 is an automatic use, which the row's cooldown and
+    /// buff group hold back and which starts the cooldown; a button passes -1. False when nothing was used.
+    bool TryAutoUseItem(std::int32_t cfgId, float curTime);
+    /// The potion rules of the role's settings, for health and mana shares of 0 to 1; at most one use a call.
+    bool TryAutoUseHpMpItem(float hpPercent, float mpPercent, float curTime);
+    bool TryAutoUseRpItem(float curTime);
+    bool TryAutoUseTpItem(float curTime);
+    /// Whether the bag holds an item of the row's first list; false for no row.
+    bool ExistedAutoUseItemInBag(const data::config::AutoUseItem* cfg) const;
+    void RefreshExistedAutoUseItemInBag();
+    /// By row id, as the last refresh found them.
+    const std::array<bool, kAutoUseRowCount>& existedAutoUseItemInBag() const { return mExistedAutoUseItemInBag; }
+    /// The count that the server synced for the mall entry; -1, no limit, when none came.
+    std::int32_t TryGetBuyLimit(std::int32_t itemId) const;
+    /// Entries the message does not name keep their counts.
+    void SetRoleBuyLimit(const nolt::NET_SIS_sync_mall_limit_buy_info& data);
+
     /// The values of the role window's placeholders; nothing before the attribute block and for an unknown key.
     std::optional<std::string> GetValue(std::string_view key) const override;
 
@@ -505,6 +550,8 @@ private:
     std::optional<MovedTmplIds> MoveItems(const ItemMove& first, const ItemMove& second, bool isSplit);
     /// Marks a slot for one notice after a move.
     void MarkRefreshGrid(std::int32_t conType, std::int32_t index);
+    /// Offers a new bag item for use at once when it deserves it.
+    void TryRemindUseItem(const std::shared_ptr<GameItemGrid>& grid) const;
 
     // Buffs
     void OnBuffListDataInited();
@@ -577,6 +624,17 @@ private:
     // Titles
     engine::ListenerList<TitleListener> titleListeners;
     std::optional<std::vector<nolt::title::tagTitleData>> _playerRoleTitleList;
+
+    // Item actions
+    std::int32_t preGetEquipFingerPos = -1;
+    std::int32_t preGetEquipWristPos = -1;
+    /// One list and one request, reused by every recycling.
+    std::vector<std::int64_t> recycleItemsCache;
+    nolt::equip::NET_SIC_Decompose_begin recycleObject;
+    /// By row id: the real time of the row's last automatic use.
+    std::array<float, kAutoUseRowCount> autoUseItemPreUsedTime{};
+    std::array<bool, kAutoUseRowCount> mExistedAutoUseItemInBag{};
+    std::unordered_map<std::int32_t, std::int32_t> limitBuyInfo;
 };
 
 /// The experience that each level needs, read from the level table once per level.

@@ -207,6 +207,7 @@ void DataCache::AddNewItem(const nolt::tagItem& item) {
     const ItemTmpl* tmpl = grid->tmpl();
     if (item.eConType != Constants::EICT_Bag || !tmpl) return;
     if (item.eCreateMode != Constants::kItemAquireModeUnpack) ShowCountGain(*tmpl, item.n16Num);
+    TryRemindUseItem(grid);
 }
 
 void DataCache::AddNewEquip(const nolt::tagEquip& equip) {
@@ -219,6 +220,12 @@ void DataCache::AddNewEquip(const nolt::tagEquip& equip) {
     const ItemTmpl* tmpl = grid->tmpl();
     if (item.eConType != Constants::EICT_Bag || !tmpl) return;
     ShowGain(*tmpl, sulo::Format(kGainEquipRecord, QualityColor(*tmpl), tmpl->name));
+    TryRemindUseItem(grid);
+}
+
+void DataCache::TryRemindUseItem(const std::shared_ptr<GameItemGrid>& grid) const {
+    if (!IsNeedRemindUseItem(*grid)) return;
+    if (GameWorldUI* ui = GameWorldUI::Installed()) ui->ShowUseItemRemind(grid);
 }
 
 void DataCache::ChangeItem(const nolt::NET_S2C_update_item_info& data) {

@@ -60,6 +60,8 @@ void DataCache::InitPlayerRoleSkillList(nolt::NET_SIS_get_role_init_state_skill 
         const float length = static_cast<float>(skill.nCoolDown) * kSecondsPerMillisecond;
         UpdateRoleSkillCoolDown(skill.dwID, length, now + length);
     }
+    // The list may come after the interface has started, which lit the red points of the list it had then.
+    RefreshAllSkillLevupRedpoint();
     OnSkillListUpdated();
 }
 

@@ -1,9 +1,23 @@
 #include "gameCore/state/GameItemGrid.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/scene/World.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameCore/app/AppConsole.h"
+#include "gameCore/app/Constants.h"
+#include "gameCore/app/NetManager.h"
+#include "gameCore/state/DataCache.h"
+#include "gameCore/world/GameAudioManager.h"
+#include "gameCore/world/GameWorldUI.h"
+#include "gameProtocal/item/Deals.h"
+#include "gameProtocal/item/Equipment.h"
+#include "gameProtocal/item/GroundItems.h"
+#include "gameProtocal/item/ItemMoves.h"
+#include "gameProtocal/item/ItemUse.h"
+#include "gameProtocal/skill/Skills.h"
 
 namespace game {
 namespace {
@@ -13,6 +27,29 @@ using data::config::ItemTmpl;
 template <class T>
 int Order(T x, T y) {
     return (x > y) - (x < y);
+}
+
+/// The server picks the slot.
+constexpr std::int16_t kAnySlot = -1;
+constexpr std::int32_t kNoTarget = -1;
+/// The kind of drop that puts the item on the ground.
+constexpr std::uint8_t kDropToGround = 1;
+constexpr std::string_view kVerificationView = "VerificationView";
+
+void PlayUseSound(const ItemTmpl& tmpl) {
+    // Without a world there is nothing to play on.
+    if (tmpl.useSound.empty() || !engine::World::TryInstance()) return;
+    GameAudioManager::Instance().PlayUIAudio(tmpl.useSound);
+}
+
+bool FitsInt16(std::int32_t value) {
+    return value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max();
+}
+
+/// The worn slot at that position; null outside the list.
+const GameItemGrid* WornAt(std::span<const std::shared_ptr<GameItemGrid>> equipedItems, std::int32_t pos) {
+    if (pos < 0 || static_cast<std::size_t>(pos) >= equipedItems.size()) return nullptr;
+    return equipedItems[static_cast<std::size_t>(pos)].get();
 }
 
 }  // namespace
@@ -71,6 +108,106 @@ bool GameItemGrid::IsExcellentEquip() const {
     if (!mEquipSpec) return false;
     const auto& best = mEquipSpec->sBestAtt.n16BestAttId;
     return std::ranges::any_of(best, [](std::int16_t id) { return id != 0; });
+}
+
+void GameItemGrid::RequestUse() const {
+    if (!mItem || !mTmpl) return;
+    if (mItem->dw_data_id > Constants::ITEM_ID_EQUIP_START) {
+        RequestEquip();
+        return;
+    }
+    switch (mTmpl->special_function) {
+        case Constants::ITEM_FUNC_LearnSkill:
+            NetManager::Send(
+                nolt::NET_SIC_learn_skill{.dwSkillID = mTmpl->special_function_value_1, .n64ItemID = Serial()});
+            PlayUseSound(*mTmpl);
+            return;
+        case Constants::ITEM_FUNC_luckYou:
+            NetManager::Send(nolt::NET_SIC_use_luck_you{.n64Item = Serial()});
+            PlayUseSound(*mTmpl);
+            return;
+        case Constants::ITEM_FUNC_sendCommand:
+            AppConsole::Instance().SendCommand(mTmpl->special_function_value_3);
+            return;
+        case Constants::ITEM_FUNC_VerifyBox:
+            if (DataCache::Instance().bindPhone() == 0) {
+                if (GameWorldUI* ui = GameWorldUI::Installed(); ui && ui->HasRoot()) ui->OpenView(kVerificationView);
+                return;
+            }
+            break;
+        default: break;
+    }
+    // The sound plays when the server confirms the use.
+    RequestUseCommonItem();
+}
+
+void GameItemGrid::RequestUseCommonItem() const {
+    if (!mItem) return;
+    NetManager::Send(nolt::NET_SIC_use_item{.dwTargetRoleID = kNoTarget, .n64ItemID = Serial()});
+}
+
+void GameItemGrid::RequestEquip() const {
+    if (!mItem || !mTmpl) return;
+    const std::int32_t pos = DataCache::Instance().GetEquipPos(mTmpl->equip_position);
+    NetManager::Send(nolt::NET_SIC_equip{.ePosDst = pos, .n64_serial = Serial()});
+}
+
+void GameItemGrid::RequestUnequip() const {
+    if (!mItem) return;
+    NetManager::Send(nolt::NET_SIC_unequip{.n16PosDst = kAnySlot, .n64_serial = Serial()});
+}
+
+void GameItemGrid::RequestPutToWare() const {
+    if (!mItem) return;
+    NetManager::Send(nolt::NET_SIC_item_position_change_extend{.eConTypeSrc = Constants::EICT_Bag,
+                                                               .n64Serial1 = Serial(),
+                                                               .eConTypeDst = Constants::EICT_RoleWare,
+                                                               .n16PosDst = kAnySlot});
+}
+
+void GameItemGrid::RequestPutToBag() const {
+    if (!mItem) return;
+    NetManager::Send(nolt::NET_SIC_item_position_change_extend{.eConTypeSrc = Constants::EICT_RoleWare,
+                                                               .n64Serial1 = Serial(),
+                                                               .eConTypeDst = Constants::EICT_Bag,
+                                                               .n16PosDst = kAnySlot});
+}
+
+void GameItemGrid::RequestSplit(std::int32_t splitNum, std::int32_t dstPos) const {
+    if (!mItem || splitNum < 1 || splitNum >= mItem->n16Num) return;
+    const auto* bag = DataCache::Instance().GetItemsContainer(Constants::EICT_Bag);
+    if (!bag || dstPos < 0 || static_cast<std::size_t>(dstPos) >= bag->size() || !FitsInt16(dstPos)) return;
+    NetManager::Send(nolt::NET_SIC_item_position_change{.eConType = Constants::EICT_Bag,
+                                                        .n64_serial = Serial(),
+                                                        .n16Num = static_cast<std::int16_t>(splitNum),
+                                                        .n16PosDst = static_cast<std::int16_t>(dstPos)});
+}
+
+void GameItemGrid::RequestDrop() const {
+    if (!mItem) return;
+    NetManager::Send(nolt::item::NET_SIC_role_putdown_item{.n64_serial = Serial(), .by_type = kDropToGround});
+}
+
+void GameItemGrid::RequestSell() const {
+    if (!mItem) return;
+    NetManager::Send(nolt::item::NET_SIC_sell_to_shop{.n64_itemserial = Serial()});
+}
+
+std::int32_t GameItemGrid::GetEquipPromotionPosType(std::span<const std::shared_ptr<GameItemGrid>> equipedItems) const {
+    if (!mTmpl) return -1;
+    const std::int32_t pos = mTmpl->equip_position;
+    const auto beats = [this, equipedItems](std::int32_t at) {
+        const GameItemGrid* worn = WornAt(equipedItems, at);
+        return worn && CompareEquipRating(*this, *worn) > 0;
+    };
+    if (const auto second = mTmpl->SecondSlot()) {
+        for (const std::int32_t at : {pos, *second}) {
+            const GameItemGrid* worn = WornAt(equipedItems, at);
+            if (worn && (worn->IsEmpty() || beats(at))) return at;
+        }
+        return -1;
+    }
+    return beats(pos) ? pos : -1;
 }
 
 int GameItemGrid::Compare(const GameItemGrid& x, const GameItemGrid& y) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 
 #include "gameProtocal/item/ItemRecords.h"
 
@@ -65,6 +67,32 @@ public:
     std::int32_t TryGetStrengthenLevel() const { return mEquipSpec ? mEquipSpec->nLevel : 0; }
     /// Equipment with at least one special attribute.
     bool IsExcellentEquip() const;
+
+    // Requests about the slot's item. Each goes out on the game channel and changes nothing here: the server's answer
+    // does. An empty slot, and one whose request needs the item's table row when it has none, sends nothing.
+
+    /// Wears equipment; otherwise what the item's function asks for: learning a skill, luck, a console command, or
+    /// the common use.
+    void RequestUse() const;
+    void RequestUseCommonItem() const;
+    /// Into the worn slot that the role's model picks for the piece's position.
+    void RequestEquip() const;
+    /// Into a bag slot that the server picks.
+    void RequestUnequip() const;
+    /// From the bag into the warehouse, to a slot that the server picks.
+    void RequestPutToWare() const;
+    /// From the warehouse back into the bag, to a slot that the server picks.
+    void RequestPutToBag() const;
+    /// Moves `splitNum` of a bag stack into the bag's slot `dstPos`; nothing unless some stay behind and the slot is
+    /// the bag's.
+    void RequestSplit(std::int32_t splitNum, std::int32_t dstPos) const;
+    void RequestDrop() const;
+    void RequestSell() const;
+
+    /// The worn position (an EEP_ index into `equipedItems`) where this piece would rate better than what is worn
+    /// there, an empty slot of a wrist or finger pair counting as better; the first of a pair is tried first. -1 when
+    /// there is none, without the item's row and for a position outside `equipedItems`.
+    std::int32_t GetEquipPromotionPosType(std::span<const std::shared_ptr<GameItemGrid>> equipedItems) const;
 
     /// Ascending template id, an empty slot counting as 0: negative, 0 or positive.
     static int Compare(const GameItemGrid& x, const GameItemGrid& y);

@@ -11,6 +11,7 @@
 #include "engine/platform/Device.h"
 #include "gameConfigs/SkillShow.h"
 #include "gameCore/app/NetManager.h"
+#include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/session/Settings.h"
 #include "sulo.CoreModule/ByteBuffer.h"
 #include "sulo.CoreModule/ByteReader.h"
@@ -244,6 +245,7 @@ void PlayerSetting::AddRecycleType(std::int32_t recycleType) {
     if (ExistRecycleType(recycleType)) return;
     enabledRecycleTypes.push_back(recycleType);
     AddCurrentDataVersion();
+    if (GameWorldUI* ui = GameWorldUI::Installed()) ui->OnAutoRecycleTypeAdded(recycleType);
 }
 
 void PlayerSetting::RemoveRecycleType(std::int32_t recycleType) {
@@ -251,6 +253,7 @@ void PlayerSetting::RemoveRecycleType(std::int32_t recycleType) {
     if (found == enabledRecycleTypes.end()) return;
     enabledRecycleTypes.erase(found);
     AddCurrentDataVersion();
+    if (GameWorldUI* ui = GameWorldUI::Installed()) ui->OnAutoRecycleTypeRemoved(recycleType);
 }
 
 bool PlayerSetting::ExistRecycleType(std::int32_t recycleType) const {

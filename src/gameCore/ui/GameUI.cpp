@@ -25,6 +25,7 @@
 #include "gameCore/ui/PlayerController.h"
 #include "gameCore/ui/PlayerHeadPanel.h"
 #include "gameCore/ui/TargetHeadPanel.h"
+#include "gameCore/ui/UseItemRemind.h"
 #include "gameCore/ui/widgets/UIOnlyShowInSpecificSceneType.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameTextPopupBox.h"
@@ -100,11 +101,14 @@ void GameUI::OnStart() {
     }
     if (targetHeadPanel) targetHeadPanel->SetTarget(nullptr);
     RefreshPetStatusBtn();
+    RefreshShowBagFull();
     if (HotFix::Current()) {
         HotFix::InvokeMain(kLoadedMethod);
     } else {
         engine::Log::Error("HotFix.Current is null!");
     }
+    // Red points: the skills that can be raised light theirs.
+    DataCache::Instance().RefreshAllSkillLevupRedpoint();
 }
 
 void GameUI::OnDestroyed() {
@@ -225,6 +229,18 @@ void GameUI::OnAutoFightClicked() {
 void GameUI::OnAutoSelectNextEnemyTargetClicked(float sameSelectTimeInterval) {
     if (CPlayerEntity* player = GameScene::CurrentPlayer())
         player->TryAutoSelectNextEnemyTarget(sameSelectTimeInterval, false);
+}
+
+// The bag
+
+void GameUI::RefreshShowBagFull() {
+    if (!bagFullShow) return;
+    constexpr std::int32_t kBag = 1;
+    bagFullShow->SetShown(DataCache::Instance().GetItemsContainerSpaceInfo(kBag).x <= 0);
+}
+
+void GameUI::ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig) {
+    if (useItemRemind) useItemRemind->Show(std::move(ig));
 }
 
 }  // namespace game

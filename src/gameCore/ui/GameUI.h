@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "gameCore/ui/GameConfirmBoxManager.h"
 #include "gameCore/ui/GameView.h"
 #include "gameCore/ui/GameViewManager.h"
+#include "gameCore/ui/RedpointSystem.h"
 
 namespace engine {
 class Animator;
@@ -33,15 +35,18 @@ class StateImage;
 namespace game {
 
 class GameFloatingTips;
+class GameItemGrid;
 class GameItemPopupBox;
-class GameTextPopupBox;
 class GameScrollerTip;
+class GameTextPopupBox;
 class GameTextRecords;
 class MenuPopup;
 class PlayerController;
 class PlayerHeadPanel;
+class Redpoint;
 class TargetHeadPanel;
 class UIOnlyShowInSpecificSceneType;
+class UseItemRemind;
 
 /// The one root of the in-game interface, made from its template when the first world map loads, kept across later
 /// maps and destroyed when the login scene starts. It holds the fixed parts of the HUD, opens views and boxes by name,
@@ -80,6 +85,14 @@ public:
     T* GetConfirmBox() {
         return confirmBoxManager ? confirmBoxManager->GetConfirmBox<T>() : nullptr;
     }
+
+    // Red points, by dotted key; the root's own system keeps them and the open keys.
+
+    void RegisterRedpoint(std::string_view key, Redpoint& rp) { redpointSystem.Register(key, rp); }
+    bool UnregisterRedpoint(std::string_view key, const Redpoint& rp) { return redpointSystem.Unregister(key, rp); }
+    void OpenRedpoint(std::string_view key) { redpointSystem.EnableRedpoint(key); }
+    bool IsRedpointOpen(std::string_view key) const { return redpointSystem.IsRedpointOpen(key); }
+    void CloseRedpoint(std::string_view key) { redpointSystem.DisableRedpoint(key); }
 
     /// The whole interface.
     void Show();
@@ -132,10 +145,21 @@ public:
     /// Each carries a StateImage.
     engine::Ref<engine::Button> btnPetStatus;
     engine::Ref<engine::Button> btnAutoFight;
+    /// Made with the root; the keys it opened go with it.
+    RedpointSystem redpointSystem;
 
     // The tooltips, hidden before a change of map.
     engine::Ref<GameItemPopupBox> itemPopupBox;
     engine::Ref<GameTextPopupBox> textPopupBox;
+
+    // The bag: its full mark and the offer to use a new item.
+
+    /// Shows the mark exactly while the bag has no empty slot.
+    void RefreshShowBagFull();
+    /// Offers the slot's item for use at once; null hides the offer.
+    void ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig);
+    engine::Ref<UseItemRemind> useItemRemind;
+    engine::Ref<engine::Node> bagFullShow;
 
 protected:
     void OnCreated() override;
@@ -157,7 +181,9 @@ private:
                 (void(std::string_view))OpenConfirmBox, ChangeFoldFuncList, playerHeadPanel, targetHeadPanel,
                 btnPetStatus, btnAutoFight, OnPetStatusClicked, OnAutoFightClicked, OnAutoSelectNextEnemyTargetClicked,
                 // The tooltips.
-                itemPopupBox, textPopupBox);
+                itemPopupBox, textPopupBox,
+                // The bag.
+                useItemRemind, bagFullShow);
 };
 
 }  // namespace game

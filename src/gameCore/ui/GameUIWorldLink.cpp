@@ -163,4 +163,24 @@ void GameUIWorldLink::AddChatItem(std::string_view text, std::uint8_t channel) {
     if (GameUI* root = GameUI::Instance()) root->AddChatItem(text, channel);
 }
 
+// The bag
+
+void GameUIWorldLink::RefreshShowBagFull() {
+    if (GameUI* root = GameUI::Instance()) root->RefreshShowBagFull();
+}
+
+}  // namespace game
+
+namespace game {
+
+// Red points
+
+void GameUIWorldLink::OpenRedpoint(std::string_view key) {
+    if (GameUI* root = GameUI::Instance()) root->OpenRedpoint(key);
+}
+
+void GameUIWorldLink::CloseRedpoint(std::string_view key) {
+    if (GameUI* root = GameUI::Instance()) root->CloseRedpoint(key);
+}
+
 }  // namespace game

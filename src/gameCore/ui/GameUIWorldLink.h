@@ -42,6 +42,13 @@ public:
 
     // The role's model.
     void AddChatItem(std::string_view text, std::uint8_t channel) override;
+
+    // The bag.
+    void RefreshShowBagFull() override;
+
+    // Red points.
+    void OpenRedpoint(std::string_view key) override;
+    void CloseRedpoint(std::string_view key) override;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@ struct SkillTmpl;
 namespace game {
 
 class CEntity;
+class GameItemGrid;
 class GameScene;
 class RedSafeArea;
 
@@ -147,6 +148,15 @@ public:
     virtual void RefreshTargetPanel(std::int32_t /*unitId*/) {}
     /// The player's PK mode shows as the role record has it, for instance after the server refused a change.
     virtual void RefreshPkMode() {}
+
+    // The role's item actions.
+
+    /// Offers the bag slot's new item for use at once; a later call takes the place of the slot shown. The slot is
+    /// live: what it holds when the player acts is what is used.
+    virtual void ShowUseItemRemind(std::shared_ptr<GameItemGrid> /*ig*/) {}
+    /// The role's automatically recycled item types gained or lost one: the open bag view re-reads its marks.
+    virtual void OnAutoRecycleTypeAdded(std::int32_t /*recycleType*/) {}
+    virtual void OnAutoRecycleTypeRemoved(std::int32_t /*recycleType*/) {}
 
 private:
     static inline std::shared_ptr<GameWorldUI> sInstalled;

@@ -66,7 +66,18 @@ public:
     void OpenRedpoint(std::string_view key) override { redpoints.push_back(sulo::Format("open {0}", key)); }
     void CloseRedpoint(std::string_view key) override { redpoints.push_back(sulo::Format("close {0}", key)); }
     void RefreshPetStatusBtn() override { ++petButtonRefreshes; }
+    void OpenView(std::string_view viewNameAndParam) override { openedViews.emplace_back(viewNameAndParam); }
+    void ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig) override { reminders.push_back(std::move(ig)); }
+    void OnAutoRecycleTypeAdded(std::int32_t recycleType) override {
+        recycleTypeChanges.push_back(sulo::Format("+{0}", recycleType));
+    }
+    void OnAutoRecycleTypeRemoved(std::int32_t recycleType) override {
+        recycleTypeChanges.push_back(sulo::Format("-{0}", recycleType));
+    }
 
+    std::vector<std::string> openedViews;
+    std::vector<std::shared_ptr<GameItemGrid>> reminders;
+    std::vector<std::string> recycleTypeChanges;
     std::vector<std::string> records;
     std::vector<std::string> chats;
     std::vector<std::string> redpoints;

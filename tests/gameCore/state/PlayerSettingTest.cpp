@@ -3,6 +3,7 @@
 #include "gameConfigs/SkillShow.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/support/GameChannelTest.h"
+#include "gameCore/support/QuietWorldUI.h"
 #include "gameProtocal/session/Settings.h"
 #include "sulo.CoreModule/Utils.h"
 #include "support/Raises.h"
@@ -185,6 +186,28 @@ TEST_F(PlayerSettingTest, ChangesCountOnlyWhenTheyChangeSomething) {
     EXPECT_EQ(settings.GetVariable(3, 0), 1);
     EXPECT_EQ(settings.GetVariable(4, -1), -1);
     EXPECT_EQ(settings.currDataVersion, 7);
+}
+
+TEST_F(PlayerSettingTest, OnlyRealChangesOfTheRecycleListReachTheInterface) {
+    struct RecycleMarks final : ::test::QuietWorldUI {
+        void OnAutoRecycleTypeAdded(std::int32_t recycleType) override {
+            changes.push_back("+" + std::to_string(recycleType));
+        }
+        void OnAutoRecycleTypeRemoved(std::int32_t recycleType) override {
+            changes.push_back("-" + std::to_string(recycleType));
+        }
+        std::vector<std::string> changes;
+    };
+    const auto ui = std::make_shared<RecycleMarks>();
+    GameWorldUI::Install(ui);
+    PlayerSetting settings;
+    settings.AddRecycleType(0);
+    settings.AddRecycleType(0);
+    settings.AddRecycleType(4);
+    settings.RemoveRecycleType(9);
+    settings.RemoveRecycleType(0);
+    GameWorldUI::Install(nullptr);
+    EXPECT_THAT(ui->changes, ElementsAre("+0", "+4", "-0"));
 }
 
 TEST_F(PlayerSettingTest, TheSkillBarTakesActiveSkillsOnly) {

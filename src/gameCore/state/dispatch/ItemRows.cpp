@@ -6,6 +6,7 @@
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
 #include "gameCore/ui/Tip.h"
+#include "gameCore/views/items/OtherRoleView.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/item/BagContents.h"
@@ -14,6 +15,8 @@
 #include "gameProtocal/item/GroundItems.h"
 #include "gameProtocal/item/ItemMoves.h"
 #include "gameProtocal/item/ItemUse.h"
+#include "gameProtocal/item/OtherRoleEquipment.h"
+#include "gameProtocal/mall/Mall.h"
 #include "gameProtocal/skill/Skills.h"
 
 namespace game::dispatch {
@@ -22,6 +25,7 @@ namespace {
 // The kinds of container that a capacity change names.
 constexpr std::int32_t kExtendBag = 0;
 constexpr std::int32_t kExtendWarehouse = 1;
+constexpr std::string_view kOtherRoleView = "OtherRoleView";
 
 void PlayUseSound(const data::config::ItemTmpl* tmpl) {
     if (!tmpl || tmpl->useSound.empty() || !engine::World::TryInstance()) return;
@@ -128,6 +132,15 @@ void AddItemRows(DispatchTable& table) {
     AddTipRow<item::NET_SIS_role_putdown_item>(table, "E_Equip");
     AddTipRow<item::NET_SIS_feedback_from_shop>(table, "E_Shop");
     table.Take<NET_SIS_bag_weight>([](const auto& msg) { DataCache::Instance().UpdateCurrentWeight(*msg); });
+    table.Take<NET_SIS_sync_mall_limit_buy_info>([](const auto& msg) { DataCache::Instance().SetRoleBuyLimit(*msg); });
+    // The server only answers this way when it cannot show the role, so even code 0 has its text.
+    table.Take<item::NET_SIS_get_remote_role_equip_info_offline>(
+        [](const auto& msg) { Tip::ShowError("E_Equip", msg->dwError); });
+    // The view keeps the description for as long as no other comes.
+    table.Take<NET_SIS_get_remote_role_equip_info>([](sulo::Pooled<NET_SIS_get_remote_role_equip_info>& msg) {
+        OtherRoleView::ShowRoleData = std::move(*msg);
+        if (GameWorldUI* ui = GameWorldUI::Installed()) ui->OpenView(kOtherRoleView);
+    });
 }
 
 }  // namespace game::dispatch

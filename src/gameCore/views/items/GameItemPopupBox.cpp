@@ -1,6 +1,7 @@
 #include "gameCore/views/items/GameItemPopupBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/RectNode.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LineLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "gameBase/UIKit/IconImage.h"
 #include "gameBase/UIKit/StateImage.h"
@@ -81,7 +83,7 @@ void GameItemPopupBox::ShowItem(const nolt::tagEquipViewInfo& data, const IEquip
                                 const engine::RectNode& src) {
     const ItemTmpl* tmpl = ItemTmpl::Find(data.dw_data_id);
     if (!tmpl) {
-        engine::Log::Error("未找到物品模板:{}", data.dw_data_id);
+        engine::Log::Error("未找到物品模板:{0}", data.dw_data_id);
         return;
     }
     InitBaseInfo(*tmpl, ItemPopupTextBuilder::BuildPropDesc(data, *tmpl, suitContent),
@@ -232,6 +234,27 @@ void GameItemPopupBox::SetupPopupPanelBounds() {
         popupPanel->SetAnchoredPosition({at.x, fitted});
     }
     if (itemPropScrollRect) itemPropScrollRect->ScrollToTop();
+    PlaceMenuPanel();
+}
+
+void GameItemPopupBox::PlaceMenuPanel() {
+    if (!menuPanel || !popupPanel) return;
+    // The actions stand beside the panel on the side away from the control, level with the panel's edge on the
+    // control's side, and inside the area like the panel.
+    engine::RectNode::Layout layout = menuPanel->GetLayout();
+    const engine::Vec2 pivot = popupPanel->GetLayout().pivot;
+    const bool leftward = pivot.x > 0.5F;
+    const float gap = std::abs(layout.position.x);
+    auto* column = menuPanel->GetComponent<engine::ColumnLayout>();
+    const float height = column ? column->MeasureHeight(menuPanel->Size().x) : menuPanel->Size().y;
+    const float panelTop = popupPanel->AnchoredPosition().y + boxRealHeight * (1 - pivot.y);
+    const float wantedTop = pivot.y > 0.5F ? panelTop : panelTop - boxRealHeight + height;
+    const float top = FitPopupVertically(wantedTop, height, 1, mScreenRect);
+    layout.anchorMin = layout.anchorMax = engine::Vec2(leftward ? 0 : 1, 1);
+    layout.pivot = engine::Vec2(leftward ? 1 : 0, 1);
+    layout.position = engine::Vec2(leftward ? -gap : gap, top - panelTop);
+    layout.sizeDelta.y = height;
+    menuPanel->SetLayout(layout);
 }
 
 // Menu.

@@ -146,6 +146,7 @@ private:
     void InitItemDurabilityInfo(const ItemTmpl& tmpl, std::int32_t used, std::int32_t maximum);
     void InitItemSourcePlayerInfo(std::int32_t id);
     void Show(const PopupPlace& place, std::int32_t flags, Slot context);
+    void PlaceMenuPanel();
     void Show(const engine::RectNode& src, std::int32_t flags, Slot context);
 
     engine::Ref<engine::RectNode> mRectT;

@@ -1,0 +1,135 @@
+#include "gameCore/views/items/GameBagItem.h"
+
+#include <any>
+#include <string>
+
+#include "engine/base/Clock.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RectNode.h"
+#include "engine/ui/Label.h"
+#include "gameBase/UIKit/IconImage.h"
+#include "gameBase/UIKit/StateImage.h"
+#include "gameConfigs/ItemTmpl.h"
+#include "gameCore/state/DataCache.h"
+#include "gameCore/state/GameItemGrid.h"
+#include "gameCore/state/PlayerSetting.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameBagView.h"
+
+namespace game {
+
+DAVO_COMPONENT(GameBagItem, gamebase::ScrollItemsViewItem);
+
+namespace {
+
+constexpr std::string_view kDoubleClickedEvent = "BagItemDoubleClicked";
+constexpr std::int32_t kLeastShownCount = 2;
+
+// TOOLTIP-SEAM: the tooltip's menu flags
+constexpr std::int32_t kMenuFlagUse = 4;
+constexpr std::int32_t kMenuFlagEquip = 8;
+constexpr std::int32_t kMenuFlagDisplay = 32;
+constexpr std::int32_t kMenuFlagDrop = 128;
+constexpr std::int32_t kMenuFlagSplit = 256;
+
+void SetShown(const engine::Ref<engine::RectNode>& node, bool shown) {
+    if (node) node->SetShown(shown);
+}
+
+}  // namespace
+
+std::int32_t GameBagItem::MenuFlagsFor(const GameItemGrid& slot) {
+    std::int32_t flags = kMenuFlagDisplay | kMenuFlagDrop;
+    flags |= slot.equipSpec() ? kMenuFlagEquip : kMenuFlagUse;
+    if (const nolt::tagItem* item = slot.item(); item && item->n16Num >= kLeastShownCount) flags |= kMenuFlagSplit;
+    return flags;
+}
+
+void GameBagItem::OnCreated() {
+    mRectT = engine::RectNode::From(&GetNode());
+    mBagView = GetNode().GetComponentInParents<GameBagView>();
+}
+
+GameBagView* GameBagItem::BagView() {
+    // A cell may be bound before it first shows, and so before it is created.
+    if (!mBagView) mBagView = GetNode().GetComponentInParents<GameBagView>();
+    return mBagView.Get();
+}
+
+std::shared_ptr<GameItemGrid> GameBagItem::Slot() const {
+    return ItemSource().As<GameItemGrid>();
+}
+
+void GameBagItem::RefreshUI() {
+    const std::shared_ptr<GameItemGrid> slot = Slot();
+    const nolt::tagItem* item = slot ? slot->item() : nullptr;
+    if (item) {
+        if (itemIcon) {
+            if (const data::config::ItemTmpl* tmpl = slot->tmpl()) {
+                itemIcon->SetIcon3(tmpl->icon, tmpl->glow, slot->TryGetStrengthenLevel());
+            }
+            itemIcon->GetNode().SetShown(true);
+        }
+        if (itemCorner) itemCorner->SetState(item->byBind);
+        SetItemNumShow(item->n16Num);
+    } else {
+        if (itemIcon) {
+            itemIcon->SetIcon3(0, 0, 0);
+            itemIcon->GetNode().SetShown(false);
+        }
+        if (itemCorner) itemCorner->SetState(0);
+        SetItemNumShow(0);
+    }
+    DataCache& cache = DataCache::Instance();
+    SetShown(stallLock, item && cache.FindStallGrid(item->n64_serial) != nullptr);
+    // MODEL-SEAM: cache.GetEquipPromotionPosType(*slot) != -1
+    SetShown(equipPromotionShow, false);
+    const data::config::ItemTmpl* tmpl = slot ? slot->tmpl() : nullptr;
+    SetShown(recycleShow, item && tmpl && PlayerSetting::Instance().ExistRecycleType(tmpl->recovery));
+    RefreshSelectShow();
+}
+
+void GameBagItem::RefreshSelectShow() {
+    SetShown(selectShow, IsSelected());
+}
+
+bool GameBagItem::IsSelected() {
+    const std::shared_ptr<GameItemGrid> slot = Slot();
+    GameBagView* view = BagView();
+    return view && slot && view->SelectItem() == slot;
+}
+
+void GameBagItem::SetItemNumShow(std::int32_t num) {
+    if (!itemNum) return;
+    itemNum->SetText(num < kLeastShownCount ? std::string() : std::to_string(num));
+}
+
+void GameBagItem::ShowItemPopup(const std::shared_ptr<GameItemGrid>& itemData) {
+    GameUI* root = GameUI::Instance();
+    if (!mRectT) mRectT = engine::RectNode::From(&GetNode());
+    if (!root || !itemData || !mRectT) return;
+    // TOOLTIP-SEAM: root->itemPopupBox->ShowItem(itemData, nullptr, *mRectT, MenuFlagsFor(*itemData), itemData);
+}
+
+void GameBagItem::OnDoubleClick(const std::shared_ptr<GameItemGrid>& itemData) {
+    GameUI* root = GameUI::Instance();
+    if (root && root->viewManager && root->viewManager->SendViewEvent(kDoubleClickedEvent, std::any(itemData))) return;
+    // MODEL-SEAM: itemData->RequestUse();
+}
+
+void GameBagItem::OnClick(const engine::PointerEvent& /*event*/) {
+    const float now = engine::Clock::RealTimeFloat();
+    const float previous = preClickTime;
+    preClickTime = now;
+    const std::shared_ptr<GameItemGrid> slot = Slot();
+    if (!slot) return;
+    if (GameBagView* view = BagView()) view->SetSelectItem(slot);
+    if (slot->IsEmpty()) return;
+    if (now - previous < kDoubleClickTime) {
+        OnDoubleClick(slot);
+    } else {
+        ShowItemPopup(slot);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/input/Handlers.h"
+#include "engine/scene/Fields.h"
+#include "gameBase/UIKit/ScrollItemsViewItem.h"
+
+namespace engine {
+class Image;
+class Label;
+class RectNode;
+}  // namespace engine
+
+namespace gamebase {
+class IconImage;
+class StateImage;
+}  // namespace gamebase
+
+namespace game {
+
+class GameBagView;
+class GameItemGrid;
+
+/// One cell of the bag: the slot's icon, count, binding and marks. A tap selects it and shows the tooltip with the
+/// item's actions; a second tap within the double-tap time offers the item to the other shown views, or uses it.
+class GameBagItem : public gamebase::ScrollItemsViewItem, public engine::PressHandler {
+public:
+    /// Unscaled seconds between the two taps of a double tap.
+    static constexpr float kDoubleClickTime = 0.3F;
+
+    /// The tooltip's actions for the slot's item.
+    static std::int32_t MenuFlagsFor(const GameItemGrid& slot);
+
+    void RefreshUI();
+    void RefreshSelectShow();
+    bool IsSelected();
+    void SetItemNumShow(std::int32_t num);
+    void ShowItemPopup(const std::shared_ptr<GameItemGrid>& itemData);
+    void OnDoubleClick(const std::shared_ptr<GameItemGrid>& itemData);
+
+    void OnClick(const engine::PointerEvent& event) override;
+
+    std::shared_ptr<GameItemGrid> Slot() const;
+
+    engine::Ref<gamebase::IconImage> itemIcon;
+    engine::Ref<engine::RectNode> selectShow;
+    engine::Ref<engine::Label> itemNum;
+    engine::Ref<gamebase::StateImage> itemCorner;
+    engine::Ref<engine::RectNode> stallLock;
+    engine::Ref<engine::RectNode> equipPromotionShow;
+    engine::Ref<engine::RectNode> recycleShow;
+
+protected:
+    void OnCreated() override;
+    void OnItemSourceChanged() override { RefreshUI(); }
+    void ShowSelect(bool /*isSelected*/) override { RefreshSelectShow(); }
+
+private:
+    GameBagView* BagView();
+
+    engine::Ref<engine::RectNode> mRectT;
+    engine::Ref<GameBagView> mBagView;
+    /// Far enough back that the first tap is never the second of a pair.
+    float preClickTime = -1000;
+
+    DAVO_FIELDS(GameBagItem, itemIcon, selectShow, itemNum, itemCorner, stallLock, equipPromotionShow, recycleShow);
+};
+
+}  // namespace game
