@@ -85,9 +85,10 @@ void GameRoleEquipItem::OnClick(const engine::PointerEvent& /*event*/) {
     const double now = engine::Clock::RealTime();
     const double previous = preClickTime;
     preClickTime = now;
-    if (itemData && !itemData->IsEmpty()) {
+    // An item whose template is missing shows as an empty slot, and is handled as one.
+    if (itemData && itemData->tmpl()) {
         if (previous >= 0 && now - previous < kDoubleTapTime) {
-            (void)itemData;
+            itemData->RequestUnequip();
         } else {
             ShowItemPopup(itemData);
         }

@@ -52,7 +52,8 @@ void OtherRoleEquipItem::SetIcon(std::int32_t id, std::int32_t glow) {
 
 void OtherRoleEquipItem::ShowItemPopup() {
     GameUI* root = GameUI::Instance();
-    if (!equipData || !root || !root->itemPopupBox) return;
+    // A piece whose template is missing shows as an empty slot.
+    if (!equipData || !data::config::ItemTmpl::Find(equipData->dw_data_id) || !root || !root->itemPopupBox) return;
     root->itemPopupBox->ShowItem(*equipData, mPage.Get(), RectT());
 }
 

@@ -7,6 +7,8 @@
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/state/DataPool.h"
 #include "gameCore/support/GameChannelTest.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/OtherRoleEquipItem.h"
 #include "gameCore/views/items/OtherRoleEquipPage.h"
 #include "gameCore/views/items/OtherRolePropDesc.h"
@@ -136,6 +138,26 @@ TEST_F(OtherRoleViewTest, EachSlotShowsTheLastRecordForItAndRecordsWithoutTempla
     EXPECT_EQ(OtherRoleEquipPage::FindEquipData(&described, 3)->dw_data_id, kSword);
     EXPECT_EQ(OtherRoleEquipPage::FindEquipData(&described, 4), nullptr);
     EXPECT_EQ(OtherRoleEquipPage::FindEquipData(nullptr, 3), nullptr);
+}
+
+TEST_F(OtherRoleViewTest, ATapShowsThePieceWithoutActionsAndChoosesTheSlot) {
+    GameUI::CreateInstance(engine::Template("gameui", R"({"rect": {},
+      "components": [{"component": "GameUI", "fields": {"itemPopupBox": "$box"}}],
+      "children": [{"id": "box", "shown": false, "rect": {}, "components": [{"component": "GameItemPopupBox"}]}]})"));
+    RunFrames();
+    TakeErrors();
+    auto& box = *GameUI::Instance()->itemPopupBox;
+    OtherRoleView::ShowRoleData = Description({Worn(kSword, 0), Worn(9000099, 1)});
+    view->Open(std::nullopt);
+
+    Slot(1).OnClick({});
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_EQ(view->equipPage->SelectItem(), &Slot(1));
+    Slot(0).OnClick({});
+    EXPECT_TRUE(box.IsShown());
+    EXPECT_EQ(box.MenuShowFlag(), 0);
+    EXPECT_EQ(view->equipPage->SelectItem(), &Slot(0));
+    GameUI::DestoryInstance();
 }
 
 TEST_F(OtherRoleViewTest, ASuitCountsOnlyThePiecesOfTheRoleShownNow) {

@@ -10,11 +10,14 @@
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
 #include "gameCore/support/GameChannelTest.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameRoleEquipItem.h"
 #include "gameCore/views/items/GameRoleEquipPage.h"
 #include "gameCore/views/items/GameRolePropDesc.h"
 #include "gameCore/views/items/GameRoleView.h"
 #include "gameProtocal/item/BagContents.h"
+#include "gameProtocal/item/Equipment.h"
 #include "gameProtocal/role/Attributes.h"
 #include "sulo.CoreModule/CodingHelper.h"
 
@@ -193,6 +196,72 @@ TEST_F(RoleViewTest, ATapSelectsTheSlotAndTheMarkerCoversItWhenTheSlotHasAnIcon)
     EXPECT_EQ(marker.WorldPosition(), engine::Vec3(0));
     equipPage->SetSelectItem(nullptr);
     EXPECT_FALSE(marker.IsShown());
+}
+
+/// The interface root with nothing but the item tooltip.
+class RoleViewTapTest : public RoleViewTest {
+protected:
+    RoleViewTapTest() {
+        GameUI::CreateInstance(engine::Template("gameui", R"({"rect": {},
+          "components": [{"component": "GameUI", "fields": {"itemPopupBox": "$box"}}],
+          "children": [{"id": "box", "shown": false, "rect": {}, "components": [{"component": "GameItemPopupBox"}]}]})"));
+        box = GameUI::Instance()->itemPopupBox.Get();
+        ConnectChannel();
+        // The root's start misses the script module, which these tests do without.
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre("HotFix.Current is null!"));
+    }
+    ~RoleViewTapTest() override { GameUI::DestoryInstance(); }
+
+    GameItemPopupBox* box = nullptr;
+};
+
+TEST_F(RoleViewTapTest, ATapShowsTheItemWithTakeOffAndASecondTapSoonAfterTakesItOff) {
+    LoadItems({Equip(1, kSword, 0), Equip(2, 9000099, 9)});
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    Slot(0).OnClick({});
+    ASSERT_TRUE(box->IsShown());
+    EXPECT_EQ(box->MenuShowFlag(), GameItemPopupBox::kMenuFlagUnequip | GameItemPopupBox::kMenuFlagDisplay);
+    EXPECT_EQ(box->MenuContext(), Worn(0));
+    RunSeconds(0.2);
+    Slot(0).OnClick({});
+    const auto unequip = Read<nolt::NET_SIC_unequip>();
+    ASSERT_TRUE(unequip.has_value());
+    EXPECT_EQ(unequip->n64_serial, 1);
+
+    // Taps farther apart each show the item again and send nothing.
+    box->Hide();
+    for (int tap = 0; tap < 2; ++tap) {
+        RunSeconds(0.3);
+        Slot(0).OnClick({});
+        EXPECT_TRUE(box->IsShown());
+        box->Hide();
+    }
+    // A slot that shows nothing, since its item's template is missing, takes no taps either.
+    Slot(9).OnClick({});
+    Slot(9).OnClick({});
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_EQ(equipPage->SelectItem(), &Slot(9));
+
+    // Nothing went out since the first take-off: the next message is the next take-off.
+    RunSeconds(0.5);
+    Slot(0).OnClick({});
+    Slot(0).OnClick({});
+    EXPECT_TRUE(Read<nolt::NET_SIC_unequip>().has_value());
+}
+
+TEST_F(RoleViewTapTest, TheWindowPutsOnEquipmentDoubleTappedInTheBagAndLeavesOtherItemsToOtherViews) {
+    LoadItems({}, {{.n64_serial = 3, .dw_data_id = kHerb, .n16Num = 1, .eConType = kBag, .n16Index = 0},
+                   {.n64_serial = 4, .dw_data_id = kRing, .n16Num = 1, .eConType = kBag, .n16Index = 1}});
+    auto& view = AddRoot("RoleView").AddComponent<GameRoleView>();
+    const auto& bag = *DataCache::Instance().GetItemsContainer(kBag);
+    EXPECT_FALSE(view.OnViewEvent("BagItemDoubleClicked", bag[0]));
+    EXPECT_FALSE(view.OnViewEvent("BagItemDoubleClicked", std::shared_ptr<GameItemGrid>()));
+    EXPECT_FALSE(view.OnViewEvent("BagItemDoubleClicked", 42));
+    EXPECT_FALSE(view.OnViewEvent("SomethingElse", bag[1]));
+    EXPECT_TRUE(view.OnViewEvent("BagItemDoubleClicked", bag[1]));
+    const auto equip = Read<nolt::NET_SIC_equip>();
+    ASSERT_TRUE(equip.has_value());
+    EXPECT_EQ(equip->n64_serial, 4);
 }
 
 TEST_F(RoleViewTest, TheWornPartsOfASuitAreThoseOfItsTemplatesOnly) {
