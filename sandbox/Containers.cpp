@@ -561,15 +561,6 @@ std::vector<nolt::tagEquipViewInfo> Containers::WornViews() const {
     return views;
 }
 
-std::int32_t Containers::WornOfSet(std::int32_t setId) const {
-    std::set<std::int32_t> parts;
-    for (const auto& slot : mWorn) {
-        const ItemTmpl* row = slot ? ItemTmpl::Find(slot->item.dw_data_id) : nullptr;
-        if (row && row->suitId_1 == setId) parts.insert(row->id);
-    }
-    return static_cast<std::int32_t>(parts.size());
-}
-
 std::optional<nolt::tagAvatarEquip> StoredLooks(Store& store, std::int32_t roleId) {
     const auto stored = store.Items(roleId);
     if (!stored) return std::nullopt;

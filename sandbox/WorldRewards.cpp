@@ -27,8 +27,6 @@ using game::data::config::ItemTmpl;
 using game::data::config::SkillTmpl;
 using Clock = World::Clock;
 
-// Items that monsters dropped.
-constexpr std::int32_t kFromMonster = 2;
 constexpr std::int32_t kSilver = 8'999'999;
 // How far loot scatters, how near a role must be to pick it up, how long it is its killer's alone and how long it lies.
 constexpr float kLootScatter = 0.6F;
@@ -127,7 +125,7 @@ void World::DropLoot(const Resident& creature, std::int32_t ownerId, Clock::time
         item.count = static_cast<std::int16_t>(count(mRandom));
         if (drop.item != kSilver) {
             // It remembers the creature and the map that it came from.
-            item.record = ItemRules::Make(drop.item, item.count, item.serial, kFromMonster, creature.tmpl,
+            item.record = ItemRules::Make(drop.item, item.count, item.serial, ItemRules::kFromMonster, creature.tmpl,
                                           sulo::TimeUtil::GetUnixTime());
             if (item.record) item.record->item.dwNameID = creature.mapId;
         }
@@ -187,8 +185,9 @@ void World::Pickup(std::int32_t roleId, const NET_SIC_role_pickup_item& request)
     if (item->second.tmpl == kSilver) {
         player.silver += item->second.count;
         Messages::Reply(own, NET_SIS_bag_silver{player.silver, item->second.count, 0});
-    } else if (item->second.record ? !player.bag->Put(*item->second.record, own)
-                                   : !player.bag->Add(item->second.tmpl, item->second.count, kFromMonster, 0, own)) {
+    } else if (item->second.record
+                   ? !player.bag->Put(*item->second.record, own)
+                   : !player.bag->Add(item->second.tmpl, item->second.count, ItemRules::kFromMonster, 0, own)) {
         return answer(Combat::kBagFull);
     }
     answer(0);

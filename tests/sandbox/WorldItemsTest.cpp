@@ -391,6 +391,18 @@ TEST_F(WorldItemsTest, TheItemCommandSetsEveryRecordAndRefusesWhatItCannotSet) {
 
     EXPECT_THAT(Command("Ayla", "items worn"), HasSubstr("worn 0 9100101 x1"));
     EXPECT_THAT(Command("Ayla", "silver 77"), HasSubstr("77 silver"));
+    // On the ground it is the role's to pick up, with its record.
+    const auto bryn = Enter("Bryn", kTown, kSquare);
+    ayla->TakeAll();
+    ASSERT_THAT(Command("Ayla", "item 9400002 luck=2 to=ground"), HasSubstr("lies by Ayla"));
+    const auto lying = Of<NET_SIS_synchronize_item>(bryn->TakeAll()).at(0);
+    EXPECT_EQ(lying.dwOwnerID, Id("Ayla"));
+    ASSERT_THAT(Command("Ayla", sulo::Format("goto 1 {0} {1}", lying.vPos0, lying.vPos2)), HasSubstr("went"));
+    ayla->TakeAll();
+    mWorld.Pickup(Id("Ayla"), {lying.n64_serial});
+    EXPECT_EQ(Of<NET_SIS_new_equip_add>(ayla->TakeAll()).at(0).Equip.equipSpec.byLuck, 2);
+    EXPECT_THAT(Command("Ayla", "clear bag"), HasSubstr("items left the bag"));
+    EXPECT_EQ(Command("Ayla", "items bag"), "nothing");
     for (const std::string_view wrong :
          {"item 5", "item 1001 luck=2", "item 9110101 luck=12", "item 9110101 best=1,2,3,4,5,6,7",
           "item 9110101 colour=red", "item 1001 0", "item 9110101 2"}) {
