@@ -109,8 +109,9 @@ public:
     /// A game master's command, for the role that gives it: "goto MAP [X Y]", "move UNIT X Y", "drop [ROLE]",
     /// "hurt UNIT AMOUNT" (a blow from the role that leaves the unit at least 1 health), "where"; and for the fight
     /// "spawn TMPL [COUNT]" (creatures in front of the role), "hp UNIT N", "kill UNIT [KILLER]", "level N", "exp N",
-    /// "give TMPL [COUNT]", "buff BUFF", "calm" (every creature of the map forgets its foe). Its result, or why it
-    /// was refused, in one line.
+    /// "give TMPL [COUNT]", "buff BUFF", "calm" (every creature of the map forgets its foe); for titles and skills
+    /// "titles", "title ID", "untitle ID", "proficiency SKILL N", "skilllevel SKILL N", "learn SKILL", "forget SKILL".
+    /// Its result, or why it was refused, in one line.
     std::string Command(std::int32_t roleId, std::string_view command);
     /// Whether a role of that id is in the world now.
     bool IsOnline(std::int32_t roleId) const { return mPlayers.contains(roleId); }

@@ -38,6 +38,8 @@ constexpr std::array<StrollerKit, 8> kStrollerKits{{
     {"Seren", {9100302, 9200302, 9400101, 9400301}},
 }};
 constexpr std::int32_t kLevelStep = 100;
+// Larger ids would not make a template key.
+constexpr std::int32_t kLargestSkillId = 9'999'999;
 
 SkillRecord* FindSkill(std::vector<SkillRecord>& skills, std::int32_t skillId) {
     const auto found = std::ranges::find(skills, skillId, &SkillRecord::skillId);
@@ -324,7 +326,9 @@ std::optional<std::string> World::ProgressCommand(Player& player, const std::vec
     }
     if (verb == "learn" && words.size() == 2) {
         const auto skillId = Parse<std::int32_t>(words[1]);
-        if (!skillId || *skillId <= 0) return "a skill id is a whole number above 0";
+        if (!skillId || *skillId <= 0 || *skillId > kLargestSkillId) {
+            return sulo::Format("a skill id is a whole number from 1 to {0}", kLargestSkillId);
+        }
         Replies told;
         const std::int32_t refusal = LearnSkill(player, *skillId * kLevelStep + 1, told);
         if (refusal != 0) return sulo::Format("cannot learn the skill {0}: refusal {1}", *skillId, refusal);
