@@ -101,6 +101,8 @@ void SkillDetailView::OnLevelUpClicked() {
         Tip::Show(StringConfig::GetValue(kNotLearnedTip), Tip::kShowTime);
         return;
     }
+    // Without the level's template there is no next level to ask for.
+    if (!GameRoleSkillShowItem::ShownTmpl(mSkillTmplId)) return;
     nolt::NET_SIC_level_up_skill request;
     request.dwSkillID = skillId;
     NetManager::Request<nolt::NET_SIC_level_up_skill, nolt::NET_SIS_level_up_skill>(
