@@ -12,6 +12,7 @@ constexpr std::int32_t kMinorMana = 1002;
 constexpr std::int32_t kWarCryTome = 1201;
 constexpr std::int32_t kSapphire = 1301;
 constexpr std::int32_t kGoblinEar = 1502;
+constexpr std::int32_t kWardensHide = 1503;
 constexpr std::int32_t kCopperRing = 9400001;
 constexpr std::int32_t kChainMail = 9210101;
 constexpr std::int32_t kEmberGreatsword = 9110101;
@@ -137,7 +138,9 @@ TEST_F(Items, SortingStacksTheBagAndOrdersItByKind) {
 
 TEST_F(Items, RecyclingTurnsTheChosenKindsIntoSilver) {
     EnterTownAs("Brann");
+    // Trophies of the hunt: ears that are worth nothing, and a hide that is worth some silver.
     const std::int64_t ears = Give(std::to_string(kGoblinEar) + " 6");
+    const std::int64_t hide = Give(std::to_string(kWardensHide));
     OpenBag();
     // With no kind chosen the bag says so and opens the settings beside it.
     GetPlayer().TapWithin("BagView", "Recycle");
@@ -148,7 +151,7 @@ TEST_F(Items, RecyclingTurnsTheChosenKindsIntoSilver) {
 
     const std::int64_t silver = Silver();
     GetPlayer().TapWithin("BagView", "Recycle");
-    WaitUntil([&] { return Find(kBag, ears) == nullptr && Silver() > silver; }, "the ears recycled");
+    WaitUntil([&] { return !Find(kBag, ears) && !Find(kBag, hide) && Silver() > silver; }, "the trophies recycled");
     // Nothing of the kind is left.
     GetPlayer().TapWithin("BagView", "Recycle");
     WaitToSee("背包中没有可回收的物品!");
