@@ -74,22 +74,27 @@ protected:
         TapTooltipAction(action);
     }
 
-    /// Answers the box that the last action opened, if any: the split box with a count, or a confirmation.
+    /// Answers the box that the last action opened, if any, which may take a few frames to come: the split box with
+    /// a count, or a confirmation. And takes up the offer of an item, which covers a corner of the bag.
     void AnswerBoxes() {
-        RunFrames(2);
-        engine::Node* split = GetPlayer().ShownNode("GameItemSplitView");
-        if (split) {
+        constexpr int kFramesForABox = 12;
+        const auto splitBox = [&] { return GetPlayer().ShownNode("GameItemSplitView"); };
+        const auto confirmation = [&] { return GetPlayer().ReachableControl("OK") && GetPlayer().ReachableControl("Cancel"); };
+        for (int frame = 0; frame < kFramesForABox && !splitBox() && !confirmation(); ++frame) RunFrames(1);
+        if (splitBox()) {
             const int more = Pick(4);
             for (int step = 0; step < more; ++step) GetPlayer().TapNodeWithin("GameItemSplitView", "more");
             const bool isSplit = Chance(0.8);
             Tell(isSplit ? "  and split " + std::to_string(more + 1) + " off" : "  and cancelled the split");
             GetPlayer().TapWithin("GameItemSplitView", isSplit ? "Split" : "Cancel");
-            return;
-        }
-        if (GetPlayer().ReachableControl("OK") && GetPlayer().ReachableControl("Cancel")) {
+        } else if (confirmation()) {
             const bool isOk = Chance(0.7);
             Tell(isOk ? "  and confirmed" : "  and cancelled");
             Tap(isOk ? "OK" : "Cancel");
+        }
+        if (GetPlayer().ShownNode("remind")) {
+            Tell("took up the offer of an item");
+            GetPlayer().TapNodeWithin("remind", "use");
         }
     }
 
@@ -206,6 +211,7 @@ TEST_F(RandomItems, AFewHundredActionsLeaveTheGameHoldingWhatTheServersHold) {
     Command("level 20");
     for (const std::string_view gift : kGifts) Give(gift);
     OpenBag();
+    AnswerBoxes();
 
     for (int action = 1; action <= kActions; ++action) {
         RefillWhenLow();
@@ -226,8 +232,8 @@ TEST_F(RandomItems, AFewHundredActionsLeaveTheGameHoldingWhatTheServersHold) {
             // A quick thumb: the next action comes before the servers' answers.
             TapInBag();
         }
-        AnswerBoxes();
         RunFrames(Pick(6));
+        AnswerBoxes();
         if (action % kCompareEvery == 0) CompareBothSides();
     }
     CompareBothSides();
