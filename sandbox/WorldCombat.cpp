@@ -217,6 +217,7 @@ void World::Cast(std::int32_t roleId, const NET_SIC_skill& cast) {
     Messages::Reply(own, NET_SIS_update_skill_cool_down{skillId, skill->cd});
     if (consumed) player.bag->Take(consumed->n64_serial, 1, own);
     player.link->Send(std::move(own));
+    if (consumed) SendWeight(player);
     if (skill->MP != 0) SendMana(player);
     Practise(player, skillId, Skills::kProficiencyPerCast);
 }
