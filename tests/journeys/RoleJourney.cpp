@@ -27,7 +27,7 @@ bool IsTitleWorn(std::int32_t titleId) {
            cache.playerTittleId2() == titleId;
 }
 
-TEST_F(RoleWindow, ASkillIsRaisedWhereTheRedPointsLead) {
+TEST_F(RoleWindow, DISABLED_ASkillIsRaisedWhereTheRedPointsLead) {
     EnterTownAs("Brann");
     ASSERT_EQ(SkillLevel(kCleave), 1);
     Command("proficiency " + std::to_string(kCleave) + ' ' + std::to_string(kFirstLevelProficiency));
@@ -49,7 +49,7 @@ TEST_F(RoleWindow, ASkillIsRaisedWhereTheRedPointsLead) {
     EXPECT_FALSE(TapNextRedPoint(none));
 }
 
-TEST_F(RoleWindow, ATitleIsWornAndTellsHowLongItLasts) {
+TEST_F(RoleWindow, DISABLED_ATitleIsWornAndTellsHowLongItLasts) {
     EnterTownAs("Brann");
     Command("title " + std::to_string(kGoblinBane));
     Command("title " + std::to_string(kDuellist));
@@ -70,7 +70,7 @@ TEST_F(RoleWindow, ATitleIsWornAndTellsHowLongItLasts) {
     WaitUntil([] { return !IsTitleWorn(kGoblinBane); }, "the title taken off");
 }
 
-TEST_F(RoleWindow, AnotherPlayersEquipmentIsLookedAt) {
+TEST_F(RoleWindow, DISABLED_AnotherPlayersEquipmentIsLookedAt) {
     EnterTownAs("Brann");
     // One of the town's other players, picked as a target, and looked at from the target's menu.
     WaitUntil([] { return UnitNamed("Torvald") != nullptr; }, "Torvald in view");

@@ -1,3 +1,4 @@
+#include "gameCore/state/GameItemGrid.h"
 #include "journeys/support/Items.h"
 
 namespace journey {
@@ -32,7 +33,10 @@ TEST_F(Warehouse, ItemsGoInAndOutWithBothWindowsSideBySideAndOutliveARestart) {
     WaitUntil([&] { return Find(kBag, gems) != nullptr; }, "the gems back in the bag");
     DoubleTapCell(kBag, potions);
     WaitUntil([&] { return Find(kWare, potions) != nullptr; }, "the potions in the warehouse again");
+    // Sorting orders the warehouse by kind, the potions before the ring.
     GetPlayer().TapWithin("WareView", "Sort");
+    WaitUntil([&] { return Find(kWare, potions)->gridIndex() < Find(kWare, ring)->gridIndex(); },
+              "the warehouse in order");
     Screenshot("warehouse");
     WaitForSameContainers();
 
