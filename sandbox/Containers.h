@@ -12,6 +12,7 @@
 #include "gameProtocal/role/Avatar.h"
 #include "sandbox/FrameServer.h"
 #include "sandbox/ItemRules.h"
+#include "sandbox/Store.h"
 
 namespace sandbox {
 
@@ -152,5 +153,8 @@ private:
     std::function<std::int64_t()> mNextSerial;
     std::function<std::int64_t()> mUnixNow;
 };
+
+/// What a role's figure shows by the items that the store keeps of it; nothing before it first entered the world.
+std::optional<nolt::tagAvatarEquip> StoredLooks(Store& store, std::int32_t roleId);
 
 }  // namespace sandbox

@@ -76,6 +76,7 @@ std::optional<std::string> World::ItemCommand(Player& player, const std::vector<
         if (words.size() > 2 && words[2].find('=') == std::string::npos) {
             const auto many = Number<std::int16_t>(words[2]);
             if (!many || *many < 1) return "a count is a whole number from 1 up";
+            if (row->IsEquipment() && *many != 1) return "equipment comes one piece at a time";
             count = *many;
             next = 3;
         }

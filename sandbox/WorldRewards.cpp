@@ -153,6 +153,10 @@ void World::SendGroundItem(const GroundItem& item, const Player* to) {
     shown.vPos0 = item.at.x;
     shown.vPos2 = item.at.y;
     shown.byQuality = static_cast<std::uint8_t>(row ? std::clamp(row->quality, 0, 6) : 0);
+    if (item.record && item.record->equip) {
+        const auto& best = item.record->equip->sBestAtt.n16BestAttId;
+        shown.bBestEquip = std::ranges::any_of(best, [](std::int16_t id) { return id != 0; }) ? 1 : 0;
+    }
     shown.dwDropTime = PackServerDate(unixNow - SecondsUp(now - item.droppedAt));
     shown.dwPickUpTime = item.ownerId != 0 ? PackServerDate(unixNow + SecondsUp(item.freeAt - now)) : 0;
     if (to) return to->link->Send(Messages::Alone(shown));
@@ -190,6 +194,7 @@ void World::Pickup(std::int32_t roleId, const NET_SIC_role_pickup_item& request)
     answer(0);
     player.lastPicked = request.n64_serial;
     player.link->Send(std::move(own));
+    SendWeight(player);
     NET_SIS_role_ground_item_disappear gone{};
     gone.n64_serial.push_back(request.n64_serial);
     const std::int32_t mapId = item->second.mapId;
@@ -201,12 +206,11 @@ nolt::NET_SIS_get_role_init_state_skill World::SkillList(const Player& player) c
     NET_SIS_get_role_init_state_skill list{};
     const Clock::time_point now = mOptions.now();
     for (const SkillRecord& record : player.skills) {
-        tagSkillMsgInfo skill = Skills::ToMessage(record);
         const std::int32_t skillId = record.skillId;
+        tagSkillMsgInfo skill = Skills::ToMessage(record, player.autoUse.contains(skillId));
         if (const auto ready = player.readyAt.find(skillId); ready != player.readyAt.end() && ready->second > now) {
             skill.nCoolDown = Milliseconds(ready->second - now);
         }
-        skill.bAutoUse = player.autoUse.contains(skillId);
         list.Skill.push_back(skill);
     }
     return list;

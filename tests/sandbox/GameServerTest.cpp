@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "SandboxFixture.h"
+#include "gameProtocal/item/Equipment.h"
+#include "gameProtocal/item/ItemMoves.h"
 #include "gameProtocal/login/JoinGame.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/session/ServerClock.h"
@@ -200,6 +202,17 @@ TEST_F(GameServerTest, AccountsRolesAndSettingsOutliveARestart) {
     ASSERT_EQ(Select(game, roleId).dw_error_code, 0);
     EXPECT_EQ(game.Ask<NET_S2C_Get_Operation_Data>(NET_C2S_Get_Operation_Data{}).data, Hex("0102"));
     EXPECT_EQ(Register("ayla", "x")["error"], "That account name is taken.");
+}
+
+TEST_F(GameServerTest, ItemRequestsOfTheChosenRoleReachTheWorld) {
+    const auto game = Enter("ayla");
+    const auto roleId = Create(*game, "Ayla").bySimRoleInfo.at(0).dw_role_id;
+    game->Send(NET_SIC_stack_item{1});
+    ASSERT_EQ(Select(*game, roleId).dw_error_code, 0);
+    game->Send(NET_SIC_equip{2, 424'242, 0});
+    EXPECT_EQ(game->NextOf<NET_SIS_equip>().dw_error_code, 1) << "the stack before the choice went unanswered";
+    game->Send(NET_SIC_stack_item{1});
+    EXPECT_EQ(game->NextOf<NET_SIS_stack_item>().eConType, 1);
 }
 
 TEST_F(GameServerTest, BadBytesCloseOnlyTheirOwnConnection) {

@@ -9,6 +9,7 @@
 #include "gameCore/ui/SkillPanel.h"
 #include "gameCore/ui/SpellBar.h"
 #include "gameCore/ui/TargetHeadPanel.h"
+#include "gameCore/views/items/GameBagView.h"
 
 namespace game {
 
@@ -167,6 +168,28 @@ void GameUIWorldLink::AddChatItem(std::string_view text, std::uint8_t channel) {
 
 void GameUIWorldLink::RefreshShowBagFull() {
     if (GameUI* root = GameUI::Instance()) root->RefreshShowBagFull();
+}
+
+void GameUIWorldLink::ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig) {
+    if (GameUI* root = GameUI::Instance()) root->ShowUseItemRemind(std::move(ig));
+}
+
+namespace {
+
+GameBagView* OpenBagView() {
+    GameUI* root = GameUI::Instance();
+    GameBagView* bag = root ? root->FindView<GameBagView>(GameBagView::kViewName) : nullptr;
+    return bag && bag->IsOpened() ? bag : nullptr;
+}
+
+}  // namespace
+
+void GameUIWorldLink::OnAutoRecycleTypeAdded(std::int32_t recycleType) {
+    if (GameBagView* bag = OpenBagView()) bag->OnAutoRecycleTypeAdded(recycleType);
+}
+
+void GameUIWorldLink::OnAutoRecycleTypeRemoved(std::int32_t recycleType) {
+    if (GameBagView* bag = OpenBagView()) bag->OnAutoRecycleTypeRemoved(recycleType);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ DAVO_COMPONENT(UseItemRemind, engine::Component);
 
 namespace {
 
+constexpr std::int32_t kBag = 1;
 constexpr std::int32_t kSkillBookFunction = 8;
 constexpr std::string_view kWearText = "穿戴";
 constexpr std::string_view kLearnText = "学习";
@@ -30,6 +32,26 @@ std::string_view UseItemRemind::ButtonTextFor(const GameItemGrid& ig) {
     return kUseText;
 }
 
+void UseItemRemind::OnCreated() {
+    DataCache::Instance().AddItemListener(engine::Ref<DataCache::ItemListener>(this));
+}
+
+void UseItemRemind::OnDestroyed() {
+    DataCache::Instance().RemoveItemListener(this);
+}
+
+void UseItemRemind::OnItemContainerUpdated(std::int32_t icType) {
+    if (icType == kBag) RefreshShown();
+}
+
+void UseItemRemind::OnItemChanged(std::int32_t icType, std::int32_t itemPos) {
+    if (icType == kBag && mRemindItemGrid && mRemindItemGrid->gridIndex() == itemPos) RefreshShown();
+}
+
+void UseItemRemind::RefreshShown() {
+    if (mRemindItemGrid) Show(mRemindItemGrid);
+}
+
 void UseItemRemind::Show(std::shared_ptr<GameItemGrid> ig) {
     mRemindItemGrid = std::move(ig);
     if (mRemindItemGrid && !mRemindItemGrid->IsEmpty()) {
@@ -41,6 +63,8 @@ void UseItemRemind::Show(std::shared_ptr<GameItemGrid> ig) {
         RefreshButtonText();
         return;
     }
+    // An offer for an empty slot is gone for good: what comes into the slot later was never offered.
+    mRemindItemGrid = nullptr;
     if (itemIcon) itemIcon->SetIcon3(0, 0, 0);
     GetNode().SetShown(false);
 }
@@ -52,18 +76,15 @@ void UseItemRemind::RefreshButtonText() {
 
 void UseItemRemind::OnItemIconClicked() {
     GameUI* root = GameUI::Instance();
-    if (!root || !mRemindItemGrid || mRemindItemGrid->IsEmpty() || !itemIcon) return;
+    if (!root || !root->itemPopupBox || !mRemindItemGrid || mRemindItemGrid->IsEmpty() || !itemIcon) return;
     const engine::RectNode* rect = engine::RectNode::From(&itemIcon->GetNode());
-    if (!rect) return;
-    // TOOLTIP-SEAM: root->itemPopupBox->ShowItem(mRemindItemGrid, nullptr, *rect);
+    if (rect) root->itemPopupBox->ShowItem(mRemindItemGrid, nullptr, *rect);
 }
 
 void UseItemRemind::OnUseClicked() {
     try {
         // The slot is read as it is now: what the offer showed may have been used or moved meanwhile.
-        if (mRemindItemGrid && !mRemindItemGrid->IsEmpty()) {
-            // MODEL-SEAM: mRemindItemGrid->RequestUse();
-        }
+        if (mRemindItemGrid && !mRemindItemGrid->IsEmpty()) mRemindItemGrid->RequestUse();
     } catch (const std::exception& error) {
         engine::Log::Error(error.what());
         return;

@@ -18,10 +18,7 @@ constexpr std::string_view kTipType = "E_Client";
 bool UseItemShortcut::UseShortcutItem(std::int32_t pos) {
     // Without a time the group's cooldown and buff tests are skipped: the player asked for it.
     constexpr float kNoTime = -1;
-    // MODEL-SEAM: return DataCache::Instance().TryAutoUseItem(pos, kNoTime);
-    static_cast<void>(kNoTime);
-    static_cast<void>(pos);
-    return false;
+    return DataCache::Instance().TryAutoUseItem(pos, kNoTime);
 }
 
 void UseItemShortcut::OnUseShortcutItemClicked(std::int32_t pos) {

@@ -15,6 +15,7 @@
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/views/items/GameBagView.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 
 namespace game {
 
@@ -25,13 +26,6 @@ namespace {
 constexpr std::string_view kDoubleClickedEvent = "BagItemDoubleClicked";
 constexpr std::int32_t kLeastShownCount = 2;
 
-// TOOLTIP-SEAM: the tooltip's menu flags
-constexpr std::int32_t kMenuFlagUse = 4;
-constexpr std::int32_t kMenuFlagEquip = 8;
-constexpr std::int32_t kMenuFlagDisplay = 32;
-constexpr std::int32_t kMenuFlagDrop = 128;
-constexpr std::int32_t kMenuFlagSplit = 256;
-
 void SetShown(const engine::Ref<engine::RectNode>& node, bool shown) {
     if (node) node->SetShown(shown);
 }
@@ -39,9 +33,12 @@ void SetShown(const engine::Ref<engine::RectNode>& node, bool shown) {
 }  // namespace
 
 std::int32_t GameBagItem::MenuFlagsFor(const GameItemGrid& slot) {
-    std::int32_t flags = kMenuFlagDisplay | kMenuFlagDrop;
-    flags |= slot.equipSpec() ? kMenuFlagEquip : kMenuFlagUse;
-    if (const nolt::tagItem* item = slot.item(); item && item->n16Num >= kLeastShownCount) flags |= kMenuFlagSplit;
+    using Box = GameItemPopupBox;
+    std::int32_t flags = Box::kMenuFlagDisplay | Box::kMenuFlagDrop;
+    flags |= slot.equipSpec() ? Box::kMenuFlagEquip : Box::kMenuFlagUse;
+    if (const nolt::tagItem* item = slot.item(); item && item->n16Num >= kLeastShownCount) {
+        flags |= Box::kMenuFlagSplit;
+    }
     return flags;
 }
 
@@ -82,8 +79,8 @@ void GameBagItem::RefreshUI() {
     }
     DataCache& cache = DataCache::Instance();
     SetShown(stallLock, item && cache.FindStallGrid(item->n64_serial) != nullptr);
-    // MODEL-SEAM: cache.GetEquipPromotionPosType(*slot) != -1
-    SetShown(equipPromotionShow, false);
+    constexpr std::int32_t kNoPromotion = -1;
+    SetShown(equipPromotionShow, item && cache.GetEquipPromotionPosType(*slot) != kNoPromotion);
     const data::config::ItemTmpl* tmpl = slot ? slot->tmpl() : nullptr;
     SetShown(recycleShow, item && tmpl && PlayerSetting::Instance().ExistRecycleType(tmpl->recovery));
     RefreshSelectShow();
@@ -107,14 +104,14 @@ void GameBagItem::SetItemNumShow(std::int32_t num) {
 void GameBagItem::ShowItemPopup(const std::shared_ptr<GameItemGrid>& itemData) {
     GameUI* root = GameUI::Instance();
     if (!mRectT) mRectT = engine::RectNode::From(&GetNode());
-    if (!root || !itemData || !mRectT) return;
-    // TOOLTIP-SEAM: root->itemPopupBox->ShowItem(itemData, nullptr, *mRectT, MenuFlagsFor(*itemData), itemData);
+    if (!root || !root->itemPopupBox || !itemData || !mRectT) return;
+    root->itemPopupBox->ShowItem(itemData, nullptr, *mRectT, MenuFlagsFor(*itemData), itemData);
 }
 
 void GameBagItem::OnDoubleClick(const std::shared_ptr<GameItemGrid>& itemData) {
     GameUI* root = GameUI::Instance();
     if (root && root->viewManager && root->viewManager->SendViewEvent(kDoubleClickedEvent, std::any(itemData))) return;
-    // MODEL-SEAM: itemData->RequestUse();
+    itemData->RequestUse();
 }
 
 void GameBagItem::OnClick(const engine::PointerEvent& /*event*/) {

@@ -1,5 +1,6 @@
 #include "gameCore/views/items/GameBagView.h"
 
+#include <any>
 #include <string>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -31,6 +32,8 @@ constexpr std::string_view kStallPutawayView = "StallPutawayView";
 constexpr std::string_view kNotBuiltText = "功能还未实现!";
 constexpr std::string_view kSizeText = "背包格子:{0}/{1}";
 constexpr std::string_view kWeightText = "背包负重:{0}/{1}";
+constexpr std::string_view kChatView = "ChatView";
+constexpr std::string_view kChatInsertItemEvent = "InsertItem";
 
 void SetLabel(const engine::Ref<engine::Label>& label, std::string_view text) {
     if (label) label->SetText(text);
@@ -67,6 +70,8 @@ void GameBagView::RefreshUI() {
     RefreshEquipedBag();
     RefreshSizeInfo();
     RefreshWeightInfo();
+    // The selection is the slot, whose item may have gone or changed; its buttons follow.
+    RefreshSelectionShows();
 }
 
 GameBagItem* GameBagView::FindCell(std::int32_t itemIndex) const {
@@ -86,7 +91,7 @@ void GameBagView::RefreshItemSelectShow(std::int32_t itemIndex) {
 void GameBagView::RefreshEquipedBag() {
     const DataCache::ItemContainer* worn = DataCache::Instance().GetItemsContainer(kEquipContainer);
     if (!worn || !equipBag || static_cast<std::size_t>(kEquipedBagPos) >= worn->size()) return;
-    // ROLE-SEAM: equipBag->SetItemGridData((*worn)[kEquipedBagPos]);
+    equipBag->SetItemGridData((*worn)[kEquipedBagPos]);
 }
 
 void GameBagView::RefreshSizeInfo() {
@@ -123,6 +128,10 @@ void GameBagView::SetSelectItem(std::shared_ptr<GameItemGrid> item) {
         GetNode().GetComponentsInChildren(found, engine::Hidden::Include);
         onShowSelectItems.assign(found.begin(), found.end());
     }
+    RefreshSelectionShows();
+}
+
+void GameBagView::RefreshSelectionShows() {
     for (auto it = onShowSelectItems.rbegin(); it != onShowSelectItems.rend(); ++it) {
         if (*it) (*it)->RefreshShow(selectItem.get());
     }
@@ -141,9 +150,20 @@ void GameBagView::OnFuncButtonClicked(std::int32_t funcType) {
         case kFuncSort: SortBag(); return;
         case kFuncDrop: GameItemConfirm::ConfirmDrop(selectItem); return;
         case kFuncSell: GameItemConfirm::ConfirmSell(selectItem); return;
+        case kFuncShowInChat: ShowSelectItemInChat(); return;
         case kFuncSplit: GameItemSplitView::OpenFor(selectItem); return;
         default: MessageBox::Show(std::string(kNotBuiltText) + std::to_string(funcType)); return;
     }
+}
+
+void GameBagView::ShowSelectItemInChat() {
+    GameUI* root = GameUI::Instance();
+    if (!root || !selectItem || selectItem->IsEmpty()) return;
+    // Only a chat view that is there already takes the item's link.
+    GameView* chat = root->FindView(kChatView);
+    if (!chat) return;
+    chat->OnViewEvent(kChatInsertItemEvent, std::any(selectItem));
+    chat->Open(std::nullopt);
 }
 
 void GameBagView::OnBtnStallClicked() {
@@ -193,6 +213,7 @@ void GameBagView::OnItemChanged(std::int32_t icType, std::int32_t itemPos) {
     if (icType == kBagContainer) {
         RefreshItem(itemPos);
         RefreshSizeInfo();
+        if (selectItem && selectItem->gridIndex() == itemPos) RefreshSelectionShows();
     } else if (icType == kEquipContainer && itemPos == kEquipedBagPos) {
         RefreshEquipedBag();
     }

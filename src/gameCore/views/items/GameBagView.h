@@ -9,6 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/ui/GameView.h"
+#include "gameCore/views/items/GameRoleEquipItem.h"
 
 namespace engine {
 class Label;
@@ -23,7 +24,6 @@ namespace game {
 class GameBagItem;
 class GameBagOnlyShowWithSelectItem;
 class GameItemGrid;
-class GameRoleEquipItem;
 
 /// The bag window: a cell for every bag slot, the four money values, the worn bag, the used slots and the weight, and
 /// the buttons that act on the selected slot. It follows the model for as long as it exists, shown or hidden, and its
@@ -65,6 +65,8 @@ public:
 
     void OnFuncButtonClicked(std::int32_t funcType);
     void OnBtnStallClicked();
+    /// Puts the selected item's link into the chat's input and opens the chat.
+    void ShowSelectItemInChat();
     void SortBag();
     void DoRecycleItems();
     void OpenRecycleSetting();
@@ -102,6 +104,8 @@ protected:
 
 private:
     GameBagItem* FindCell(std::int32_t itemIndex) const;
+    /// The buttons that depend on the selection, once they are gathered.
+    void RefreshSelectionShows();
 
     std::shared_ptr<GameItemGrid> selectItem;
     /// Gathered on the first change of selection, hidden ones too, and kept.
@@ -109,7 +113,7 @@ private:
     bool hasCollectedShowSelectItems = false;
     engine::IVec2 spaceInfo{0, 0};
 
-    DAVO_FIELDS(GameBagView, mBagGrids, coin1, coin2, coin3, coin4, sizeInfo, weightInfo, OnFuncButtonClicked,
+    DAVO_FIELDS(GameBagView, mBagGrids, coin1, coin2, coin3, coin4, equipBag, sizeInfo, weightInfo, OnFuncButtonClicked,
                 OnBtnStallClicked, SortBag, DoRecycleItems, OpenRecycleSetting, OnCloseClicked);
 };
 

@@ -20,8 +20,12 @@ constexpr std::string_view kSellExcellentKey = "E_Client_105";
 
 enum class Action { Drop, Sell };
 
-void Act(const GameItemGrid& /*slot*/, Action /*action*/) {
-    // MODEL-SEAM: RequestDrop / RequestSell
+void Act(const GameItemGrid& slot, Action action) {
+    if (action == Action::Drop) {
+        slot.RequestDrop();
+    } else {
+        slot.RequestSell();
+    }
 }
 
 void Confirm(std::shared_ptr<GameItemGrid> slot, const std::optional<std::string>& key, Action action) {

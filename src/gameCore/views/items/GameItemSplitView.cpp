@@ -82,7 +82,7 @@ void GameItemSplitView::OnOkClicked() {
             Tip::Show(StringConfig::GetValue(kBagFullKey), Tip::kShowTime);
             return;
         }
-        // MODEL-SEAM: itemData->RequestSplit(mSplitNum, destination->gridIndex());
+        itemData->RequestSplit(mSplitNum, destination->gridIndex());
     }
     Close();
 }

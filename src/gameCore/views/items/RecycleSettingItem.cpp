@@ -4,23 +4,10 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Toggle.h"
 #include "gameCore/state/PlayerSetting.h"
-#include "gameCore/ui/GameUI.h"
-#include "gameCore/views/items/GameBagView.h"
 
 namespace game {
 
 DAVO_COMPONENT(RecycleSettingItem, engine::Component);
-
-namespace {
-
-/// The bag's recycle marks follow at once while it is open.
-GameBagView* OpenBagView() {
-    GameUI* root = GameUI::Instance();
-    GameBagView* bag = root ? root->FindView<GameBagView>(GameBagView::kViewName) : nullptr;
-    return bag && bag->IsOpened() ? bag : nullptr;
-}
-
-}  // namespace
 
 void RecycleSettingItem::OnCreated() {
     if (!mSwitch) mSwitch = GetNode().GetComponent<engine::Toggle>();
@@ -39,14 +26,11 @@ void RecycleSettingItem::OnRecycleTypeEnableChanged(bool v) {
         if (v && mSwitch) mSwitch->SetOn(false);
         return;
     }
-    PlayerSetting& setting = PlayerSetting::Instance();
-    if (setting.ExistRecycleType(attachRecycleType) == v) return;
+    // The settings tell the open bag, whose recycle marks follow at once.
     if (v) {
-        setting.AddRecycleType(attachRecycleType);
-        if (GameBagView* bag = OpenBagView()) bag->OnAutoRecycleTypeAdded(attachRecycleType);
+        PlayerSetting::Instance().AddRecycleType(attachRecycleType);
     } else {
-        setting.RemoveRecycleType(attachRecycleType);
-        if (GameBagView* bag = OpenBagView()) bag->OnAutoRecycleTypeRemoved(attachRecycleType);
+        PlayerSetting::Instance().RemoveRecycleType(attachRecycleType);
     }
 }
 

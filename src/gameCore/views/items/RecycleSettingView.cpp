@@ -30,9 +30,7 @@ void RecycleSettingView::RecycleBagItems() {
         if (GameUI* root = GameUI::Instance()) root->OpenView(kViewName);
         return;
     }
-    // MODEL-SEAM: DataCache::Instance().RecycleItems(&types)
-    const std::int32_t recycled = 0;
-    if (recycled == 0) ShowRecord(kNothingText);
+    if (DataCache::Instance().RecycleItems(&types) == 0) ShowRecord(kNothingText);
 }
 
 void RecycleSettingView::OnCreated() {
