@@ -50,8 +50,6 @@ constexpr std::int32_t kMagicDamage = 2;
 constexpr std::int32_t kPoisonDamage = 3;
 /// Below this share of health the warning loop plays.
 constexpr float kLowHpShare = 0.2F;
-/// The role's settings hold whole percents.
-constexpr float kPercent = 0.01F;
 
 bool HasBits(std::int64_t value, std::int64_t bits) {
     return (value & bits) != 0;
@@ -274,8 +272,8 @@ void CPlayerEntity::UpdateHpPercent() {
 
 void CPlayerEntity::TryAutoUseOnHpFall(float before, float after) {
     const PlayerSetting& setting = PlayerSetting::Instance();
-    const float tp = static_cast<float>(setting.autoUseTpItem) * kPercent;
-    const float rp = static_cast<float>(setting.autoUseRpItem) * kPercent;
+    const float tp = PlayerSetting::ThresholdShare(setting.autoUseTpItem);
+    const float rp = PlayerSetting::ThresholdShare(setting.autoUseRpItem);
     const auto fallsThrough = [before, after](float threshold) {
         return threshold > 0 && before > threshold && after < threshold;
     };

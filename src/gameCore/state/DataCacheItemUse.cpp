@@ -20,8 +20,6 @@ using data::config::AutoUseItem;
 constexpr std::string_view kRecycleAudio = "recycle";
 /// A skill book names the skill's level row; the skill's id is that divided by this.
 constexpr std::int32_t kSkillLevelsPerId = 100;
-/// The role's settings hold whole percents.
-constexpr float kPercent = 0.01F;
 
 /// The automatic-use row ids are indices into the model's arrays.
 bool IsRowIndex(std::int32_t cfgId) {
@@ -62,7 +60,7 @@ std::int32_t DataCache::GetEquipPromotionPosType(const GameItemGrid& ig) const {
 
 bool DataCache::IsNeedRemindUseItem(const GameItemGrid& ig) const {
     const data::config::ItemTmpl* tmpl = ig.tmpl();
-    if (!tmpl || ig.IsEmpty()) return false;
+    if (!tmpl) return false;
     if (!tmpl->FitsRole(playerRoleSex(), playerRoleProf()) || playerRoleLevel() < tmpl->level) return false;
     if (ig.equipSpec()) return GetEquipPromotionPosType(ig) != -1;
     // Before the skill list has come, nothing is known to be missing.
@@ -75,7 +73,8 @@ std::int64_t DataCache::CalculateEquipRepairNeedMoney(std::int32_t repairType, s
     if (!grid || grid->IsEmpty() || !grid->tmpl()) return 0;
     const auto price = grid->tmpl()->RepairCost(repairType);
     if (!price) return 0;
-    const std::int64_t worn = grid->item()->nUseTimes / grid->tmpl()->WearPerDurability();
+    // A wear counter below 0 would make the repair pay the player.
+    const std::int64_t worn = std::max(grid->item()->nUseTimes / grid->tmpl()->WearPerDurability(), 0);
     std::int64_t cost = worn * *price;
     const nolt::tagEquipSpec* spec = grid->equipSpec();
     // The weapon also pays for its luck or curse and its upgrades, once it has any wear.
@@ -151,7 +150,7 @@ bool DataCache::TryAutoUseHpMpItem(float hpPercent, float mpPercent, float curTi
         {AutoUseItem::kMagicPotion, mpPercent, setting.autoUseMpItem},
     };
     return std::ranges::any_of(rules, [this, curTime](const Rule& rule) {
-        return rule.threshold > 0 && rule.share < static_cast<float>(rule.threshold) * kPercent &&
+        return rule.threshold > 0 && rule.share < PlayerSetting::ThresholdShare(rule.threshold) &&
                TryAutoUseItem(rule.row, curTime);
     });
 }

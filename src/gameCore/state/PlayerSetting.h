@@ -26,6 +26,7 @@ public:
     static constexpr std::size_t MAX_SKILL_CFG_NUM = 16;
     /// A longer block is never sent.
     static constexpr std::size_t kMostBlockBytes = 6144;
+    static constexpr float kShareOfPercent = 0.01F;
 
     /// The variables in the order in which their keys first came.
     using Variables = std::vector<std::pair<std::int32_t, std::int32_t>>;
@@ -67,6 +68,9 @@ public:
     void ChangeEnabledAutoRecycle(bool value);
 
     void AddCurrentDataVersion() { ++currDataVersion; }
+
+    /// A threshold of the automatic item use, held in whole percents, as a share from 0 to 1.
+    static float ThresholdShare(std::uint8_t percent) { return static_cast<float>(percent) * kShareOfPercent; }
 
     /// Each type once.
     void AddRecycleType(std::int32_t recycleType);

@@ -366,10 +366,12 @@ TEST_F(ItemActionsTest, RepairPaysForWearAndOnTheWeaponForLuckAndUpgrades) {
         EXPECT_EQ(cache().CalculateEquipRepairNeedMoney(kind, pos), 0) << kind << " " << pos;
     }
 
-    // Without any wear the weapon pays nothing for its luck; large sums do not wrap.
+    // Without any wear the weapon pays nothing for its luck, a counter below 0 costs nothing, and large sums do not
+    // wrap.
     Load({}, {worn(2, kSword, 0, 9, 200, 3), worn(4, kBoots, 3, 2'000'000'000, 0, 0),
-              worn(5, kBoots, 7, 2'000'000'000, 0, 0)});
+              worn(5, kBoots, 7, 2'000'000'000, 0, 0), worn(6, kBoots, 1, -50, 0, 0)});
     EXPECT_EQ(cache().CalculateEquipRepairNeedMoney(0, 0), 0);
+    EXPECT_EQ(cache().CalculateEquipRepairNeedMoney(0, 1), 0);
     EXPECT_EQ(cache().CalculateRepairNeedMoney(1, -1), std::int64_t{2} * 200'000'000 * 300);
     DataCache::ClearInstance();
     EXPECT_EQ(cache().CalculateRepairNeedMoney(0, -1), 0);

@@ -74,6 +74,31 @@ std::string Quoted(const std::vector<std::string>& texts) {
     return list;
 }
 
+/// The control that a tap on the text would work among the nodes that `forEach` visits; a label with exactly that
+/// text wins over one that only contains it. Throws when several would do.
+template <class ForEach>
+Node* ChooseControl(ForEach&& forEach, std::string_view text) {
+    std::vector<Node*> exact;
+    std::vector<Node*> partial;
+    forEach([&](Node& node) {
+        const auto* label = node.GetComponent<engine::Label>();
+        if (!label || !label->IsActive()) return;
+        const std::string plain = Trimmed(PlainText(label->Text()));
+        if (plain.find(text) == std::string::npos) return;
+        Node* control = ControlAround(node);
+        if (!control || !IsReachable(*control)) return;
+        auto& list = plain == text ? exact : partial;
+        if (std::ranges::find(list, control) == list.end()) list.push_back(control);
+    });
+    const auto& chosen = exact.empty() ? partial : exact;
+    if (chosen.size() > 1) {
+        std::vector<std::string> paths;
+        for (const Node* control : chosen) paths.push_back(control->Path());
+        throw JourneyFailure("More than one control is labelled \"" + std::string(text) + "\":" + Quoted(paths));
+    }
+    return chosen.empty() ? nullptr : chosen.front();
+}
+
 }  // namespace
 
 std::string PlainText(std::string_view markup) {
@@ -138,25 +163,18 @@ Node* Player::ReachableNode(std::string_view name) const {
 }
 
 Node* Player::ReachableControl(std::string_view text) const {
-    std::vector<Node*> exact;
-    std::vector<Node*> partial;
-    ForEachShownNode([&](Node& node) {
-        const auto* label = node.GetComponent<engine::Label>();
-        if (!label || !label->IsActive()) return;
-        const std::string plain = Trimmed(PlainText(label->Text()));
-        if (plain.find(text) == std::string::npos) return;
-        Node* control = ControlAround(node);
-        if (!control || !IsReachable(*control)) return;
-        auto& list = plain == text ? exact : partial;
-        if (std::ranges::find(list, control) == list.end()) list.push_back(control);
-    });
-    const auto& chosen = exact.empty() ? partial : exact;
-    if (chosen.size() > 1) {
-        std::vector<std::string> paths;
-        for (const Node* control : chosen) paths.push_back(control->Path());
-        throw JourneyFailure("More than one control is labelled \"" + std::string(text) + "\":" + Quoted(paths));
-    }
-    return chosen.empty() ? nullptr : chosen.front();
+    return ChooseControl([](auto&& visit) { ForEachShownNode(visit); }, text);
+}
+
+Node* Player::ReachableControlWithin(Node& container, std::string_view text) const {
+    return ChooseControl(
+        [&](auto&& visit) {
+            container.FindInSubtree(Hidden::Skip, [&](Node& node) {
+                visit(node);
+                return false;
+            });
+        },
+        text);
 }
 
 std::vector<std::string> Player::ShownTexts() const {
@@ -178,6 +196,22 @@ void Player::Tap(std::string_view text) {
     TapAt(area.Center(), area);
 }
 
+void Player::TapWithin(std::string_view container, std::string_view text) {
+    Node* control = nullptr;
+    WaitUntil(
+        [&] {
+            // The window need not be reachable in its middle, only the control.
+            Node* within = nullptr;
+            ForEachShownNode([&](Node& node) {
+                if (!within && node.Name() == container) within = &node;
+            });
+            return within && (control = ReachableControlWithin(*within, text)) != nullptr;
+        },
+        "a reachable control labelled \"" + std::string(text) + "\" in " + std::string(container));
+    const auto area = AreaOnScreen(*control);
+    TapAt(area.Center(), area);
+}
+
 void Player::TapNode(std::string_view name) {
     Node* node = nullptr;
     WaitUntil([&] { return (node = ReachableNode(name)) != nullptr; }, "a reachable node named " + std::string(name));
@@ -193,7 +227,10 @@ void Player::DragNode(std::string_view name, engine::Vec2 offset, int holdFrames
                       const std::function<void()>& whileHeld) {
     Node* node = nullptr;
     WaitUntil([&] { return (node = ReachableNode(name)) != nullptr; }, "a reachable node named " + std::string(name));
-    const engine::Vec2 from = AreaOnScreen(*node).Center();
+    DragFrom(AreaOnScreen(*node).Center(), offset, holdFrames, whileHeld);
+}
+
+void Player::DragFrom(engine::Vec2 from, engine::Vec2 offset, int holdFrames, const std::function<void()>& whileHeld) {
     // In a few steps, as a finger moves, so that the drag has begun before the finger gets there.
     constexpr int kSteps = 4;
     Send(engine::PointerDown{from, Finger()});

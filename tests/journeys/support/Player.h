@@ -68,6 +68,8 @@ public:
     engine::Node* ReachableNode(std::string_view name) const;
     /// The control that a tap on that text would work, or null. Throws when several would do.
     engine::Node* ReachableControl(std::string_view text) const;
+    /// The same among the controls inside the node.
+    engine::Node* ReachableControlWithin(engine::Node& container, std::string_view text) const;
     /// The texts of the shown labels, without their markup, each once.
     std::vector<std::string> ShownTexts() const;
 
@@ -79,12 +81,18 @@ public:
     void TapNode(std::string_view name);
     /// Taps the first, in the order of the hierarchy, of the reachable nodes of that name.
     void TapFirstNode(std::string_view name);
+    /// Taps the control whose label holds the text among those inside the shown node of that name, as Tap does, for
+    /// texts that more than one window shows.
+    void TapWithin(std::string_view container, std::string_view text);
     void TapAt(engine::Vec2 screenPoint);
     /// Puts a finger down on the node of that name, moves it by `offset` screen pixels, holds it there for that many
     /// frames and lifts it.
     void DragNode(std::string_view name, engine::Vec2 offset, int holdFrames);
     /// The same, with `whileHeld` done while the finger rests at the end of the drag, before it lifts.
     void DragNode(std::string_view name, engine::Vec2 offset, int holdFrames, const std::function<void()>& whileHeld);
+    /// The same from a point of the screen.
+    void DragFrom(
+        engine::Vec2 screenPoint, engine::Vec2 offset, int holdFrames, const std::function<void()>& whileHeld = [] {});
     /// Into what has the keyboard; throws when nothing has.
     void Type(std::string_view text);
     /// Taps the field of that name, selects what it holds and types over it.
