@@ -7,6 +7,7 @@
 #include "gameProtocal/item/Equipment.h"
 #include "gameProtocal/item/ItemMoves.h"
 #include "sandbox/Messages.h"
+#include "sulo.CoreModule/ByteReader.h"
 
 namespace sandbox {
 namespace {
@@ -560,13 +561,21 @@ std::vector<nolt::tagEquipViewInfo> Containers::WornViews() const {
     return views;
 }
 
-std::int32_t Containers::WornOfSet(std::int32_t setId) const {
-    std::set<std::int32_t> parts;
-    for (const auto& slot : mWorn) {
-        const ItemTmpl* row = slot ? ItemTmpl::Find(slot->item.dw_data_id) : nullptr;
-        if (row && row->suitId_1 == setId) parts.insert(row->id);
+std::optional<nolt::tagAvatarEquip> StoredLooks(Store& store, std::int32_t roleId) {
+    const auto stored = store.Items(roleId);
+    if (!stored) return std::nullopt;
+    nolt::NET_SIS_get_role_init_state_item contents{};
+    try {
+        sulo::ByteReader reader(stored->contents);
+        sulo::Decode(contents, reader);
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
-    return static_cast<std::int32_t>(parts.size());
+    // Only the worn pieces matter to the looks, so no serial is ever handed out.
+    Containers worn(
+        0, 0, [] { return std::int64_t{0}; }, [] { return std::int64_t{0}; });
+    worn.Restore(contents);
+    return worn.Avatar();
 }
 
 }  // namespace sandbox

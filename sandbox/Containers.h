@@ -12,6 +12,7 @@
 #include "gameProtocal/role/Avatar.h"
 #include "sandbox/FrameServer.h"
 #include "sandbox/ItemRules.h"
+#include "sandbox/Store.h"
 
 namespace sandbox {
 
@@ -77,8 +78,6 @@ public:
     /// A made item into the bag, keeping its record; a plain item joins a stack of its template and bind state
     /// when there is room. False, and nothing changes, when it does not fit.
     bool Put(StoredItem item, Replies& told);
-    /// Whether the bag has room for the item.
-    bool HasRoomFor(const nolt::tagItem& item) const;
 
     // Lookups.
 
@@ -93,7 +92,7 @@ public:
     std::int16_t Slots(std::int32_t container) const;
     const SlotList& Container(std::int32_t container) const;
 
-    // Changes. Each answers 0, or the refusal, and then nothing has changed.
+    // Changes. A refusal changes nothing; those that answer a code answer 0 when they are done.
 
     /// Takes that many from a bag stack; false when there is no such stack or it holds fewer.
     bool Take(std::int64_t serial, std::int16_t count, Replies& told);
@@ -134,8 +133,6 @@ public:
     nolt::tagAvatarEquip Avatar() const;
     /// The worn pieces as another role looks at them.
     std::vector<nolt::tagEquipViewInfo> WornViews() const;
-    /// The worn pieces of a set.
-    std::int32_t WornOfSet(std::int32_t setId) const;
 
 private:
     SlotList* Of(std::int32_t container);
@@ -143,6 +140,8 @@ private:
     /// The slot that holds the serial, in that container.
     std::optional<std::int16_t> IndexOf(std::int32_t container, std::int64_t serial) const;
     std::optional<std::int16_t> FirstEmpty(std::int32_t container) const;
+    /// Whether the bag has room for all of a plain item, on stacks of its kind and in empty slots.
+    bool HasRoomFor(const nolt::tagItem& item) const;
     /// Tells the client of a new item in its slot.
     static void TellNew(const StoredItem& stored, Replies& told);
 
@@ -152,5 +151,8 @@ private:
     std::function<std::int64_t()> mNextSerial;
     std::function<std::int64_t()> mUnixNow;
 };
+
+/// What a role's figure shows by the items that the store keeps of it; nothing before it first entered the world.
+std::optional<nolt::tagAvatarEquip> StoredLooks(Store& store, std::int32_t roleId);
 
 }  // namespace sandbox

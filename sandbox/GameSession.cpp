@@ -9,6 +9,7 @@
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
 #include "gameProtocal/title/Titles.h"
+#include "sandbox/Containers.h"
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
@@ -208,7 +209,7 @@ bool GameSession::OnProgressPacket(const sulo::Packet& packet, Replies& replies)
         return true;
     };
     return handle(std::type_identity<title::NET_SIC_get_role_titles>{},
-                  [&](const auto&) { Messages::Reply(replies, mWorld.Titles(roleId)); }) ||
+                  [&](const auto&) { Messages::Reply(replies, mWorld.TitleList(roleId)); }) ||
            handle(std::type_identity<title::NET_SIC_use_role_title>{},
                   [&](const auto& m) { mWorld.WearTitles(roleId, m); }) ||
            handle(std::type_identity<NET_SIC_level_up_skill>{},
@@ -239,6 +240,12 @@ void GameSession::Join(const sulo::Packet& packet, Replies& replies) {
     Messages::Reply(replies, NET_SIS_join_game{0});
 }
 
+nolt::tagSimRole GameSession::Dressed(nolt::tagSimRole record) {
+    // A role that has been in the world shows what it wears now.
+    if (auto looks = StoredLooks(mStore, record.dw_role_id)) record.AvatarEquip = *looks;
+    return record;
+}
+
 void GameSession::EnumRoles(const sulo::Packet& packet, Replies& replies) {
     const auto request = Messages::Read<NET_SIC_enum_role>(packet);
     NET_SIS_enum_role list{};
@@ -248,7 +255,7 @@ void GameSession::EnumRoles(const sulo::Packet& packet, Replies& replies) {
     }
     list.nClassOpen0 = list.nClassOpen1 = list.nClassOpen2 = list.nClassOpen3 = 1;
     for (const Role& role : mStore.Roles(mJoined->accountId, mJoined->serverId)) {
-        list.bySimpleInfo.push_back(ToSimRole(role));
+        list.bySimpleInfo.push_back(Dressed(ToSimRole(role)));
     }
     Messages::Reply(replies, list);
 }
@@ -283,7 +290,7 @@ void GameSession::CreateRole(const sulo::Packet& packet, Replies& replies) {
     // The new role first, then the others.
     result.bySimRoleInfo.push_back(ToSimRole(role));
     for (const Role& other : mStore.Roles(mJoined->accountId, mJoined->serverId)) {
-        if (other.id != role.id) result.bySimRoleInfo.push_back(ToSimRole(other));
+        if (other.id != role.id) result.bySimRoleInfo.push_back(Dressed(ToSimRole(other)));
     }
     Messages::Reply(replies, result);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "gameProtocal/login/RoleList.h"
 #include "sandbox/FrameServer.h"
 #include "sandbox/LoginBook.h"
 #include "sandbox/Store.h"
@@ -61,6 +62,8 @@ private:
     bool OnFightPacket(const sulo::Packet& packet);
     /// The item requests: wearing, moving, sorting, using, dropping, selling and recycling.
     bool OnItemPacket(const sulo::Packet& packet);
+    /// The role list's record of a role in the looks of what it wears.
+    nolt::tagSimRole Dressed(nolt::tagSimRole record);
     /// The messages of a role's titles, skill levels and the look at another's equipment; false for any other.
     bool OnProgressPacket(const sulo::Packet& packet, Replies& replies);
     bool IsGameMaster(std::string_view roleName) const;

@@ -25,6 +25,10 @@ constexpr std::int32_t kSapphire = 1301;
 constexpr std::int32_t kRecycledMaterialFromQuality = 2;
 constexpr std::int32_t kMostDurability = 255;
 constexpr std::int32_t kMostHoles = 5;
+// Special attributes by their rows: swifter blows and keener ones, which the best pieces are born with.
+constexpr std::int32_t kFirstSpecialQuality = 5;
+constexpr std::int16_t kSwiftBlows = 2;
+constexpr std::int16_t kKeenBlows = 3;
 
 // Worn positions beyond those that the header names.
 constexpr std::int16_t kHelmet = 1;
@@ -129,6 +133,15 @@ std::optional<StoredItem> Make(std::int32_t tmpl, std::int16_t count, std::int64
     spec.byMaxNewness =
         static_cast<std::uint8_t>(std::clamp(row->use_times / row->WearPerDurability(), 0, kMostDurability));
     spec.byHoleNum = static_cast<std::uint8_t>(std::clamp(row->quality - 1, 0, kMostHoles));
+    // The two highest qualities come with special attributes: swifter blows, and at the top keener ones too.
+    if (row->quality >= kFirstSpecialQuality) {
+        spec.sBestAtt.n16BestAttId[0] = kSwiftBlows;
+        spec.sBestAtt.BestAttr[0] = {Attribute::kAttackMax, 2 * row->quality};
+    }
+    if (row->quality > kFirstSpecialQuality) {
+        spec.sBestAtt.n16BestAttId[1] = kKeenBlows;
+        spec.sBestAtt.BestAttr[1] = {Attribute::kCritRate, 300};
+    }
     spec.nRating = Rating(*row, spec);
     made.equip = spec;
     return made;

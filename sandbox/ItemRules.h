@@ -30,7 +30,6 @@ inline constexpr std::int32_t kWorn = 5;
 inline constexpr std::int16_t kRightHand = 0;
 inline constexpr std::int16_t kBody = 2;
 inline constexpr std::int16_t kWrist1 = 5;
-inline constexpr std::int16_t kWrist2 = 6;
 inline constexpr std::int16_t kFinger1 = 9;
 inline constexpr std::int16_t kFinger2 = 10;
 inline constexpr std::int16_t kHair = 14;
@@ -39,10 +38,7 @@ inline constexpr std::int16_t kWornSlots = 19;
 
 // How an item came into being.
 inline constexpr std::int32_t kFromMonster = 2;
-inline constexpr std::int32_t kFromMall = 7;
 inline constexpr std::int32_t kForged = 33;
-inline constexpr std::int32_t kFromNpc = 39;
-inline constexpr std::int32_t kFromBox = 67;
 /// Unpacked, or otherwise no gain: the client announces none.
 inline constexpr std::int32_t kUnpacked = 96;
 

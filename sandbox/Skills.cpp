@@ -12,6 +12,8 @@ using game::data::config::SkillShow;
 using game::data::config::SkillTmpl;
 
 constexpr std::int32_t kLevelStep = 100;
+// What each level past the first adds to a skill's blow.
+constexpr float kPowerPerLevel = 0.15F;
 
 }  // namespace
 
@@ -70,11 +72,17 @@ std::optional<std::int32_t> LearnRefusal(std::int32_t skillId, std::int32_t clas
     return std::nullopt;
 }
 
-nolt::tagSkillMsgInfo ToMessage(const SkillRecord& skill) {
+float LevelPower(std::int32_t tmplId) {
+    const std::int32_t level = std::max(1, tmplId % kLevelStep);
+    return 1 + kPowerPerLevel * static_cast<float>(level - 1);
+}
+
+nolt::tagSkillMsgInfo ToMessage(const SkillRecord& skill, bool autoUse) {
     nolt::tagSkillMsgInfo message{};
     message.dwID = skill.skillId;
     message.nLevel = skill.level;
     message.nProficiency = skill.proficiency;
+    message.bAutoUse = autoUse;
     return message;
 }
 

@@ -25,6 +25,8 @@ inline constexpr std::int32_t kNoSuchSkill = 1;
 inline constexpr std::int32_t kAlreadyLearnt = 2;
 inline constexpr std::int32_t kOtherClass = 3;
 inline constexpr std::int32_t kLevelTooLowToLearn = 4;
+/// The book is not in the bag, or teaches another skill.
+inline constexpr std::int32_t kNoBook = 5;
 
 /// What one cast of a skill teaches.
 inline constexpr std::int32_t kProficiencyPerCast = 5;
@@ -55,8 +57,11 @@ void LevelUp(SkillRecord& skill);
 std::optional<std::int32_t> LearnRefusal(std::int32_t skillId, std::int32_t classType, std::int32_t roleLevel,
                                          const std::vector<SkillRecord>& known);
 
-/// The record as the role's client reads it.
-nolt::tagSkillMsgInfo ToMessage(const SkillRecord& skill);
+/// How much harder a skill's level strikes or mends than its first, by the level's template.
+float LevelPower(std::int32_t tmplId);
+
+/// The record as the role's client reads it, with the switch of its automatic use.
+nolt::tagSkillMsgInfo ToMessage(const SkillRecord& skill, bool autoUse);
 
 }  // namespace Skills
 }  // namespace sandbox

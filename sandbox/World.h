@@ -109,8 +109,9 @@ public:
     /// A game master's command, for the role that gives it: "goto MAP [X Y]", "move UNIT X Y", "drop [ROLE]",
     /// "hurt UNIT AMOUNT" (a blow from the role that leaves the unit at least 1 health), "where"; and for the fight
     /// "spawn TMPL [COUNT]" (creatures in front of the role), "hp UNIT N", "kill UNIT [KILLER]", "level N", "exp N",
-    /// "give TMPL [COUNT]", "buff BUFF", "calm" (every creature of the map forgets its foe). Its result, or why it
-    /// was refused, in one line.
+    /// "give TMPL [COUNT]", "buff BUFF", "calm" (every creature of the map forgets its foe); for titles and skills
+    /// "titles", "title ID", "untitle ID", "proficiency SKILL N", "skilllevel SKILL N", "learn SKILL", "forget SKILL".
+    /// Its result, or why it was refused, in one line.
     std::string Command(std::int32_t roleId, std::string_view command);
     /// Whether a role of that id is in the world now.
     bool IsOnline(std::int32_t roleId) const { return mPlayers.contains(roleId); }
@@ -147,12 +148,10 @@ public:
     // A role's titles, skills and the look at another role's equipment (WorldRoles.cpp).
 
     /// The titles that the role owns, the timed ones that ran out dropped.
-    nolt::title::NET_SIS_get_role_titles Titles(std::int32_t roleId);
+    nolt::title::NET_SIS_get_role_titles TitleList(std::int32_t roleId);
     /// The role wears the titles: each slot that changes is told to the role and to whoever sees it. A request for
     /// a title that the role does not own, or for one title twice, changes nothing.
     void WearTitles(std::int32_t roleId, const nolt::title::NET_SIC_use_role_title& request);
-    /// Gives the role a title, told to its client; false when it has it already or the tables do not know it.
-    bool GrantTitle(std::int32_t roleId, std::int32_t titleId);
     /// Raises a skill a level when its proficiency and the role's level allow: the answer, then the skill's record.
     void LevelUpSkill(std::int32_t roleId, const nolt::NET_SIC_level_up_skill& request);
     /// Shows the role another role's equipment: a player in the world or a simulated one; any other is offline.
@@ -441,11 +440,12 @@ private:
     /// The titles and proficiency that a kill earns.
     void OnKill(Player& killer, const Resident& creature);
     void OnLevelReached(Player& player);
+    /// Gives the role a title, told to its client; false when it has it already or the tables do not know it.
     bool GrantTitle(Player& player, std::int32_t titleId);
     /// Drops the timed titles that ran out, and takes them off.
     void ExpireTitles(Player& player);
     void TellWornTitle(const Player& player, std::size_t slot, std::int32_t titleId);
-    /// The wall clock as the world's clock moves it on, in Unix seconds.
+    /// The wall clock as the world's clock moves it on, in Unix seconds: for the dates of items and titles.
     std::int64_t WallClockNow() const;
     /// For a game master's commands of titles and skills; nothing when the verb is not one of them.
     std::optional<std::string> ProgressCommand(Player& player, const std::vector<std::string>& words);

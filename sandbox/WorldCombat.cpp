@@ -217,6 +217,7 @@ void World::Cast(std::int32_t roleId, const NET_SIC_skill& cast) {
     Messages::Reply(own, NET_SIS_update_skill_cool_down{skillId, skill->cd});
     if (consumed) player.bag->Take(consumed->n64_serial, 1, own);
     player.link->Send(std::move(own));
+    if (consumed) SendWeight(player);
     if (skill->MP != 0) SendMana(player);
     Practise(player, skillId, Skills::kProficiencyPerCast);
 }
@@ -303,7 +304,8 @@ void World::Land(const PendingHit& hit, Clock::time_point now) {
     if (!caster || !target || !skill || target.IsDead() || (target.resident && target.resident->isGone)) return;
     if (caster.mapId != target.mapId) return;
     const Combat::SkillEffect effect = Combat::EffectOf(hit.tmplId / 100);
-    const Combat::Blow blow = Combat::RollBlow(AttackOf(caster), effect.power, effect.heals, mRandom);
+    const float power = effect.power * Skills::LevelPower(hit.tmplId);
+    const Combat::Blow blow = Combat::RollBlow(AttackOf(caster), power, effect.heals, mRandom);
     if (effect.heals) {
         return ChangeHp(target, blow.amount, NET_SIS_role_hp_change::ERHPCC_SkillDamage, caster.id, hit.tmplId, false,
                         false);

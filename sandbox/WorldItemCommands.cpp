@@ -17,6 +17,11 @@ using game::data::config::ItemTmpl;
 
 constexpr std::size_t kMostBestIds = 6;
 constexpr std::int32_t kMostBind = 6;
+// The command's own name of the ground, beside the containers.
+constexpr std::int32_t kGround = 0;
+// How long an item given to the ground is its role's alone, and how long it lies.
+constexpr std::chrono::seconds kGroundOwnership{30};
+constexpr std::chrono::minutes kGroundLifetime{5};
 // A curse is luck below 0, as far as a signed byte goes.
 constexpr std::int32_t kMostCurse = 128;
 
@@ -59,7 +64,8 @@ std::optional<std::int32_t> ContainerNamed(std::string_view name) {
 
 constexpr std::string_view kItemUsage =
     "item TMPL [COUNT] [luck=N] [best=ID,..] [bonus=TYPE:VALUE,..] [gems=TMPL,..] [holes=N] [bind=N] [gained=AGO] "
-    "[made=AGO] [mode=N] [npc=ID] [map=ID] [maker=ROLE] [upgrade=N] [quality=N] [used=N] [rating=N] [to=ware]";
+    "[made=AGO] [mode=N] [npc=ID] [map=ID] [maker=ROLE] [upgrade=N] [quality=N] [used=N] [rating=N] "
+    "[to=bag|ware|ground]";
 
 }  // namespace
 
@@ -76,6 +82,7 @@ std::optional<std::string> World::ItemCommand(Player& player, const std::vector<
         if (words.size() > 2 && words[2].find('=') == std::string::npos) {
             const auto many = Number<std::int16_t>(words[2]);
             if (!many || *many < 1) return "a count is a whole number from 1 up";
+            if (row->IsEquipment() && *many != 1) return "equipment comes one piece at a time";
             count = *many;
             next = 3;
         }
@@ -91,8 +98,13 @@ std::optional<std::string> World::ItemCommand(Player& player, const std::vector<
             const auto number = Number<std::int32_t>(value);
             const auto equipOnly = [&]() -> nolt::tagEquipSpec* { return made->equip ? &*made->equip : nullptr; };
             if (key == "to") {
-                if (value != "bag" && value != "ware") return "an item goes to the bag or the ware";
-                container = *ContainerNamed(value);
+                if (value == "ground") {
+                    container = kGround;
+                } else if (value == "bag" || value == "ware") {
+                    container = *ContainerNamed(value);
+                } else {
+                    return "an item goes to the bag, the ware or the ground";
+                }
             } else if (key == "maker") {
                 const auto id = FindByName(value);
                 const auto stored = id ? std::nullopt : mStore.FindRole(number.value_or(0));
@@ -165,23 +177,39 @@ std::optional<std::string> World::ItemCommand(Player& player, const std::vector<
                 return std::string(key) + " is for equipment";
             }
         }
-        Replies told;
         const std::int64_t serial = ++mNextSerial;
         item.n64_serial = serial;
-        if (container == ItemRules::kBag) {
-            if (!player.bag->Put(*made, told)) return "that does not go into the bag";
-        } else {
+        if (container == kGround) {
+            // At the role's feet, the role's alone for a while, as loot would be.
+            const Clock::time_point at = mOptions.now();
+            GroundItem lying;
+            lying.serial = serial;
+            lying.mapId = player.mapId;
+            lying.tmpl = row->id;
+            lying.count = count;
+            lying.at = LootPlaceNear(*FindMap(player.mapId), player.mapId, player.motion.At(at));
+            lying.ownerId = player.role.id;
+            lying.droppedAt = at;
+            lying.freeAt = at + kGroundOwnership;
+            lying.vanishesAt = at + kGroundLifetime;
+            lying.record = std::move(made);
+            SendGroundItem(lying, nullptr);
+            mGroundItems.emplace(serial, std::move(lying));
+            return sulo::Format("{0} x{1} lies by {2} as {3}", row->name, count, player.role.name, serial);
+        }
+        if (container == ItemRules::kWare && count > std::max(row->stack_number, 1)) {
+            return "the ware takes one stack at a time";
+        }
+        Replies told;
+        bool stored = player.bag->Put(*made, told);
+        if (stored && container == ItemRules::kWare) {
             // Into the warehouse by way of the bag, as the role itself would carry it there.
-            Replies carried;
-            if (!made->equip && count > std::max(row->stack_number, 1)) return "the ware takes one stack at a time";
-            if (!player.bag->Put(*made, carried)) return "the bag has no room to carry it";
-            const std::int32_t code = player.bag->MoveAcross(ItemRules::kBag, serial, ItemRules::kWare, -1, carried);
-            if (code != 0) return "that does not go into the ware";
-            told = std::move(carried);
+            stored = player.bag->MoveAcross(ItemRules::kBag, serial, ItemRules::kWare, -1, told) == 0;
         }
         player.link->Send(std::move(told));
         SendWeight(player);
         SaveItems(player);
+        if (!stored) return sulo::Format("that does not go into the {0}", ContainerName(container));
         return sulo::Format("{0} has {1} x{2} as {3} in the {4}", player.role.name, row->name, count, serial,
                             ContainerName(container));
     }
@@ -203,6 +231,19 @@ std::optional<std::string> World::ItemCommand(Player& player, const std::vector<
         }
         const std::string text = list.str();
         return text.empty() ? "nothing" : text.substr(0, text.size() - 1);
+    }
+    if (verb == "clear" && words.size() == 2 && (words[1] == "bag" || words[1] == "ware")) {
+        const std::int32_t container = *ContainerNamed(words[1]);
+        std::vector<std::int64_t> serials;
+        for (const auto& slot : player.bag->Container(container)) {
+            if (slot) serials.push_back(slot->item.n64_serial);
+        }
+        Replies told;
+        for (const std::int64_t serial : serials) player.bag->Remove(container, serial, told);
+        player.link->Send(std::move(told));
+        SendWeight(player);
+        SaveItems(player);
+        return sulo::Format("{0} items left the {1}", serials.size(), words[1]);
     }
     if (verb == "silver" && words.size() == 2) {
         const auto silver = Number<std::int64_t>(words[1]);

@@ -9,11 +9,11 @@
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
+#include "sandbox/Skills.h"
 #include "sandbox/World.h"
 #include "sulo.CoreModule/ByteBuffer.h"
 #include "sulo.CoreModule/ByteReader.h"
 #include "sulo.CoreModule/Logger.h"
-#include "sulo.CoreModule/TimeUtil.h"
 
 namespace sandbox {
 namespace {
@@ -29,12 +29,12 @@ using ItemRules::kWorn;
 constexpr std::int32_t kScrollOfReturn = 1101;
 // How long an item that a role put down lies before it goes.
 constexpr std::chrono::minutes kDroppedItemLifetime{5};
+// The refusals of reading a book, as the texts of learning number them.
+constexpr std::int32_t kNoBook = 1;
+constexpr std::int32_t kBookLevelTooLow = 4;
+constexpr std::int32_t kBookNotInBag = 5;
 // The item being used as the client names it: by serial, and the target of none.
 constexpr std::int32_t kNoTarget = -1;
-
-std::int64_t UnixNow() {
-    return sulo::TimeUtil::GetUnixTime();
-}
 
 /// The attack pair of the class, which its own strength raises.
 std::pair<std::int32_t, std::int32_t> ClassAttackPair(std::int32_t classType) {
@@ -51,7 +51,7 @@ void World::SetupItems(Player& player) {
     // Serials go on from the highest that the store has seen, so that no item comes back under a new one's.
     mNextSerial = std::max(mNextSerial, mStore.LastItemSerial());
     player.bag.emplace(
-        kBagSlots, kWarehouseSlots, [this] { return ++mNextSerial; }, UnixNow);
+        kBagSlots, kWarehouseSlots, [this] { return ++mNextSerial; }, [this] { return WallClockNow(); });
     if (const auto stored = mStore.Items(player.role.id)) {
         NET_SIS_get_role_init_state_item contents{};
         try {
@@ -64,7 +64,7 @@ void World::SetupItems(Player& player) {
             sulo::Logger::Error("game server: the items of role {0} cannot be read ({1}); it starts afresh",
                                 player.role.id, e.what());
             player.bag.emplace(
-                kBagSlots, kWarehouseSlots, [this] { return ++mNextSerial; }, UnixNow);
+                kBagSlots, kWarehouseSlots, [this] { return ++mNextSerial; }, [this] { return WallClockNow(); });
         }
     }
     player.silver = kStartingSilver;
@@ -223,7 +223,9 @@ void World::MoveItemAcross(std::int32_t roleId, const NET_SIC_item_position_chan
         Messages::Reply(told, refused);
     }
     player.link->Send(std::move(told));
-    if (code == 0) SaveItems(player);
+    if (code != 0) return;
+    SendWeight(player);
+    SaveItems(player);
 }
 
 void World::StackItems(std::int32_t roleId, const NET_SIC_stack_item& request) {
@@ -256,10 +258,11 @@ void World::PutDown(std::int32_t roleId, const item::NET_SIC_role_putdown_item& 
     Player& player = found->second;
     const Clock::time_point now = mOptions.now();
     Replies removal;
-    auto taken =
-        (player.state & Combat::kDead) != 0 ? std::nullopt : player.bag->Remove(kBag, request.n64_serial, removal);
+    const bool isDead = (player.state & Combat::kDead) != 0;
+    auto taken = isDead ? std::nullopt : player.bag->Remove(kBag, request.n64_serial, removal);
+    const std::int32_t code = taken ? 0 : (isDead ? Refusal::kWhileDead : Refusal::kNoSuchItem);
     Replies told;
-    Messages::Reply(told, item::NET_SIS_role_putdown_item{request.n64_serial, taken ? 0 : Refusal::kNoSuchItem});
+    Messages::Reply(told, item::NET_SIS_role_putdown_item{request.n64_serial, code});
     for (auto& message : removal) told.push_back(std::move(message));
     player.link->Send(std::move(told));
     if (!taken) return;
@@ -362,7 +365,7 @@ void World::UseItem(std::int32_t roleId, const NET_SIC_use_item& request) {
     if (row->vocation_limit > 0 && row->vocation_limit != player.role.classType) {
         return refuse(Refusal::kUseWrongClass);
     }
-    if (ItemRules::HasExpired(*row, *item, UnixNow())) return refuse(Refusal::kUseExpired);
+    if (ItemRules::HasExpired(*row, *item, WallClockNow())) return refuse(Refusal::kUseExpired);
 
     answer.bInmmediate = 1;
     Replies told;
@@ -423,12 +426,15 @@ void World::LearnFromBook(std::int32_t roleId, const NET_SIC_learn_skill& reques
     const nolt::tagItem* item = player.bag->Find(request.n64ItemID);
     const ItemTmpl* row = item ? ItemTmpl::Find(item->dw_data_id) : nullptr;
     // The book names the skill that it teaches; the request cannot pick another.
-    if (!row || row->special_function != ItemRules::kSkillBook || row->special_function_value_1 != request.dwSkillID) {
-        answer.dw_error_code = Refusal::kNothingToUse;
-        return player.link->Send(Messages::Alone(answer));
-    }
-    if (player.role.level < row->level) {
-        answer.dw_error_code = Refusal::kUseLevelTooLow;
+    const auto refusal = [&]() -> std::int32_t {
+        if (!row) return kBookNotInBag;
+        if (row->special_function != ItemRules::kSkillBook || row->special_function_value_1 != request.dwSkillID) {
+            return kNoBook;
+        }
+        return player.role.level < row->level ? kBookLevelTooLow : 0;
+    }();
+    if (refusal != 0) {
+        answer.dw_error_code = refusal;
         return player.link->Send(Messages::Alone(answer));
     }
     Replies learned;

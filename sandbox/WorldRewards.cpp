@@ -27,8 +27,6 @@ using game::data::config::ItemTmpl;
 using game::data::config::SkillTmpl;
 using Clock = World::Clock;
 
-// Items that monsters dropped.
-constexpr std::int32_t kFromMonster = 2;
 constexpr std::int32_t kSilver = 8'999'999;
 // How far loot scatters, how near a role must be to pick it up, how long it is its killer's alone and how long it lies.
 constexpr float kLootScatter = 0.6F;
@@ -127,7 +125,7 @@ void World::DropLoot(const Resident& creature, std::int32_t ownerId, Clock::time
         item.count = static_cast<std::int16_t>(count(mRandom));
         if (drop.item != kSilver) {
             // It remembers the creature and the map that it came from.
-            item.record = ItemRules::Make(drop.item, item.count, item.serial, kFromMonster, creature.tmpl,
+            item.record = ItemRules::Make(drop.item, item.count, item.serial, ItemRules::kFromMonster, creature.tmpl,
                                           sulo::TimeUtil::GetUnixTime());
             if (item.record) item.record->item.dwNameID = creature.mapId;
         }
@@ -153,6 +151,10 @@ void World::SendGroundItem(const GroundItem& item, const Player* to) {
     shown.vPos0 = item.at.x;
     shown.vPos2 = item.at.y;
     shown.byQuality = static_cast<std::uint8_t>(row ? std::clamp(row->quality, 0, 6) : 0);
+    if (item.record && item.record->equip) {
+        const auto& best = item.record->equip->sBestAtt.n16BestAttId;
+        shown.bBestEquip = std::ranges::any_of(best, [](std::int16_t id) { return id != 0; }) ? 1 : 0;
+    }
     shown.dwDropTime = PackServerDate(unixNow - SecondsUp(now - item.droppedAt));
     shown.dwPickUpTime = item.ownerId != 0 ? PackServerDate(unixNow + SecondsUp(item.freeAt - now)) : 0;
     if (to) return to->link->Send(Messages::Alone(shown));
@@ -183,13 +185,15 @@ void World::Pickup(std::int32_t roleId, const NET_SIC_role_pickup_item& request)
     if (item->second.tmpl == kSilver) {
         player.silver += item->second.count;
         Messages::Reply(own, NET_SIS_bag_silver{player.silver, item->second.count, 0});
-    } else if (item->second.record ? !player.bag->Put(*item->second.record, own)
-                                   : !player.bag->Add(item->second.tmpl, item->second.count, kFromMonster, 0, own)) {
+    } else if (item->second.record
+                   ? !player.bag->Put(*item->second.record, own)
+                   : !player.bag->Add(item->second.tmpl, item->second.count, ItemRules::kFromMonster, 0, own)) {
         return answer(Combat::kBagFull);
     }
     answer(0);
     player.lastPicked = request.n64_serial;
     player.link->Send(std::move(own));
+    SendWeight(player);
     NET_SIS_role_ground_item_disappear gone{};
     gone.n64_serial.push_back(request.n64_serial);
     const std::int32_t mapId = item->second.mapId;
@@ -201,12 +205,11 @@ nolt::NET_SIS_get_role_init_state_skill World::SkillList(const Player& player) c
     NET_SIS_get_role_init_state_skill list{};
     const Clock::time_point now = mOptions.now();
     for (const SkillRecord& record : player.skills) {
-        tagSkillMsgInfo skill = Skills::ToMessage(record);
         const std::int32_t skillId = record.skillId;
+        tagSkillMsgInfo skill = Skills::ToMessage(record, player.autoUse.contains(skillId));
         if (const auto ready = player.readyAt.find(skillId); ready != player.readyAt.end() && ready->second > now) {
             skill.nCoolDown = Milliseconds(ready->second - now);
         }
-        skill.bAutoUse = player.autoUse.contains(skillId);
         list.Skill.push_back(skill);
     }
     return list;

@@ -38,6 +38,9 @@ constexpr std::array<StrollerKit, 8> kStrollerKits{{
     {"Seren", {9100302, 9200302, 9400101, 9400301}},
 }};
 constexpr std::int32_t kLevelStep = 100;
+// Larger ids would not make a template key.
+constexpr std::int32_t kLargestSkillId = 9'999'999;
+
 SkillRecord* FindSkill(std::vector<SkillRecord>& skills, std::int32_t skillId) {
     const auto found = std::ranges::find(skills, skillId, &SkillRecord::skillId);
     return found == skills.end() ? nullptr : &*found;
@@ -82,12 +85,13 @@ void World::Practise(Player& player, std::int32_t skillId, std::int32_t amount) 
     SkillRecord* skill = FindSkill(player.skills, skillId);
     if (!skill || !Skills::Practise(*skill, amount)) return;
     // The proficiency is kept when the role leaves; only a new level is kept at once.
-    player.link->Send(Messages::Alone(NET_SIS_update_skill{Skills::ToMessage(*skill)}));
+    player.link->Send(
+        Messages::Alone(NET_SIS_update_skill{Skills::ToMessage(*skill, player.autoUse.contains(skill->skillId))}));
 }
 
 void World::OnKill(Player& killer, const Resident& creature) {
     if (const auto title = Titles::EarnedByKill(creature.tmpl, creature.stats.isBoss)) GrantTitle(killer, *title);
-    for (const SkillRecord& skill : std::vector(killer.skills)) {
+    for (const SkillRecord& skill : killer.skills) {
         if (Skills::IsPassive(skill.skillId)) Practise(killer, skill.skillId, Skills::kProficiencyPerKill);
     }
 }
@@ -96,7 +100,7 @@ void World::OnLevelReached(Player& player) {
     if (player.role.level >= Titles::kRisingStarLevel) GrantTitle(player, Titles::kRisingStar);
 }
 
-nolt::title::NET_SIS_get_role_titles World::Titles(std::int32_t roleId) {
+nolt::title::NET_SIS_get_role_titles World::TitleList(std::int32_t roleId) {
     title::NET_SIS_get_role_titles list{};
     const auto found = mPlayers.find(roleId);
     if (found == mPlayers.end()) return list;
@@ -105,11 +109,6 @@ nolt::title::NET_SIS_get_role_titles World::Titles(std::int32_t roleId) {
         list.byData.push_back({owned.titleId, PackServerDate(owned.gainedAt)});
     }
     return list;
-}
-
-bool World::GrantTitle(std::int32_t roleId, std::int32_t titleId) {
-    const auto found = mPlayers.find(roleId);
-    return found != mPlayers.end() && GrantTitle(found->second, titleId);
 }
 
 bool World::GrantTitle(Player& player, std::int32_t titleId) {
@@ -188,7 +187,7 @@ void World::LevelUpSkill(std::int32_t roleId, const nolt::NET_SIC_level_up_skill
                         skill->level);
     Replies told;
     Messages::Reply(told, answer);
-    Messages::Reply(told, NET_SIS_update_skill{Skills::ToMessage(*skill)});
+    Messages::Reply(told, NET_SIS_update_skill{Skills::ToMessage(*skill, player.autoUse.contains(skill->skillId))});
     player.link->Send(std::move(told));
     if (Skills::LevelUpRefusal(*skill, player.role.level) == Skills::kAtHighestLevel) {
         GrantTitle(player, Titles::kAdept);
@@ -204,7 +203,7 @@ std::int32_t World::LearnSkill(Player& player, std::int32_t firstLevelTmpl, Repl
     player.skills.push_back({skillId, 1, 0});
     SaveSkills(player);
     sulo::Logger::Debug("game server: role {0} learnt the skill {1}", player.role.id, skillId);
-    Messages::Reply(told, NET_SIS_add_skill{Skills::ToMessage(player.skills.back())});
+    Messages::Reply(told, NET_SIS_add_skill{Skills::ToMessage(player.skills.back(), false)});
     return 0;
 }
 
@@ -214,20 +213,23 @@ void World::LookAtEquipment(std::int32_t roleId, const nolt::NET_SIC_get_remote_
     NET_SIS_get_remote_role_equip_info look{};
     look.dw_role_id = request.dw_role_id;
     look.dw_hero_id = request.dw_hero_id;
+    // Its attributes as its class, level and pieces give them.
+    const auto attributes = [&look](const Player& shown) {
+        look.nAtt = AttributeBlock(shown.role).nAtt;
+        for (const auto& [type, value] : AttributesOf(shown)) {
+            if (type >= 0 && static_cast<std::size_t>(type) < look.nAtt.size()) look.nAtt[type] = value;
+        }
+    };
     Role shown{};
     if (const auto player = mPlayers.find(request.dw_role_id); player != mPlayers.end()) {
         const Player& other = player->second;
         shown = other.role;
-        look.nPKvalue = other.pkMode;
         const Titles::Worn worn = Titles::WornOf(other.titles);
         std::ranges::transform(worn, look.u16CurActTitleID.begin(),
                                [](std::int32_t id) { return static_cast<std::int16_t>(id); });
         look.AvatarEquip = AvatarOf(other.role.id).value_or(StarterAvatar(shown.classType, shown.sex));
         look.sEquip = WornViewsOf(other.role.id).value_or(std::vector<tagEquipViewInfo>{});
-        look.nAtt = AttributeBlock(shown).nAtt;
-        for (const auto& [type, value] : AttributesOf(other)) {
-            if (type >= 0 && static_cast<std::size_t>(type) < look.nAtt.size()) look.nAtt[type] = value;
-        }
+        attributes(other);
     } else if (const auto resident = mResidents.find(request.dw_role_id);
                resident != mResidents.end() && resident->second.isRole) {
         const Resident& other = resident->second;
@@ -239,7 +241,10 @@ void World::LookAtEquipment(std::int32_t roleId, const nolt::NET_SIC_get_remote_
             look.AvatarEquip = other.outfit->Avatar();
             look.sEquip = other.outfit->WornViews();
         }
-        look.nAtt = AttributeBlock(shown).nAtt;
+        Player dressed;
+        dressed.role = shown;
+        dressed.bag = other.outfit;
+        attributes(dressed);
     } else {
         return viewer->second.link->Send(
             Messages::Alone(item::NET_SIS_get_remote_role_equip_info_offline{kNotInWorld}));
@@ -314,13 +319,16 @@ std::optional<std::string> World::ProgressCommand(Player& player, const std::vec
         }
         *skill = changed;
         SaveSkills(player);
-        player.link->Send(Messages::Alone(NET_SIS_update_skill{Skills::ToMessage(*skill)}));
+        player.link->Send(
+            Messages::Alone(NET_SIS_update_skill{Skills::ToMessage(*skill, player.autoUse.contains(skill->skillId))}));
         return sulo::Format("skill {0} at level {1} with {2} proficiency", skill->skillId, skill->level,
                             skill->proficiency);
     }
     if (verb == "learn" && words.size() == 2) {
         const auto skillId = Parse<std::int32_t>(words[1]);
-        if (!skillId || *skillId <= 0) return "a skill id is a whole number above 0";
+        if (!skillId || *skillId <= 0 || *skillId > kLargestSkillId) {
+            return sulo::Format("a skill id is a whole number from 1 to {0}", kLargestSkillId);
+        }
         Replies told;
         const std::int32_t refusal = LearnSkill(player, *skillId * kLevelStep + 1, told);
         if (refusal != 0) return sulo::Format("cannot learn the skill {0}: refusal {1}", *skillId, refusal);

@@ -117,11 +117,9 @@ struct Scope {
     }
 
     std::string Rename(std::string_view id) const {
-        // A node inside one of the widget's own instances, "list.content", goes by that instance's new name.
-        if (const std::size_t dot = id.find('.'); dot != std::string_view::npos) {
-            const std::string_view head = id.substr(0, dot);
-            if (widget && widget->ids.contains(head)) return Rename(head) + std::string(id.substr(dot));
-            return std::string(id);
+        // A path into an instance of another widget starts with the instance's id, which this widget renames.
+        if (const auto dot = id.find('.'); dot != std::string_view::npos) {
+            return Rename(id.substr(0, dot)) + std::string(id.substr(dot));
         }
         if (!widget || !widget->ids.contains(id)) return std::string(id);
         if (id == widget->rootId && !rootId.empty()) return rootId;

@@ -2,8 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "SandboxFixture.h"
+#include "gameProtocal/item/BagContents.h"
+#include "gameProtocal/item/Equipment.h"
+#include "gameProtocal/item/ItemMoves.h"
 #include "gameProtocal/login/JoinGame.h"
 #include "gameProtocal/login/RoleList.h"
+#include "gameProtocal/role/InitState.h"
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
 #include "gameProtocal/world/MapChange.h"
@@ -200,6 +204,53 @@ TEST_F(GameServerTest, AccountsRolesAndSettingsOutliveARestart) {
     ASSERT_EQ(Select(game, roleId).dw_error_code, 0);
     EXPECT_EQ(game.Ask<NET_S2C_Get_Operation_Data>(NET_C2S_Get_Operation_Data{}).data, Hex("0102"));
     EXPECT_EQ(Register("ayla", "x")["error"], "That account name is taken.");
+}
+
+TEST_F(GameServerTest, ItemRequestsOfTheChosenRoleReachTheWorld) {
+    const auto game = Enter("ayla");
+    const auto roleId = Create(*game, "Ayla").bySimRoleInfo.at(0).dw_role_id;
+    game->Send(NET_SIC_stack_item{1});
+    ASSERT_EQ(Select(*game, roleId).dw_error_code, 0);
+    game->Send(NET_SIC_equip{2, 424'242, 0});
+    EXPECT_EQ(game->NextOf<NET_SIS_equip>().dw_error_code, 1) << "the stack before the choice went unanswered";
+    game->Send(NET_SIC_stack_item{1});
+    EXPECT_EQ(game->NextOf<NET_SIS_stack_item>().eConType, 1);
+}
+
+TEST_F(GameServerTest, ItemsOutliveARestartOfTheServer) {
+    std::int32_t roleId = 0;
+    std::int64_t part = 0;
+    {
+        const auto game = Enter("ayla");
+        roleId = Create(*game, "Ayla").bySimRoleInfo.at(0).dw_role_id;
+        ASSERT_EQ(Select(*game, roleId).dw_error_code, 0);
+        const auto before = game->Ask<NET_SIS_get_role_init_state_item>(
+            NET_SIC_get_role_init_state{NET_SIC_get_role_init_state::ERIT_Item});
+        const auto potions = std::ranges::find(before.byData, 1001, &tagItem::dw_data_id);
+        ASSERT_NE(potions, before.byData.end());
+        game->Send(NET_SIC_item_position_change{1, potions->n64_serial, 4, 30, 0});
+        const auto split = game->NextOf<NET_SIS_item_position_change>();
+        ASSERT_EQ(split.dw_error_code, 0);
+        part = split.n64Serial2;
+    }
+    Start();
+
+    const auto signedIn = Login("ayla", "hunter2");
+    const auto proof =
+        Prove(ProofMessage(signedIn["token"], "ayla", std::to_string(kTimeFactor + 1), ServerId("Ashford"))).result;
+    Channel game(Ports().game);
+    NET_SIC_join_game join{};
+    join.dw_account_id = proof.dw_account_id;
+    join.dwVerifyCode = proof.dwVerifyCode;
+    ASSERT_EQ(game.Ask<NET_SIS_join_game>(join).dw_error_code, 0);
+    ASSERT_EQ(Select(game, roleId).dw_error_code, 0);
+    const auto after =
+        game.Ask<NET_SIS_get_role_init_state_item>(NET_SIC_get_role_init_state{NET_SIC_get_role_init_state::ERIT_Item});
+    const auto kept = std::ranges::find(after.byData, part, &tagItem::n64_serial);
+    ASSERT_NE(kept, after.byData.end());
+    EXPECT_EQ(kept->n16Index, 30);
+    EXPECT_EQ(kept->n16Num, 4);
+    EXPECT_EQ(std::ranges::count(after.byEquip, 5, [](const tagEquip& e) { return e.sItem.eConType; }), 3);
 }
 
 TEST_F(GameServerTest, BadBytesCloseOnlyTheirOwnConnection) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "SteppedWorld.h"
+#include "gameConfigs/ItemTmpl.h"
 #include "gameProtocal/equip/Decompose.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/item/Deals.h"
@@ -96,6 +97,8 @@ TEST_F(WorldItemsTest, ANewRoleWearsItsClassKitAndKeepsEveryItemAcrossARestart) 
     EXPECT_THAT(Command("Ayla", "item 1301 3 to=ware"), HasSubstr("in the ware"));
     const auto before = Encoded(Contents("Ayla"));
     mWorld.Leave(Id("Ayla"), *ayla);
+    // The role list dresses the role as it left.
+    EXPECT_EQ(Encoded(sandbox::StoredLooks(mStore, Id("Ayla")).value()), Encoded(att.AvatarEquip));
     sandbox::World again(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR),
                          sandbox::World::Options{.strollers = 0, .now = [this] { return mNow; }});
     again.Join(Id("Ayla"), std::make_shared<KeptLink>());
@@ -197,6 +200,37 @@ TEST_F(WorldItemsTest, UsingAPotionOrTheFlaskAnswersThenTellsWhatRemains) {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(Of<NET_SIS_use_item>(sent).at(0).dw_error_code, c.refusal);
     }
+}
+
+TEST_F(WorldItemsTest, ABookIsReadOnlyFromTheBagForItsOwnSkillAndAtItsLevel) {
+    const auto ayla = Enter("Ayla", kTown, kSquare);
+    const std::int64_t book = SerialOf("Ayla", kWarriorsBook);
+    const std::int32_t skill = game::data::config::ItemTmpl::Find(kWarriorsBook)->special_function_value_1;
+    ayla->TakeAll();
+    struct Case {
+        std::int64_t serial;
+        std::int32_t skill;
+        std::int32_t refusal;
+    };
+    // The texts of learning number these refusals: no such book, too low a level, not in the bag.
+    for (const Case& c : {Case{book, skill + 1, 1}, Case{book, skill, 4}, Case{book + 1'000, skill, 5}}) {
+        mWorld.LearnFromBook(Id("Ayla"), {c.skill, c.serial, 0});
+        const auto sent = ayla->TakeAll();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(Of<NET_SIS_learn_skill>(sent).at(0).dw_error_code, c.refusal);
+    }
+    EXPECT_NE(SerialOf("Ayla", kWarriorsBook), 0);
+
+    // At its level the skill is learnt: the answer, the book gone, then the new skill.
+    ASSERT_THAT(Command("Ayla", "level 5"), HasSubstr("level 5"));
+    ayla->TakeAll();
+    mWorld.LearnFromBook(Id("Ayla"), {skill, book, 0});
+    const auto sent = ayla->TakeAll();
+    EXPECT_EQ(Of<NET_SIS_learn_skill>(sent).at(0).dw_error_code, 0);
+    EXPECT_EQ(PlaceOf<NET_SIS_learn_skill>(sent), 0u);
+    EXPECT_EQ(Of<NET_SIS_item_remove>(sent).at(0).n64_serial, book);
+    EXPECT_EQ(Of<NET_SIS_add_skill>(sent).size(), 1u);
+    EXPECT_EQ(SerialOf("Ayla", kWarriorsBook), 0);
 }
 
 TEST_F(WorldItemsTest, APutDownItemKeepsItsRecordOnTheGround) {
@@ -349,10 +383,29 @@ TEST_F(WorldItemsTest, TheItemCommandSetsEveryRecordAndRefusesWhatItCannotSet) {
     EXPECT_EQ(equip.sItem.nUseTimes, 40);
     EXPECT_NE(equip.sItem.dw1stGainTime, equip.sItem.dwCreateTime);
 
+    // The finest pieces are born with special attributes.
+    ASSERT_THAT(Command("Ayla", "item 9400103"), HasSubstr("Voidheart"));
+    const auto finest = Of<NET_SIS_new_equip_add>(ayla->TakeAll()).at(0).Equip.equipSpec.sBestAtt.n16BestAttId;
+    EXPECT_NE(finest[0], 0);
+    EXPECT_NE(finest[1], 0);
+
     EXPECT_THAT(Command("Ayla", "items worn"), HasSubstr("worn 0 9100101 x1"));
     EXPECT_THAT(Command("Ayla", "silver 77"), HasSubstr("77 silver"));
-    for (const std::string_view wrong : {"item 5", "item 1001 luck=2", "item 9110101 luck=12",
-                                         "item 9110101 best=1,2,3,4,5,6,7", "item 9110101 colour=red", "item 1001 0"}) {
+    // On the ground it is the role's to pick up, with its record.
+    const auto bryn = Enter("Bryn", kTown, kSquare);
+    ayla->TakeAll();
+    ASSERT_THAT(Command("Ayla", "item 9400002 luck=2 to=ground"), HasSubstr("lies by Ayla"));
+    const auto lying = Of<NET_SIS_synchronize_item>(bryn->TakeAll()).at(0);
+    EXPECT_EQ(lying.dwOwnerID, Id("Ayla"));
+    ASSERT_THAT(Command("Ayla", sulo::Format("goto 1 {0} {1}", lying.vPos0, lying.vPos2)), HasSubstr("went"));
+    ayla->TakeAll();
+    mWorld.Pickup(Id("Ayla"), {lying.n64_serial});
+    EXPECT_EQ(Of<NET_SIS_new_equip_add>(ayla->TakeAll()).at(0).Equip.equipSpec.byLuck, 2);
+    EXPECT_THAT(Command("Ayla", "clear bag"), HasSubstr("items left the bag"));
+    EXPECT_EQ(Command("Ayla", "items bag"), "nothing");
+    for (const std::string_view wrong :
+         {"item 5", "item 1001 luck=2", "item 9110101 luck=12", "item 9110101 best=1,2,3,4,5,6,7",
+          "item 9110101 colour=red", "item 1001 0", "item 9110101 2"}) {
         EXPECT_THAT(Command("Ayla", wrong), testing::Not(HasSubstr("has"))) << wrong;
     }
     EXPECT_TRUE(ayla->Taken<NET_SIS_new_item_add>().empty());

@@ -8,6 +8,8 @@
 #include "gameProtocal/skill/Skills.h"
 #include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/RemoteUnits.h"
+#include "sandbox/ItemRules.h"
+#include "sandbox/RoleRecord.h"
 #include "sandbox/Skills.h"
 
 namespace test {
@@ -27,6 +29,7 @@ constexpr std::int32_t kWarden = 108;
 constexpr std::int32_t kCleave = 10;
 constexpr std::int32_t kWarCry = 11;
 constexpr std::int32_t kWeaponMastery = 13;
+constexpr std::int32_t kManaShield = 25;
 constexpr std::int32_t kTome = 1201;
 
 class WorldRolesTest : public SteppedWorld {
@@ -48,7 +51,7 @@ protected:
 
     std::vector<std::int32_t> TitleIds(std::string_view role) {
         std::vector<std::int32_t> ids;
-        for (const auto& owned : mWorld.Titles(mIds.at(std::string(role))).byData) ids.push_back(owned.dwTitleID);
+        for (const auto& owned : mWorld.TitleList(mIds.at(std::string(role))).byData) ids.push_back(owned.dwTitleID);
         return ids;
     }
 
@@ -99,6 +102,15 @@ TEST_F(WorldRolesTest, ANewRoleKnowsItsActiveClassSkillsAndUseTeachesThemUpToWha
     const auto capped = ayla->Taken<NET_SIS_update_skill>();
     EXPECT_EQ(capped.back().Skill.nProficiency, asked);
     EXPECT_EQ(capped.size(), 2u) << "the gm command's update and the first cast's";
+
+    // A skill's new record keeps its automatic use switched on.
+    const auto maelis = Enter("Maelis", kTown, kSquare, 2);
+    mWorld.SetAutoUse(mIds["Maelis"], {0, kManaShield * 100 + 1, true});
+    maelis->TakeAll();
+    ASSERT_THAT(Command("Maelis", "proficiency 25 10"), HasSubstr("10 proficiency"));
+    const auto switched = maelis->Taken<NET_SIS_update_skill>();
+    ASSERT_FALSE(switched.empty());
+    EXPECT_TRUE(switched.back().Skill.bAutoUse);
 }
 
 TEST_F(WorldRolesTest, ASkillRisesWhenItsProficiencyAndTheRolesLevelAllowAndTheStoreKeepsIt) {
@@ -248,7 +260,7 @@ TEST_F(WorldRolesTest, ATimedTitleRunsOutAndComesOffWhileALastingOneIsKeptAcross
 
     sandbox::World restarted(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR), {.strollers = 0});
     restarted.Join(mIds["Ayla"], std::make_shared<KeptLink>());
-    const auto kept = restarted.Titles(mIds["Ayla"]).byData;
+    const auto kept = restarted.TitleList(mIds["Ayla"]).byData;
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[1].dwTitleID, 4);
     const auto answer = restarted.RoleState(mIds["Ayla"], NET_SIC_get_role_init_state::ERIT_Att);
@@ -296,6 +308,7 @@ TEST_F(WorldRolesTest, AnotherRolesEquipmentIsShownForPlayersAndSimulatedOnesAnd
     const auto stroller = aylaLink->Taken<NET_SIS_get_remote_role_equip_info>().at(0);
     EXPECT_EQ(stroller.nLevel, 18);
     EXPECT_EQ(stroller.sEquip.size(), 9u) << "eight pieces and the hair";
+    EXPECT_GT(stroller.nAtt.at(sandbox::ItemRules::Attribute::kDefenceMin), 0) << "the armour's defence counts";
     EXPECT_TRUE(std::ranges::any_of(
         stroller.sEquip, [](const tagEquipViewInfo& piece) { return piece.dw_data_id == 9110101 && piece.nPos == 0; }));
     // The figure in view wears the same.
@@ -308,6 +321,24 @@ TEST_F(WorldRolesTest, AnotherRolesEquipmentIsShownForPlayersAndSimulatedOnesAnd
         EXPECT_THAT(aylaLink->Taken<item::NET_SIS_get_remote_role_equip_info_offline>(),
                     ElementsAre(FieldsAre(sandbox::World::kNotInWorld)));
     }
+}
+
+TEST_F(WorldRolesTest, ItemsAndTitlesAreDatedByTheWorldsWallClock) {
+    const auto ayla = Enter("Ayla", kTown, kSquare);
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto answer = mWorld.RoleState(mIds["Ayla"], NET_SIC_get_role_init_state::ERIT_Item);
+    const auto bag = Decoded<NET_SIS_get_role_init_state_item>(answer.value().front()->msgData.GetAllReadBuff());
+    ASSERT_FALSE(bag.byData.empty());
+    EXPECT_NEAR(static_cast<double>(sandbox::UnpackServerDate(bag.byData[0].dwCreateTime)), static_cast<double>(now),
+                5);
+
+    mNow += 48h;
+    ayla->TakeAll();
+    ASSERT_THAT(Command("Ayla", "title 7"), HasSubstr("gained"));
+    const auto gained = ayla->Taken<title::NET_SIS_net_titles>().at(0);
+    EXPECT_NEAR(static_cast<double>(sandbox::UnpackServerDate(gained.dw_time)), static_cast<double>(now + 48 * 3600),
+                5);
 }
 
 }  // namespace

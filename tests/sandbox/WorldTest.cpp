@@ -9,6 +9,7 @@
 #include "gameProtocal/combat/PKMode.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/item/GroundItems.h"
+#include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/map/Triggers.h"
 #include "gameProtocal/master/Apprenticeship.h"
@@ -26,6 +27,7 @@
 #include "gameProtocal/social/Brothers.h"
 #include "gameProtocal/social/Enemies.h"
 #include "gameProtocal/social/Friends.h"
+#include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
 #include "gameProtocal/world/Names.h"
@@ -35,6 +37,7 @@
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
+#include "sandbox/World.h"
 #include "sulo.CoreModule/CodingHelper.h"
 
 namespace test {
@@ -647,6 +650,28 @@ TEST(WorldNumbering, OwnAndRemoteAttributesAreNumberedAsTheClientNumbersThem) {
     EXPECT_EQ(RemoteAttribute::kMaxMp, Constants::ERRA_MaxMP);
     EXPECT_EQ(RemoteAttribute::kMp, Constants::ERRA_MP);
     EXPECT_EQ(RemoteAttribute::kSpeed, Constants::ERRA_Speed_XZ);
+}
+
+TEST_F(WorldTest, TitlesSkillLevelsAndAnotherRolesEquipmentAreAnsweredOverTheGameConnection) {
+    auto [ayla, bryn] = TwoInTown();
+    const auto titles = ayla.game->Ask<title::NET_SIS_get_role_titles>(title::NET_SIC_get_role_titles{});
+    ASSERT_EQ(titles.byData.size(), 1U) << "the newcomer's";
+    ayla.game->Send(title::NET_SIC_use_role_title{{0, 0, titles.byData[0].dwTitleID}});
+    EXPECT_EQ(ayla.game->NextOf<NET_SIS_role_title_change_broad>().dwTitleID, titles.byData[0].dwTitleID);
+    EXPECT_EQ(bryn.game->NextOf<NET_SIS_role_title_change_broad>().dw_role_id, ayla.roleId);
+
+    EXPECT_THAT(Control("Ayla", "proficiency 10 50"), testing::HasSubstr("50 proficiency"));
+    ayla.game->Send(NET_SIC_level_up_skill{.dwSkillID = 10});
+    EXPECT_EQ(ayla.game->NextOf<NET_SIS_level_up_skill>().dw_error_code, 0);
+    EXPECT_EQ(ayla.game->NextOf<NET_SIS_update_skill>().Skill.nLevel, 2);
+
+    const auto look =
+        ayla.game->Ask<NET_SIS_get_remote_role_equip_info>(NET_SIC_get_remote_role_equip_info{bryn.roleId, 0});
+    EXPECT_EQ(look.dw_role_id, bryn.roleId);
+    EXPECT_FALSE(look.sEquip.empty());
+    const auto offline = ayla.game->Ask<item::NET_SIS_get_remote_role_equip_info_offline>(
+        NET_SIC_get_remote_role_equip_info{999'999, 0});
+    EXPECT_EQ(offline.dwError, sandbox::World::kNotInWorld);
 }
 
 }  // namespace

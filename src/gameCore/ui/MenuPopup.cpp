@@ -1,6 +1,5 @@
 #include "gameCore/ui/MenuPopup.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -9,7 +8,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectComponent.h"
-#include "gameCore/ui/GameUI.h"
+#include "gameCore/ui/PopupPlacement.h"
 
 namespace game {
 
@@ -20,11 +19,6 @@ namespace {
 /// Up to this many entries stand in one column.
 constexpr std::size_t kOneColumnEntries = 5;
 
-engine::Vec2 ScreenSize() {
-    const engine::Screen* screen = engine::Screen::TryInstance();
-    return screen ? engine::Vec2(screen->Size()) : engine::Vec2(engine::Screen::kDefaultSize);
-}
-
 }  // namespace
 
 engine::RectNode* MenuPopup::RectT() {
@@ -34,9 +28,8 @@ engine::RectNode* MenuPopup::RectT() {
 
 void MenuPopup::Show(std::span<const std::string> menus, MenuCallback callback, std::any context,
                      engine::Vec2 screenPoint) {
-    const engine::Vec2 half = ScreenSize() * 0.5F;
-    const engine::Vec2 pivot(screenPoint.x > half.x ? 1 : 0, screenPoint.y > half.y ? 1 : 0);
-    Show(menus, std::move(callback), std::move(context), screenPoint, pivot);
+    const PopupPlace place = PopupPlaceAt(screenPoint, PopupScreenSize());
+    Show(menus, std::move(callback), std::move(context), place.screenPoint, place.pivot);
 }
 
 void MenuPopup::Show(std::span<const std::string> menus, MenuCallback callback, std::any context,
@@ -47,8 +40,7 @@ void MenuPopup::Show(std::span<const std::string> menus, MenuCallback callback, 
     const engine::Vec3 centre = (lowerLeft + upperRight) * 0.5F;
     const engine::Vec3 anchor(centre.x > 0 ? lowerLeft.x : upperRight.x, centre.y > 0 ? lowerLeft.y : upperRight.y,
                               centre.z);
-    const GameUI* root = GameUI::Instance();
-    const engine::Camera* camera = root && root->uiCamera ? root->uiCamera.Get() : nullptr;
+    const engine::Camera* camera = PopupCamera();
     const engine::Vec2 screenPoint = camera ? camera->WorldToScreen(anchor) : engine::Vec2(anchor);
     const engine::Vec2 pivot(centre.x > 0 ? 1 : 0, centre.y > 0 ? 1 : 0);
     Show(menus, std::move(callback), std::move(context), screenPoint, pivot);

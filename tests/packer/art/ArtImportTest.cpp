@@ -172,8 +172,9 @@ TEST_F(ArtImportTest, EachDirectionShowsThePicturesThatThePackageDrewForIt) {
 std::vector<engine::Color32> Pixels(const engine::Sprite& sprite) {
     const engine::Picture& page = sprite.GetTexture()->GetPicture();
     const engine::Vec2 whole = page.Size();
-    const engine::IVec2 min(sprite.OuterUv().Min() * whole);
-    const engine::IVec2 size(sprite.OuterUv().Size() * whole);
+    // Rounded, since the corners of a sprite far into a large page come out a little below their pixel.
+    const engine::IVec2 min(glm::round(sprite.OuterUv().Min() * whole));
+    const engine::IVec2 size(glm::round(sprite.OuterUv().Size() * whole));
     std::vector<engine::Color32> pixels;
     for (int row = 0; row < size.y; ++row) {
         for (int x = 0; x < size.x; ++x) pixels.push_back(page.At(min.x + x, page.Size().y - min.y - size.y + row));
@@ -201,6 +202,51 @@ TEST_F(ArtImportTest, ADimmedIconIsItsCellInDarkGrey) {
     }
     // The picture still shows, not a flat slate.
     EXPECT_GT(shades.size(), 16U);
+}
+
+TEST_F(ArtImportTest, ADollPartIsTheStandingFigureFacingTheViewerAndAllPartsShareTheFootPoint) {
+    // A man's plate with its shield, his hair, a hat and a sword, and a woman's plain body.
+    constexpr float kDollScale = 2;
+    for (const std::string id : {"1002", "1101", "1201", "1301", "2001"}) {
+        SCOPED_TRACE(id);
+        // The bundles' pages share names, so one is open at a time.
+        engine::Vec2 figureSize;
+        engine::Vec2 figurePivot;
+        std::vector<engine::Color32> figurePixels;
+        {
+            const sulo::Bytes world = Pack(Plan("units/" + id));
+            const auto worldBundle = engine::Bundle::Open(world);
+            std::string standing;
+            const nlohmann::json controller = Controller(engine::BundleFile(world), id);
+            for (const auto& state : controller["states"]) {
+                if (state["name"] == "idle_4") standing = state["sprites"][0]["frames"][0];
+            }
+            const auto figure = worldBundle->Load<engine::Sprite>(standing);
+            ASSERT_NE(figure, nullptr);
+            figureSize = figure->Size();
+            figurePivot = figure->Pivot();
+            figurePixels = Pixels(*figure);
+        }
+
+        const sulo::Bytes doll = Pack(Plan("uiavatar/" + id));
+        const engine::BundleFile dollFile(doll);
+        const auto part = nlohmann::json::parse(sulo::AsText(dollFile.Find(engine::AssetKind::Template, id)->content));
+        const auto dollBundle = engine::Bundle::Open(doll);
+        const auto sprite =
+            dollBundle->Load<engine::Sprite>(part["components"][0]["fields"]["sprite"].get<std::string>());
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->Size(), figureSize);
+        EXPECT_EQ(sprite->Pivot(), figurePivot);
+        EXPECT_EQ(Pixels(*sprite), figurePixels);
+
+        // The part's rectangle is the picture at twice its size, pivoted at the foot point, so that parts placed at
+        // one point line up as the layers of the figure do in the world.
+        const engine::Vec2 size(part["rect"]["sizeDelta"][0].get<float>(), part["rect"]["sizeDelta"][1].get<float>());
+        const engine::Vec2 pivot(part["rect"]["pivot"][0].get<float>(), part["rect"]["pivot"][1].get<float>());
+        EXPECT_EQ(size, sprite->Size() * kDollScale);
+        EXPECT_NEAR((pivot * size).x, sprite->Pivot().x * kDollScale, 1e-3);
+        EXPECT_NEAR((pivot * size).y, sprite->Pivot().y * kDollScale, 1e-3);
+    }
 }
 
 struct Timing {

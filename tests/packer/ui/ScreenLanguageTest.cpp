@@ -102,8 +102,8 @@ children:
     EXPECT_EQ(pair.Child(1).GetComponent<SampleView>()->title, "Two");
     EXPECT_EQ(RectNode::From(&pair.Child(1))->GetLayout().sizeDelta.x, 10);
     EXPECT_EQ(pair.Child(1).GetComponent<SampleView>()->panel.Get(), &pair.Child(1).Child(0));
-    // A widget reaches into the widgets it uses by their ids.
-    EXPECT_EQ(pair.GetComponent<SampleView>()->panel.Get(), pair.Child(0).Find("inner"));
+    // A widget reaches into an instance that it holds by the instance's id.
+    EXPECT_EQ(pair.GetComponent<SampleView>()->panel.Get(), &pair.Child(0).Child(0));
 
     const auto& label = *inner.Child(1).GetComponent<SampleView>();
     EXPECT_EQ(label.color, engine::Color::Parse("#DDB96E"));

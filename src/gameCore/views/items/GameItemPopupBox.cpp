@@ -21,6 +21,8 @@
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/PopupPlacement.h"
+#include "gameCore/views/items/GameItemConfirm.h"
+#include "gameCore/views/items/GameItemSplitView.h"
 #include "gameCore/views/items/ItemPopupTextBuilder.h"
 
 namespace game {
@@ -57,7 +59,7 @@ void GameItemPopupBox::OnDestroyed() {
 void GameItemPopupBox::ShowItem(Slot itemGrid, const IEquipSuitContent* suitContent, engine::Vec2 sp,
                                 engine::Vec2 pivot) {
     if (!itemGrid || !itemGrid->tmpl()) return;
-    InitByData(*itemGrid->tmpl(), itemGrid->item(), itemGrid->equipSpec(), {}, false, suitContent);
+    InitByData(*itemGrid->tmpl(), itemGrid->item(), itemGrid->equipSpec(), std::nullopt, suitContent);
     Show(PopupPlace{sp, pivot}, 0, nullptr);
 }
 
@@ -68,7 +70,7 @@ void GameItemPopupBox::ShowItem(Slot itemGrid, const IEquipSuitContent* suitCont
 void GameItemPopupBox::ShowItem(Slot itemGrid, const IEquipSuitContent* suitContent, const engine::RectNode& src,
                                 std::int32_t menuShowFlag, Slot menuContext) {
     if (!itemGrid || !itemGrid->tmpl()) return;
-    InitByData(*itemGrid->tmpl(), itemGrid->item(), itemGrid->equipSpec(), {}, false, suitContent);
+    InitByData(*itemGrid->tmpl(), itemGrid->item(), itemGrid->equipSpec(), std::nullopt, suitContent);
     Show(src, menuShowFlag, std::move(menuContext));
 }
 
@@ -97,24 +99,24 @@ void GameItemPopupBox::ShowItem(const nolt::tagItem* item, const nolt::tagEquipS
                                 const IEquipSuitContent* suitContent, std::string_view cornerInfo,
                                 const engine::RectNode& src) {
     if (!tmpl) return;
-    InitByData(*tmpl, item, equipSpec, cornerInfo, true, suitContent);
+    InitByData(*tmpl, item, equipSpec, cornerInfo, suitContent);
     Show(src, 0, nullptr);
 }
 
 // Shows of a template.
 
 void GameItemPopupBox::ShowItem(const ItemTmpl& tmpl, std::string_view cornerInfo, const engine::RectNode& src) {
-    InitByData(tmpl, nullptr, nullptr, cornerInfo, true, nullptr);
+    InitByData(tmpl, nullptr, nullptr, cornerInfo, nullptr);
     Show(src, 0, nullptr);
 }
 
 void GameItemPopupBox::ShowItem(const ItemTmpl& tmpl, engine::Vec2 sp, engine::Vec2 pivot) {
-    InitByData(tmpl, nullptr, nullptr, {}, false, nullptr);
+    InitByData(tmpl, nullptr, nullptr, std::nullopt, nullptr);
     Show(PopupPlace{sp, pivot}, 0, nullptr);
 }
 
 void GameItemPopupBox::ShowItem(const ItemTmpl& tmpl, const engine::RectNode& src) {
-    InitByData(tmpl, nullptr, nullptr, {}, false, nullptr);
+    InitByData(tmpl, nullptr, nullptr, std::nullopt, nullptr);
     Show(src, 0, nullptr);
 }
 
@@ -126,12 +128,13 @@ void GameItemPopupBox::ShowItem(const ItemTmpl& tmpl, engine::Vec2 sp) {
 // Content.
 
 void GameItemPopupBox::InitByData(const ItemTmpl& tmpl, const nolt::tagItem* item, const nolt::tagEquipSpec* equipSpec,
-                                  std::string_view cornerInfo, bool hasCornerInfo,
-                                  const IEquipSuitContent* suitContent) {
+                                  std::optional<std::string_view> cornerInfo, const IEquipSuitContent* suitContent) {
     const std::string description = ItemPopupTextBuilder::BuildPropDesc(item, equipSpec, &tmpl, suitContent);
-    std::string_view corner = cornerInfo;
-    if (!hasCornerInfo) {
-        corner = item ? Constants::TryGetLockStateName(item->byBind).value_or(std::string_view()) : std::string_view();
+    std::string_view corner;
+    if (cornerInfo) {
+        corner = *cornerInfo;
+    } else if (item) {
+        corner = Constants::TryGetLockStateName(item->byBind).value_or(std::string_view());
     }
     InitBaseInfo(tmpl, description, corner, equipSpec ? equipSpec->nLevel : 0);
     if (!equipSpec && !item) {
@@ -204,12 +207,10 @@ void GameItemPopupBox::Show(const PopupPlace& place, std::int32_t flags, Slot co
     InitMenusShow(flags, std::move(context));
     RefreshMenuPanel();
     // Labels measure themselves at once, so the panel can take its size before it is first drawn.
-    isPopupPanelBoundsDirty = true;
     SetupPopupPanelBounds();
 }
 
 void GameItemPopupBox::SetupPopupPanelBounds() {
-    isPopupPanelBoundsDirty = false;
     float introHeight = 0;
     if (bottomArea) {
         introHeight = (itemIntroduction ? itemIntroduction->PreferredHeight() : 0) + bottomExtReserveSize;
@@ -282,6 +283,11 @@ void GameItemPopupBox::OnMenuClicked(std::int32_t menuIndex) {
     Hide();
     if (!slot) return;
     switch (menuIndex) {
+        case kMenuIndexPutToWare: slot->RequestPutToWare(); return;
+        case kMenuIndexPutToBag: slot->RequestPutToBag(); return;
+        case kMenuIndexUse: slot->RequestUse(); return;
+        case kMenuIndexEquip: slot->RequestEquip(); return;
+        case kMenuIndexUnequip: slot->RequestUnequip(); return;
         case kMenuIndexDisplay: {
             GameUI* root = GameUI::Instance();
             GameView* chat = root ? root->FindView(kChatViewName) : nullptr;
@@ -290,6 +296,9 @@ void GameItemPopupBox::OnMenuClicked(std::int32_t menuIndex) {
             chat->OnViewEvent(kChatInsertItemEvent, slot);
             return;
         }
+        case kMenuIndexSell: GameItemConfirm::ConfirmSell(slot); return;
+        case kMenuIndexDrop: GameItemConfirm::ConfirmDrop(slot); return;
+        case kMenuIndexSplit: GameItemSplitView::OpenFor(slot); return;
         default: return;
     }
 }
@@ -318,7 +327,6 @@ bool GameItemPopupBox::IsPointerClose(engine::Vec2 p) const {
 }
 
 void GameItemPopupBox::OnUpdate() {
-    if (isPopupPanelBoundsDirty) SetupPopupPanelBounds();
     if (AnyNewPress([this](engine::Vec2 p) { return IsPointerClose(p); })) {
         DelayHide(kHideDelay);
         return;

@@ -139,8 +139,9 @@ protected:
 private:
     void OnUpdate() override;
 
+    /// Without a corner text of the caller's, the corner shows the item's bind state.
     void InitByData(const ItemTmpl& tmpl, const nolt::tagItem* item, const nolt::tagEquipSpec* equipSpec,
-                    std::string_view cornerInfo, bool hasCornerInfo, const IEquipSuitContent* suitContent);
+                    std::optional<std::string_view> cornerInfo, const IEquipSuitContent* suitContent);
     void InitBaseInfo(const ItemTmpl& tmpl, std::string_view description, std::string_view corner,
                       std::int32_t strengthenLevel);
     void InitItemDurabilityInfo(const ItemTmpl& tmpl, std::int32_t used, std::int32_t maximum);
@@ -157,7 +158,6 @@ private:
     float boxNeedHeight = 0;
     float boxRealHeight = 0;
     std::int32_t itemSrcPlayerId = 0;
-    bool isPopupPanelBoundsDirty = false;
     float hideDelayTime = -1;
     std::int32_t menuShowFlag = 0;
     Slot menuContext;

@@ -8,6 +8,8 @@
 #include "gameBase/UIKit/StateImage.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/state/GameItemGrid.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameRoleEquipPage.h"
 
 namespace game {
@@ -48,7 +50,9 @@ void GameRoleEquipItem::RefreshUI() {
     const data::config::ItemTmpl* tmpl = itemData->tmpl();
     // An item whose row is missing shows as an empty slot, but keeps its bind state.
     if (tmpl) {
-        SetIcon(tmpl->icon, tmpl->glow, itemData->TryGetStrengthenLevel(), itemData->isDurableZero());
+        // A piece without durability has a maximum of 0, which is not worn out.
+        const bool isWornOut = itemData->maxDurability().value_or(0) > 0 && itemData->isDurableZero();
+        SetIcon(tmpl->icon, tmpl->glow, itemData->TryGetStrengthenLevel(), isWornOut);
     } else {
         SetIcon(-1, 0, 0, false);
     }
@@ -71,16 +75,20 @@ void GameRoleEquipItem::SetItemCorner(std::int32_t st) {
 }
 
 void GameRoleEquipItem::ShowItemPopup(const std::shared_ptr<GameItemGrid>& data) {
-    (void)data;
+    GameUI* root = GameUI::Instance();
+    if (!root || !root->itemPopupBox) return;
+    root->itemPopupBox->ShowItem(data, mPage.Get(), RectT(),
+                                 GameItemPopupBox::kMenuFlagUnequip | GameItemPopupBox::kMenuFlagDisplay, data);
 }
 
 void GameRoleEquipItem::OnClick(const engine::PointerEvent& /*event*/) {
     const double now = engine::Clock::RealTime();
     const double previous = preClickTime;
     preClickTime = now;
-    if (itemData && !itemData->IsEmpty()) {
+    // An item whose template is missing shows as an empty slot, and is handled as one.
+    if (itemData && itemData->tmpl()) {
         if (previous >= 0 && now - previous < kDoubleTapTime) {
-            (void)itemData;
+            itemData->RequestUnequip();
         } else {
             ShowItemPopup(itemData);
         }

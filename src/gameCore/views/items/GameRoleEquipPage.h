@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/views/items/ItemPopupTextBuilder.h"
 
 namespace engine {
 class RectNode;
@@ -20,7 +21,10 @@ class UIRoleAvatar;
 /// The role window's page of the worn equipment: one slot control per worn slot (entry i shows worn slot i, and a slot
 /// without a control is not shown), a marker over the selected one and the paper doll in what the role wears. It
 /// also tells the item tooltip which parts of a suit the role wears.
-class GameRoleEquipPage : public engine::Component, public DataCache::ItemListener, public DataCache::RoleDataListener {
+class GameRoleEquipPage : public engine::Component,
+                          public DataCache::ItemListener,
+                          public DataCache::RoleDataListener,
+                          public IEquipSuitContent {
 public:
     /// The container of the worn equipment.
     static constexpr std::int32_t kWornContainer = 5;
@@ -35,7 +39,7 @@ public:
     void RefreshSelectShow();
 
     /// The template ids of the worn parts of the suit; the set is left alone before the items have come.
-    void GetExistedSuitParts(std::int32_t suitId, std::unordered_set<std::int32_t>& outPartsHash) const;
+    void GetExistedSuitParts(std::int32_t suitId, std::unordered_set<std::int32_t>& outPartsHash) const override;
 
     void OnItemsDataInited() override;
     void OnItemContainerUpdated(std::int32_t icType) override;

@@ -6,12 +6,13 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "gameBase/CTools.h"
 #include "gameBase/UIKit/ScrollItemsView.h"
 #include "gameBase/UIKit/SelectableShow.h"
 #include "gameConfigs/RoleTitle.h"
-#include "gameCore/app/ServerTime.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/ui/ValidUntilText.h"
+#include "gameCore/views/items/GameTextPopupBox.h"
 #include "sulo.CoreModule/StringBuilderCache.h"
 
 namespace game {
@@ -68,27 +69,20 @@ std::string GameRoleTitleItem::TooltipText(const RoleTitle& title, std::int32_t 
     text += title.dec;
     text += '\n';
     if (title.IsPermanent()) {
-        text += "<color=#00e600>有效期:永久";
+        text += kValidForeverText;
     } else {
-        using namespace std::chrono;
-        const auto end = ServerTime::ConvertToLocalTime(gainedAt) + hours(title.timeLimit);
-        const auto day = floor<days>(end);
-        const year_month_day date{day};
-        const hh_mm_ss clock{floor<minutes>(end - day)};
-        text += "<color=#e60000>有效期至";
-        gamebase::Util::CTools::AppendInt(text, static_cast<std::int32_t>(static_cast<unsigned>(date.month())));
-        text += "月";
-        gamebase::Util::CTools::AppendInt(text, static_cast<std::int32_t>(static_cast<unsigned>(date.day())));
-        text += "日";
-        gamebase::Util::CTools::AppendInt(text, static_cast<std::int32_t>(clock.hours().count()));
-        text += ":";
-        gamebase::Util::CTools::AppendInt(text, static_cast<std::int32_t>(clock.minutes().count()));
+        AppendValidUntil(text, gainedAt, std::chrono::hours(title.timeLimit));
     }
     return sulo::StringBuilderCache::GetAndRelease(std::move(builder));
 }
 
 void GameRoleTitleItem::OnClick(const engine::PointerEvent& /*event*/) {
-    // The tooltip comes with the shared text popup.
+    const auto* title = data();
+    const RoleTitle* row = title ? RoleTitle::Find(title->dwTitleID) : nullptr;
+    GameUI* root = GameUI::Instance();
+    if (row && root && root->textPopupBox && titleName) {
+        root->textPopupBox->ShowItem(TooltipText(*row, title->dwTime), "", titleName->GetRectNode());
+    }
     if (mView) mView->SetSelectedIndex(ItemIndex());
 }
 

@@ -1,6 +1,7 @@
 #include "gameCore/views/items/GameRoleTitlePage.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "gameBase/UIKit/CustomListView.h"
 
 namespace game {
@@ -21,8 +22,9 @@ void GameRoleTitlePage::OnDestroyed() {
 }
 
 void GameRoleTitlePage::RefreshUI() {
-    if (!mTittleList) return;
     const auto* titles = DataCache::Instance().PlayerRoleTitleList();
+    if (emptyNote) emptyNote->SetShown(!titles || titles->empty());
+    if (!mTittleList) return;
     if (!titles) {
         mTittleList->DeleteAllItem();
         return;

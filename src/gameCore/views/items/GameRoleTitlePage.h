@@ -6,6 +6,10 @@
 #include "engine/scene/Fields.h"
 #include "gameCore/state/DataCache.h"
 
+namespace engine {
+class Node;
+}
+
 namespace gamebase {
 class CustomListView;
 }
@@ -23,6 +27,8 @@ public:
     void OnTitleUseUpdated(std::int32_t /*tittleId*/) override { RefreshUI(); }
 
     engine::Ref<gamebase::CustomListView> mTittleList;
+    /// Shows while the role owns no title.
+    engine::Ref<engine::Node> emptyNote;
 
 protected:
     void OnCreated() override;
@@ -30,7 +36,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    DAVO_FIELDS(GameRoleTitlePage, mTittleList);
+    DAVO_FIELDS(GameRoleTitlePage, mTittleList, emptyNote);
 };
 
 }  // namespace game

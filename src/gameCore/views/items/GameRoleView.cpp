@@ -38,6 +38,7 @@ bool GameRoleView::OnViewEvent(std::string_view eventType, const std::any& param
     if (eventType != kBagItemDoubleClicked) return false;
     const auto* slot = std::any_cast<std::shared_ptr<GameItemGrid>>(&param);
     if (!slot || !*slot || (*slot)->TmplId() <= kEquipTmplIdFloor) return false;
+    (*slot)->RequestEquip();
     return true;
 }
 

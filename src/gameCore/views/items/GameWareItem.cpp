@@ -9,6 +9,8 @@
 #include "gameBase/UIKit/StateImage.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/state/GameItemGrid.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameWareView.h"
 
 namespace game {
@@ -58,7 +60,12 @@ void GameWareItem::ShowSelect(bool isSelected) {
     if (selectShow) selectShow->SetShown(isSelected);
 }
 
-void GameWareItem::ShowItemPopup(std::shared_ptr<GameItemGrid> /*ig*/) {}
+void GameWareItem::ShowItemPopup(std::shared_ptr<GameItemGrid> ig) {
+    GameUI* root = GameUI::Instance();
+    if (!root || !root->itemPopupBox) return;
+    // The tooltip's one action brings the item to the bag.
+    root->itemPopupBox->ShowItem(ig, nullptr, GetRectNode(), GameItemPopupBox::kMenuFlagPutToBag, ig);
+}
 
 void GameWareItem::OnClick(const engine::PointerEvent& /*event*/) {
     const double now = engine::Clock::RealTime();
@@ -68,6 +75,7 @@ void GameWareItem::OnClick(const engine::PointerEvent& /*event*/) {
     if (!slot) return;
     if (!slot->IsEmpty()) {
         if (previous >= 0 && now - previous < kDoubleTapTime) {
+            slot->RequestPutToBag();
         } else {
             ShowItemPopup(slot);
         }

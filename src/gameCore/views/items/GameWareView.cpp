@@ -63,13 +63,13 @@ bool GameWareView::OnViewEvent(std::string_view eventType, const std::any& param
     if (eventType != kBagItemDoubleClicked) return false;
     const auto* slot = std::any_cast<std::shared_ptr<GameItemGrid>>(&param);
     if (!slot || !*slot) return false;
+    (*slot)->RequestPutToWare();
     return true;
 }
 
 void GameWareView::OnTakeOutClicked() {
     if (!mItemGrids) return;
-    const auto slot = mItemGrids->SelectedItem().As<GameItemGrid>();
-    (void)slot;
+    if (const auto slot = mItemGrids->SelectedItem().As<GameItemGrid>()) slot->RequestPutToBag();
 }
 
 void GameWareView::OnSortClicked() {

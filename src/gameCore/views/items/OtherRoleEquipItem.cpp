@@ -4,6 +4,8 @@
 #include "engine/scene/RectNode.h"
 #include "gameBase/UIKit/IconImage.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/OtherRoleEquipPage.h"
 
 namespace game {
@@ -48,7 +50,12 @@ void OtherRoleEquipItem::SetIcon(std::int32_t id, std::int32_t glow) {
     itemIcon->SetIcon3(id, glow, equipData ? equipData->nLevel : 0);
 }
 
-void OtherRoleEquipItem::ShowItemPopup() {}
+void OtherRoleEquipItem::ShowItemPopup() {
+    GameUI* root = GameUI::Instance();
+    // A piece whose template is missing shows as an empty slot.
+    if (!equipData || !data::config::ItemTmpl::Find(equipData->dw_data_id) || !root || !root->itemPopupBox) return;
+    root->itemPopupBox->ShowItem(*equipData, mPage.Get(), RectT());
+}
 
 void OtherRoleEquipItem::OnClick(const engine::PointerEvent& /*event*/) {
     if (equipData) ShowItemPopup();

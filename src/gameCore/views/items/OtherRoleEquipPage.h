@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "gameCore/views/items/ItemPopupTextBuilder.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class UIRoleAvatar;
 
 /// Another role's worn equipment: slot controls by worn slot, a marker over the selected one and its paper doll. It
 /// tells the item tooltip which parts of a suit that role wears.
-class OtherRoleEquipPage : public engine::Component {
+class OtherRoleEquipPage : public engine::Component, public IEquipSuitContent {
 public:
     void Init(const nolt::NET_SIS_get_remote_role_equip_info& data);
     /// Nothing when it is the selection already.
@@ -32,7 +33,7 @@ public:
                                                        std::uint8_t pos);
 
     /// The template ids of that role's worn parts of the suit; the set is left alone without a record.
-    void GetExistedSuitParts(std::int32_t suitId, std::unordered_set<std::int32_t>& outPartsHash) const;
+    void GetExistedSuitParts(std::int32_t suitId, std::unordered_set<std::int32_t>& outPartsHash) const override;
 
     const nolt::NET_SIS_get_remote_role_equip_info* RoleEquipData() const {
         return roleEquipData ? &*roleEquipData : nullptr;

@@ -11,6 +11,14 @@ namespace game {
 
 DAVO_COMPONENT(OtherRoleView, GameView);
 
+void OtherRoleView::OnCreated() {
+    DataPool::Instance().AddRoleNameListener(engine::Ref<DataPool::RoleNameListener>(this));
+}
+
+void OtherRoleView::OnDestroyed() {
+    DataPool::Instance().RemoveRoleNameListener(this);
+}
+
 bool OtherRoleView::OnBeforeOpen(const std::optional<std::string>& /*param*/) {
     if (!ShowRoleData) {
         engine::Log::Error("不要用openui 直接打开 OtherRoleView ");
@@ -22,6 +30,7 @@ bool OtherRoleView::OnBeforeOpen(const std::optional<std::string>& /*param*/) {
 
 void OtherRoleView::Init(const nolt::NET_SIS_get_remote_role_equip_info& data) {
     DataPool& pool = DataPool::Instance();
+    shownRoleId = data.dw_role_id;
     if (tittle) tittle->SetText(pool.RequestRoleName(data.dw_role_id).value_or(""));
     if (guildInfo) {
         const bool hasGuild = data.dwGuildID != 0 && data.dwGuildID != -1;
@@ -29,6 +38,10 @@ void OtherRoleView::Init(const nolt::NET_SIS_get_remote_role_equip_info& data) {
     }
     if (equipPage) equipPage->Init(data);
     if (propPage) propPage->Init(data);
+}
+
+void OtherRoleView::OnRoleNameUpdated(std::int32_t roleId, const std::string& nameStr) {
+    if (roleId == shownRoleId && tittle) tittle->SetText(nameStr);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Clock.h"
 #include "engine/input/InputEvent.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "gameBase/UIKit/CustomListView.h"
@@ -12,8 +13,10 @@
 #include "gameCore/app/ServerTime.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/support/GameChannelTest.h"
+#include "gameCore/ui/GameUI.h"
 #include "gameCore/views/items/GameRoleTitleItem.h"
 #include "gameCore/views/items/GameRoleTitlePage.h"
+#include "gameCore/views/items/GameTextPopupBox.h"
 #include "gameProtocal/title/Titles.h"
 
 namespace game {
@@ -27,19 +30,30 @@ constexpr std::string_view kTitles = R"({"data": [
     {"id": 7, "name": "Hero", "dec": "Saved the town.", "timeLimit": 24},
     {"id": 9, "name": "Elder", "dec": "Old and wise.", "timeLimit": -1}]})";
 
-/// The title page over a list of rows with a name, a switch and a selection look, on the game channel.
-constexpr std::string_view kPage = R"({
-  "name": "page", "rect": { "sizeDelta": [600, 600] },
-  "components": [{ "component": "GameRoleTitlePage", "fields": { "tittleList": "$list" } }],
+/// The interface root with its text tooltip, and the title page over a list of rows with a name, a switch and a
+/// selection look.
+constexpr std::string_view kRoot = R"({
+  "components": [{ "component": "GameUI", "fields": { "textPopupBox": "$tip" } }],
   "children": [
-    { "id": "list", "rect": { "sizeDelta": [600, 600] }, "components": [{ "component": "CustomListView", "fields": { "autoResetPivot": false } }],
+    { "id": "tip", "name": "tip", "shown": false, "rect": { "sizeDelta": [1280, 720] },
+      "components": [{ "component": "GameTextPopupBox", "fields": { "popupPanel": "$tipPanel", "descText": "$tipText" } }],
       "children": [
-        { "name": "row", "rect": { "sizeDelta": [600, 60] },
-          "components": [{ "component": "Image" }, { "component": "SelectableImage" },
-                         { "component": "GameRoleTitleItem", "fields": { "titleName": "$name", "titleEnable": "$switch" } }],
+        { "id": "tipPanel", "rect": { "sizeDelta": [300, 150] },
+          "children": [{ "id": "tipText", "rect": {}, "components": [{ "component": "Label" }] }] }
+      ] },
+    { "name": "page", "rect": { "sizeDelta": [600, 600] },
+      "components": [{ "component": "GameRoleTitlePage", "fields": { "tittleList": "$list", "emptyNote": "$none" } }],
+      "children": [
+        { "id": "none", "name": "none", "rect": {} },
+        { "id": "list", "rect": { "sizeDelta": [600, 600] }, "components": [{ "component": "CustomListView", "fields": { "autoResetPivot": false } }],
           "children": [
-            { "id": "name", "rect": {}, "components": [{ "component": "Label" }] },
-            { "id": "switch", "rect": {}, "components": [{ "component": "Image" }, { "component": "Toggle", "fields": { "onValueChanged": "OnEnableUseChanged" } }] }
+            { "name": "row", "rect": { "sizeDelta": [600, 60] },
+              "components": [{ "component": "Image" }, { "component": "SelectableImage" },
+                             { "component": "GameRoleTitleItem", "fields": { "titleName": "$name", "titleEnable": "$switch" } }],
+              "children": [
+                { "id": "name", "rect": {}, "components": [{ "component": "Label" }] },
+                { "id": "switch", "rect": {}, "components": [{ "component": "Image" }, { "component": "Toggle", "fields": { "onValueChanged": "OnEnableUseChanged" } }] }
+              ] }
           ] }
       ] }
   ]
@@ -52,12 +66,15 @@ protected:
         DataCache::ClearInstance();
         ConnectChannel();
         Wear(5, 0, 0);
-        page = engine::Template("page", kPage).Instantiate().GetComponent<GameRoleTitlePage>();
+        GameUI::CreateInstance(engine::Template("gameui", kRoot));
         RunFrames(2);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre("HotFix.Current is null!"));
+        page = GameUI::Instance()->GetNode().Find("page")->GetComponent<GameRoleTitlePage>();
         listAsked = Read<nolt::title::NET_SIC_get_role_titles>().has_value();
     }
 
     ~TitlePageTest() override {
+        GameUI::DestoryInstance();
         DataCache::ClearInstance();
         RoleTitle::ClearConfigs();
     }
@@ -71,8 +88,11 @@ protected:
         DataCache::Instance().InitPlayerRoleAttData(att);
     }
 
+    /// A morning in June on the server's clock.
+    static std::int32_t Gained() { return ServerTime::GetServFormatTime(local_days(year(2026) / 6 / 1) + 9h); }
+
     /// Titles 5, 7 and one without a row, gained at that packed date.
-    static void Own(std::int32_t gained) {
+    static void Own(std::int32_t gained = Gained()) {
         nolt::title::NET_SIS_get_role_titles titles;
         titles.byData = {
             {.dwTitleID = 5, .dwTime = gained}, {.dwTitleID = 7, .dwTime = gained}, {.dwTitleID = 8, .dwTime = gained}};
@@ -92,9 +112,11 @@ protected:
 TEST_F(TitlePageTest, TheListWaitsForTheTitlesAskedForOnceAndTheSwitchesShowTheWornOnes) {
     EXPECT_TRUE(listAsked);
     EXPECT_EQ(page->mTittleList->ItemCount(), 0);
+    EXPECT_TRUE(page->emptyNote->IsShown());
 
-    Own(0);
+    Own();
     ASSERT_EQ(page->mTittleList->ItemCount(), 3);
+    EXPECT_FALSE(page->emptyNote->IsShown());
     EXPECT_EQ(Row(0).titleName->Text(), "Bane of Wolves");
     EXPECT_EQ(Row(1).titleName->Text(), "Hero");
     EXPECT_TRUE(Worn(0));
@@ -112,7 +134,7 @@ TEST_F(TitlePageTest, TheListWaitsForTheTitlesAskedForOnceAndTheSwitchesShowTheW
 }
 
 TEST_F(TitlePageTest, PuttingATitleOnFillsTheLastEmptySlotOrReplacesTheFirst) {
-    Own(0);
+    Own();
     struct Case {
         std::array<std::int32_t, 3> worn;
         std::array<std::int32_t, 3> sent;
@@ -129,15 +151,23 @@ TEST_F(TitlePageTest, PuttingATitleOnFillsTheLastEmptySlotOrReplacesTheFirst) {
     }
 }
 
-TEST_F(TitlePageTest, ATitleWithoutARowKeepsItsNameAndATapSelectsTheRow) {
-    Own(0);
+TEST_F(TitlePageTest, ATapShowsTheTitlesTooltipAndSelectsTheRowAndATitleWithoutARowShowsNone) {
+    Own();
     Row(2).titleName->SetText("kept");
     Row(2).RefreshUI();
     EXPECT_EQ(Row(2).titleName->Text(), "kept");
+    const GameTextPopupBox& tip = *GameUI::Instance()->textPopupBox;
+
     Row(1).OnClick(engine::PointerEvent{});
     EXPECT_EQ(page->mTittleList->SelectedIndex(), 1);
     EXPECT_TRUE(Row(1).GetNode().GetComponent<gamebase::SelectableShow>()->Selected());
+    EXPECT_TRUE(tip.IsShown());
+    EXPECT_EQ(tip.descText->Text(), GameRoleTitleItem::TooltipText(*RoleTitle::Find(7), Gained()));
+
+    GameUI::Instance()->textPopupBox->Hide();
     Row(2).OnClick(engine::PointerEvent{});
+    EXPECT_FALSE(tip.IsShown());
+    EXPECT_EQ(page->mTittleList->SelectedIndex(), 2);
     EXPECT_FALSE(Row(1).GetNode().GetComponent<gamebase::SelectableShow>()->Selected());
 }
 

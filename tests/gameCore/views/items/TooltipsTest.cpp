@@ -10,9 +10,13 @@
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/state/DataPool.h"
+#include "gameCore/support/GameChannelTest.h"
 #include "gameCore/ui/GameUIFixture.h"
 #include "gameCore/views/items/ItemTmplImage.h"
 #include "gameCore/views/items/TooltipFixture.h"
+#include "gameProtocal/item/Equipment.h"
+#include "gameProtocal/item/ItemMoves.h"
+#include "gameProtocal/item/ItemUse.h"
 
 namespace game::test {
 namespace {
@@ -22,6 +26,8 @@ using engine::Vec2;
 using testing::ElementsAre;
 
 constexpr float kNear = 0.5F;
+constexpr std::int32_t kPotionId = 1003;
+constexpr std::int32_t kSwordId = 9100101;
 
 class TooltipsTest : public TooltipFixture {
 protected:
@@ -329,6 +335,42 @@ TEST_F(ItemTmplImageTest, ABlankIntroductionHasNoBackgroundAndNoTooltip) {
     EXPECT_EQ(image->ItemTmpl(), nullptr);
     EXPECT_TRUE(background->IsEnabled());
     EXPECT_EQ(Shown(), "none");
+}
+
+/// A tooltip on its own over a game channel, for what its entries send.
+class TooltipMenuTest : public ::test::GameChannelTest {
+protected:
+    TooltipMenuTest() {
+        ItemTmpl::ClearConfigs();
+        ItemTmpl::AddConfigsByJson(R"({"data": [{"id": 1003}, {"id": 9100101, "equip_position": 0}]})");
+        ConnectChannel();
+    }
+    ~TooltipMenuTest() override { ItemTmpl::ClearConfigs(); }
+
+    /// The entry, acting on a slot of that item.
+    void Click(std::int32_t index, std::int32_t tmpl) {
+        auto slot = std::make_shared<GameItemGrid>(0);
+        slot->Init(nolt::tagItem{.n64_serial = 11, .dw_data_id = tmpl});
+        box.InitMenusShow(1 << index, slot);
+        box.OnMenuClicked(index);
+    }
+
+    GameItemPopupBox& box = AddRoot("box").AddComponent<GameItemPopupBox>();
+};
+
+TEST_F(TooltipMenuTest, EachEntryAsksTheServerForItsOwnAction) {
+    Click(GameItemPopupBox::kMenuIndexPutToWare, kPotionId);
+    EXPECT_EQ(Read<nolt::NET_SIC_item_position_change_extend>()->eConTypeDst, Constants::EICT_RoleWare);
+    Click(GameItemPopupBox::kMenuIndexPutToBag, kPotionId);
+    EXPECT_EQ(Read<nolt::NET_SIC_item_position_change_extend>()->eConTypeDst, Constants::EICT_Bag);
+    Click(GameItemPopupBox::kMenuIndexUse, kPotionId);
+    EXPECT_EQ(Read<nolt::NET_SIC_use_item>()->n64ItemID, 11);
+    Click(GameItemPopupBox::kMenuIndexEquip, kSwordId);
+    EXPECT_EQ(Read<nolt::NET_SIC_equip>()->n64_serial, 11);
+    Click(GameItemPopupBox::kMenuIndexUnequip, kSwordId);
+    EXPECT_EQ(Read<nolt::NET_SIC_unequip>()->n64_serial, 11);
+    EXPECT_FALSE(box.GetNode().IsShown());
+    EXPECT_EQ(box.MenuContext(), nullptr);
 }
 
 }  // namespace
