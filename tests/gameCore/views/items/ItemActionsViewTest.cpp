@@ -163,15 +163,18 @@ TEST_F(ItemActionsViewTest, TheOfferUsesWhatItsSlotHoldsWhenThePlayerTaps) {
 TEST_F(ItemActionsViewTest, AQuickUseButtonDrinksTheGroupsPotionOrSaysThereIsNone) {
     UseItemShortcut shortcut;
     LoadBag({Item(1, kBook, 0)});
+    EXPECT_EQ(UseItemShortcut::CountInBag(1), 0);
     shortcut.OnUseShortcutItemClicked(1);
     EXPECT_EQ(TipText(), "No healing potion left.");
 
-    LoadBag({Item(1, kBook, 0), Item(4, kPotion, 3, 2)});
+    LoadBag({Item(1, kBook, 0), Item(4, kPotion, 3, 2), Item(5, kPotion, 6, 7)});
+    EXPECT_EQ(UseItemShortcut::CountInBag(1), 9);
+    EXPECT_EQ(UseItemShortcut::CountInBag(9), 0);
     shortcut.OnUseShortcutItemClicked(1);
     RunFrames(2);
     const auto use = Read<nolt::NET_SIC_use_item>();
     ASSERT_TRUE(use.has_value());
-    EXPECT_EQ(use->n64ItemID, 4);
+    EXPECT_THAT(use->n64ItemID, testing::AnyOf(4, 5));
 }
 
 TEST_F(ItemActionsViewTest, RecyclingSendsTheBagsItemsOfTheEnabledKinds) {
