@@ -10,6 +10,7 @@
 #include "gameCore/views/items/GameBagView.h"
 #include "gameCore/views/items/GameItemConfirm.h"
 #include "gameCore/views/items/GameItemSplitView.h"
+#include "gameCore/views/items/ItemTmplImage.h"
 #include "gameCore/views/items/ItemViewsFixture.h"
 #include "gameProtocal/equip/Decompose.h"
 #include "gameProtocal/item/Deals.h"
@@ -102,6 +103,10 @@ TEST_F(ItemActionsViewTest, TheSplitGoesToTheFirstEmptySlotUnlessTheStackChanged
     for (std::int16_t i = 0; i < 7; ++i) items.push_back(Item(i + 1, kPotion, i, 10));
     LoadBag(items);
     GameItemSplitView::OpenFor(Slot(2));
+    // The box shows the stack it splits.
+    ASSERT_TRUE(Split().itemIcon);
+    EXPECT_EQ(Split().itemIcon->ItemTmpl(), Slot(2)->tmpl());
+    EXPECT_EQ(TextOf("boxes/GameItemSplitView/itemName"), "Healing Potion");
     Split().SetSplitNum(3);
     Split().OnOkClicked();
     EXPECT_FALSE(Split().IsShown());
