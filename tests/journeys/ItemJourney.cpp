@@ -195,14 +195,15 @@ TEST_F(Items, NewArmourAndWeaponsShowOnTheFigureAndOnThePaperDoll) {
     WaitForSameContainers();
 }
 
-TEST_F(Items, ABetterItemOffersItselfAsItComes) {
+TEST_F(Items, ABetterItemOffersItselfAsItIsPickedUp) {
     EnterTownAs("Brann");
     Command("level 20");
-    // A sword that beats the training sword, as a goblin's loot.
-    const std::int64_t sword = Give(std::to_string(kEmberGreatsword) + " mode=2");
+    // A sword that beats the training sword falls at the role's feet, and is picked up.
+    Command("item " + std::to_string(kEmberGreatsword) + " mode=2 to=ground");
+    PickUpLoot();
     WaitToSee("穿戴");
     Tap("穿戴");
-    WaitUntil([&] { return Find(kWorn, sword) != nullptr; }, "the offered sword worn");
+    WaitUntil([] { return WornAt(kRightHand) == kEmberGreatsword; }, "the offered sword worn");
     WaitUntil([&] { return !GetPlayer().ShownNode("remind"); }, "the offer gone");
 
     // Of two offers in a row only the later stands: a ring for the empty fingers, then a tome of an unknown skill.
