@@ -3,19 +3,25 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/input/Handlers.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectComponent.h"
 #include "engine/ui/Toolkit.h"
 #include "gameBase/UIKit/ScrollItemsView.h"
 #include "gameBase/UIKit/ScrollItemsViewItem.h"
+#include "gameCore/actors/CEntity.h"
+#include "gameCore/actors/GameAvatar.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/GameView.h"
+#include "gameCore/ui/Redpoint.h"
 #include "gameCore/views/items/GameBagItem.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameRoleEquipItem.h"
 #include "gameCore/views/items/GameWareItem.h"
+#include "gameCore/views/items/UIRoleAvatar.h"
 
 namespace journey {
 namespace {
@@ -74,6 +80,16 @@ std::vector<Node*> CellsOf(std::int32_t container) {
     return cells;
 }
 
+Node* ControlAround(Node* node) {
+    for (Node* here = node; here; here = here->Parent()) {
+        const bool isControl = std::ranges::any_of(here->Components(), [](const auto& component) {
+            return component->IsActive() && dynamic_cast<const engine::PressHandler*>(component.get());
+        });
+        if (isControl) return here;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string Listed(const std::vector<HeldStack>& held) {
@@ -125,6 +141,11 @@ void ItemJourney::OpenBag() {
     WaitUntil([] { return IsViewShown("BagView") && !CellsOf(kBag).empty(); }, "the bag with its cells");
 }
 
+void ItemJourney::OpenRoleWindow() {
+    GetPlayer().TapNodeWithin("playerHead", "head");
+    WaitUntil([] { return IsViewShown("RoleView") && IsViewShown("BagView"); }, "the role window beside the bag");
+}
+
 void ItemJourney::CloseWindowOf(std::string_view viewName) {
     game::GameUI* ui = game::GameUI::Instance();
     game::GameView* view = ui ? ui->FindView(viewName) : nullptr;
@@ -136,6 +157,45 @@ void ItemJourney::CloseWindowOf(std::string_view viewName) {
     WaitUntil([&] { return !IsViewShown(viewName); }, "the view " + std::string(viewName) + " to close");
 }
 
+void ItemJourney::TapInRowOf(std::string_view text, std::string_view name) {
+    Node* target = nullptr;
+    WaitUntil(
+        [&] {
+            target = nullptr;
+            ForEachShownNode([&](Node& node) {
+                const auto* label = node.GetComponent<engine::Label>();
+                if (target || !label || !label->IsActive() ||
+                    PlainText(label->Text()).find(text) == std::string::npos) {
+                    return;
+                }
+                for (Node* row = node.Parent(); row && !target; row = row->Parent()) {
+                    target = row->FindInSubtree(engine::Hidden::Skip, [&](Node& inside) {
+                        return inside.Name() == name && engine::Toolkit::Instance().IsExposed(inside);
+                    });
+                }
+            });
+            return target != nullptr;
+        },
+        "a reachable " + std::string(name) + " beside \"" + std::string(text) + '"');
+    GetPlayer().TapAt(AreaOf(*target).Center());
+}
+
+bool ItemJourney::TapNextRedPoint(std::set<std::string>& tapped) {
+    std::optional<engine::Vec2> at;
+    ForEachShownNode([&](Node& node) {
+        const auto* point = node.GetComponent<game::Redpoint>();
+        if (at || !point || !point->IsActive()) return;
+        // The dot itself lets taps through to the control that it marks.
+        const engine::Vec2 middle = AreaOf(node).Center();
+        Node* control = ControlAround(engine::Toolkit::Instance().HitAt(middle));
+        if (!control || tapped.contains(control->Path())) return;
+        tapped.insert(control->Path());
+        at = middle;
+    });
+    if (at) GetPlayer().TapAt(*at);
+    return at.has_value();
+}
+
 Node* ItemJourney::CellOf(std::int32_t container, std::int32_t slot) {
     for (Node* cell : CellsOf(container)) {
         const game::GameItemGrid* shown = SlotShownBy(*cell, container);
@@ -144,25 +204,24 @@ Node* ItemJourney::CellOf(std::int32_t container, std::int32_t slot) {
     return nullptr;
 }
 
-Node& ItemJourney::ReachCell(std::int32_t container, std::int64_t serial) {
+Node* ItemJourney::ReachCell(std::int32_t container, std::int64_t serial) {
     for (int scroll = 0;; ++scroll) {
         const auto slot = Find(container, serial);
-        if (!slot)
-            throw JourneyFailure("No slot of container " + std::to_string(container) + " holds #" +
-                                 std::to_string(serial));
-        if (Node* cell = CellOf(container, slot->gridIndex())) return *cell;
+        if (!slot) return nullptr;
+        if (Node* cell = CellOf(container, slot->gridIndex())) return cell;
+        if (IsTooltipShown()) {
+            DismissTooltip();
+            continue;
+        }
         if (scroll == kMostScrolls) {
             throw JourneyFailure("The cell of slot " + std::to_string(slot->gridIndex()) + " did not come into view.");
         }
         // The grid's cells in view tell which way to push it: up for the later slots, down for the earlier.
-        const auto cells = CellsOf(container);
-        if (cells.empty()) throw JourneyFailure("No cells of container " + std::to_string(container) + " show.");
         std::int32_t lowest = INT32_MAX;
         Node* middle = nullptr;
-        for (Node* cell : cells) {
+        for (Node* cell : CellsOf(container)) {
             if (!engine::Toolkit::Instance().IsExposed(*cell)) continue;
-            const std::int32_t index = SlotShownBy(*cell, container)->gridIndex();
-            lowest = std::min(lowest, index);
+            lowest = std::min(lowest, SlotShownBy(*cell, container)->gridIndex());
             if (!middle) middle = cell;
         }
         if (!middle) throw JourneyFailure("No cell of container " + std::to_string(container) + " can be reached.");
@@ -175,18 +234,45 @@ Node& ItemJourney::ReachCell(std::int32_t container, std::int64_t serial) {
     }
 }
 
-void ItemJourney::TapCell(std::int32_t container, std::int64_t serial) {
-    Node& cell = ReachCell(container, serial);
-    GetPlayer().TapAt(AreaOf(cell).Center());
+bool ItemJourney::TryTapCell(std::int32_t container, std::int64_t serial) {
+    Node* cell = ReachCell(container, serial);
+    if (!cell) return false;
+    GetPlayer().TapAt(AreaOf(*cell).Center());
     RunSeconds(kDoubleTapTime + 2 * kFrame);
+    return true;
+}
+
+bool ItemJourney::TryDoubleTapCell(std::int32_t container, std::int64_t serial) {
+    Node* cell = ReachCell(container, serial);
+    if (!cell) return false;
+    const engine::Vec2 at = AreaOf(*cell).Center();
+    GetPlayer().TapAt(at);
+    GetPlayer().TapAt(at);
+    RunSeconds(kDoubleTapTime + 2 * kFrame);
+    return true;
+}
+
+void ItemJourney::TapCell(std::int32_t container, std::int64_t serial) {
+    if (!TryTapCell(container, serial))
+        throw JourneyFailure("There is no item #" + std::to_string(serial) + " to tap.");
 }
 
 void ItemJourney::DoubleTapCell(std::int32_t container, std::int64_t serial) {
-    Node& cell = ReachCell(container, serial);
-    const engine::Vec2 at = AreaOf(cell).Center();
-    GetPlayer().TapAt(at);
-    GetPlayer().TapAt(at);
-    RunSeconds(kDoubleTapTime + 2 * kFrame);
+    if (!TryDoubleTapCell(container, serial)) {
+        throw JourneyFailure("There is no item #" + std::to_string(serial) + " to tap.");
+    }
+}
+
+void ItemJourney::DismissTooltip() {
+    if (!IsTooltipShown()) return;
+    game::GameUI* ui = game::GameUI::Instance();
+    game::GameView* bag = ui ? ui->FindView("BagView") : nullptr;
+    Node* title =
+        bag ? bag->GetNode().FindInSubtree(engine::Hidden::Skip, [](Node& node) { return node.Name() == "title"; })
+            : nullptr;
+    if (!title) throw JourneyFailure("There is no bag beside the tooltip to press on.");
+    GetPlayer().TapAt(AreaOf(*title).Center());
+    WaitUntil([] { return !IsTooltipShown(); }, "the tooltip to hide");
 }
 
 std::shared_ptr<game::GameItemGrid> ItemJourney::Find(std::int32_t container, std::int64_t serial) {
@@ -216,6 +302,30 @@ std::int64_t ItemJourney::SerialOf(std::int32_t container, std::int32_t tmpl) {
     const auto slot = FindTmpl(container, tmpl);
     if (!slot) throw JourneyFailure("Container " + std::to_string(container) + " holds no " + std::to_string(tmpl));
     return slot->Serial();
+}
+
+std::int32_t ItemJourney::WornAt(std::int32_t position) {
+    const auto* slots = game::DataCache::Instance().GetItemsContainer(kWorn);
+    if (!slots || position < 0 || static_cast<std::size_t>(position) >= slots->size()) return 0;
+    const auto& slot = (*slots)[static_cast<std::size_t>(position)];
+    return slot ? slot->TmplId() : 0;
+}
+
+std::int32_t ItemJourney::FigurePart(int place) {
+    game::CEntity* me = Me();
+    if (!me) return 0;
+    game::GameAvatar& avatar = me->Avatar();
+    return avatar.ReplacementObject(place) ? avatar.CurrentReplacement(place) : 0;
+}
+
+std::int32_t ItemJourney::DollPart(std::string_view viewName, int place) {
+    game::GameUI* ui = game::GameUI::Instance();
+    game::GameView* view = ui ? ui->FindView(viewName) : nullptr;
+    if (!view) return 0;
+    std::vector<game::UIRoleAvatar*> dolls;
+    view->GetNode().GetComponentsInChildren(dolls, engine::Hidden::Skip);
+    if (dolls.empty() || !dolls.front()->ReplacementObject(place)) return 0;
+    return dolls.front()->CurrentReplacement(place);
 }
 
 std::vector<HeldStack> ItemJourney::HeldByGame() {

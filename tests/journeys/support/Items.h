@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,9 @@ protected:
 
     /// Taps the bag button, and waits for the bag with its cells.
     void OpenBag();
-    /// Taps the close button of the window that holds the component, and waits until it is gone.
+    /// Taps the player's own head, which opens the role window beside the bag.
+    void OpenRoleWindow();
+    /// Taps the close button of the view, and waits until it is gone.
     void CloseWindowOf(std::string_view viewName);
     /// Whether the view of that name is open.
     static bool IsViewShown(std::string_view viewName);
@@ -65,8 +68,19 @@ protected:
     void TapCell(std::int32_t container, std::int64_t serial);
     /// Taps it twice in quick succession.
     void DoubleTapCell(std::int32_t container, std::int64_t serial);
+    /// The same, for items that the servers may take away meanwhile: false, and no tap, once the item is gone.
+    bool TryTapCell(std::int32_t container, std::int64_t serial);
+    bool TryDoubleTapCell(std::int32_t container, std::int64_t serial);
+    /// Presses beside the tooltip, on the bag's title, which lets it hide, and waits until it has.
+    void DismissTooltip();
     /// Taps an action of the item tooltip, by its label.
     void TapTooltipAction(std::string_view text) { GetPlayer().TapWithin("itemPopupBox", text); }
+    /// Taps the node of that name in the row of the label that holds the text: the nearest of the label's parents
+    /// that holds such a node.
+    void TapInRowOf(std::string_view text, std::string_view name);
+    /// Taps a lit red point, on the control beneath it, unless that control is among the ones tapped before, which
+    /// it then joins; false when there is no such red point.
+    bool TapNextRedPoint(std::set<std::string>& tapped);
     /// The shown cell of that container's slot that a finger can reach, or null.
     static engine::Node* CellOf(std::int32_t container, std::int32_t slot);
 
@@ -79,6 +93,12 @@ protected:
     static std::int32_t CountOf(std::int32_t container, std::int32_t tmpl);
     /// The serial of the first item of the template; throws when there is none.
     static std::int64_t SerialOf(std::int32_t container, std::int32_t tmpl);
+    /// The template of what the role wears at that worn position; 0 for nothing.
+    static std::int32_t WornAt(std::int32_t position);
+    /// The part that the figure of the role in the world shows at that place of its avatar, and the one that the
+    /// paper doll of the view shows there; 0 while nothing shows.
+    static std::int32_t FigurePart(int place);
+    static std::int32_t DollPart(std::string_view viewName, int place);
 
     // Both sides
 
@@ -88,8 +108,8 @@ protected:
     void WaitForSameContainers();
 
 private:
-    /// Brings the cell of the item into view.
-    engine::Node& ReachCell(std::int32_t container, std::int64_t serial);
+    /// Brings the cell of the item into view; null once the item is gone.
+    engine::Node* ReachCell(std::int32_t container, std::int64_t serial);
 };
 
 }  // namespace journey

@@ -66,6 +66,14 @@ void Journey::SetUp() {
 }
 
 void Journey::TearDown() {
+    // What the screen showed when the journey failed, beside its logs.
+    if (HasFailure() && mGame) {
+        try {
+            mPlayer.Screenshot(LogsFolder(), "last-screen");
+        } catch (const std::exception&) {
+            // A screen that cannot be drawn must not hide the failure that the journey reports.
+        }
+    }
     EndGame();
     WaitForSecondPlayer();
     KeepLogs("");

@@ -196,19 +196,39 @@ void Player::Tap(std::string_view text) {
     TapAt(area.Center(), area);
 }
 
+Node* Player::ShownNode(std::string_view name) const {
+    Node* first = nullptr;
+    ForEachShownNode([&](Node& node) {
+        if (!first && node.Name() == name) first = &node;
+    });
+    return first;
+}
+
 void Player::TapWithin(std::string_view container, std::string_view text) {
     Node* control = nullptr;
+    // The window need not be reachable in its middle, only the control.
     WaitUntil(
         [&] {
-            // The window need not be reachable in its middle, only the control.
-            Node* within = nullptr;
-            ForEachShownNode([&](Node& node) {
-                if (!within && node.Name() == container) within = &node;
-            });
+            Node* within = ShownNode(container);
             return within && (control = ReachableControlWithin(*within, text)) != nullptr;
         },
         "a reachable control labelled \"" + std::string(text) + "\" in " + std::string(container));
     const auto area = AreaOnScreen(*control);
+    TapAt(area.Center(), area);
+}
+
+void Player::TapNodeWithin(std::string_view container, std::string_view name) {
+    Node* found = nullptr;
+    WaitUntil(
+        [&] {
+            Node* within = ShownNode(container);
+            found = within ? within->FindInSubtree(Hidden::Skip,
+                                                   [&](Node& node) { return node.Name() == name && IsReachable(node); })
+                           : nullptr;
+            return found != nullptr;
+        },
+        "a reachable node named " + std::string(name) + " in " + std::string(container));
+    const auto area = AreaOnScreen(*found);
     TapAt(area.Center(), area);
 }
 

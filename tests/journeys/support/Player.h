@@ -84,6 +84,10 @@ public:
     /// Taps the control whose label holds the text among those inside the shown node of that name, as Tap does, for
     /// texts that more than one window shows.
     void TapWithin(std::string_view container, std::string_view text);
+    /// Taps the reachable node of that name inside the shown node of the container's name.
+    void TapNodeWithin(std::string_view container, std::string_view name);
+    /// The first shown node of that name, reachable or not, or null.
+    engine::Node* ShownNode(std::string_view name) const;
     void TapAt(engine::Vec2 screenPoint);
     /// Puts a finger down on the node of that name, moves it by `offset` screen pixels, holds it there for that many
     /// frames and lifts it.

@@ -47,8 +47,9 @@ void GameRoleTitleItem::ShowSelect(bool isSelected) {
 void GameRoleTitleItem::RefreshUI() {
     isRefreshing = true;
     if (const auto* title = data()) {
+        // A title that the table lacks shows no name: the row's control may have shown another title before.
         const RoleTitle* row = RoleTitle::Find(title->dwTitleID);
-        if (row && titleName) titleName->SetText(row->ListName());
+        if (titleName) titleName->SetText(row ? row->ListName() : std::string());
         const DataCache& model = DataCache::Instance();
         const std::int32_t id = title->dwTitleID;
         const bool worn =
@@ -60,7 +61,9 @@ void GameRoleTitleItem::RefreshUI() {
 
 void GameRoleTitleItem::OnEnableUseChanged(bool isOn) {
     if (isRefreshing) return;
-    if (const auto* title = data()) DataCache::Instance().RequestUseTitle(title->dwTitleID, isOn);
+    const auto* title = data();
+    if (!title || !RoleTitle::Find(title->dwTitleID)) return;
+    DataCache::Instance().RequestUseTitle(title->dwTitleID, isOn);
 }
 
 std::string GameRoleTitleItem::TooltipText(const RoleTitle& title, std::int32_t gainedAt) {

@@ -29,7 +29,8 @@ namespace game {
 class GameRoleTitleItem : public gamebase::ScrollItemsViewItem, public engine::PressHandler {
 public:
     void RefreshUI();
-    /// From the switch: wears the title or takes it off. Ignored while the row sets the switch itself.
+    /// From the switch: wears the title or takes it off. Ignored while the row sets the switch itself, and for a title
+    /// that the table lacks.
     void OnEnableUseChanged(bool isOn);
     /// The bound title; null when none.
     const nolt::title::tagTitleData* data() const;

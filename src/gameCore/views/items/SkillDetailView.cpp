@@ -11,7 +11,6 @@
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/ui/Tip.h"
 #include "gameCore/views/items/GameRoleSkillShowItem.h"
-#include "gameProtocal/skill/Skills.h"
 #include "sulo.CoreModule/Format.h"
 #include "sulo.CoreModule/StringBuilderCache.h"
 
@@ -31,6 +30,8 @@ constexpr float kSecondsPerMillisecond = 0.001F;
 
 void SkillDetailView::OnCreated() {
     DataCache::Instance().AddSkillListener(engine::Ref<DataCache::SkillListener>(this));
+    mLevelUpReply =
+        engine::Bind(this, [this](sulo::Pooled<nolt::NET_SIS_level_up_skill> reply) { OnLevelUpReply(reply.Get()); });
 }
 
 void SkillDetailView::OnDestroyed() {
@@ -101,14 +102,16 @@ void SkillDetailView::OnLevelUpClicked() {
         Tip::Show(StringConfig::GetValue(kNotLearnedTip), Tip::kShowTime);
         return;
     }
+    // Without the level's template there is no next level to ask for.
+    if (!GameRoleSkillShowItem::ShownTmpl(mSkillTmplId)) return;
     nolt::NET_SIC_level_up_skill request;
     request.dwSkillID = skillId;
-    NetManager::Request<nolt::NET_SIC_level_up_skill, nolt::NET_SIS_level_up_skill>(
-        request, engine::Bind(this, [](sulo::Pooled<nolt::NET_SIS_level_up_skill> reply) {
-            if (reply.Get() && reply.Get()->dw_error_code != 0) {
-                Tip::ShowError(kLevelUpErrorPrefix, reply.Get()->dw_error_code);
-            }
-        }));
+    NetManager::Request<nolt::NET_SIC_level_up_skill, nolt::NET_SIS_level_up_skill>(request, mLevelUpReply);
+}
+
+void SkillDetailView::OnLevelUpReply(const nolt::NET_SIS_level_up_skill* reply) {
+    // Success tells nothing here: the skill's update redraws the views.
+    if (reply && reply->dw_error_code != 0) Tip::ShowError(kLevelUpErrorPrefix, reply->dw_error_code);
 }
 
 void SkillDetailView::OnSkillListUpdated() {

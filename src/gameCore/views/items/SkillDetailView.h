@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Callback.h"
 #include "engine/scene/Fields.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/ui/GameView.h"
+#include "gameProtocal/skill/Skills.h"
+#include "sulo.CoreModule/ObjectPool.h"
 
 namespace engine {
 class Label;
@@ -61,7 +64,11 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void OnLevelUpReply(const nolt::NET_SIS_level_up_skill* reply);
+
     std::int32_t mSkillTmplId = 0;
+    /// Made once, with the view.
+    engine::Callback<void(sulo::Pooled<nolt::NET_SIS_level_up_skill>)> mLevelUpReply;
 
     DAVO_FIELDS(SkillDetailView, itemIcon, skillNameText, skillLevel, skillDescCurLev, skillDescNextLev, progressText,
                 progress, levelUpPanel, OnLevelUpClicked);

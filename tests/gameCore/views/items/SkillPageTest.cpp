@@ -117,11 +117,12 @@ protected:
         return att;
     }
 
-    /// Skill 11 at level 1 with that proficiency, and 15 with none.
-    static void Learn(std::int32_t proficiency) {
+    /// Skill 11 at level 1 with that proficiency, and 15 with none; and 14, whose level has no template.
+    static void Learn(std::int32_t proficiency, bool withoutTemplate = false) {
         nolt::NET_SIS_get_role_init_state_skill list;
         list.Skill.push_back({.dwID = 11, .nLevel = 1, .nProficiency = proficiency});
         list.Skill.push_back({.dwID = 15, .nLevel = 1});
+        if (withoutTemplate) list.Skill.push_back({.dwID = 14, .nLevel = 1, .nProficiency = proficiency});
         DataCache::Instance().InitPlayerRoleSkillList(std::move(list));
     }
 
@@ -195,6 +196,22 @@ TEST_F(SkillPageTest, TheRedPointLightsOnceTheProficiencySufficesAndOnlyThatRowR
     EXPECT_EQ(Row(0).skillLevel->Text(), "Lv.2");
 }
 
+TEST_F(SkillPageTest, TheRedPointsOfASkillListThatCameBeforeTheInterfaceOrAfterItLight) {
+    Learn(100);
+    MakeRoot();
+    EXPECT_TRUE(DotLit(0));
+    GameUI::DestoryInstance();
+    RunFrames();
+    DataCache::ClearInstance();
+    DataCache::Instance().InitPlayerRoleAttData(Role(kWarrior));
+
+    MakeRoot();
+    EXPECT_FALSE(GameUI::Instance()->IsRedpointOpen("RoleHead"));
+    Learn(100);
+    EXPECT_TRUE(GameUI::Instance()->IsRedpointOpen("RoleHead.RoleSkill.11"));
+    EXPECT_TRUE(DotLit(0));
+}
+
 TEST_F(SkillPageTest, ATapSelectsTheRowAndOpensItsDetailsAndATapOnTheSelectedOneReopensThem) {
     Learn(40);
     MakeRoot();
@@ -246,10 +263,12 @@ TEST_F(SkillPageTest, ATemplateWithoutProficiencyFillsTheBarAndAnUnlearnedSkillW
     EXPECT_FALSE(detail->levelUpPanel->IsShown());
 }
 
-TEST_F(SkillPageTest, LevellingUpAnUnlearnedSkillSendsNothingAndALearnedOneAsksForItsSkillId) {
-    Learn(100);
+TEST_F(SkillPageTest, LevellingUpAnUnlearnedSkillOrOneWithoutATemplateSendsNothingAndALearnedOneAsksForIt) {
+    Learn(100, true);
     MakeRoot();
     detail->Open(1201);
+    detail->OnLevelUpClicked();
+    detail->Open(1401);
     detail->OnLevelUpClicked();
     detail->Open(1101);
     detail->OnLevelUpClicked();

@@ -151,11 +151,21 @@ TEST_F(TitlePageTest, PuttingATitleOnFillsTheLastEmptySlotOrReplacesTheFirst) {
     }
 }
 
+TEST_F(TitlePageTest, ATitleThatTheTableLacksShowsNoNameAndItsSwitchSendsNothing) {
+    Own();
+    Row(2).titleName->SetText("Hero");
+    Row(2).RefreshUI();
+    EXPECT_EQ(Row(2).titleName->Text(), "");
+    Row(2).OnEnableUseChanged(true);
+    Row(1).OnEnableUseChanged(true);
+    RunFrames(2);
+    const auto request = Read<nolt::title::NET_SIC_use_role_title>();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_THAT(request->u16TitleID, testing::ElementsAre(5, 0, 7));
+}
+
 TEST_F(TitlePageTest, ATapShowsTheTitlesTooltipAndSelectsTheRowAndATitleWithoutARowShowsNone) {
     Own();
-    Row(2).titleName->SetText("kept");
-    Row(2).RefreshUI();
-    EXPECT_EQ(Row(2).titleName->Text(), "kept");
     const GameTextPopupBox& tip = *GameUI::Instance()->textPopupBox;
 
     Row(1).OnClick(engine::PointerEvent{});

@@ -12,6 +12,7 @@
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/support/GameChannelTest.h"
 #include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameWareItem.h"
 #include "gameCore/views/items/GameWareView.h"
 #include "gameProtocal/item/BagContents.h"
@@ -26,11 +27,12 @@ constexpr std::string_view kItems = R"({"data": [
     {"id": 1001, "name": "Healing potion", "icon": 41, "glow": 3},
     {"id": 1002, "name": "Iron ore", "icon": 42, "glow": 40}]})";
 
-/// The interface root with the warehouse among its views, over a grid of cells with an icon, a selection look, a
-/// count and a bind mark.
+/// The interface root with the item tooltip and the warehouse among its views, over a grid of cells with an icon, a
+/// selection look, a count and a bind mark.
 constexpr std::string_view kRoot = R"({
-  "components": [{ "component": "GameUI", "fields": { "viewManager": "$views" } }],
+  "components": [{ "component": "GameUI", "fields": { "viewManager": "$views", "itemPopupBox": "$popup" } }],
   "children": [
+    { "id": "popup", "name": "popup", "shown": false, "rect": { "sizeDelta": [1280, 720] }, "components": [{ "component": "GameItemPopupBox" }] },
     { "id": "views", "name": "views", "rect": {}, "components": [{ "component": "GameViewManager", "fields": { "viewRoot": "$views" } }],
       "children": [
         { "name": "WareView", "rect": { "sizeDelta": [600, 600] },
@@ -94,6 +96,8 @@ protected:
         DataCache::Instance().InitPlayerRoleItemsData(std::move(items));
     }
 
+    static GameItemPopupBox& Popup() { return *GameUI::Instance()->itemPopupBox; }
+
     GameWareItem& Cell(int index) const {
         view->ItemGrids()->LayOutNow();
         return *view->ItemGrids()->GetItemControl(index)->GetComponent<GameWareItem>();
@@ -153,12 +157,22 @@ TEST_F(WareViewTest, ADoubleTapTakesAnItemOutAndASlowOneDoesNotAndAnEmptySlotIsO
     EXPECT_EQ(view->ItemGrids()->SelectedIndex(), 1);
     EXPECT_TRUE(Cell(1).selectShow->IsShown());
 
-    // Two taps 0.35 seconds apart are two single taps; two 0.25 seconds apart a double tap.
+    EXPECT_FALSE(Popup().IsShown());
+
+    // Two taps 0.35 seconds apart show the tooltip twice, with the one action that brings the item to the bag.
     Tap(2);
+    EXPECT_TRUE(Popup().IsShown());
+    EXPECT_EQ(Popup().MenuShowFlag(), GameItemPopupBox::kMenuFlagPutToBag);
+    EXPECT_EQ(Popup().MenuContext(), Slot(Constants::EICT_RoleWare, 2));
+    Popup().Hide();
     RunSeconds(0.35);
     Tap(2);
+    EXPECT_TRUE(Popup().IsShown());
+    Popup().Hide();
+    // Two taps 0.25 seconds apart are a double tap, which takes the item out and shows nothing.
     RunSeconds(0.25);
     Tap(2);
+    EXPECT_FALSE(Popup().IsShown());
     EXPECT_EQ(view->ItemGrids()->SelectedIndex(), 2);
     view->OnTakeOutClicked();
     RunFrames(2);

@@ -1,0 +1,89 @@
+#include "gameCore/actors/CEntity.h"
+#include "gameCore/state/DataCache.h"
+#include "gameProtocal/skill/Skills.h"
+#include "journeys/support/Items.h"
+
+namespace journey {
+namespace {
+
+constexpr std::int32_t kCleave = 10;
+/// What the first level of a skill must be used for before the second.
+constexpr std::int32_t kFirstLevelProficiency = 50;
+constexpr std::int32_t kGoblinBane = 2;
+constexpr std::int32_t kDuellist = 5;
+/// The red points lead from the head through the skills' tab to the skill's row.
+constexpr int kMostRedPointSteps = 6;
+
+using RoleWindow = ItemJourney;
+
+std::int32_t SkillLevel(std::int32_t skillId) {
+    const auto* skill = game::DataCache::Instance().GetRoleSkill(skillId);
+    return skill ? skill->nLevel : 0;
+}
+
+bool IsTitleWorn(std::int32_t titleId) {
+    const auto& cache = game::DataCache::Instance();
+    return cache.playerTittleId0() == titleId || cache.playerTittleId1() == titleId ||
+           cache.playerTittleId2() == titleId;
+}
+
+TEST_F(RoleWindow, DISABLED_ASkillIsRaisedWhereTheRedPointsLead) {
+    EnterTownAs("Brann");
+    ASSERT_EQ(SkillLevel(kCleave), 1);
+    Command("proficiency " + std::to_string(kCleave) + ' ' + std::to_string(kFirstLevelProficiency));
+
+    // From the head, through the tab, to the row: each tap where a red point shows.
+    std::set<std::string> tapped;
+    for (int step = 0; !IsViewShown("SkillDetailView"); ++step) {
+        if (step == kMostRedPointSteps) throw JourneyFailure("The red points led nowhere.");
+        WaitUntil([&] { return TapNextRedPoint(tapped); }, "a red point to follow");
+        RunSeconds(0.5);
+    }
+    WaitToSee("Cleave");
+    Screenshot("skills");
+    Tap("Level up");
+    WaitUntil([] { return SkillLevel(kCleave) == 2; }, "Cleave at its second level");
+    // Nothing is left to raise, so no red point is lit.
+    std::set<std::string> none;
+    RunSeconds(0.5);
+    EXPECT_FALSE(TapNextRedPoint(none));
+}
+
+TEST_F(RoleWindow, DISABLED_ATitleIsWornAndTellsHowLongItLasts) {
+    EnterTownAs("Brann");
+    Command("title " + std::to_string(kGoblinBane));
+    Command("title " + std::to_string(kDuellist));
+    OpenRoleWindow();
+    Tap("Titles");
+    WaitToSee("Bane of Goblins");
+    TapInRowOf("Bane of Goblins", "titleSwitch");
+    WaitUntil([] { return IsTitleWorn(kGoblinBane); }, "the title worn");
+
+    // A tap on a title tells what it is for and how long it lasts.
+    Tap("Duellist");
+    WaitToSee("有效期至");
+    Screenshot("titles");
+    Tap("Bane of Goblins");
+    WaitToSee("有效期:永久");
+
+    TapInRowOf("Bane of Goblins", "titleSwitch");
+    WaitUntil([] { return !IsTitleWorn(kGoblinBane); }, "the title taken off");
+}
+
+TEST_F(RoleWindow, DISABLED_AnotherPlayersEquipmentIsLookedAt) {
+    EnterTownAs("Brann");
+    // One of the town's other players, picked as a target, and looked at from the target's menu.
+    WaitUntil([] { return UnitNamed("Torvald") != nullptr; }, "Torvald in view");
+    TapUnit(UnitNamed("Torvald")->uid);
+    GetPlayer().TapNodeWithin("targetHead", "head");
+    Tap("查看");
+    WaitUntil([] { return IsViewShown("OtherRoleView"); }, "the view of Torvald");
+    WaitToSee("Torvald");
+    GetPlayer().TapNodeWithin("OtherRoleView", "weapon");
+    WaitUntil(IsTooltipShown, "the tooltip of Torvald's weapon");
+    LetThePlaceSettle();
+    Screenshot("other-role");
+}
+
+}  // namespace
+}  // namespace journey
