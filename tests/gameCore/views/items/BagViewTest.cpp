@@ -198,6 +198,8 @@ TEST_F(BagViewTest, TheRecycleSettingsAreSavedOnClosingOnlyAfterAChange) {
 }
 
 TEST_F(BagViewTest, TheBagFullMarkShowsWhileNoSlotIsEmpty) {
+    root->RefreshShowBagFull();
+    EXPECT_FALSE(root->bagFullShow->IsShown());
     std::vector<nolt::tagItem> items;
     for (std::int16_t i = 0; i < kBagSize; ++i) items.push_back(Item(i + 1, kPotion, i));
     LoadBag(items);
