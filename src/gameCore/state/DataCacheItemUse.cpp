@@ -102,9 +102,9 @@ std::int32_t DataCache::RecycleItems(const std::vector<std::int32_t>* enabledRec
         enabledRecycleTypes ? *enabledRecycleTypes : PlayerSetting::Instance().enabledRecycleTypes;
     recycleItemsCache.clear();
     for (const auto& grid : *bag) {
-        if (grid->IsEmpty() || !grid->tmpl()) continue;
-        if (std::ranges::find(types, grid->tmpl()->recovery) != types.end())
-            recycleItemsCache.push_back(grid->Serial());
+        const data::config::ItemTmpl* tmpl = grid->tmpl();
+        if (grid->IsEmpty() || !tmpl || !data::config::ItemTmpl::IsRecycleType(tmpl->recovery)) continue;
+        if (std::ranges::find(types, tmpl->recovery) != types.end()) recycleItemsCache.push_back(grid->Serial());
     }
     if (recycleItemsCache.empty()) return 0;
     recycleObject.nConType = static_cast<std::int16_t>(Constants::EICT_Bag);

@@ -397,6 +397,12 @@ TEST_F(ItemActionsTest, RecyclingAsksForTheBagItemsOfTheChosenTypesInBagOrder) {
     PlayerSetting::Instance().enabledRecycleTypes = {2};
     EXPECT_EQ(cache().RecycleItems(nullptr), 1);
     EXPECT_THAT(Read<nolt::equip::NET_SIC_Decompose_begin>()->decomposeid, ElementsAre(3));
+
+    // Type 0 is no type: the book and the boots have none and stay.
+    Load({Item(6, kBook, kBag, 0), Item(7, kHerb, kBag, 1)}, {Equip(8, kBoots, kBag, 2)});
+    const std::vector<std::int32_t> untyped{0, 1};
+    EXPECT_EQ(cache().RecycleItems(&untyped), 1);
+    EXPECT_THAT(Read<nolt::equip::NET_SIC_Decompose_begin>()->decomposeid, ElementsAre(7));
 }
 
 TEST_F(ItemActionsTest, PotionsGoByTheLowerThresholdFirstAndRestForTheirRowsCooldown) {
