@@ -1,5 +1,4 @@
 #include "gameCore/actors/GameAvatar.h"
-#include "gameCore/state/DataCache.h"
 #include "gameCore/state/GameItemGrid.h"
 #include "journeys/support/Items.h"
 
