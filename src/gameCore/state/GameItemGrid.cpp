@@ -158,19 +158,17 @@ void GameItemGrid::RequestUnequip() const {
 }
 
 void GameItemGrid::RequestPutToWare() const {
-    if (!mItem) return;
-    NetManager::Send(nolt::NET_SIC_item_position_change_extend{.eConTypeSrc = Constants::EICT_Bag,
-                                                               .n64Serial1 = Serial(),
-                                                               .eConTypeDst = Constants::EICT_RoleWare,
-                                                               .n16PosDst = kAnySlot});
+    RequestMove(Constants::EICT_Bag, Constants::EICT_RoleWare);
 }
 
 void GameItemGrid::RequestPutToBag() const {
+    RequestMove(Constants::EICT_RoleWare, Constants::EICT_Bag);
+}
+
+void GameItemGrid::RequestMove(std::int32_t srcConType, std::int32_t dstConType) const {
     if (!mItem) return;
-    NetManager::Send(nolt::NET_SIC_item_position_change_extend{.eConTypeSrc = Constants::EICT_RoleWare,
-                                                               .n64Serial1 = Serial(),
-                                                               .eConTypeDst = Constants::EICT_Bag,
-                                                               .n16PosDst = kAnySlot});
+    NetManager::Send(nolt::NET_SIC_item_position_change_extend{
+        .eConTypeSrc = srcConType, .n64Serial1 = Serial(), .eConTypeDst = dstConType, .n16PosDst = kAnySlot});
 }
 
 void GameItemGrid::RequestSplit(std::int32_t splitNum, std::int32_t dstPos) const {

@@ -100,6 +100,9 @@ public:
     static int CompareEquipRating(const GameItemGrid& item1, const GameItemGrid& item2);
 
 private:
+    /// To a slot of the other container that the server picks.
+    void RequestMove(std::int32_t srcConType, std::int32_t dstConType) const;
+
     std::int32_t mGridIndex;
     std::optional<nolt::tagItem> mItem;
     std::optional<nolt::tagEquipSpec> mEquipSpec;

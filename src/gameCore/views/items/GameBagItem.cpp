@@ -3,7 +3,6 @@
 #include <any>
 #include <string>
 
-#include "engine/base/Clock.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
 #include "engine/ui/Label.h"
@@ -23,8 +22,8 @@ DAVO_COMPONENT(GameBagItem, gamebase::ScrollItemsViewItem);
 
 namespace {
 
-constexpr std::string_view kDoubleClickedEvent = "BagItemDoubleClicked";
 constexpr std::int32_t kLeastShownCount = 2;
+constexpr std::int32_t kNoIcon = -1;
 
 void SetShown(const engine::Ref<engine::RectNode>& node, bool shown) {
     if (node) node->SetShown(shown);
@@ -62,9 +61,9 @@ void GameBagItem::RefreshUI() {
     const nolt::tagItem* item = slot ? slot->item() : nullptr;
     if (item) {
         if (itemIcon) {
-            if (const data::config::ItemTmpl* tmpl = slot->tmpl()) {
-                itemIcon->SetIcon3(tmpl->icon, tmpl->glow, slot->TryGetStrengthenLevel());
-            }
+            // An item without its table row shows an empty icon, not what the cell showed for another slot before.
+            const data::config::ItemTmpl* tmpl = slot->tmpl();
+            itemIcon->SetIcon3(tmpl ? tmpl->icon : kNoIcon, tmpl ? tmpl->glow : 0, slot->TryGetStrengthenLevel());
             itemIcon->GetNode().SetShown(true);
         }
         if (itemCorner) itemCorner->SetState(item->byBind);
@@ -115,14 +114,13 @@ void GameBagItem::OnDoubleClick(const std::shared_ptr<GameItemGrid>& itemData) {
 }
 
 void GameBagItem::OnClick(const engine::PointerEvent& /*event*/) {
-    const float now = engine::Clock::RealTimeFloat();
-    const float previous = preClickTime;
-    preClickTime = now;
+    // Every tap counts, empty cells' too.
+    const bool isDoubleTap = mTaps.Tap();
     const std::shared_ptr<GameItemGrid> slot = Slot();
     if (!slot) return;
     if (GameBagView* view = BagView()) view->SetSelectItem(slot);
     if (slot->IsEmpty()) return;
-    if (now - previous < kDoubleClickTime) {
+    if (isDoubleTap) {
         OnDoubleClick(slot);
     } else {
         ShowItemPopup(slot);

@@ -1,6 +1,5 @@
 #include "gameCore/views/items/GameWareItem.h"
 
-#include "engine/base/Clock.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
 #include "engine/ui/Label.h"
@@ -68,13 +67,11 @@ void GameWareItem::ShowItemPopup(std::shared_ptr<GameItemGrid> ig) {
 }
 
 void GameWareItem::OnClick(const engine::PointerEvent& /*event*/) {
-    const double now = engine::Clock::RealTime();
-    const double previous = preClickTime;
-    preClickTime = now;
+    const bool isDoubleTap = mTaps.Tap();
     const auto slot = Slot();
     if (!slot) return;
     if (!slot->IsEmpty()) {
-        if (previous >= 0 && now - previous < kDoubleTapTime) {
+        if (isDoubleTap) {
             slot->RequestPutToBag();
         } else {
             ShowItemPopup(slot);
