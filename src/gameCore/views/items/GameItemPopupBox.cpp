@@ -272,10 +272,14 @@ void GameItemPopupBox::ClearMenusInfo() {
 
 void GameItemPopupBox::RefreshMenuPanel() {
     if (!menuPanel) return;
+    bool anyShown = false;
     for (std::size_t i = 0; i < menuPanel->ChildCount(); ++i) {
         const bool shown = i < 31 && (menuShowFlag & (1 << i)) != 0;
         menuPanel->Child(i).SetShown(shown);
+        anyShown = anyShown || shown;
     }
+    // Without an entry the panel would stand beside the tooltip as an empty frame.
+    menuPanel->SetShown(anyShown);
 }
 
 void GameItemPopupBox::OnMenuClicked(std::int32_t menuIndex) {

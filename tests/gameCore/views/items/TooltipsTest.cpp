@@ -270,6 +270,12 @@ TEST_F(TooltipsTest, TheMenuShowsAnEntryForEachFlagBesideThePanelAwayFromTheCont
     itemBox.OnMenuClicked(5);
     EXPECT_FALSE(itemBox.IsShown());
     EXPECT_EQ(Journal().size(), 3U);
+
+    // A piece that offers no action has no empty frame beside it, and the next one with actions has its menu back.
+    itemBox.ShowItem(sword, nullptr, Rect("Canvas/slotLL"), 0, sword);
+    EXPECT_FALSE(menu.IsShown());
+    itemBox.ShowItem(sword, nullptr, Rect("Canvas/slotLL"), kFlags, sword);
+    EXPECT_TRUE(menu.IsShown());
 }
 
 /// An item icon of its own with a count and a background, on the canvas.
