@@ -33,6 +33,7 @@ constexpr std::chrono::minutes kDroppedItemLifetime{5};
 constexpr std::int32_t kNoBook = 1;
 constexpr std::int32_t kBookLevelTooLow = 4;
 constexpr std::int32_t kBookNotInBag = 5;
+constexpr std::int32_t kBookOfAnotherSkill = 5;
 // The item being used as the client names it: by serial, and the target of none.
 constexpr std::int32_t kNoTarget = -1;
 
@@ -428,9 +429,8 @@ void World::LearnFromBook(std::int32_t roleId, const NET_SIC_learn_skill& reques
     // The book names the skill that it teaches; the request cannot pick another.
     const auto refusal = [&]() -> std::int32_t {
         if (!row) return kBookNotInBag;
-        if (row->special_function != ItemRules::kSkillBook || row->special_function_value_1 != request.dwSkillID) {
-            return kNoBook;
-        }
+        if (row->special_function != ItemRules::kSkillBook) return kNoBook;
+        if (row->special_function_value_1 != request.dwSkillID) return kBookOfAnotherSkill;
         return player.role.level < row->level ? kBookLevelTooLow : 0;
     }();
     if (refusal != 0) {

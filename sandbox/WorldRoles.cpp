@@ -163,6 +163,8 @@ void World::WearTitles(std::int32_t roleId, const nolt::title::NET_SIC_use_role_
     }
     const Titles::Worn after = Titles::WornOf(player.titles);
     if (after == before) return;
+    sulo::Logger::Debug("game server: role {0} wears the titles {1}, {2} and {3}", roleId, after[0], after[1],
+                        after[2]);
     mStore.SetTitles(roleId, player.titles);
     for (std::size_t slot = 0; slot < Titles::kSlots; ++slot) {
         if (after[slot] != before[slot]) TellWornTitle(player, slot, after[slot]);

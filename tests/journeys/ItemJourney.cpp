@@ -158,7 +158,7 @@ TEST_F(Items, RecyclingTurnsTheChosenKindsIntoSilver) {
     WaitForSameContainers();
 }
 
-TEST_F(Items, DISABLED_NewArmourAndWeaponsShowOnTheFigureAndOnThePaperDoll) {
+TEST_F(Items, NewArmourAndWeaponsShowOnTheFigureAndOnThePaperDoll) {
     EnterTownAs("Brann");
     Command("level 20");
     const std::int64_t mail = Give(std::to_string(kChainMail));

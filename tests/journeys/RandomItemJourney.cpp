@@ -214,7 +214,7 @@ protected:
     }
 };
 
-TEST_F(RandomItems, DISABLED_AFewHundredActionsLeaveTheGameHoldingWhatTheServersHold) {
+TEST_F(RandomItems, AFewHundredActionsLeaveTheGameHoldingWhatTheServersHold) {
     EnterTownAs("Brann");
     Command("level 20");
     for (const std::string_view gift : kGifts) Give(gift);

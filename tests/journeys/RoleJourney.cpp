@@ -1,4 +1,5 @@
 #include "gameCore/actors/CEntity.h"
+#include "gameCore/actors/GameAvatar.h"
 #include "gameCore/state/DataCache.h"
 #include "gameProtocal/skill/Skills.h"
 #include "journeys/support/Items.h"
@@ -27,7 +28,7 @@ bool IsTitleWorn(std::int32_t titleId) {
            cache.playerTittleId2() == titleId;
 }
 
-TEST_F(RoleWindow, DISABLED_ASkillIsRaisedWhereTheRedPointsLead) {
+TEST_F(RoleWindow, ASkillIsRaisedWhereTheRedPointsLead) {
     EnterTownAs("Brann");
     ASSERT_EQ(SkillLevel(kCleave), 1);
     Command("proficiency " + std::to_string(kCleave) + ' ' + std::to_string(kFirstLevelProficiency));
@@ -49,7 +50,7 @@ TEST_F(RoleWindow, DISABLED_ASkillIsRaisedWhereTheRedPointsLead) {
     EXPECT_FALSE(TapNextRedPoint(none));
 }
 
-TEST_F(RoleWindow, DISABLED_ATitleIsWornAndTellsHowLongItLasts) {
+TEST_F(RoleWindow, ATitleIsWornAndTellsHowLongItLasts) {
     EnterTownAs("Brann");
     Command("title " + std::to_string(kGoblinBane));
     Command("title " + std::to_string(kDuellist));
@@ -66,11 +67,13 @@ TEST_F(RoleWindow, DISABLED_ATitleIsWornAndTellsHowLongItLasts) {
     Tap("Bane of Goblins");
     WaitToSee("有效期:永久");
 
+    // The tooltip covers the switches beside it until a press elsewhere lets it go.
+    DismissTooltip();
     TapInRowOf("Bane of Goblins", "titleSwitch");
     WaitUntil([] { return !IsTitleWorn(kGoblinBane); }, "the title taken off");
 }
 
-TEST_F(RoleWindow, DISABLED_AnotherPlayersEquipmentIsLookedAt) {
+TEST_F(RoleWindow, AnotherPlayersEquipmentIsLookedAt) {
     EnterTownAs("Brann");
     // One of the town's other players, picked as a target, and looked at from the target's menu.
     WaitUntil([] { return UnitNamed("Torvald") != nullptr; }, "Torvald in view");
@@ -79,10 +82,16 @@ TEST_F(RoleWindow, DISABLED_AnotherPlayersEquipmentIsLookedAt) {
     Tap("查看");
     WaitUntil([] { return IsViewShown("OtherRoleView"); }, "the view of Torvald");
     WaitToSee("Torvald");
-    GetPlayer().TapNodeWithin("OtherRoleView", "weapon");
-    WaitUntil(IsTooltipShown, "the tooltip of Torvald's weapon");
+    // What Torvald wears shows on his paper doll.
+    using game::GameAvatar;
+    WaitUntil([] { return DollPart("OtherRoleView", GameAvatar::kAvatarReplacementPos_Body) != 0; }, "Torvald's doll");
     LetThePlaceSettle();
     Screenshot("other-role");
+    // A tap on a slot only shows the piece: another's equipment has no actions.
+    GetPlayer().TapNodeWithin("OtherRoleView", "weapon");
+    WaitUntil(IsTooltipShown, "the tooltip of Torvald's weapon");
+    WaitToSee("Ember Greatsword");
+    EXPECT_FALSE(Sees("Take off"));
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ TEST_F(WorldFightTest, ARefusedCastTellsOnlyTheCasterWhy) {
     ASSERT_THAT(Command("Ayla", "goto 1 15.36 18.16"), testing::HasSubstr("went"));
     const std::int32_t goblin = Spawn("Ayla", *ayla, kGoblin);
     ASSERT_THAT(Command("Ayla", "calm"), testing::HasSubstr("forget"));
+    // The passive skill comes from a book, at the book's level.
+    ASSERT_THAT(Command("Ayla", "level 5"), testing::HasSubstr("level 5"));
     ASSERT_THAT(Command("Ayla", "learn 13"), testing::HasSubstr("learnt"));
     ayla->TakeAll();
     struct Case {

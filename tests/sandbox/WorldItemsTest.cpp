@@ -212,8 +212,10 @@ TEST_F(WorldItemsTest, ABookIsReadOnlyFromTheBagForItsOwnSkillAndAtItsLevel) {
         std::int32_t skill;
         std::int32_t refusal;
     };
-    // The texts of learning number these refusals: no such book, too low a level, not in the bag.
-    for (const Case& c : {Case{book, skill + 1, 1}, Case{book, skill, 4}, Case{book + 1'000, skill, 5}}) {
+    // The texts of learning number these refusals: no book, another skill's book, too low a level, not in the bag.
+    const std::int64_t potion = SerialOf("Ayla", kMinorHealing);
+    for (const Case& c :
+         {Case{potion, skill, 1}, Case{book, skill + 1, 5}, Case{book, skill, 4}, Case{book + 1'000, skill, 5}}) {
         mWorld.LearnFromBook(Id("Ayla"), {c.skill, c.serial, 0});
         const auto sent = ayla->TakeAll();
         ASSERT_EQ(sent.size(), 1u);

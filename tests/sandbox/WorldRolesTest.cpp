@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "SteppedWorld.h"
+#include "gameConfigs/SkillShow.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/role/Attributes.h"
@@ -8,6 +9,7 @@
 #include "gameProtocal/skill/Skills.h"
 #include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/RemoteUnits.h"
+#include "sandbox/Combat.h"
 #include "sandbox/ItemRules.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/Skills.h"
@@ -339,6 +341,21 @@ TEST_F(WorldRolesTest, ItemsAndTitlesAreDatedByTheWorldsWallClock) {
     const auto gained = ayla->Taken<title::NET_SIS_net_titles>().at(0);
     EXPECT_NEAR(static_cast<double>(sandbox::UnpackServerDate(gained.dw_time)), static_cast<double>(now + 48 * 3600),
                 5);
+}
+
+TEST_F(WorldRolesTest, EachClassesSkillPageListsTheSkillsThatItsRolesCanLearn) {
+    for (const std::int32_t classType : {1, 2, 3, 4}) {
+        std::vector<const game::data::config::SkillShow*> listed;
+        game::data::config::SkillShow::FindAll(
+            [&](const auto& show) {
+                return show.id % 100 == 1 && (show.profession == 0 || show.profession == classType);
+            },
+            listed);
+        std::set<std::int32_t> ids;
+        for (const auto* show : listed) ids.insert(show->id / 100);
+        const auto known = sandbox::Combat::ClassSkills(classType);
+        EXPECT_EQ(ids, std::set<std::int32_t>(known.begin(), known.end())) << classType;
+    }
 }
 
 }  // namespace

@@ -236,7 +236,9 @@ void GameUI::OnAutoSelectNextEnemyTargetClicked(float sameSelectTimeInterval) {
 void GameUI::RefreshShowBagFull() {
     if (!bagFullShow) return;
     constexpr std::int32_t kBag = 1;
-    bagFullShow->SetShown(DataCache::Instance().GetItemsContainerSpaceInfo(kBag).x <= 0);
+    // Before the bag has come there is nothing to tell of it.
+    const DataCache& cache = DataCache::Instance();
+    bagFullShow->SetShown(cache.HadInitPlayerRoleItems() && cache.GetItemsContainerSpaceInfo(kBag).x <= 0);
 }
 
 void GameUI::ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig) {

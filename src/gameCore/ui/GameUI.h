@@ -154,7 +154,7 @@ public:
 
     // The bag: its full mark and the offer to use a new item.
 
-    /// Shows the mark exactly while the bag has no empty slot.
+    /// Shows the mark exactly while the bag has come and has no empty slot.
     void RefreshShowBagFull();
     /// Offers the slot's item for use at once; null hides the offer.
     void ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig);

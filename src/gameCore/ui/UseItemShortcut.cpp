@@ -1,8 +1,13 @@
 #include "gameCore/ui/UseItemShortcut.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Label.h"
+#include "gameConfigs/AutoUseItem.h"
 #include "gameCore/app/StringConfig.h"
-#include "gameCore/state/DataCache.h"
+#include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/Tip.h"
 
 namespace game {
@@ -12,6 +17,7 @@ DAVO_COMPONENT(UseItemShortcut, engine::Component);
 namespace {
 
 constexpr std::string_view kTipType = "E_Client";
+constexpr std::int32_t kBag = 1;
 
 }  // namespace
 
@@ -21,9 +27,44 @@ bool UseItemShortcut::UseShortcutItem(std::int32_t pos) {
     return DataCache::Instance().TryAutoUseItem(pos, kNoTime);
 }
 
+std::int32_t UseItemShortcut::CountInBag(std::int32_t pos) {
+    const data::config::AutoUseItem* row = data::config::AutoUseItem::Find(pos);
+    const DataCache::ItemContainer* bag = DataCache::Instance().GetItemsContainer(kBag);
+    if (!row || !bag) return 0;
+    const auto inGroup = [row](std::int32_t tmplId) {
+        return std::ranges::find(row->items, tmplId) != row->items.end() ||
+               std::ranges::find(row->items2, tmplId) != row->items2.end();
+    };
+    std::int32_t count = 0;
+    for (const auto& slot : *bag) {
+        const nolt::tagItem* item = slot->item();
+        if (item && inGroup(item->dw_data_id)) count += std::max<std::int32_t>(item->n16Num, 1);
+    }
+    return count;
+}
+
 void UseItemShortcut::OnUseShortcutItemClicked(std::int32_t pos) {
     if (UseShortcutItem(pos)) return;
     Tip::Show(StringConfig::GetValue(kTipType, pos + kNoItemTipBase), Tip::kShowTime);
+}
+
+void UseItemShortcut::OnCreated() {
+    DataCache::Instance().AddItemListener(engine::Ref<DataCache::ItemListener>(this));
+    RefreshCount();
+}
+
+void UseItemShortcut::OnDestroyed() {
+    DataCache::Instance().RemoveItemListener(this);
+}
+
+void UseItemShortcut::OnItemChanged(std::int32_t icType, std::int32_t /*itemPos*/) {
+    if (icType == kBag) RefreshCount();
+}
+
+void UseItemShortcut::RefreshCount() {
+    if (!countText) return;
+    const std::int32_t count = CountInBag(group);
+    countText->SetText(count > 0 ? std::to_string(count) : std::string());
 }
 
 }  // namespace game

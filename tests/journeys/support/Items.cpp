@@ -20,6 +20,7 @@
 #include "gameCore/views/items/GameBagItem.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameRoleEquipItem.h"
+#include "gameCore/views/items/GameTextPopupBox.h"
 #include "gameCore/views/items/GameWareItem.h"
 #include "gameCore/views/items/UIRoleAvatar.h"
 
@@ -136,6 +137,11 @@ bool ItemJourney::IsTooltipShown() {
     return ui && ui->itemPopupBox && IsShownInWhole(ui->itemPopupBox->GetNode());
 }
 
+bool ItemJourney::IsTextTooltipShown() {
+    game::GameUI* ui = game::GameUI::Instance();
+    return ui && ui->textPopupBox && IsShownInWhole(ui->textPopupBox->GetNode());
+}
+
 void ItemJourney::OpenBag() {
     TapNode("bag");
     WaitUntil([] { return IsViewShown("BagView") && !CellsOf(kBag).empty(); }, "the bag with its cells");
@@ -168,10 +174,12 @@ void ItemJourney::TapInRowOf(std::string_view text, std::string_view name) {
                     PlainText(label->Text()).find(text) == std::string::npos) {
                     return;
                 }
-                for (Node* row = node.Parent(); row && !target; row = row->Parent()) {
-                    target = row->FindInSubtree(engine::Hidden::Skip, [&](Node& inside) {
-                        return inside.Name() == name && engine::Toolkit::Instance().IsExposed(inside);
-                    });
+                // The row is the nearest parent that holds such a node; what covers it there must go first.
+                for (Node* row = node.Parent(); row; row = row->Parent()) {
+                    Node* inside = row->FindInSubtree(engine::Hidden::Skip, [&](Node& n) { return n.Name() == name; });
+                    if (!inside) continue;
+                    if (engine::Toolkit::Instance().IsExposed(*inside)) target = inside;
+                    return;
                 }
             });
             return target != nullptr;
@@ -264,7 +272,7 @@ void ItemJourney::DoubleTapCell(std::int32_t container, std::int64_t serial) {
 }
 
 void ItemJourney::DismissTooltip() {
-    if (!IsTooltipShown()) return;
+    if (!IsTooltipShown() && !IsTextTooltipShown()) return;
     game::GameUI* ui = game::GameUI::Instance();
     game::GameView* bag = ui ? ui->FindView("BagView") : nullptr;
     Node* title =
@@ -272,7 +280,7 @@ void ItemJourney::DismissTooltip() {
             : nullptr;
     if (!title) throw JourneyFailure("There is no bag beside the tooltip to press on.");
     GetPlayer().TapAt(AreaOf(*title).Center());
-    WaitUntil([] { return !IsTooltipShown(); }, "the tooltip to hide");
+    WaitUntil([] { return !IsTooltipShown() && !IsTextTooltipShown(); }, "the tooltip to hide");
 }
 
 std::shared_ptr<game::GameItemGrid> ItemJourney::Find(std::int32_t container, std::int64_t serial) {

@@ -58,8 +58,9 @@ protected:
     void CloseWindowOf(std::string_view viewName);
     /// Whether the view of that name is open.
     static bool IsViewShown(std::string_view viewName);
-    /// Whether the item tooltip is shown.
+    /// Whether the item tooltip is shown, and the text tooltip.
     static bool IsTooltipShown();
+    static bool IsTextTooltipShown();
 
     // Cells. Each scrolls its grid by a finger's drag until the cell is in view.
 
@@ -71,7 +72,7 @@ protected:
     /// The same, for items that the servers may take away meanwhile: false, and no tap, once the item is gone.
     bool TryTapCell(std::int32_t container, std::int64_t serial);
     bool TryDoubleTapCell(std::int32_t container, std::int64_t serial);
-    /// Presses beside the tooltip, on the bag's title, which lets it hide, and waits until it has.
+    /// Presses beside the tooltips, on the bag's title, which lets them hide, and waits until they have.
     void DismissTooltip();
     /// Taps an action of the item tooltip, by its label.
     void TapTooltipAction(std::string_view text) { GetPlayer().TapWithin("itemPopupBox", text); }

@@ -7,11 +7,14 @@
 #include "engine/base/Callback.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "gameConfigs/ItemTmpl.h"
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/Tip.h"
+#include "gameCore/views/items/ItemTmplImage.h"
 
 namespace game {
 
@@ -52,7 +55,14 @@ void GameItemSplitView::OpenFor(std::shared_ptr<GameItemGrid> item) {
 void GameItemSplitView::Init(std::shared_ptr<GameItemGrid> item) {
     itemData = std::move(item);
     itemSerial = itemData ? itemData->Serial() : 0;
+    RefreshItemShow();
     SetSplitNum(1);
+}
+
+void GameItemSplitView::RefreshItemShow() {
+    const data::config::ItemTmpl* tmpl = itemData ? itemData->tmpl() : nullptr;
+    if (itemIcon) itemIcon->SetTmplAndNum(tmpl ? tmpl->id : 0, itemData ? StackOf(*itemData) : 0);
+    if (itemName) itemName->SetText(tmpl ? std::string_view(tmpl->name) : std::string_view());
 }
 
 void GameItemSplitView::SetSplitNum(std::int32_t num) {

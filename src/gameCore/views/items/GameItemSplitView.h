@@ -8,11 +8,13 @@
 
 namespace engine {
 class InputField;
-}
+class Label;
+}  // namespace engine
 
 namespace game {
 
 class GameItemGrid;
+class ItemTmplImage;
 
 /// The box in which the player chooses how many pieces to take off a stack in the bag. OK moves them to the first
 /// empty bag slot; the bag changes when the server answers.
@@ -40,6 +42,9 @@ public:
     const std::shared_ptr<GameItemGrid>& ItemData() const { return itemData; }
 
     engine::Ref<engine::InputField> splitNumInput;
+    /// The stack being split, with its count; a tap shows its tooltip.
+    engine::Ref<ItemTmplImage> itemIcon;
+    engine::Ref<engine::Label> itemName;
 
 private:
     std::shared_ptr<GameItemGrid> itemData;
@@ -47,8 +52,10 @@ private:
     std::int64_t itemSerial = 0;
     std::int32_t mSplitNum = 1;
 
-    DAVO_FIELDS(GameItemSplitView, splitNumInput, AddSplitNum, StepSplitNum, OnSplitNumChanged, OnOkClicked,
-                OnCancelClicked);
+    void RefreshItemShow();
+
+    DAVO_FIELDS(GameItemSplitView, splitNumInput, itemIcon, itemName, AddSplitNum, StepSplitNum, OnSplitNumChanged,
+                OnOkClicked, OnCancelClicked);
 };
 
 }  // namespace game

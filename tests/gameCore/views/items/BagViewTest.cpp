@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "gameBase/UIKit/CustomGridView.h"
+#include "gameBase/UIKit/SelectableButton.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/views/items/GameBagItem.h"
 #include "gameCore/views/items/GameBagView.h"
@@ -176,10 +177,15 @@ TEST_F(BagViewTest, TheRecycleSettingsAreSavedOnClosingOnlyAfterAChange) {
     root->OpenView(RecycleSettingView::kViewName);
     RunFrames();
     Get<engine::Toggle>("views/RecycleSettingView/gear").SetOn(true);
+    auto& automatic = Get<gamebase::SelectableButton>("views/RecycleSettingView/auto");
+    automatic.OnClick(engine::PointerEvent{});
+    EXPECT_TRUE(PlayerSetting::Instance().enabledAutoRecycle);
     root->CloseView(RecycleSettingView::kViewName);
+    PlayerSetting::Instance().enabledAutoRecycle = false;
     root->OpenView(RecycleSettingView::kViewName);
     RunFrames();
     EXPECT_TRUE(Get<engine::Toggle>("views/RecycleSettingView/gear").IsOn());
+    EXPECT_FALSE(automatic.Selected());
     root->CloseView(RecycleSettingView::kViewName);
     // Sorting marks the end of what the views sent.
     Bag().SortBag();
@@ -192,6 +198,8 @@ TEST_F(BagViewTest, TheRecycleSettingsAreSavedOnClosingOnlyAfterAChange) {
 }
 
 TEST_F(BagViewTest, TheBagFullMarkShowsWhileNoSlotIsEmpty) {
+    root->RefreshShowBagFull();
+    EXPECT_FALSE(root->bagFullShow->IsShown());
     std::vector<nolt::tagItem> items;
     for (std::int16_t i = 0; i < kBagSize; ++i) items.push_back(Item(i + 1, kPotion, i));
     LoadBag(items);

@@ -10,6 +10,7 @@
 #include "gameCore/views/items/GameBagView.h"
 #include "gameCore/views/items/GameItemConfirm.h"
 #include "gameCore/views/items/GameItemSplitView.h"
+#include "gameCore/views/items/ItemTmplImage.h"
 #include "gameCore/views/items/ItemViewsFixture.h"
 #include "gameProtocal/equip/Decompose.h"
 #include "gameProtocal/item/Deals.h"
@@ -102,6 +103,10 @@ TEST_F(ItemActionsViewTest, TheSplitGoesToTheFirstEmptySlotUnlessTheStackChanged
     for (std::int16_t i = 0; i < 7; ++i) items.push_back(Item(i + 1, kPotion, i, 10));
     LoadBag(items);
     GameItemSplitView::OpenFor(Slot(2));
+    // The box shows the stack it splits.
+    ASSERT_TRUE(Split().itemIcon);
+    EXPECT_EQ(Split().itemIcon->ItemTmpl(), Slot(2)->tmpl());
+    EXPECT_EQ(TextOf("boxes/GameItemSplitView/itemName"), "Healing Potion");
     Split().SetSplitNum(3);
     Split().OnOkClicked();
     EXPECT_FALSE(Split().IsShown());
@@ -163,15 +168,18 @@ TEST_F(ItemActionsViewTest, TheOfferUsesWhatItsSlotHoldsWhenThePlayerTaps) {
 TEST_F(ItemActionsViewTest, AQuickUseButtonDrinksTheGroupsPotionOrSaysThereIsNone) {
     UseItemShortcut shortcut;
     LoadBag({Item(1, kBook, 0)});
+    EXPECT_EQ(UseItemShortcut::CountInBag(1), 0);
     shortcut.OnUseShortcutItemClicked(1);
     EXPECT_EQ(TipText(), "No healing potion left.");
 
-    LoadBag({Item(1, kBook, 0), Item(4, kPotion, 3, 2)});
+    LoadBag({Item(1, kBook, 0), Item(4, kPotion, 3, 2), Item(5, kPotion, 6, 7)});
+    EXPECT_EQ(UseItemShortcut::CountInBag(1), 9);
+    EXPECT_EQ(UseItemShortcut::CountInBag(9), 0);
     shortcut.OnUseShortcutItemClicked(1);
     RunFrames(2);
     const auto use = Read<nolt::NET_SIC_use_item>();
     ASSERT_TRUE(use.has_value());
-    EXPECT_EQ(use->n64ItemID, 4);
+    EXPECT_THAT(use->n64ItemID, testing::AnyOf(4, 5));
 }
 
 TEST_F(ItemActionsViewTest, RecyclingSendsTheBagsItemsOfTheEnabledKinds) {

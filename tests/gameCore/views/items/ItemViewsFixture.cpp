@@ -96,8 +96,13 @@ constexpr std::string_view kRoot = R"({
       "components": [{ "component": "GameConfirmBoxManager" }],
       "children": [
         { "name": "GameItemSplitView", "shown": false, "rect": { "sizeDelta": [300, 200] },
-          "components": [{ "component": "GameItemSplitView", "fields": { "splitNumInput": "$count" } }],
-          "children": [{ "id": "count", "name": "count", "rect": {}, "components": [{ "component": "InputField" }] }] }
+          "components": [{ "component": "GameItemSplitView",
+                           "fields": { "splitNumInput": "$count", "itemIcon": "$item", "itemName": "$itemName" } }],
+          "children": [
+            { "id": "item", "name": "item", "rect": {}, "components": [{ "component": "Image" }, { "component": "ItemTmplImage" }] },
+            { "id": "itemName", "name": "itemName", "rect": {}, "components": [{ "component": "Label" }] },
+            { "id": "count", "name": "count", "rect": {}, "components": [{ "component": "InputField" }] }
+          ] }
       ] }
   ]
 })";
