@@ -272,9 +272,12 @@ void GameItemPopupBox::ClearMenusInfo() {
 
 void GameItemPopupBox::RefreshMenuPanel() {
     if (!menuPanel) return;
+    // An item is shown in the chat's input, so without a chat view the entry would do nothing.
+    GameUI* root = GameUI::Instance();
+    const bool hasChat = root && root->FindView(kChatViewName);
     bool anyShown = false;
     for (std::size_t i = 0; i < menuPanel->ChildCount(); ++i) {
-        const bool shown = i < 31 && (menuShowFlag & (1 << i)) != 0;
+        const bool shown = i < 31 && (menuShowFlag & (1 << i)) != 0 && (i != kMenuIndexDisplay || hasChat);
         menuPanel->Child(i).SetShown(shown);
         anyShown = anyShown || shown;
     }
