@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "SteppedWorld.h"
@@ -16,6 +18,7 @@
 #include "gameProtocal/world/RemoteChanges.h"
 #include "gameProtocal/world/RemoteUnits.h"
 #include "sandbox/Combat.h"
+#include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
 
 namespace test {
@@ -384,6 +387,11 @@ TEST_F(WorldItemsTest, TheItemCommandSetsEveryRecordAndRefusesWhatItCannotSet) {
     EXPECT_EQ(equip.sItem.dwCreatorID, Id("Ayla"));
     EXPECT_EQ(equip.sItem.nUseTimes, 40);
     EXPECT_NE(equip.sItem.dw1stGainTime, equip.sItem.dwCreateTime);
+    // Dated by the wall clock, in seconds: gained an hour ago and made a day ago.
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(sandbox::UnpackServerDate(equip.sItem.dw1stGainTime), now - 3600, 120);
+    EXPECT_NEAR(sandbox::UnpackServerDate(equip.sItem.dwCreateTime), now - 86400, 120);
 
     // The finest pieces are born with special attributes.
     ASSERT_THAT(Command("Ayla", "item 9400103"), HasSubstr("Voidheart"));
