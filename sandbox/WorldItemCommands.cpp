@@ -8,7 +8,6 @@
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/World.h"
-#include "sulo.CoreModule/TimeUtil.h"
 
 namespace sandbox {
 namespace {
@@ -71,7 +70,7 @@ constexpr std::string_view kItemUsage =
 
 std::optional<std::string> World::ItemCommand(Player& player, const std::vector<std::string>& words) {
     const std::string& verb = words[0];
-    const std::int64_t now = sulo::TimeUtil::GetUnixTime();
+    const std::int64_t now = WallClockNow();
 
     if (verb == "item" && words.size() >= 2) {
         const auto tmplId = Number<std::int32_t>(words[1]);

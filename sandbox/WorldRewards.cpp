@@ -17,7 +17,6 @@
 #include "sandbox/RoleState.h"
 #include "sandbox/Skills.h"
 #include "sandbox/World.h"
-#include "sulo.CoreModule/TimeUtil.h"
 
 namespace sandbox {
 namespace {
@@ -126,7 +125,7 @@ void World::DropLoot(const Resident& creature, std::int32_t ownerId, Clock::time
         if (drop.item != kSilver) {
             // It remembers the creature and the map that it came from.
             item.record = ItemRules::Make(drop.item, item.count, item.serial, ItemRules::kFromMonster, creature.tmpl,
-                                          sulo::TimeUtil::GetUnixTime());
+                                          WallClockNow());
             if (item.record) item.record->item.dwNameID = creature.mapId;
         }
         item.at = LootPlaceNear(*map, creature.mapId, at);
@@ -141,7 +140,7 @@ void World::DropLoot(const Resident& creature, std::int32_t ownerId, Clock::time
 
 void World::SendGroundItem(const GroundItem& item, const Player* to) {
     const Clock::time_point now = mOptions.now();
-    const std::int64_t unixNow = sulo::TimeUtil::GetUnixTime();
+    const std::int64_t unixNow = WallClockNow();
     const ItemTmpl* row = ItemTmpl::Find(item.tmpl);
     NET_SIS_synchronize_item shown{};
     shown.n64_serial = item.serial;

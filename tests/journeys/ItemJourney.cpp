@@ -80,8 +80,11 @@ TEST_F(Items, UsingEquippingSplittingDroppingAndSellingChangeOnlyWhatTheServersS
     WaitUntil([] { return CountOf(kBag, kMinorHealing) == 8; }, "another potion fewer");
 
     // The ring goes on the first finger.
+    // A single piece cannot be split: neither the bag nor the tooltip offers it.
     const std::int64_t ring = SerialOf(kBag, kCopperRing);
     TapCell(kBag, ring);
+    EXPECT_EQ(GetPlayer().ReachableControlWithin(*GetPlayer().ShownNode("BagView"), "Split"), nullptr);
+    EXPECT_EQ(GetPlayer().ReachableControlWithin(*GetPlayer().ShownNode("itemPopupBox"), "Split"), nullptr);
     TapTooltipAction("Equip");
     WaitUntil([&] { return Find(kWorn, ring) != nullptr; }, "the ring on a finger");
     EXPECT_EQ(WornAt(kFinger1), kCopperRing);
@@ -184,17 +187,23 @@ TEST_F(Items, NewArmourAndWeaponsShowOnTheFigureAndOnThePaperDoll) {
         "the mail and the sword on the paper doll");
     LetThePlaceSettle();
     Screenshot("role");
+
+    // A double tap on the worn sword takes it off, and the figure's hands are empty.
+    DoubleTapCell(kWorn, sword);
+    WaitUntil([&] { return Find(kBag, sword) != nullptr; }, "the sword back in the bag");
+    WaitUntil([] { return FigurePart(GameAvatar::kAvatarReplacementPos_Weapon) == 0; }, "the figure without a weapon");
     WaitForSameContainers();
 }
 
-TEST_F(Items, ABetterItemOffersItselfAsItComes) {
+TEST_F(Items, ABetterItemOffersItselfAsItIsPickedUp) {
     EnterTownAs("Brann");
     Command("level 20");
-    // A sword that beats the training sword, as a goblin's loot.
-    const std::int64_t sword = Give(std::to_string(kEmberGreatsword) + " mode=2");
+    // A sword that beats the training sword falls at the role's feet, and is picked up.
+    Command("item " + std::to_string(kEmberGreatsword) + " mode=2 to=ground");
+    PickUpLoot();
     WaitToSee("穿戴");
     Tap("穿戴");
-    WaitUntil([&] { return Find(kWorn, sword) != nullptr; }, "the offered sword worn");
+    WaitUntil([] { return WornAt(kRightHand) == kEmberGreatsword; }, "the offered sword worn");
     WaitUntil([&] { return !GetPlayer().ShownNode("remind"); }, "the offer gone");
 
     // Of two offers in a row only the later stands: a ring for the empty fingers, then a tome of an unknown skill.

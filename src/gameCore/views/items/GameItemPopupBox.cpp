@@ -271,10 +271,14 @@ void GameItemPopupBox::ClearMenusInfo() {
 
 void GameItemPopupBox::RefreshMenuPanel() {
     if (!menuPanel) return;
+    bool hasEntries = false;
     for (std::size_t i = 0; i < menuPanel->ChildCount(); ++i) {
         const bool shown = i < 31 && (menuShowFlag & (1 << i)) != 0;
         menuPanel->Child(i).SetShown(shown);
+        hasEntries = hasEntries || shown;
     }
+    // Without entries the panel's frame would stand empty beside the box.
+    menuPanel->SetShown(hasEntries);
 }
 
 void GameItemPopupBox::OnMenuClicked(std::int32_t menuIndex) {

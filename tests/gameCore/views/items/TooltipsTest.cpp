@@ -270,6 +270,12 @@ TEST_F(TooltipsTest, TheMenuShowsAnEntryForEachFlagBesideThePanelAwayFromTheCont
     itemBox.OnMenuClicked(5);
     EXPECT_FALSE(itemBox.IsShown());
     EXPECT_EQ(Journal().size(), 3U);
+
+    // Nothing to offer, no empty frame beside the panel.
+    itemBox.ShowItem(sword, nullptr, Rect("Canvas/slotUR"));
+    EXPECT_FALSE(menu.IsShown());
+    itemBox.ShowItem(sword, nullptr, Rect("Canvas/slotUR"), kFlags, sword);
+    EXPECT_TRUE(menu.IsShown());
 }
 
 /// An item icon of its own with a count and a background, on the canvas.
