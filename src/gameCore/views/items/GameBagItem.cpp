@@ -12,6 +12,7 @@
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/state/PlayerSetting.h"
+#include "gameCore/ui/CountText.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/views/items/GameBagView.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
@@ -22,7 +23,6 @@ DAVO_COMPONENT(GameBagItem, gamebase::ScrollItemsViewItem);
 
 namespace {
 
-constexpr std::int32_t kLeastShownCount = 2;
 constexpr std::int32_t kNoIcon = -1;
 
 void SetShown(const engine::Ref<engine::RectNode>& node, bool shown) {
@@ -96,8 +96,7 @@ bool GameBagItem::IsSelected() {
 }
 
 void GameBagItem::SetItemNumShow(std::int32_t num) {
-    if (!itemNum) return;
-    itemNum->SetText(num < kLeastShownCount ? std::string() : std::to_string(num));
+    ShowCountText(itemNum, num);
 }
 
 void GameBagItem::ShowItemPopup(const std::shared_ptr<GameItemGrid>& itemData) {

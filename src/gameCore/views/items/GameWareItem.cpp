@@ -8,6 +8,7 @@
 #include "gameBase/UIKit/StateImage.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/state/GameItemGrid.h"
+#include "gameCore/ui/CountText.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameWareView.h"
@@ -15,12 +16,6 @@
 namespace game {
 
 DAVO_COMPONENT(GameWareItem, gamebase::ScrollItemsViewItem);
-
-namespace {
-
-constexpr std::int32_t kSmallestShownCount = 2;
-
-}  // namespace
 
 void GameWareItem::OnCreated() {
     mParentView = GetNode().GetComponentInParents<gamebase::ScrollItemsView>();
@@ -51,8 +46,7 @@ void GameWareItem::RefreshUI() {
 }
 
 void GameWareItem::SetItemNumShow(std::int32_t num) {
-    if (!itemNum) return;
-    itemNum->SetText(num >= kSmallestShownCount ? std::to_string(num) : std::string());
+    ShowCountText(itemNum, num);
 }
 
 void GameWareItem::ShowSelect(bool isSelected) {
