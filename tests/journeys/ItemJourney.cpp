@@ -1,6 +1,10 @@
+#include "engine/ui/Label.h"
+#include "gameConfigs/ItemTmpl.h"
 #include "gameCore/actors/GameAvatar.h"
-#include "gameCore/state/DataCache.h"
+#include "gameCore/app/Constants.h"
 #include "gameCore/state/GameItemGrid.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 #include "journeys/support/Items.h"
 
 namespace journey {
@@ -25,6 +29,12 @@ constexpr std::int32_t kChainMailLook = 1006;
 constexpr std::int32_t kGreatswordLook = 1305;
 
 using Items = ItemJourney;
+
+engine::Color TooltipNameColour() {
+    const game::GameUI* ui = game::GameUI::Instance();
+    return ui && ui->itemPopupBox && ui->itemPopupBox->itemName ? ui->itemPopupBox->itemName->GetColor()
+                                                                : engine::Color{};
+}
 
 TEST_F(Items, TheBagShowsWhatTheRoleCarriesAndTheServersAgree) {
     EnterTownAs("Brann");
@@ -57,6 +67,13 @@ TEST_F(Items, AnItemsTooltipReadsEverySection) {
         WaitToSee(section);
     }
     Screenshot("tooltip");
+    // The name shows in the colour of the sword's quality, which a plain ring's does not share.
+    const engine::Color swordColour = TooltipNameColour();
+    EXPECT_EQ(swordColour,
+              game::Constants::TryGetItemQualityColor(game::data::config::ItemTmpl::Find(kEmberGreatsword)->quality));
+    TapCell(kBag, SerialOf(kBag, kCopperRing));
+    WaitToSee("Copper Ring");
+    EXPECT_NE(TooltipNameColour(), swordColour);
 
     // A cursed one, and a ring that is only lent for a week.
     const std::int64_t cursed = Give(std::to_string(kEmberGreatsword) + " luck=-2");

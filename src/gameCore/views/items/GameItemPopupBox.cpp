@@ -271,14 +271,17 @@ void GameItemPopupBox::ClearMenusInfo() {
 
 void GameItemPopupBox::RefreshMenuPanel() {
     if (!menuPanel) return;
-    bool hasEntries = false;
+    // An item is shown in the chat's input, so without a chat view the entry would do nothing.
+    GameUI* root = GameUI::Instance();
+    const bool hasChat = root && root->FindView(kChatViewName);
+    bool anyShown = false;
     for (std::size_t i = 0; i < menuPanel->ChildCount(); ++i) {
-        const bool shown = i < 31 && (menuShowFlag & (1 << i)) != 0;
+        const bool shown = i < 31 && (menuShowFlag & (1 << i)) != 0 && (i != kMenuIndexDisplay || hasChat);
         menuPanel->Child(i).SetShown(shown);
-        hasEntries = hasEntries || shown;
+        anyShown = anyShown || shown;
     }
-    // Without entries the panel's frame would stand empty beside the box.
-    menuPanel->SetShown(hasEntries);
+    // Without an entry the panel would stand beside the tooltip as an empty frame.
+    menuPanel->SetShown(anyShown);
 }
 
 void GameItemPopupBox::OnMenuClicked(std::int32_t menuIndex) {

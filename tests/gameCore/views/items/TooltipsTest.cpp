@@ -243,12 +243,21 @@ TEST_F(TooltipsTest, TheMenuShowsAnEntryForEachFlagBesideThePanelAwayFromTheCont
     constexpr std::int32_t kFlags =
         GameItemPopupBox::kMenuFlagUse | GameItemPopupBox::kMenuFlagDisplay | GameItemPopupBox::kMenuFlagDrop;
     engine::RectNode& menu = *itemBox.menuPanel;
+    const auto shownEntries = [&] {
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < menu.ChildCount(); ++i) {
+            if (menu.Child(i).IsShown()) shown.push_back(static_cast<int>(i));
+        }
+        return shown;
+    };
+    // Without a chat to take the item, showing it there is not offered.
+    Rect("Canvas/views/ChatView").SetName("LaterView");
     itemBox.ShowItem(sword, nullptr, Rect("Canvas/slotUR"), kFlags, sword);
-    std::vector<int> shown;
-    for (std::size_t i = 0; i < menu.ChildCount(); ++i) {
-        if (menu.Child(i).IsShown()) shown.push_back(static_cast<int>(i));
-    }
-    EXPECT_THAT(shown, ElementsAre(2, 5, 7));
+    EXPECT_THAT(shownEntries(), ElementsAre(2, 7));
+    Rect("Canvas/views/LaterView").SetName("ChatView");
+
+    itemBox.ShowItem(sword, nullptr, Rect("Canvas/slotUR"), kFlags, sword);
+    EXPECT_THAT(shownEntries(), ElementsAre(2, 5, 7));
     RunFrames();
     EXPECT_NEAR(OnScreen(menu).Max().x, OnScreen(itemPanel).x - 8, kNear) << "left of a panel left of the control";
     EXPECT_NEAR(OnScreen(menu).Max().y, OnScreen(itemPanel).Max().y, kNear);
@@ -271,10 +280,10 @@ TEST_F(TooltipsTest, TheMenuShowsAnEntryForEachFlagBesideThePanelAwayFromTheCont
     EXPECT_FALSE(itemBox.IsShown());
     EXPECT_EQ(Journal().size(), 3U);
 
-    // Nothing to offer, no empty frame beside the panel.
-    itemBox.ShowItem(sword, nullptr, Rect("Canvas/slotUR"));
+    // A piece that offers no action has no empty frame beside it, and the next one with actions has its menu back.
+    itemBox.ShowItem(sword, nullptr, Rect("Canvas/slotLL"), 0, sword);
     EXPECT_FALSE(menu.IsShown());
-    itemBox.ShowItem(sword, nullptr, Rect("Canvas/slotUR"), kFlags, sword);
+    itemBox.ShowItem(sword, nullptr, Rect("Canvas/slotLL"), kFlags, sword);
     EXPECT_TRUE(menu.IsShown());
 }
 
