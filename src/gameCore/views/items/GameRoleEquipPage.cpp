@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameCore/ui/SelectionMarker.h"
 #include "gameCore/views/items/GameRoleEquipItem.h"
 #include "gameCore/views/items/UIRoleAvatar.h"
 
@@ -60,14 +61,7 @@ GameRoleEquipItem* GameRoleEquipPage::SelectItem() const {
 }
 
 void GameRoleEquipPage::RefreshSelectShow() {
-    if (!selectEquipShow) return;
-    GameRoleEquipItem* selected = selectItem.Get();
-    if (!selected || !selected->itemIcon) {
-        selectEquipShow->SetShown(false);
-        return;
-    }
-    selectEquipShow->SetWorldPosition(selected->RectT().WorldPosition());
-    selectEquipShow->SetShown(true);
+    PlaceSelectionMarker(selectEquipShow.Get(), selectItem.Get());
 }
 
 void GameRoleEquipPage::GetExistedSuitParts(std::int32_t suitId, std::unordered_set<std::int32_t>& outPartsHash) const {

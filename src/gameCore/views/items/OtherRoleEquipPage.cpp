@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameCore/ui/SelectionMarker.h"
 #include "gameCore/views/items/OtherRoleEquipItem.h"
 #include "gameCore/views/items/UIRoleAvatar.h"
 
@@ -42,14 +43,7 @@ OtherRoleEquipItem* OtherRoleEquipPage::SelectItem() const {
 }
 
 void OtherRoleEquipPage::RefreshSelectShow() {
-    if (!selectEquipShow) return;
-    OtherRoleEquipItem* selected = selectItem.Get();
-    if (!selected || !selected->itemIcon) {
-        selectEquipShow->SetShown(false);
-        return;
-    }
-    selectEquipShow->SetWorldPosition(selected->RectT().WorldPosition());
-    selectEquipShow->SetShown(true);
+    PlaceSelectionMarker(selectEquipShow.Get(), selectItem.Get());
 }
 
 void OtherRoleEquipPage::GetExistedSuitParts(std::int32_t suitId,
