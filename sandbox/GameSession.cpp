@@ -38,6 +38,17 @@ bool IsRefusedCharacter(char32_t c) {
            kRefusedCharacters.find(c) != std::u32string_view::npos;
 }
 
+/// Acts on a message that only a chosen role may send: `handle(std::type_identity<T>{}, act)` is false for a packet
+/// of another type. Each is read whether or not a role is chosen, so that a malformed one still closes the connection.
+auto RoleMessages(const sulo::Packet& packet, bool hasRole) {
+    return [&packet, hasRole]<class T>(std::type_identity<T>, auto act) {
+        if (!Messages::Is<T>(packet)) return false;
+        const auto message = Messages::Read<T>(packet);
+        if (hasRole) act(message);
+        return true;
+    };
+}
+
 }  // namespace
 
 bool GameSession::IsRoleNameAllowed(std::string_view name) {
@@ -154,13 +165,7 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
 
 bool GameSession::OnFightPacket(const sulo::Packet& packet) {
     const auto roleId = mRoleId.value_or(0);
-    // Each is read whether or not a role is chosen, so that a malformed one still closes the connection.
-    const auto handle = [&]<class T>(std::type_identity<T>, auto act) {
-        if (!Messages::Is<T>(packet)) return false;
-        const auto message = Messages::Read<T>(packet);
-        if (mRoleId) act(message);
-        return true;
-    };
+    const auto handle = RoleMessages(packet, mRoleId.has_value());
     return handle(std::type_identity<NET_SIC_skill>{}, [&](const auto& m) { mWorld.Cast(roleId, m); }) ||
            handle(std::type_identity<NET_SIC_role_revive>{}, [&](const auto& m) { mWorld.Revive(roleId, m); }) ||
            handle(std::type_identity<NET_SIC_role_pickup_item>{}, [&](const auto& m) { mWorld.Pickup(roleId, m); }) ||
@@ -175,13 +180,7 @@ bool GameSession::OnFightPacket(const sulo::Packet& packet) {
 
 bool GameSession::OnItemPacket(const sulo::Packet& packet) {
     const auto roleId = mRoleId.value_or(0);
-    // Each is read whether or not a role is chosen, so that a malformed one still closes the connection.
-    const auto handle = [&]<class T>(std::type_identity<T>, auto act) {
-        if (!Messages::Is<T>(packet)) return false;
-        const auto message = Messages::Read<T>(packet);
-        if (mRoleId) act(message);
-        return true;
-    };
+    const auto handle = RoleMessages(packet, mRoleId.has_value());
     return handle(std::type_identity<NET_SIC_equip>{}, [&](const auto& m) { mWorld.Equip(roleId, m); }) ||
            handle(std::type_identity<NET_SIC_unequip>{}, [&](const auto& m) { mWorld.Unequip(roleId, m); }) ||
            handle(std::type_identity<NET_SIC_item_position_change>{},
@@ -201,13 +200,7 @@ bool GameSession::OnItemPacket(const sulo::Packet& packet) {
 
 bool GameSession::OnProgressPacket(const sulo::Packet& packet, Replies& replies) {
     const auto roleId = mRoleId.value_or(0);
-    // Each is read whether or not a role is chosen, so that a malformed one still closes the connection.
-    const auto handle = [&]<class T>(std::type_identity<T>, auto act) {
-        if (!Messages::Is<T>(packet)) return false;
-        const auto message = Messages::Read<T>(packet);
-        if (mRoleId) act(message);
-        return true;
-    };
+    const auto handle = RoleMessages(packet, mRoleId.has_value());
     return handle(std::type_identity<title::NET_SIC_get_role_titles>{},
                   [&](const auto&) { Messages::Reply(replies, mWorld.TitleList(roleId)); }) ||
            handle(std::type_identity<title::NET_SIC_use_role_title>{},
