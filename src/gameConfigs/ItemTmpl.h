@@ -88,6 +88,8 @@ struct ItemTmpl : ConfigTable<ItemTmpl>, ItemTmplHead {
 
     bool IsEquipment() const { return id > kLastItemId; }
     bool IsStackable() const { return stack_number > 1; }
+    /// Recycle type 0 is no type: no setting recycles such an item.
+    static bool IsRecycleType(std::int32_t recycleType) { return recycleType != 0; }
     /// Whether a role of that sex (0 woman, 1 man) and class may use it.
     bool FitsRole(std::int32_t sex, std::int32_t profession) const;
     /// The index into the quality colours, when the quality is one of them.

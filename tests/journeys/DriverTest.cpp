@@ -39,7 +39,10 @@ protected:
 
     /// A button with a caption, which counts its clicks.
     engine::Button& AddButton(std::string name, std::string caption, const Rect& area) {
-        auto& image = Add<engine::Image>(root, std::move(name), area);
+        return AddButton(root, std::move(name), std::move(caption), area);
+    }
+    engine::Button& AddButton(engine::Node& parent, std::string name, std::string caption, const Rect& area) {
+        auto& image = Add<engine::Image>(parent, std::move(name), area);
         Add<engine::Label>(image.GetNode(), "caption", {0, 0, area.width, area.height}).SetText(caption);
         auto& button = image.GetNode().AddComponent<engine::Button>();
         button.onClick.Add(engine::Unowned([this, caption] { clicks.push_back(caption); }));
@@ -86,6 +89,24 @@ TEST_F(DriverTest, AnExactLabelWinsAndTwoOfThemAreAFault) {
 
     AddButton("okAgain", "OK", {100, 300, 200, 60});
     EXPECT_THAT(Trying([](Player& p) { p.Tap("OK"); }), FailsWith("More than one control is labelled \"OK\""));
+}
+
+TEST_F(DriverTest, WhatTwoWindowsBothShowIsTappedInTheOneNamed) {
+    auto& bag = Add<engine::Image>(root, "bag", {400, 100, 300, 300}).GetNode();
+    auto& ware = Add<engine::Image>(root, "ware", {0, 100, 300, 300}).GetNode();
+    AddButton(bag, "more", "Sort bag", {20, 20, 200, 60});
+    AddButton(ware, "more", "Sort ware", {20, 20, 200, 60});
+    // The second window's middle lies under a panel, but its buttons do not.
+    Add<engine::Image>(root, "panel", {0, 250, 300, 150});
+
+    EXPECT_THAT(Trying([](Player& p) { p.TapNode("more"); }), FailsWith("More than one reachable node"));
+    player.TapWithin("ware", "Sort");
+    player.TapNodeWithin("bag", "more");
+    EXPECT_THAT(clicks, ElementsAre("Sort ware", "Sort bag"));
+    EXPECT_THAT(Trying([](Player& p) { p.TapWithin("nowhere", "Sort"); }), FailsWith("\"Sort\" in nowhere"));
+    // The control under a point, whatever lies over it without taking taps.
+    EXPECT_EQ(Player::ControlAt({500, 150}), &bag.Child(0));
+    EXPECT_EQ(Player::ControlAt({500, 380}), nullptr);
 }
 
 TEST_F(DriverTest, TypesOverWhatTheTappedFieldHoldsAndTellsTheRecorder) {

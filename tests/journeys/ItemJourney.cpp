@@ -1,6 +1,10 @@
+#include "engine/ui/Label.h"
+#include "gameConfigs/ItemTmpl.h"
 #include "gameCore/actors/GameAvatar.h"
-#include "gameCore/state/DataCache.h"
+#include "gameCore/app/Constants.h"
 #include "gameCore/state/GameItemGrid.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 #include "journeys/support/Items.h"
 
 namespace journey {
@@ -25,6 +29,12 @@ constexpr std::int32_t kChainMailLook = 1006;
 constexpr std::int32_t kGreatswordLook = 1305;
 
 using Items = ItemJourney;
+
+engine::Color TooltipNameColour() {
+    const game::GameUI* ui = game::GameUI::Instance();
+    return ui && ui->itemPopupBox && ui->itemPopupBox->itemName ? ui->itemPopupBox->itemName->GetColor()
+                                                                : engine::Color{};
+}
 
 TEST_F(Items, TheBagShowsWhatTheRoleCarriesAndTheServersAgree) {
     EnterTownAs("Brann");
@@ -57,6 +67,13 @@ TEST_F(Items, AnItemsTooltipReadsEverySection) {
         WaitToSee(section);
     }
     Screenshot("tooltip");
+    // The name shows in the colour of the sword's quality, which a plain ring's does not share.
+    const engine::Color swordColour = TooltipNameColour();
+    EXPECT_EQ(swordColour,
+              game::Constants::TryGetItemQualityColor(game::data::config::ItemTmpl::Find(kEmberGreatsword)->quality));
+    TapCell(kBag, SerialOf(kBag, kCopperRing));
+    WaitToSee("Copper Ring");
+    EXPECT_NE(TooltipNameColour(), swordColour);
 
     // A cursed one, and a ring that is only lent for a week.
     const std::int64_t cursed = Give(std::to_string(kEmberGreatsword) + " luck=-2");
@@ -80,8 +97,11 @@ TEST_F(Items, UsingEquippingSplittingDroppingAndSellingChangeOnlyWhatTheServersS
     WaitUntil([] { return CountOf(kBag, kMinorHealing) == 8; }, "another potion fewer");
 
     // The ring goes on the first finger.
+    // A single piece cannot be split: neither the bag nor the tooltip offers it.
     const std::int64_t ring = SerialOf(kBag, kCopperRing);
     TapCell(kBag, ring);
+    EXPECT_EQ(GetPlayer().ReachableControlWithin(*GetPlayer().ShownNode("BagView"), "Split"), nullptr);
+    EXPECT_EQ(GetPlayer().ReachableControlWithin(*GetPlayer().ShownNode("itemPopupBox"), "Split"), nullptr);
     TapTooltipAction("Equip");
     WaitUntil([&] { return Find(kWorn, ring) != nullptr; }, "the ring on a finger");
     EXPECT_EQ(WornAt(kFinger1), kCopperRing);
@@ -184,17 +204,23 @@ TEST_F(Items, NewArmourAndWeaponsShowOnTheFigureAndOnThePaperDoll) {
         "the mail and the sword on the paper doll");
     LetThePlaceSettle();
     Screenshot("role");
+
+    // A double tap on the worn sword takes it off, and the figure's hands are empty.
+    DoubleTapCell(kWorn, sword);
+    WaitUntil([&] { return Find(kBag, sword) != nullptr; }, "the sword back in the bag");
+    WaitUntil([] { return FigurePart(GameAvatar::kAvatarReplacementPos_Weapon) == 0; }, "the figure without a weapon");
     WaitForSameContainers();
 }
 
-TEST_F(Items, ABetterItemOffersItselfAsItComes) {
+TEST_F(Items, ABetterItemOffersItselfAsItIsPickedUp) {
     EnterTownAs("Brann");
     Command("level 20");
-    // A sword that beats the training sword, as a goblin's loot.
-    const std::int64_t sword = Give(std::to_string(kEmberGreatsword) + " mode=2");
+    // A sword that beats the training sword falls at the role's feet, and is picked up.
+    Command("item " + std::to_string(kEmberGreatsword) + " mode=2 to=ground");
+    PickUpLoot();
     WaitToSee("穿戴");
     Tap("穿戴");
-    WaitUntil([&] { return Find(kWorn, sword) != nullptr; }, "the offered sword worn");
+    WaitUntil([] { return WornAt(kRightHand) == kEmberGreatsword; }, "the offered sword worn");
     WaitUntil([&] { return !GetPlayer().ShownNode("remind"); }, "the offer gone");
 
     // Of two offers in a row only the later stands: a ring for the empty fingers, then a tome of an unknown skill.

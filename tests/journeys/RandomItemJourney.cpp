@@ -3,8 +3,6 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Toolkit.h"
-#include "gameCore/state/DataCache.h"
-#include "gameCore/state/GameItemGrid.h"
 #include "journeys/support/Items.h"
 
 namespace journey {
@@ -23,8 +21,8 @@ constexpr std::uint32_t kSeed = 20261229;
 // Worn positions that the role window shows a slot for.
 constexpr std::array kWornPositions{0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
 
-/// What the game master hands out: equipment that the role can wear and some that it cannot, stacks, a tome and
-/// blessing oil, which changes the worn weapon's record.
+/// What the game master hands out: equipment that the role can wear and some that it cannot, stacks, and blessing
+/// oil, which changes the worn weapon's record.
 constexpr std::array<std::string_view, 18> kGifts{
     "9110101", "9120101", "9210101", "9300101",        "9310001", "9400002", "9400003", "9400101", "9400201",
     "9400301", "9400401", "9110201", "9110102 bind=1", "1001 12", "1002 9",  "1301 5",  "1502 7",  "1601 3"};

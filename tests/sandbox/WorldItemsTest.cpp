@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include <gmock/gmock.h>
 
 #include "SteppedWorld.h"
@@ -386,12 +384,14 @@ TEST_F(WorldItemsTest, TheItemCommandSetsEveryRecordAndRefusesWhatItCannotSet) {
     EXPECT_EQ(equip.sItem.dwNameID, 2);
     EXPECT_EQ(equip.sItem.dwCreatorID, Id("Ayla"));
     EXPECT_EQ(equip.sItem.nUseTimes, 40);
-    EXPECT_NE(equip.sItem.dw1stGainTime, equip.sItem.dwCreateTime);
-    // Dated by the wall clock, in seconds: gained an hour ago and made a day ago.
-    const std::int64_t now =
+    // Gained an hour ago and made a day ago, by the wall clock.
+    const auto secondsNow =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    EXPECT_NEAR(sandbox::UnpackServerDate(equip.sItem.dw1stGainTime), now - 3600, 120);
-    EXPECT_NEAR(sandbox::UnpackServerDate(equip.sItem.dwCreateTime), now - 86400, 120);
+    constexpr double kClockSlack = 120;
+    EXPECT_NEAR(static_cast<double>(sandbox::UnpackServerDate(equip.sItem.dw1stGainTime)), secondsNow - 3600,
+                kClockSlack);
+    EXPECT_NEAR(static_cast<double>(sandbox::UnpackServerDate(equip.sItem.dwCreateTime)), secondsNow - 86400,
+                kClockSlack);
 
     // The finest pieces are born with special attributes.
     ASSERT_THAT(Command("Ayla", "item 9400103"), HasSubstr("Voidheart"));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "SteppedWorld.h"
+#include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/SkillShow.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
@@ -317,6 +318,21 @@ TEST_F(WorldRolesTest, AnotherRolesEquipmentIsShownForPlayersAndSimulatedOnesAnd
     const auto& displays = stroller.AvatarEquip.sAvatarEquipBase.AvatarEquip;
     EXPECT_EQ(displays[tagEquipDisplay::EAE_RWeapon].dw_data_id, 9110101);
     EXPECT_EQ(displays[tagEquipDisplay::EAE_Upper].dw_data_id, 9210101);
+
+    // Every simulated player wears only what fits its class, sex and level.
+    for (const std::string_view name :
+         {"Brannoc", "Isolde", "Kestrel", "Oswin", "Maelis", "Torvald", "Wren", "Seren"}) {
+        town.LookAtEquipment(ayla, {town.FindByName(name).value(), 0});
+        const auto look = aylaLink->Taken<NET_SIS_get_remote_role_equip_info>().at(0);
+        EXPECT_GE(look.sEquip.size(), 3u) << name;
+        for (const tagEquipViewInfo& piece : look.sEquip) {
+            const auto* tmpl = game::data::config::ItemTmpl::Find(piece.dw_data_id);
+            ASSERT_NE(tmpl, nullptr) << name;
+            EXPECT_TRUE(tmpl->vocation_limit <= 0 || tmpl->vocation_limit == look.byClass) << name << " " << tmpl->name;
+            EXPECT_TRUE(tmpl->sex_limit < 0 || tmpl->sex_limit == look.bySex) << name << " " << tmpl->name;
+            EXPECT_LE(tmpl->level, look.nLevel) << name << " " << tmpl->name;
+        }
+    }
 
     for (const std::int32_t nobody : {12345, mIds["Cara"]}) {
         town.LookAtEquipment(ayla, {nobody, 0});

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "gameConfigs/AutoUseItem.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameConfigs/SkillTmpl.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/NetManager.h"
@@ -18,8 +19,6 @@ namespace {
 using data::config::AutoUseItem;
 
 constexpr std::string_view kRecycleAudio = "recycle";
-/// A skill book names the skill's level row; the skill's id is that divided by this.
-constexpr std::int32_t kSkillLevelsPerId = 100;
 
 /// The automatic-use row ids are indices into the model's arrays.
 bool IsRowIndex(std::int32_t cfgId) {
@@ -65,7 +64,7 @@ bool DataCache::IsNeedRemindUseItem(const GameItemGrid& ig) const {
     if (ig.equipSpec()) return GetEquipPromotionPosType(ig) != -1;
     // Before the skill list has come, nothing is known to be missing.
     return tmpl->special_function == Constants::ITEM_FUNC_LearnSkill && PlayerRoleSkillList() &&
-           GetRoleSkillIndex(tmpl->special_function_value_1 / kSkillLevelsPerId) == -1;
+           GetRoleSkillIndex(tmpl->special_function_value_1 / data::config::SkillTmpl::kLevelsPerSkill) == -1;
 }
 
 std::int64_t DataCache::CalculateEquipRepairNeedMoney(std::int32_t repairType, std::int32_t equipPos) const {
@@ -102,9 +101,9 @@ std::int32_t DataCache::RecycleItems(const std::vector<std::int32_t>* enabledRec
         enabledRecycleTypes ? *enabledRecycleTypes : PlayerSetting::Instance().enabledRecycleTypes;
     recycleItemsCache.clear();
     for (const auto& grid : *bag) {
-        if (grid->IsEmpty() || !grid->tmpl()) continue;
-        if (std::ranges::find(types, grid->tmpl()->recovery) != types.end())
-            recycleItemsCache.push_back(grid->Serial());
+        const data::config::ItemTmpl* tmpl = grid->tmpl();
+        if (grid->IsEmpty() || !tmpl || !data::config::ItemTmpl::IsRecycleType(tmpl->recovery)) continue;
+        if (std::ranges::find(types, tmpl->recovery) != types.end()) recycleItemsCache.push_back(grid->Serial());
     }
     if (recycleItemsCache.empty()) return 0;
     recycleObject.nConType = static_cast<std::int16_t>(Constants::EICT_Bag);

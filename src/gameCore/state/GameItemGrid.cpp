@@ -111,7 +111,7 @@ bool GameItemGrid::IsExcellentEquip() const {
 }
 
 void GameItemGrid::RequestUse() const {
-    if (!mItem || !mTmpl) return;
+    if (!IsRequestable()) return;
     if (mItem->dw_data_id > Constants::ITEM_ID_EQUIP_START) {
         RequestEquip();
         return;
@@ -142,39 +142,37 @@ void GameItemGrid::RequestUse() const {
 }
 
 void GameItemGrid::RequestUseCommonItem() const {
-    if (!mItem) return;
+    if (!IsRequestable()) return;
     NetManager::Send(nolt::NET_SIC_use_item{.dwTargetRoleID = kNoTarget, .n64ItemID = Serial()});
 }
 
 void GameItemGrid::RequestEquip() const {
-    if (!mItem || !mTmpl) return;
+    if (!IsRequestable()) return;
     const std::int32_t pos = DataCache::Instance().GetEquipPos(mTmpl->equip_position);
     NetManager::Send(nolt::NET_SIC_equip{.ePosDst = pos, .n64_serial = Serial()});
 }
 
 void GameItemGrid::RequestUnequip() const {
-    if (!mItem) return;
+    if (!IsRequestable()) return;
     NetManager::Send(nolt::NET_SIC_unequip{.n16PosDst = kAnySlot, .n64_serial = Serial()});
 }
 
 void GameItemGrid::RequestPutToWare() const {
-    if (!mItem) return;
-    NetManager::Send(nolt::NET_SIC_item_position_change_extend{.eConTypeSrc = Constants::EICT_Bag,
-                                                               .n64Serial1 = Serial(),
-                                                               .eConTypeDst = Constants::EICT_RoleWare,
-                                                               .n16PosDst = kAnySlot});
+    RequestMove(Constants::EICT_Bag, Constants::EICT_RoleWare);
 }
 
 void GameItemGrid::RequestPutToBag() const {
-    if (!mItem) return;
-    NetManager::Send(nolt::NET_SIC_item_position_change_extend{.eConTypeSrc = Constants::EICT_RoleWare,
-                                                               .n64Serial1 = Serial(),
-                                                               .eConTypeDst = Constants::EICT_Bag,
-                                                               .n16PosDst = kAnySlot});
+    RequestMove(Constants::EICT_RoleWare, Constants::EICT_Bag);
+}
+
+void GameItemGrid::RequestMove(std::int32_t srcConType, std::int32_t dstConType) const {
+    if (!IsRequestable()) return;
+    NetManager::Send(nolt::NET_SIC_item_position_change_extend{
+        .eConTypeSrc = srcConType, .n64Serial1 = Serial(), .eConTypeDst = dstConType, .n16PosDst = kAnySlot});
 }
 
 void GameItemGrid::RequestSplit(std::int32_t splitNum, std::int32_t dstPos) const {
-    if (!mItem || splitNum < 1 || splitNum >= mItem->n16Num) return;
+    if (!IsRequestable() || splitNum < 1 || splitNum >= mItem->n16Num) return;
     const auto* bag = DataCache::Instance().GetItemsContainer(Constants::EICT_Bag);
     if (!bag || dstPos < 0 || static_cast<std::size_t>(dstPos) >= bag->size() || !FitsInt16(dstPos)) return;
     NetManager::Send(nolt::NET_SIC_item_position_change{.eConType = Constants::EICT_Bag,
@@ -184,12 +182,12 @@ void GameItemGrid::RequestSplit(std::int32_t splitNum, std::int32_t dstPos) cons
 }
 
 void GameItemGrid::RequestDrop() const {
-    if (!mItem) return;
+    if (!IsRequestable()) return;
     NetManager::Send(nolt::item::NET_SIC_role_putdown_item{.n64_serial = Serial(), .by_type = kDropToGround});
 }
 
 void GameItemGrid::RequestSell() const {
-    if (!mItem) return;
+    if (!IsRequestable()) return;
     NetManager::Send(nolt::item::NET_SIC_sell_to_shop{.n64_itemserial = Serial()});
 }
 

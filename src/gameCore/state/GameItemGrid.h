@@ -69,7 +69,7 @@ public:
     bool IsExcellentEquip() const;
 
     // Requests about the slot's item. Each goes out on the game channel and changes nothing here: the server's answer
-    // does. An empty slot, and one whose request needs the item's table row when it has none, sends nothing.
+    // does. An empty slot, and one whose item has no table row (which shows blank), sends nothing.
 
     /// Wears equipment; otherwise what the item's function asks for: learning a skill, luck, a console command, or
     /// the common use.
@@ -100,6 +100,10 @@ public:
     static int CompareEquipRating(const GameItemGrid& item1, const GameItemGrid& item2);
 
 private:
+    bool IsRequestable() const { return mItem && mTmpl; }
+    /// To a slot of the other container that the server picks.
+    void RequestMove(std::int32_t srcConType, std::int32_t dstConType) const;
+
     std::int32_t mGridIndex;
     std::optional<nolt::tagItem> mItem;
     std::optional<nolt::tagEquipSpec> mEquipSpec;

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
+#include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/SkillShow.h"
 #include "gameCore/app/NetManager.h"
 #include "gameCore/world/GameWorldUI.h"
@@ -242,7 +243,7 @@ void PlayerSetting::ChangeEnabledAutoRecycle(bool value) {
 }
 
 void PlayerSetting::AddRecycleType(std::int32_t recycleType) {
-    if (ExistRecycleType(recycleType)) return;
+    if (!data::config::ItemTmpl::IsRecycleType(recycleType) || ExistRecycleType(recycleType)) return;
     enabledRecycleTypes.push_back(recycleType);
     AddCurrentDataVersion();
     if (GameWorldUI* ui = GameWorldUI::Installed()) ui->OnAutoRecycleTypeAdded(recycleType);
@@ -257,7 +258,9 @@ void PlayerSetting::RemoveRecycleType(std::int32_t recycleType) {
 }
 
 bool PlayerSetting::ExistRecycleType(std::int32_t recycleType) const {
-    return std::ranges::find(enabledRecycleTypes, recycleType) != enabledRecycleTypes.end();
+    // A block saved with type 0 in it must not mark every item without a type.
+    return data::config::ItemTmpl::IsRecycleType(recycleType) &&
+           std::ranges::find(enabledRecycleTypes, recycleType) != enabledRecycleTypes.end();
 }
 
 std::int32_t PlayerSetting::GetVariable(std::int32_t key, std::int32_t defaultValue) const {

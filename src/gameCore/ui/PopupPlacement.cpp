@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/base/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -59,6 +60,14 @@ bool AnyNewPress(const std::function<bool(engine::Vec2)>& test) {
         if (test(press.position)) return true;
     }
     return false;
+}
+
+bool RunDownDelayedHide(float& hideDelayTime) {
+    if (hideDelayTime <= 0) return false;
+    hideDelayTime -= engine::Clock::DeltaTime();
+    if (hideDelayTime > 0) return false;
+    hideDelayTime = -1;
+    return true;
 }
 
 }  // namespace game

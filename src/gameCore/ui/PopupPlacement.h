@@ -40,5 +40,8 @@ float FitPopupVertically(float anchoredY, float height, float pivotY, const engi
 /// Whether a finger, or the left or right mouse button, went down in this frame at a point that the test accepts; the
 /// latest press is tried first. False without input.
 bool AnyNewPress(const std::function<bool(engine::Vec2)>& test);
+/// Runs a pending hide (seconds left, -1 for none) down by the frame's time; true in the frame it runs out, when it
+/// becomes -1 again.
+bool RunDownDelayedHide(float& hideDelayTime);
 
 }  // namespace game

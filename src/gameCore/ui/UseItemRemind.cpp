@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "gameBase/UIKit/IconImage.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameCore/app/Constants.h"
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
@@ -18,8 +19,6 @@ DAVO_COMPONENT(UseItemRemind, engine::Component);
 
 namespace {
 
-constexpr std::int32_t kBag = 1;
-constexpr std::int32_t kSkillBookFunction = 8;
 constexpr std::string_view kWearText = "穿戴";
 constexpr std::string_view kLearnText = "学习";
 constexpr std::string_view kUseText = "使用";
@@ -28,7 +27,7 @@ constexpr std::string_view kUseText = "使用";
 
 std::string_view UseItemRemind::ButtonTextFor(const GameItemGrid& ig) {
     if (ig.equipSpec()) return kWearText;
-    if (ig.tmpl() && ig.tmpl()->special_function == kSkillBookFunction) return kLearnText;
+    if (ig.tmpl() && ig.tmpl()->special_function == Constants::ITEM_FUNC_LearnSkill) return kLearnText;
     return kUseText;
 }
 
@@ -41,11 +40,11 @@ void UseItemRemind::OnDestroyed() {
 }
 
 void UseItemRemind::OnItemContainerUpdated(std::int32_t icType) {
-    if (icType == kBag) RefreshShown();
+    if (icType == Constants::EICT_Bag) RefreshShown();
 }
 
 void UseItemRemind::OnItemChanged(std::int32_t icType, std::int32_t itemPos) {
-    if (icType == kBag && mRemindItemGrid && mRemindItemGrid->gridIndex() == itemPos) RefreshShown();
+    if (icType == Constants::EICT_Bag && mRemindItemGrid && mRemindItemGrid->gridIndex() == itemPos) RefreshShown();
 }
 
 void UseItemRemind::RefreshShown() {
@@ -57,7 +56,8 @@ void UseItemRemind::Show(std::shared_ptr<GameItemGrid> ig) {
     if (mRemindItemGrid && !mRemindItemGrid->IsEmpty()) {
         if (itemIcon) {
             const data::config::ItemTmpl* tmpl = mRemindItemGrid->tmpl();
-            itemIcon->SetIcon3(tmpl ? tmpl->icon : 0, tmpl ? tmpl->glow : 0, mRemindItemGrid->TryGetStrengthenLevel());
+            // An item without its table row shows an empty icon.
+            itemIcon->SetIcon3(tmpl ? tmpl->icon : -1, tmpl ? tmpl->glow : 0, mRemindItemGrid->TryGetStrengthenLevel());
         }
         GetNode().SetShown(true);
         RefreshButtonText();

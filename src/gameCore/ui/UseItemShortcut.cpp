@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "gameConfigs/AutoUseItem.h"
+#include "gameCore/app/Constants.h"
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/Tip.h"
@@ -17,7 +18,6 @@ DAVO_COMPONENT(UseItemShortcut, engine::Component);
 namespace {
 
 constexpr std::string_view kTipType = "E_Client";
-constexpr std::int32_t kBag = 1;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ bool UseItemShortcut::UseShortcutItem(std::int32_t pos) {
 
 std::int32_t UseItemShortcut::CountInBag(std::int32_t pos) {
     const data::config::AutoUseItem* row = data::config::AutoUseItem::Find(pos);
-    const DataCache::ItemContainer* bag = DataCache::Instance().GetItemsContainer(kBag);
+    const DataCache::ItemContainer* bag = DataCache::Instance().GetItemsContainer(Constants::EICT_Bag);
     if (!row || !bag) return 0;
     const auto inGroup = [row](std::int32_t tmplId) {
         return std::ranges::find(row->items, tmplId) != row->items.end() ||
@@ -58,7 +58,7 @@ void UseItemShortcut::OnDestroyed() {
 }
 
 void UseItemShortcut::OnItemChanged(std::int32_t icType, std::int32_t /*itemPos*/) {
-    if (icType == kBag) RefreshCount();
+    if (icType == Constants::EICT_Bag) RefreshCount();
 }
 
 void UseItemShortcut::RefreshCount() {

@@ -208,13 +208,21 @@ TEST_F(ItemActionsTest, EachRequestNamesItsItemAndChangesNoSlot) {
     EXPECT_EQ(use->byUseType, 0);
     EXPECT_FALSE(use->bAutoUse);
 
-    // An empty slot asks for nothing, and the answers alone move items.
-    const auto empty = Slot(kBag, 5);
-    empty->RequestUse();
-    empty->RequestEquip();
-    empty->RequestDrop();
-    empty->RequestSell();
-    empty->RequestPutToWare();
+    // An empty slot asks for nothing, nor does an item without its table row, which shows blank; the answers alone
+    // move items.
+    Slot(kBag, 6)->Init(Item(14, 77, kBag, 6, 5));
+    EXPECT_THAT(TakeErrors(), ElementsAre("未找到物品模板[77]"));
+    for (const auto& slot : {Slot(kBag, 5), Slot(kBag, 6)}) {
+        slot->RequestUse();
+        slot->RequestUseCommonItem();
+        slot->RequestEquip();
+        slot->RequestUnequip();
+        slot->RequestDrop();
+        slot->RequestSell();
+        slot->RequestSplit(2, 3);
+        slot->RequestPutToWare();
+        slot->RequestPutToBag();
+    }
     EXPECT_TRUE(NothingSent());
     EXPECT_EQ(Slot(kBag, 0)->Serial(), 11);
     EXPECT_EQ(Slot(kBag, 0)->item()->n16Num, 5);
@@ -397,6 +405,12 @@ TEST_F(ItemActionsTest, RecyclingAsksForTheBagItemsOfTheChosenTypesInBagOrder) {
     PlayerSetting::Instance().enabledRecycleTypes = {2};
     EXPECT_EQ(cache().RecycleItems(nullptr), 1);
     EXPECT_THAT(Read<nolt::equip::NET_SIC_Decompose_begin>()->decomposeid, ElementsAre(3));
+
+    // Type 0 is no type: the book and the boots have none and stay.
+    Load({Item(6, kBook, kBag, 0), Item(7, kHerb, kBag, 1)}, {Equip(8, kBoots, kBag, 2)});
+    const std::vector<std::int32_t> untyped{0, 1};
+    EXPECT_EQ(cache().RecycleItems(&untyped), 1);
+    EXPECT_THAT(Read<nolt::equip::NET_SIC_Decompose_begin>()->decomposeid, ElementsAre(7));
 }
 
 TEST_F(ItemActionsTest, PotionsGoByTheLowerThresholdFirstAndRestForTheirRowsCooldown) {

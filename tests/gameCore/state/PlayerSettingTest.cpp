@@ -201,13 +201,17 @@ TEST_F(PlayerSettingTest, OnlyRealChangesOfTheRecycleListReachTheInterface) {
     const auto ui = std::make_shared<RecycleMarks>();
     GameWorldUI::Install(ui);
     PlayerSetting settings;
-    settings.AddRecycleType(0);
-    settings.AddRecycleType(0);
+    settings.AddRecycleType(3);
+    settings.AddRecycleType(3);
     settings.AddRecycleType(4);
     settings.RemoveRecycleType(9);
-    settings.RemoveRecycleType(0);
+    settings.RemoveRecycleType(3);
+    // Type 0 is the items that have none; a block saved with it still marks nothing.
+    settings.AddRecycleType(0);
+    settings.enabledRecycleTypes.push_back(0);
+    EXPECT_FALSE(settings.ExistRecycleType(0));
     GameWorldUI::Install(nullptr);
-    EXPECT_THAT(ui->changes, ElementsAre("+0", "+4", "-0"));
+    EXPECT_THAT(ui->changes, ElementsAre("+3", "+4", "-3"));
 }
 
 TEST_F(PlayerSettingTest, TheSkillBarTakesActiveSkillsOnly) {

@@ -36,11 +36,16 @@ void CombatJourney::SetUp() {
     });
 }
 
-void CombatJourney::EnterFieldAs(std::string_view role, std::string_view profession) {
+void CombatJourney::EnterTownAs(std::string_view role, std::string_view profession, std::string_view sex) {
     std::string account(role);
     for (char& c : account) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EnterWorldAs(account, role, profession);
+    EnterWorldAs(account, role, profession, sex);
     mRole = role;
+    WaitUntil([] { return game::DataCache::Instance().GetItemsContainer(kBag) != nullptr; }, "the role's items");
+}
+
+void CombatJourney::EnterFieldAs(std::string_view role, std::string_view profession) {
+    EnterTownAs(role, profession);
     WalkThroughGateTo(kField);
 }
 

@@ -23,6 +23,9 @@ protected:
     static constexpr std::int32_t kGoblin = 101;
     static constexpr std::int32_t kWarden = 108;
 
+    /// Into the town with a new role of that class and sex, on a new account of its name, once the role's items
+    /// have come.
+    void EnterTownAs(std::string_view role, std::string_view profession = "Warrior", std::string_view sex = "Male");
     /// Into the field's quiet south, where no monster roams, with a new role of that class.
     void EnterFieldAs(std::string_view role, std::string_view profession);
     /// A creature of that template in front of the player, once its unit is in the scene; its unit id.

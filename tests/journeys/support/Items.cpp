@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/input/Handlers.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectComponent.h"
@@ -18,6 +17,7 @@
 #include "gameCore/ui/GameView.h"
 #include "gameCore/ui/Redpoint.h"
 #include "gameCore/views/items/GameBagItem.h"
+#include "gameCore/views/items/GameBagView.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameRoleEquipItem.h"
 #include "gameCore/views/items/GameTextPopupBox.h"
@@ -42,32 +42,16 @@ engine::Rect AreaOf(Node& node) {
     return rect ? engine::LocalToScreen(node, rect->GetRect()) : engine::Rect{};
 }
 
-bool IsShownInWhole(const Node& node) {
-    return node.IsShownInTree();
-}
-
-template <class Visit>
-void ForEachShownNode(Visit&& visit) {
-    auto& world = engine::World::Instance();
-    for (engine::Scene* scene : {&world.PersistentScene(), &world.CurrentScene()}) {
-        for (const auto& root : scene->Roots()) {
-            root->FindInSubtree(engine::Hidden::Skip, [&](Node& node) {
-                visit(node);
-                return false;
-            });
-        }
-    }
-}
-
 /// The slot that a cell control of that container shows, or null.
 const game::GameItemGrid* SlotShownBy(Node& node, std::int32_t container) {
-    if (container == 5) {
+    if (container == game::GameBagView::kEquipContainer) {
         const auto* equip = node.GetComponent<game::GameRoleEquipItem>();
         return equip ? equip->ItemData().get() : nullptr;
     }
     const auto* cell = node.GetComponent<gamebase::ScrollItemsViewItem>();
-    const bool fits = cell && (container == 1 ? dynamic_cast<const game::GameBagItem*>(cell) != nullptr
-                                              : dynamic_cast<const game::GameWareItem*>(cell) != nullptr);
+    const bool fits = cell && (container == game::GameBagView::kBagContainer
+                                   ? dynamic_cast<const game::GameBagItem*>(cell) != nullptr
+                                   : dynamic_cast<const game::GameWareItem*>(cell) != nullptr);
     if (!fits) return nullptr;
     const auto slot = cell->ItemSource().As<game::GameItemGrid>();
     return slot ? slot.get() : nullptr;
@@ -75,20 +59,10 @@ const game::GameItemGrid* SlotShownBy(Node& node, std::int32_t container) {
 
 std::vector<Node*> CellsOf(std::int32_t container) {
     std::vector<Node*> cells;
-    ForEachShownNode([&](Node& node) {
-        if (SlotShownBy(node, container)) cells.push_back(&node);
-    });
-    return cells;
-}
-
-Node* ControlAround(Node* node) {
-    for (Node* here = node; here; here = here->Parent()) {
-        const bool isControl = std::ranges::any_of(here->Components(), [](const auto& component) {
-            return component->IsActive() && dynamic_cast<const engine::PressHandler*>(component.get());
-        });
-        if (isControl) return here;
+    for (Node* node : Player::ShownNodes()) {
+        if (SlotShownBy(*node, container)) cells.push_back(node);
     }
-    return nullptr;
+    return cells;
 }
 
 }  // namespace
@@ -100,14 +74,6 @@ std::string Listed(const std::vector<HeldStack>& held) {
              << stack.count << " #" << stack.serial;
     }
     return text.str();
-}
-
-void ItemJourney::EnterTownAs(std::string_view role, std::string_view profession, std::string_view sex) {
-    std::string account(role);
-    for (char& c : account) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EnterWorldAs(account, role, profession, sex);
-    mRole = role;
-    WaitUntil([] { return game::DataCache::Instance().GetItemsContainer(kBag) != nullptr; }, "the role's items");
 }
 
 std::int64_t ItemJourney::Give(std::string_view itemArguments) {
@@ -129,17 +95,17 @@ std::int64_t ItemJourney::Give(std::string_view itemArguments) {
 bool ItemJourney::IsViewShown(std::string_view viewName) {
     game::GameUI* ui = game::GameUI::Instance();
     game::GameView* view = ui ? ui->FindView(viewName) : nullptr;
-    return view && IsShownInWhole(view->GetNode());
+    return view && view->GetNode().IsShownInTree();
 }
 
 bool ItemJourney::IsTooltipShown() {
     game::GameUI* ui = game::GameUI::Instance();
-    return ui && ui->itemPopupBox && IsShownInWhole(ui->itemPopupBox->GetNode());
+    return ui && ui->itemPopupBox && ui->itemPopupBox->GetNode().IsShownInTree();
 }
 
 bool ItemJourney::IsTextTooltipShown() {
     game::GameUI* ui = game::GameUI::Instance();
-    return ui && ui->textPopupBox && IsShownInWhole(ui->textPopupBox->GetNode());
+    return ui && ui->textPopupBox && ui->textPopupBox->GetNode().IsShownInTree();
 }
 
 void ItemJourney::OpenBag() {
@@ -164,24 +130,27 @@ void ItemJourney::CloseWindowOf(std::string_view viewName) {
 }
 
 void ItemJourney::TapInRowOf(std::string_view text, std::string_view name) {
+    // The row is the nearest parent of the label that holds such a node; what covers it there must go first.
+    const auto rowNode = [&](Node& label) -> Node* {
+        for (Node* row = label.Parent(); row; row = row->Parent()) {
+            if (Node* inside = row->FindInSubtree(engine::Hidden::Skip, [&](Node& n) { return n.Name() == name; })) {
+                return inside;
+            }
+        }
+        return nullptr;
+    };
     Node* target = nullptr;
     WaitUntil(
         [&] {
             target = nullptr;
-            ForEachShownNode([&](Node& node) {
-                const auto* label = node.GetComponent<engine::Label>();
-                if (target || !label || !label->IsActive() ||
-                    PlainText(label->Text()).find(text) == std::string::npos) {
-                    return;
-                }
-                // The row is the nearest parent that holds such a node; what covers it there must go first.
-                for (Node* row = node.Parent(); row; row = row->Parent()) {
-                    Node* inside = row->FindInSubtree(engine::Hidden::Skip, [&](Node& n) { return n.Name() == name; });
-                    if (!inside) continue;
-                    if (engine::Toolkit::Instance().IsExposed(*inside)) target = inside;
-                    return;
-                }
-            });
+            for (Node* node : Player::ShownNodes()) {
+                const auto* label = node->GetComponent<engine::Label>();
+                if (!label || !label->IsActive() || PlainText(label->Text()).find(text) == std::string::npos) continue;
+                Node* inside = rowNode(*node);
+                if (!inside) continue;
+                if (engine::Toolkit::Instance().IsExposed(*inside)) target = inside;
+                break;
+            }
             return target != nullptr;
         },
         "a reachable " + std::string(name) + " beside \"" + std::string(text) + '"');
@@ -189,19 +158,18 @@ void ItemJourney::TapInRowOf(std::string_view text, std::string_view name) {
 }
 
 bool ItemJourney::TapNextRedPoint(std::set<std::string>& tapped) {
-    std::optional<engine::Vec2> at;
-    ForEachShownNode([&](Node& node) {
-        const auto* point = node.GetComponent<game::Redpoint>();
-        if (at || !point || !point->IsActive()) return;
+    for (Node* node : Player::ShownNodes()) {
+        const auto* point = node->GetComponent<game::Redpoint>();
+        if (!point || !point->IsActive()) continue;
         // The dot itself lets taps through to the control that it marks.
-        const engine::Vec2 middle = AreaOf(node).Center();
-        Node* control = ControlAround(engine::Toolkit::Instance().HitAt(middle));
-        if (!control || tapped.contains(control->Path())) return;
+        const engine::Vec2 middle = AreaOf(*node).Center();
+        Node* control = Player::ControlAt(middle);
+        if (!control || tapped.contains(control->Path())) continue;
         tapped.insert(control->Path());
-        at = middle;
-    });
-    if (at) GetPlayer().TapAt(*at);
-    return at.has_value();
+        GetPlayer().TapAt(middle);
+        return true;
+    }
+    return false;
 }
 
 Node* ItemJourney::CellOf(std::int32_t container, std::int32_t slot) {

@@ -42,8 +42,6 @@ protected:
     static constexpr std::int32_t kWare = 4;
     static constexpr std::int32_t kWorn = 5;
 
-    /// A new role of that class and sex in the town, on a new account of its name.
-    void EnterTownAs(std::string_view role, std::string_view profession = "Warrior", std::string_view sex = "Male");
     /// An item from the game master, by the arguments of the sandbox's command ("1003 5", "9400002 luck=3"...); its
     /// serial, or that of the stack that it joined, once the game holds what the sandbox does.
     std::int64_t Give(std::string_view itemArguments);

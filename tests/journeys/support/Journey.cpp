@@ -167,6 +167,8 @@ void Journey::StartSecondPlayer(const std::function<void()>& steps) {
     if (child < 0) throw JourneyFailure("Cannot fork for the second player.");
     if (child == 0) {
         mDataFolder = mFolder / "second";
+        // Each game writes its configuration as it starts: one file for both would be emptied under the other's read.
+        mConfigFile = mFolder / "second-appConfig.json";
         PlayInChild(steps, std::nullopt, "second-");
     }
     mSecondPlayer = child;

@@ -196,6 +196,17 @@ void Player::Tap(std::string_view text) {
     TapAt(area.Center(), area);
 }
 
+std::vector<Node*> Player::ShownNodes() {
+    std::vector<Node*> shown;
+    ForEachShownNode([&](Node& node) { shown.push_back(&node); });
+    return shown;
+}
+
+Node* Player::ControlAt(engine::Vec2 screenPoint) {
+    Node* hit = engine::Toolkit::Instance().HitAt(screenPoint);
+    return hit ? ControlAround(*hit) : nullptr;
+}
+
 Node* Player::ShownNode(std::string_view name) const {
     Node* first = nullptr;
     ForEachShownNode([&](Node& node) {

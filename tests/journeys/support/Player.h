@@ -88,6 +88,10 @@ public:
     void TapNodeWithin(std::string_view container, std::string_view name);
     /// The first shown node of that name, reachable or not, or null.
     engine::Node* ShownNode(std::string_view name) const;
+    /// Every shown node of the scenes, parents first.
+    static std::vector<engine::Node*> ShownNodes();
+    /// The control that a tap at the point would work, or null.
+    static engine::Node* ControlAt(engine::Vec2 screenPoint);
     void TapAt(engine::Vec2 screenPoint);
     /// Puts a finger down on the node of that name, moves it by `offset` screen pixels, holds it there for that many
     /// frames and lifts it.

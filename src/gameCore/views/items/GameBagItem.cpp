@@ -3,7 +3,6 @@
 #include <any>
 #include <string>
 
-#include "engine/base/Clock.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
 #include "engine/ui/Label.h"
@@ -13,6 +12,7 @@
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/state/PlayerSetting.h"
+#include "gameCore/ui/CountText.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/views/items/GameBagView.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
@@ -23,8 +23,7 @@ DAVO_COMPONENT(GameBagItem, gamebase::ScrollItemsViewItem);
 
 namespace {
 
-constexpr std::string_view kDoubleClickedEvent = "BagItemDoubleClicked";
-constexpr std::int32_t kLeastShownCount = 2;
+constexpr std::int32_t kNoIcon = -1;
 
 void SetShown(const engine::Ref<engine::RectNode>& node, bool shown) {
     if (node) node->SetShown(shown);
@@ -62,9 +61,9 @@ void GameBagItem::RefreshUI() {
     const nolt::tagItem* item = slot ? slot->item() : nullptr;
     if (item) {
         if (itemIcon) {
-            if (const data::config::ItemTmpl* tmpl = slot->tmpl()) {
-                itemIcon->SetIcon3(tmpl->icon, tmpl->glow, slot->TryGetStrengthenLevel());
-            }
+            // An item without its table row shows an empty icon, not what the cell showed for another slot before.
+            const data::config::ItemTmpl* tmpl = slot->tmpl();
+            itemIcon->SetIcon3(tmpl ? tmpl->icon : kNoIcon, tmpl ? tmpl->glow : 0, slot->TryGetStrengthenLevel());
             itemIcon->GetNode().SetShown(true);
         }
         if (itemCorner) itemCorner->SetState(item->byBind);
@@ -97,8 +96,7 @@ bool GameBagItem::IsSelected() {
 }
 
 void GameBagItem::SetItemNumShow(std::int32_t num) {
-    if (!itemNum) return;
-    itemNum->SetText(num < kLeastShownCount ? std::string() : std::to_string(num));
+    ShowCountText(itemNum, num);
 }
 
 void GameBagItem::ShowItemPopup(const std::shared_ptr<GameItemGrid>& itemData) {
@@ -115,14 +113,13 @@ void GameBagItem::OnDoubleClick(const std::shared_ptr<GameItemGrid>& itemData) {
 }
 
 void GameBagItem::OnClick(const engine::PointerEvent& /*event*/) {
-    const float now = engine::Clock::RealTimeFloat();
-    const float previous = preClickTime;
-    preClickTime = now;
+    // Every tap counts, empty cells' too.
+    const bool isDoubleTap = mTaps.Tap();
     const std::shared_ptr<GameItemGrid> slot = Slot();
     if (!slot) return;
     if (GameBagView* view = BagView()) view->SetSelectItem(slot);
     if (slot->IsEmpty()) return;
-    if (now - previous < kDoubleClickTime) {
+    if (isDoubleTap) {
         OnDoubleClick(slot);
     } else {
         ShowItemPopup(slot);

@@ -6,6 +6,7 @@
 #include "engine/input/Handlers.h"
 #include "engine/scene/Fields.h"
 #include "gameBase/UIKit/ScrollItemsViewItem.h"
+#include "gameCore/ui/DoubleTap.h"
 
 namespace engine {
 class Image;
@@ -27,8 +28,8 @@ class GameItemGrid;
 /// item's actions; a second tap within the double-tap time offers the item to the other shown views, or uses it.
 class GameBagItem : public gamebase::ScrollItemsViewItem, public engine::PressHandler {
 public:
-    /// Unscaled seconds between the two taps of a double tap.
-    static constexpr float kDoubleClickTime = 0.3F;
+    /// What a double tap offers the shown views, with the slot; a view that takes it returns true.
+    static constexpr std::string_view kDoubleClickedEvent = "BagItemDoubleClicked";
 
     /// The tooltip's actions for the slot's item.
     static std::int32_t MenuFlagsFor(const GameItemGrid& slot);
@@ -62,8 +63,7 @@ private:
 
     engine::Ref<engine::RectNode> mRectT;
     engine::Ref<GameBagView> mBagView;
-    /// Far enough back that the first tap is never the second of a pair.
-    float preClickTime = -1000;
+    DoubleTap mTaps;
 
     DAVO_FIELDS(GameBagItem, itemIcon, selectShow, itemNum, itemCorner, stallLock, equipPromotionShow, recycleShow);
 };

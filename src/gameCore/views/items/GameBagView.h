@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Fields.h"
+#include "gameCore/app/Constants.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/ui/GameView.h"
 #include "gameCore/views/items/GameRoleEquipItem.h"
@@ -35,9 +36,9 @@ class GameBagView : public GameView,
 public:
     static constexpr std::string_view kViewName = "BagView";
     /// The bag's and the worn equipment's container types, and the worn bag's slot among the worn equipment.
-    static constexpr std::int32_t kBagContainer = 1;
-    static constexpr std::int32_t kEquipContainer = 5;
-    static constexpr std::int32_t kEquipedBagPos = 13;
+    static constexpr std::int32_t kBagContainer = Constants::EICT_Bag;
+    static constexpr std::int32_t kEquipContainer = Constants::EICT_Equip;
+    static constexpr std::int32_t kEquipedBagPos = Constants::EEP_BagGrid;
 
     /// What the function buttons pass.
     enum FuncType : std::int32_t {

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -338,11 +337,7 @@ void GameItemPopupBox::OnUpdate() {
         DelayHide(kHideDelay);
         return;
     }
-    if (hideDelayTime <= 0) return;
-    hideDelayTime -= engine::Clock::DeltaTime();
-    if (hideDelayTime > 0) return;
-    hideDelayTime = -1;
-    Hide();
+    if (RunDownDelayedHide(hideDelayTime)) Hide();
 }
 
 }  // namespace game

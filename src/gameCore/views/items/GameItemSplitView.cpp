@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameCore/app/Constants.h"
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/GameItemGrid.h"
@@ -22,7 +23,6 @@ DAVO_COMPONENT(GameItemSplitView, GameConfirmBox);
 
 namespace {
 
-constexpr std::int32_t kBag = 1;
 constexpr std::string_view kBagFullKey = "E_Client_6";
 
 std::int32_t StackOf(const GameItemGrid& slot) {
@@ -87,7 +87,7 @@ void GameItemSplitView::OnSplitNumChanged() {
 
 void GameItemSplitView::OnOkClicked() {
     if (itemData && itemData->Serial() == itemSerial && StackOf(*itemData) >= 2) {
-        const std::shared_ptr<GameItemGrid> destination = DataCache::Instance().FindEmptyItemGrid(kBag);
+        const std::shared_ptr<GameItemGrid> destination = DataCache::Instance().FindEmptyItemGrid(Constants::EICT_Bag);
         if (!destination) {
             Tip::Show(StringConfig::GetValue(kBagFullKey), Tip::kShowTime);
             return;

@@ -1,6 +1,5 @@
 #include "gameCore/views/items/GameRoleEquipItem.h"
 
-#include "engine/base/Clock.h"
 #include "engine/base/Color.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
@@ -82,12 +81,10 @@ void GameRoleEquipItem::ShowItemPopup(const std::shared_ptr<GameItemGrid>& data)
 }
 
 void GameRoleEquipItem::OnClick(const engine::PointerEvent& /*event*/) {
-    const double now = engine::Clock::RealTime();
-    const double previous = preClickTime;
-    preClickTime = now;
+    const bool isDoubleTap = mTaps.Tap();
     // An item whose template is missing shows as an empty slot, and is handled as one.
     if (itemData && itemData->tmpl()) {
-        if (previous >= 0 && now - previous < kDoubleTapTime) {
+        if (isDoubleTap) {
             itemData->RequestUnequip();
         } else {
             ShowItemPopup(itemData);

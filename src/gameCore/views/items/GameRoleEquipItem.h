@@ -6,6 +6,7 @@
 #include "engine/input/Handlers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "gameCore/ui/DoubleTap.h"
 
 namespace engine {
 class RectNode;
@@ -26,9 +27,6 @@ class GameRoleEquipPage;
 /// item off. Outside an equipment page (the bag's own worn bag slot) it works the same without a selection.
 class GameRoleEquipItem : public engine::Component, public engine::PressHandler {
 public:
-    /// Two taps closer than this, in seconds of unscaled time, are a double tap.
-    static constexpr double kDoubleTapTime = 0.3;
-
     /// Binds a slot, or none, and shows it.
     void SetItemGridData(std::shared_ptr<GameItemGrid> data);
     void RefreshUI();
@@ -53,8 +51,7 @@ private:
     engine::Ref<engine::RectNode> mRectT;
     engine::Ref<GameRoleEquipPage> mPage;
     std::shared_ptr<GameItemGrid> itemData;
-    /// Unscaled time of the previous tap; none before the first.
-    double preClickTime = -1;
+    DoubleTap mTaps;
 
     DAVO_FIELDS(GameRoleEquipItem, itemIcon, itemCorner);
 };

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "gameCore/app/Constants.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/views/items/ItemPopupTextBuilder.h"
 
@@ -27,7 +28,7 @@ class GameRoleEquipPage : public engine::Component,
                           public IEquipSuitContent {
 public:
     /// The container of the worn equipment.
-    static constexpr std::int32_t kWornContainer = 5;
+    static constexpr std::int32_t kWornContainer = Constants::EICT_Equip;
 
     /// Binds every slot control to its worn slot; nothing before the items have come.
     void RefreshUI();

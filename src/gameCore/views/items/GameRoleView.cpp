@@ -8,14 +8,13 @@
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
 #include "gameCore/state/GameItemGrid.h"
+#include "gameCore/views/items/GameBagItem.h"
 
 namespace game {
 
 DAVO_COMPONENT(GameRoleView, GameView);
 
 namespace {
-
-constexpr std::string_view kBagItemDoubleClicked = "BagItemDoubleClicked";
 
 bool HasGuild(std::int32_t guildId) {
     return guildId != 0 && guildId != -1;
@@ -35,7 +34,7 @@ void GameRoleView::OnOpend() {
 }
 
 bool GameRoleView::OnViewEvent(std::string_view eventType, const std::any& param) {
-    if (eventType != kBagItemDoubleClicked) return false;
+    if (eventType != GameBagItem::kDoubleClickedEvent) return false;
     const auto* slot = std::any_cast<std::shared_ptr<GameItemGrid>>(&param);
     if (!slot || !*slot || (*slot)->TmplId() <= kEquipTmplIdFloor) return false;
     (*slot)->RequestEquip();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Fields.h"
+#include "gameCore/app/Constants.h"
 #include "gameCore/ui/GameView.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ namespace game {
 class GameRoleView : public GameView {
 public:
     /// Item templates above this id are equipment.
-    static constexpr std::int32_t kEquipTmplIdFloor = 9000000;
+    static constexpr std::int32_t kEquipTmplIdFloor = Constants::ITEM_ID_EQUIP_START;
 
     /// Each showing writes the head again and goes back to the first tab.
     void OnOpend() override;

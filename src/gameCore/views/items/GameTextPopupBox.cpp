@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
@@ -108,11 +107,7 @@ void GameTextPopupBox::OnUpdate() {
         DelayHide(kHideDelay);
         return;
     }
-    if (hideDelayTime <= 0) return;
-    hideDelayTime -= engine::Clock::DeltaTime();
-    if (hideDelayTime > 0) return;
-    hideDelayTime = -1;
-    Hide();
+    if (RunDownDelayedHide(hideDelayTime)) Hide();
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "gameCore/views/items/GameWareItem.h"
 
-#include "engine/base/Clock.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
 #include "engine/ui/Label.h"
@@ -9,6 +8,7 @@
 #include "gameBase/UIKit/StateImage.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/state/GameItemGrid.h"
+#include "gameCore/ui/CountText.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameWareView.h"
@@ -16,12 +16,6 @@
 namespace game {
 
 DAVO_COMPONENT(GameWareItem, gamebase::ScrollItemsViewItem);
-
-namespace {
-
-constexpr std::int32_t kSmallestShownCount = 2;
-
-}  // namespace
 
 void GameWareItem::OnCreated() {
     mParentView = GetNode().GetComponentInParents<gamebase::ScrollItemsView>();
@@ -52,8 +46,7 @@ void GameWareItem::RefreshUI() {
 }
 
 void GameWareItem::SetItemNumShow(std::int32_t num) {
-    if (!itemNum) return;
-    itemNum->SetText(num >= kSmallestShownCount ? std::to_string(num) : std::string());
+    ShowCountText(itemNum, num);
 }
 
 void GameWareItem::ShowSelect(bool isSelected) {
@@ -68,13 +61,11 @@ void GameWareItem::ShowItemPopup(std::shared_ptr<GameItemGrid> ig) {
 }
 
 void GameWareItem::OnClick(const engine::PointerEvent& /*event*/) {
-    const double now = engine::Clock::RealTime();
-    const double previous = preClickTime;
-    preClickTime = now;
+    const bool isDoubleTap = mTaps.Tap();
     const auto slot = Slot();
     if (!slot) return;
     if (!slot->IsEmpty()) {
-        if (previous >= 0 && now - previous < kDoubleTapTime) {
+        if (isDoubleTap) {
             slot->RequestPutToBag();
         } else {
             ShowItemPopup(slot);

@@ -6,6 +6,7 @@
 #include "engine/input/Handlers.h"
 #include "engine/scene/Fields.h"
 #include "gameBase/UIKit/ScrollItemsViewItem.h"
+#include "gameCore/ui/DoubleTap.h"
 
 namespace engine {
 class Label;
@@ -27,9 +28,6 @@ class GameWareView;
 /// action takes it out; a second tap soon after takes it out at once.
 class GameWareItem : public gamebase::ScrollItemsViewItem, public engine::PressHandler {
 public:
-    /// A second tap within this many seconds is a double tap.
-    static constexpr double kDoubleTapTime = 0.3;
-
     void RefreshUI();
     void ShowItemPopup(std::shared_ptr<GameItemGrid> ig);
     /// Counts below 2 show nothing.
@@ -53,8 +51,7 @@ protected:
 private:
     engine::Ref<gamebase::ScrollItemsView> mParentView;
     engine::Ref<GameWareView> mWareView;
-    /// The real time of the previous tap; none before the first.
-    double preClickTime = -1;
+    DoubleTap mTaps;
 
     DAVO_FIELDS(GameWareItem, itemIcon, selectShow, itemNum, itemCorner);
 };

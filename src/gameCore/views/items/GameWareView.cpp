@@ -8,6 +8,7 @@
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/NetManager.h"
 #include "gameCore/state/GameItemGrid.h"
+#include "gameCore/views/items/GameBagItem.h"
 #include "gameCore/views/items/GameWareItem.h"
 #include "gameProtocal/item/ItemMoves.h"
 #include "sulo.CoreModule/Format.h"
@@ -60,7 +61,7 @@ void GameWareView::OnItemChanged(std::int32_t icType, std::int32_t itemPos) {
 }
 
 bool GameWareView::OnViewEvent(std::string_view eventType, const std::any& param) {
-    if (eventType != kBagItemDoubleClicked) return false;
+    if (eventType != GameBagItem::kDoubleClickedEvent) return false;
     const auto* slot = std::any_cast<std::shared_ptr<GameItemGrid>>(&param);
     if (!slot || !*slot) return false;
     (*slot)->RequestPutToWare();

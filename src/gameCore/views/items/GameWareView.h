@@ -22,9 +22,6 @@ namespace game {
 /// the item in. It only asks: the slots change when the server's answer does.
 class GameWareView : public GameView, public DataCache::ItemListener {
 public:
-    /// The bag offers its double-tapped slot to the open views under this name.
-    static constexpr std::string_view kBagItemDoubleClicked = "BagItemDoubleClicked";
-
     void RefreshUI();
     void RefreshItem(std::int32_t itemIndex);
     void RefreshSizeInfo();

@@ -12,6 +12,7 @@
 #include "gameBase/UIKit/StateImage.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/TableText.h"
+#include "gameCore/ui/CountText.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
 
@@ -48,8 +49,7 @@ void ItemTmplImage::SetItemTmpl(std::int32_t id) {
 }
 
 void ItemTmplImage::SetItemNumShow(std::int32_t num) {
-    if (!itemNum) return;
-    itemNum->SetText(num < 2 ? std::string() : std::to_string(num));
+    ShowCountText(itemNum, num);
 }
 
 void ItemTmplImage::SetImageColor(engine::Color c) {

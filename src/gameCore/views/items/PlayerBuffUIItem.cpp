@@ -9,6 +9,7 @@
 #include "gameBase/UIKit/IconImage.h"
 #include "gameConfigs/BuffTmpl.h"
 #include "gameCore/state/GameBuffData.h"
+#include "gameCore/ui/CountText.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/views/items/BuffDetailView.h"
 
@@ -29,7 +30,7 @@ std::int32_t PlayerBuffUIItem::ShowBuffId() const {
 void PlayerBuffUIItem::RefreshUI() {
     if (!data) return;
     if (itemIcon && data->tmpl) itemIcon->SetIconId(data->tmpl->icon);
-    if (buffStack) buffStack->SetText(data->stack >= 2 ? std::to_string(data->stack) : std::string());
+    ShowCountText(buffStack, data->stack);
     RefreshBuffTime();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "gameBase/UIKit/CustomGridView.h"
+#include "gameBase/UIKit/IconImage.h"
 #include "gameBase/UIKit/SelectableButton.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameCore/views/items/GameBagItem.h"
@@ -85,6 +86,17 @@ TEST_F(BagViewTest, TheSlotCountIsRewrittenOnlyWhenItChanges) {
     EXPECT_EQ(TextOf("views/BagView/size"), "untouched");
     EXPECT_EQ(Cell(7).itemNum->Text(), "9");
     EXPECT_EQ(Cell(4).itemNum->Text(), "");
+}
+
+TEST_F(BagViewTest, AnItemWithoutItsRowShowsAnEmptyIconAndNotTheOneBeforeIt) {
+    LoadBag({Item(1, kPotion, 0)});
+    OpenBag();
+    EXPECT_EQ(Cell(0).itemIcon->iconId, 85);
+    constexpr std::int32_t kUnknown = 4242;
+    LoadBag({Item(2, kUnknown, 0)});
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("4242")));
+    EXPECT_EQ(Cell(0).itemIcon->iconId, -1);
+    EXPECT_TRUE(Cell(0).itemIcon->GetNode().IsShown());
 }
 
 TEST_F(BagViewTest, AnItemAsksBeforeItIsDroppedOrSoldWhenItDeservesIt) {

@@ -12,6 +12,7 @@
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/support/GameChannelTest.h"
 #include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/GameBagItem.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameWareItem.h"
 #include "gameCore/views/items/GameWareView.h"
@@ -189,8 +190,8 @@ TEST_F(WareViewTest, ADoubleTapTakesAnItemOutAndASlowOneDoesNotAndAnEmptySlotIsO
 TEST_F(WareViewTest, ABagItemDoubleTappedWhileOpenGoesInAndOtherEventsAreNotTaken) {
     FillContainers();
     EXPECT_FALSE(view->OnViewEvent("OtherEvent", std::any(Slot(Constants::EICT_Bag, 1))));
-    EXPECT_FALSE(view->OnViewEvent(GameWareView::kBagItemDoubleClicked, std::any(7)));
-    EXPECT_TRUE(GameUI::Instance()->viewManager->SendViewEvent(GameWareView::kBagItemDoubleClicked,
+    EXPECT_FALSE(view->OnViewEvent(GameBagItem::kDoubleClickedEvent, std::any(7)));
+    EXPECT_TRUE(GameUI::Instance()->viewManager->SendViewEvent(GameBagItem::kDoubleClickedEvent,
                                                                std::any(Slot(Constants::EICT_Bag, 1))));
     view->OnSortClicked();
     RunFrames(2);
