@@ -7,6 +7,7 @@
 #include "gameConfigs/CultivateAttribute.h"
 #include "gameConfigs/WeaponUpgrade.h"
 #include "sandbox/RoleRecord.h"
+#include "sandbox/RoleState.h"
 
 namespace sandbox::ItemRules {
 namespace {
@@ -45,9 +46,9 @@ struct Range {
 /// The attack pair that a weapon of the class raises.
 std::pair<std::int32_t, std::int32_t> AttackPairOf(std::int32_t vocation) {
     switch (vocation) {
-        case 2: return {Attribute::kMagicMin, Attribute::kMagicMax};
-        case 3: return {Attribute::kTaoMin, Attribute::kTaoMax};
-        default: return {Attribute::kAttackMin, Attribute::kAttackMax};
+        case 2: return {OwnAttribute::kMagicMin, OwnAttribute::kMagicMax};
+        case 3: return {OwnAttribute::kTaoMin, OwnAttribute::kTaoMax};
+        default: return {OwnAttribute::kAttackMin, OwnAttribute::kAttackMax};
     }
 }
 
@@ -73,28 +74,28 @@ std::vector<nolt::tagRoleAttEffect> BaseAttributesOf(const ItemTmpl& tmpl) {
             break;
         }
         case kBody:
-            pair(Attribute::kDefenceMin, Attribute::kDefenceMax, Scaled(tmpl, 2, 3, 3));
-            pair(Attribute::kMagicDefenceMin, Attribute::kMagicDefenceMax, Scaled(tmpl, 1, 4, 2));
+            pair(OwnAttribute::kDefenceMin, OwnAttribute::kDefenceMax, Scaled(tmpl, 2, 3, 3));
+            pair(OwnAttribute::kMagicDefenceMin, OwnAttribute::kMagicDefenceMax, Scaled(tmpl, 1, 4, 2));
             break;
         case kHelmet:
-        case kFeet: pair(Attribute::kDefenceMin, Attribute::kDefenceMax, Scaled(tmpl, 1, 4, 2)); break;
+        case kFeet: pair(OwnAttribute::kDefenceMin, OwnAttribute::kDefenceMax, Scaled(tmpl, 1, 4, 2)); break;
         case kWrist1:
-            pair(Attribute::kDefenceMin, Attribute::kDefenceMax, Scaled(tmpl, 0, 5, 1));
-            pair(Attribute::kAttackMin, Attribute::kAttackMax, Scaled(tmpl, 0, 6, 1));
+            pair(OwnAttribute::kDefenceMin, OwnAttribute::kDefenceMax, Scaled(tmpl, 0, 5, 1));
+            pair(OwnAttribute::kAttackMin, OwnAttribute::kAttackMax, Scaled(tmpl, 0, 6, 1));
             break;
-        case kFinger1: pair(Attribute::kAttackMin, Attribute::kAttackMax, Scaled(tmpl, 1, 4, 2)); break;
+        case kFinger1: pair(OwnAttribute::kAttackMin, OwnAttribute::kAttackMax, Scaled(tmpl, 1, 4, 2)); break;
         case kNeck:
-            pair(Attribute::kMagicMin, Attribute::kMagicMax, Scaled(tmpl, 1, 4, 2));
-            attributes.push_back({Attribute::kMaxHp, 10 * (quality + 1)});
+            pair(OwnAttribute::kMagicMin, OwnAttribute::kMagicMax, Scaled(tmpl, 1, 4, 2));
+            attributes.push_back({OwnAttribute::kMaxHp, 10 * (quality + 1)});
             break;
-        case kWaist: attributes.push_back({Attribute::kMaxHp, 15 * (quality + 1) + tmpl.level}); break;
+        case kWaist: attributes.push_back({OwnAttribute::kMaxHp, 15 * (quality + 1) + tmpl.level}); break;
         default: break;
     }
     // Fine pieces add health, and the finest a chance of critical hits, in hundredths of a percent.
     if (quality >= 2 && tmpl.equip_position != kWaist && tmpl.equip_position != kHair) {
-        attributes.push_back({Attribute::kMaxHp, 10 * quality});
+        attributes.push_back({OwnAttribute::kMaxHp, 10 * quality});
     }
-    if (quality >= 4) attributes.push_back({Attribute::kCritRate, 100 * (quality - 3)});
+    if (quality >= 4) attributes.push_back({OwnAttribute::kCritRate, 100 * (quality - 3)});
     return attributes;
 }
 
@@ -136,11 +137,11 @@ std::optional<StoredItem> Make(std::int32_t tmpl, std::int16_t count, std::int64
     // The two highest qualities come with special attributes: swifter blows, and at the top keener ones too.
     if (row->quality >= kFirstSpecialQuality) {
         spec.sBestAtt.n16BestAttId[0] = kSwiftBlows;
-        spec.sBestAtt.BestAttr[0] = {Attribute::kAttackMax, 2 * row->quality};
+        spec.sBestAtt.BestAttr[0] = {OwnAttribute::kAttackMax, 2 * row->quality};
     }
     if (row->quality > kFirstSpecialQuality) {
         spec.sBestAtt.n16BestAttId[1] = kKeenBlows;
-        spec.sBestAtt.BestAttr[1] = {Attribute::kCritRate, 300};
+        spec.sBestAtt.BestAttr[1] = {OwnAttribute::kCritRate, 300};
     }
     spec.nRating = Rating(*row, spec);
     made.equip = spec;
@@ -150,12 +151,12 @@ std::optional<StoredItem> Make(std::int32_t tmpl, std::int16_t count, std::int64
 std::int32_t Rating(const ItemTmpl& tmpl, const nolt::tagEquipSpec& spec) {
     std::map<std::int32_t, std::int32_t> sums;
     AddAttributes(tmpl, spec, sums);
-    const std::int32_t attack = std::max({Average(sums, Attribute::kAttackMin, Attribute::kAttackMax),
-                                          Average(sums, Attribute::kMagicMin, Attribute::kMagicMax),
-                                          Average(sums, Attribute::kTaoMin, Attribute::kTaoMax)});
-    const std::int32_t defence = Average(sums, Attribute::kDefenceMin, Attribute::kDefenceMax) +
-                                 Average(sums, Attribute::kMagicDefenceMin, Attribute::kMagicDefenceMax);
-    const auto hp = sums.find(Attribute::kMaxHp);
+    const std::int32_t attack = std::max({Average(sums, OwnAttribute::kAttackMin, OwnAttribute::kAttackMax),
+                                          Average(sums, OwnAttribute::kMagicMin, OwnAttribute::kMagicMax),
+                                          Average(sums, OwnAttribute::kTaoMin, OwnAttribute::kTaoMax)});
+    const std::int32_t defence = Average(sums, OwnAttribute::kDefenceMin, OwnAttribute::kDefenceMax) +
+                                 Average(sums, OwnAttribute::kMagicDefenceMin, OwnAttribute::kMagicDefenceMax);
+    const auto hp = sums.find(OwnAttribute::kMaxHp);
     const std::int32_t luck = static_cast<std::int8_t>(spec.byLuck);
     return 3 * attack + 2 * defence + (hp == sums.end() ? 0 : hp->second / 10) + 5 * luck +
            10 * std::clamp(tmpl.quality, 0, 6) + std::max(tmpl.level, 0);
@@ -208,7 +209,7 @@ void AddAttributes(const ItemTmpl& tmpl, const nolt::tagEquipSpec& spec, std::ma
     };
     std::ranges::for_each(spec.EquipAttitionalAtt, add);
     for (const auto& entry : spec.sBestAtt.BestAttr) {
-        if (entry.nValue < Attribute::kApart) add(entry);
+        if (entry.nValue < ItemRules::kApartBonus) add(entry);
     }
     const auto key = tmpl.strengthenId > 0 ? tmpl.UpgradeKey(spec.nLevel) : std::nullopt;
     const WeaponUpgrade* upgrade = key ? WeaponUpgrade::Find(*key) : nullptr;

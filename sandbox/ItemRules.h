@@ -49,23 +49,8 @@ inline constexpr std::int32_t kSkillBook = 8;
 /// Luck on a weapon runs from a curse of this size to luck of this size.
 inline constexpr std::int32_t kMostLuck = 9;
 
-/// Attribute types that the rules add up for the figure and the fight.
-struct Attribute {
-    static constexpr std::int32_t kMaxHp = 8;
-    static constexpr std::int32_t kDefenceMin = 12;
-    static constexpr std::int32_t kDefenceMax = 13;
-    static constexpr std::int32_t kMagicDefenceMin = 14;
-    static constexpr std::int32_t kMagicDefenceMax = 15;
-    static constexpr std::int32_t kCritRate = 19;
-    static constexpr std::int32_t kAttackMin = 33;
-    static constexpr std::int32_t kAttackMax = 34;
-    static constexpr std::int32_t kMagicMin = 35;
-    static constexpr std::int32_t kMagicMax = 36;
-    static constexpr std::int32_t kTaoMin = 37;
-    static constexpr std::int32_t kTaoMax = 38;
-    /// Bonuses of this size or more are kept apart from the base attribute of the same type.
-    static constexpr std::int32_t kApart = 1'000'000;
-};
+/// Bonuses of this size or more are kept apart from the base attribute of the same type.
+inline constexpr std::int32_t kApartBonus = 1'000'000;
 
 /// A new item of the template with `count` in its stack (which may be more than one stack holds), made now: equipment
 /// gets its base attributes, rating, durability and gem holes. Nothing for a template that the tables lack.

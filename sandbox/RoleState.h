@@ -14,7 +14,19 @@ struct OwnAttribute {
     static constexpr std::int32_t kHp = 9;
     static constexpr std::int32_t kMaxMp = 10;
     static constexpr std::int32_t kMp = 11;
+    // The attributes that worn pieces add up to.
+    static constexpr std::int32_t kDefenceMin = 12;
+    static constexpr std::int32_t kDefenceMax = 13;
+    static constexpr std::int32_t kMagicDefenceMin = 14;
+    static constexpr std::int32_t kMagicDefenceMax = 15;
+    static constexpr std::int32_t kCritRate = 19;
     static constexpr std::int32_t kSpeed = 29;
+    static constexpr std::int32_t kAttackMin = 33;
+    static constexpr std::int32_t kAttackMax = 34;
+    static constexpr std::int32_t kMagicMin = 35;
+    static constexpr std::int32_t kMagicMax = 36;
+    static constexpr std::int32_t kTaoMin = 37;
+    static constexpr std::int32_t kTaoMax = 38;
     static constexpr std::int32_t kBagGrid = 95;
     static constexpr std::int32_t kWareGrid = 96;
     static constexpr std::int32_t kMaxBagWeight = 97;

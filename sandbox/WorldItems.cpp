@@ -21,7 +21,6 @@ namespace {
 using namespace nolt;
 using game::data::config::ItemTmpl;
 using Refusal = ItemRefusal;
-using Attribute = ItemRules::Attribute;
 using ItemRules::kBag;
 using ItemRules::kWare;
 using ItemRules::kWorn;
@@ -40,9 +39,9 @@ constexpr std::int32_t kNoTarget = -1;
 /// The attack pair of the class, which its own strength raises.
 std::pair<std::int32_t, std::int32_t> ClassAttackPair(std::int32_t classType) {
     switch (classType) {
-        case 2: return {Attribute::kMagicMin, Attribute::kMagicMax};
-        case 3: return {Attribute::kTaoMin, Attribute::kTaoMax};
-        default: return {Attribute::kAttackMin, Attribute::kAttackMax};
+        case 2: return {OwnAttribute::kMagicMin, OwnAttribute::kMagicMax};
+        case 3: return {OwnAttribute::kTaoMin, OwnAttribute::kTaoMax};
+        default: return {OwnAttribute::kAttackMin, OwnAttribute::kAttackMax};
     }
 }
 
@@ -88,7 +87,7 @@ Vitals World::PlayerVitals(const Player& player) {
     Vitals vitals = VitalsOf(player.role.classType, player.role.level);
     if (!player.bag) return vitals;
     const auto worn = player.bag->WornAttributes();
-    if (const auto hp = worn.find(Attribute::kMaxHp); hp != worn.end()) vitals.maxHp += hp->second;
+    if (const auto hp = worn.find(OwnAttribute::kMaxHp); hp != worn.end()) vitals.maxHp += hp->second;
     return vitals;
 }
 
@@ -98,7 +97,7 @@ std::map<std::int32_t, std::int32_t> World::AttributesOf(const Player& player) {
     const std::int32_t strength = Combat::RoleAttack(player.role.classType, player.role.level);
     attributes[low] += strength;
     attributes[high] += strength;
-    attributes[Attribute::kMaxHp] = PlayerVitals(player).maxHp;
+    attributes[OwnAttribute::kMaxHp] = PlayerVitals(player).maxHp;
     return attributes;
 }
 

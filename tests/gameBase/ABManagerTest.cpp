@@ -56,10 +56,7 @@ protected:
     std::vector<std::string> Heard() { return std::exchange(asker.heard, {}); }
 
     /// Frames until no task runs.
-    void FinishTasks() {
-        for (int frame = 0; frame < 10 && manager.LoadingTaskCount() > 0; ++frame) Frames();
-        ASSERT_EQ(manager.LoadingTaskCount(), 0U);
-    }
+    void FinishTasks() { ASSERT_TRUE(FramesUntilLoaded()); }
 
     Asker asker;
     ABManager& manager = ABManager::Instance();

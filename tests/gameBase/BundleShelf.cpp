@@ -1,7 +1,9 @@
 #include "gameBase/BundleShelf.h"
 
 #include "engine/assets/BundleWriter.h"
+#include "engine/scene/Node.h"
 #include "gameBase/ABConfigPath.h"
+#include "gameBase/ABManager.h"
 #include "sulo.CoreModule/Files.h"
 #include "sulo.CoreModule/Format.h"
 
@@ -57,6 +59,27 @@ void BundleShelf::Save(const std::vector<std::string>& names) {
 
 void BundleShelf::SaveManifest(const std::vector<std::string>& names) {
     WriteFile(ABConfigPath::GetDefaultSaveManifestFilePath(), ManifestBundleOf(names));
+}
+
+void BundleShelf::ShipToGame(const std::vector<std::string>& names) {
+    Ship(names);
+    ABManager::Instance().TryInitLoader();
+    ABManager::Instance().TryUseStreamingAssetsManifest();
+}
+
+bool BundleShelf::FramesUntilLoaded() {
+    constexpr int kMostFrames = 10;
+    const ABManager& manager = ABManager::Instance();
+    for (int frame = 0; frame < kMostFrames && manager.LoadingTaskCount() > 0; ++frame) Frames();
+    return manager.LoadingTaskCount() == 0;
+}
+
+std::vector<std::string> BundleShelf::LiveChildNames(const engine::Node& node) {
+    std::vector<std::string> names;
+    for (const auto& child : node.Children()) {
+        if (!child->IsAboutToBeDestroyed()) names.push_back(child->Name());
+    }
+    return names;
 }
 
 void BundleShelf::Frames(int count) {

@@ -41,6 +41,8 @@ protected:
 
     /// Writes the files into the package, with the shipped manifest of these names.
     void Ship(const std::vector<std::string>& names);
+    /// Ships them and lets the game's bundle manager load from the package.
+    void ShipToGame(const std::vector<std::string>& names);
     /// Writes the files into the save folder.
     void Save(const std::vector<std::string>& names);
     /// Writes the default saved manifest.
@@ -49,6 +51,10 @@ protected:
     /// Frames in which every bundle and asset request that is running finishes.
     void Frames(int count = 1);
     void Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds / kFrame))); }
+    /// Frames until the game's bundle manager runs no load, ten at most; true when it got there.
+    bool FramesUntilLoaded();
+    /// The names of the node's children that outlive this frame, in their order.
+    static std::vector<std::string> LiveChildNames(const engine::Node& node);
 
     test::TempFolder folder;
     engine::Device device;

@@ -24,8 +24,6 @@ using game::DataCache;
 using game::data::config::ItemTmpl;
 namespace ItemRules = sandbox::ItemRules;
 
-constexpr sandbox::Point kSquare{15.36F, 12.16F};
-constexpr std::int32_t kTown = 1;
 constexpr int kActions = 400;
 
 /// One slot as either side holds it: what the client's views show of an item.

@@ -19,6 +19,10 @@ namespace test {
 
 using Sent = std::vector<std::pair<std::int32_t, sulo::Bytes>>;
 
+/// The town's square, where the tests put their roles, and the town's map.
+constexpr sandbox::Point kSquare{15.36F, 12.16F};
+constexpr std::int32_t kTown = 1;
+
 /// The messages of one kind among those sent, in their order.
 template <sulo::DataObject T>
 std::vector<T> Of(const Sent& sent) {

@@ -29,8 +29,6 @@ using game::data::config::MapFile;
 namespace Combat = sandbox::Combat;
 
 // An open square of the town, with room around it, and the field's southern meadow.
-constexpr sandbox::Point kSquare{15.36F, 12.16F};
-constexpr std::int32_t kTown = 1;
 constexpr std::int32_t kGoblin = 101;
 constexpr std::int32_t kWarden = 108;
 

@@ -27,8 +27,6 @@ using sandbox::ItemRefusal;
 using testing::HasSubstr;
 namespace ItemRules = sandbox::ItemRules;
 
-constexpr sandbox::Point kSquare{15.36F, 12.16F};
-constexpr std::int32_t kTown = 1;
 constexpr std::int32_t kMinorHealing = 1001;
 constexpr std::int32_t kFlask = 1006;
 constexpr std::int32_t kSapphire = 1301;
@@ -91,8 +89,8 @@ TEST_F(WorldItemsTest, ANewRoleWearsItsClassKitAndKeepsEveryItemAcrossARestart) 
     EXPECT_EQ(looks[tagEquipDisplay::EAE_RWeapon].dw_data_id, kTrainingSword);
     EXPECT_EQ(looks[tagEquipDisplay::EAE_Upper].dw_data_id, kPlateCuirass);
     EXPECT_EQ(looks[tagEquipDisplay::EAE_Hair].dw_data_id, kHair);
-    EXPECT_GT(att.nAtt[ItemRules::Attribute::kAttackMax], att.nAtt[ItemRules::Attribute::kAttackMin]);
-    EXPECT_GT(att.nAtt[ItemRules::Attribute::kDefenceMin], 0);
+    EXPECT_GT(att.nAtt[sandbox::OwnAttribute::kAttackMax], att.nAtt[sandbox::OwnAttribute::kAttackMin]);
+    EXPECT_GT(att.nAtt[sandbox::OwnAttribute::kDefenceMin], 0);
 
     // A change, then the role leaves and the server starts again over the same store.
     EXPECT_THAT(Command("Ayla", "item 1301 3 to=ware"), HasSubstr("in the ware"));
@@ -143,7 +141,7 @@ TEST_F(WorldItemsTest, WearingAnswersFirstThenMovesAndShowsTheNewLookToEveryoneA
     const auto attributes = Of<NET_SIS_mutiple_role_att_change>(sent);
     ASSERT_EQ(attributes.size(), 1u);
     const auto defence =
-        std::ranges::find(attributes[0].value, ItemRules::Attribute::kDefenceMax, &tagRoleAttValue::eType);
+        std::ranges::find(attributes[0].value, sandbox::OwnAttribute::kDefenceMax, &tagRoleAttValue::eType);
     ASSERT_NE(defence, attributes[0].value.end()) << "the heavier mail defends better";
     EXPECT_FALSE(Of<NET_SIS_bag_weight>(sent).empty());
 

@@ -25,8 +25,6 @@ using testing::FieldsAre;
 using testing::HasSubstr;
 namespace Skills = sandbox::Skills;
 
-constexpr sandbox::Point kSquare{15.36F, 12.16F};
-constexpr std::int32_t kTown = 1;
 constexpr std::int32_t kGoblin = 101;
 constexpr std::int32_t kWarden = 108;
 constexpr std::int32_t kCleave = 10;
@@ -311,7 +309,7 @@ TEST_F(WorldRolesTest, AnotherRolesEquipmentIsShownForPlayersAndSimulatedOnesAnd
     const auto stroller = aylaLink->Taken<NET_SIS_get_remote_role_equip_info>().at(0);
     EXPECT_EQ(stroller.nLevel, 18);
     EXPECT_EQ(stroller.sEquip.size(), 9u) << "eight pieces and the hair";
-    EXPECT_GT(stroller.nAtt.at(sandbox::ItemRules::Attribute::kDefenceMin), 0) << "the armour's defence counts";
+    EXPECT_GT(stroller.nAtt.at(sandbox::OwnAttribute::kDefenceMin), 0) << "the armour's defence counts";
     EXPECT_TRUE(std::ranges::any_of(
         stroller.sEquip, [](const tagEquipViewInfo& piece) { return piece.dw_data_id == 9110101 && piece.nPos == 0; }));
     // The figure in view wears the same.

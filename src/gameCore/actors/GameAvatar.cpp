@@ -66,25 +66,6 @@ void TakeLayer(engine::Node& node, engine::Layer layer) {
 
 DAVO_COMPONENT(GameAvatar, engine::Component);
 
-std::unique_ptr<GameAvatar::LoadObjectCallback> GameAvatar::LoadObjectCallback::Acquire(GameAvatar& avatar,
-                                                                                        std::uint8_t replacementPos,
-                                                                                        std::int32_t replacementId) {
-    auto callback = std::make_unique<LoadObjectCallback>();
-    callback->avatar = &avatar;
-    callback->replacementPos = replacementPos;
-    callback->replacementId = replacementId;
-    callback->request = avatar.mRequests.at(replacementPos);
-    return callback;
-}
-
-void GameAvatar::LoadObjectCallback::Invoke(engine::Node* go) {
-    if (!avatar) {
-        gamebase::ABObjectPool::Instance().TryRecycleOrDestory(go);
-        return;
-    }
-    avatar->OnReplacementObjectLoadOk(go, *this);
-}
-
 void GameAvatar::SetAfterImageHandler(AfterImageHandler handler) {
     afterImages() = std::move(handler);
 }
@@ -189,7 +170,7 @@ bool GameAvatar::TryUpdateReplacement(std::uint8_t pos) {
 
     ++mRequests[pos];
     gamebase::ABObjectPool::Instance().Load(sulo::Format(kUnitBundle, wanted), std::to_string(wanted),
-                                            LoadObjectCallback::Acquire(*this, pos, wanted));
+                                            LoadObjectCallback::Acquire(*this, pos, wanted, mRequests[pos]));
     return true;
 }
 

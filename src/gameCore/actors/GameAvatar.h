@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "gameBase/ABObjectPool.h"
+#include "gameCore/actors/AvatarPartLoad.h"
 #include "gameCore/actors/GameAvatarData.h"
 #include "gameCore/world/CDirection.h"
 
@@ -62,20 +63,8 @@ public:
     enum class PlayingState : std::int8_t { error = -1, outState = 0, inState = 1 };
 
     /// The request of one layer object from the object pool. It is dropped with its avatar.
-    class LoadObjectCallback final : public gamebase::ABObjectPool::ILoadObjectCallback {
-    public:
-        static std::unique_ptr<LoadObjectCallback> Acquire(GameAvatar& avatar, std::uint8_t replacementPos,
-                                                           std::int32_t replacementId);
-
-        void Invoke(engine::Node* go) override;
-        bool IsWanted() const override { return static_cast<bool>(avatar); }
-
-        engine::Ref<GameAvatar> avatar;
-        std::uint8_t replacementPos = 0;
-        std::int32_t replacementId = 0;
-        /// Which of the position's requests this is: only the latest may fill it.
-        std::uint32_t request = 0;
-    };
+    /// The request of one part from the object pool. It is dropped with its avatar.
+    using LoadObjectCallback = AvatarPartLoad<GameAvatar>;
 
     /// Takes an after-image of the body sprite at a world position. The world's overlay installs one.
     using AfterImageHandler = engine::Callback<void(const engine::SpriteRenderer& body, engine::Vec3 worldPosition)>;
@@ -142,6 +131,7 @@ public:
 private:
     using Slots = std::array<std::int32_t, kAvatarReplacementNum>;
 
+    friend LoadObjectCallback;
     void OnReplacementObjectLoadOk(engine::Node* go, const LoadObjectCallback& request);
     void SetReplacementObject(int pos, engine::Node* node);
     void ReleaseReplacement(int pos);

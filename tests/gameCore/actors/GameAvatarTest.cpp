@@ -43,9 +43,7 @@ protected:
             names.push_back(sulo::Format("units/{0}", id));
             Define(names.back(), {}, test::FigureShelf::FigureAssets(std::to_string(id)));
         }
-        Ship(names);
-        bundles.TryInitLoader();
-        bundles.TryUseStreamingAssetsManifest();
+        ShipToGame(names);
         GameAvatar::LoadConfig();
         ItemTmpl::AddConfigsByJson(kItems);
     }
@@ -54,18 +52,12 @@ protected:
 
     /// Frames until every layer that was asked for has arrived.
     void Arrive() {
-        for (int frame = 0; frame < 10 && bundles.LoadingTaskCount() > 0; ++frame) Frames();
+        FramesUntilLoaded();
         Frames();
     }
 
     /// The names of the layer objects that hang under the figure.
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> names;
-        for (const auto& child : avatar.GetNode().Children()) {
-            if (!child->IsAboutToBeDestroyed()) names.push_back(child->Name());
-        }
-        return names;
-    }
+    std::vector<std::string> Shown() const { return LiveChildNames(avatar.GetNode()); }
 
     static engine::Animator& AnimatorOf(engine::Node* layer) { return *layer->GetComponent<engine::Animator>(); }
     static bool Plays(engine::Node* layer, std::string_view state) {

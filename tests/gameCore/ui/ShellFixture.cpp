@@ -44,14 +44,14 @@ constexpr std::string_view kShell = R"({
   ]
 })";
 
+}  // namespace
+
 AppGUI& MakeShell() {
     StringConfig::Clear();
     AppGUI* shell = AppGUI::CreateInstance(engine::Template("appgui", kShell));
     if (!shell) throw std::logic_error("no shell");
     return *shell;
 }
-
-}  // namespace
 
 ShellFixture::ShellFixture() : shell(MakeShell()) {}
 

@@ -6,6 +6,9 @@
 
 namespace game::test {
 
+/// A shell with one of each view, made of the plain widgets that the views look for, and an empty string table.
+AppGUI& MakeShell();
+
 /// A shell with one of each view, made of the plain widgets that the views look for, over real bundle files that a
 /// test may define. The string table is empty.
 class ShellFixture : public gamebase::BundleShelf {

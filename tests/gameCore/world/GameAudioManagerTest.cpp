@@ -26,9 +26,7 @@ protected:
         Define("audio/scene_move", {}, {Clip("scene_move")});
         Define("audio/scene_lowhp", {}, {Clip("scene_lowhp")});
         Define("audio/scene_mute");
-        Ship({"audio/skill_fire", "audio/scene_move", "audio/scene_lowhp", "audio/scene_mute"});
-        bundles.TryInitLoader();
-        bundles.TryUseStreamingAssetsManifest();
+        ShipToGame({"audio/skill_fire", "audio/scene_move", "audio/scene_lowhp", "audio/scene_mute"});
         AddRoot("camera").AddComponent<engine::AudioListener>();
         EXPECT_EQ(sound.AudioEffectVolume(), GameAudioManager::kDefaultAudioEffectVolume);
         sound.SetAudioEffectVolume(50);
@@ -41,10 +39,7 @@ protected:
     }
 
     /// Frames until every requested clip has arrived.
-    void Arrive() {
-        for (int frame = 0; frame < 10 && bundles.LoadingTaskCount() > 0; ++frame) Frames();
-        EXPECT_EQ(bundles.LoadingTaskCount(), 0U);
-    }
+    void Arrive() { EXPECT_TRUE(FramesUntilLoaded()); }
 
     IVec2 PeakOf(const std::function<void()>& action) { return peaks.PeakOf(action); }
 

@@ -27,9 +27,7 @@ protected:
         Define("effects/101", {}, {Effect("101", "")});
         Define("effects/120", {}, {Effect("120", "")});
         Define("effects/130", {}, {Effect("other", "")});
-        Ship({"effects/110", "effects/101", "effects/120", "effects/130"});
-        gamebase::ABManager::Instance().TryInitLoader();
-        gamebase::ABManager::Instance().TryUseStreamingAssetsManifest();
+        ShipToGame({"effects/110", "effects/101", "effects/120", "effects/130"});
         host.GetNode().SetLocalPosition({0, 0, 0});
         host.uid = 7;
         target.GetNode().SetLocalPosition({3, 0, 0});

@@ -57,9 +57,7 @@ protected:
             {"id": 2, "name": "Odd draught", "quality": 9, "modeId": 540}]})");
         Define("items/501", {}, {TemplateNamed("501")});
         Define("items/540", {}, {TemplateNamed("540")});
-        Ship({"items/501", "items/540"});
-        gamebase::ABManager::Instance().TryInitLoader();
-        gamebase::ABManager::Instance().TryUseStreamingAssetsManifest();
+        ShipToGame({"items/501", "items/540"});
         AddRoot("gamestatic").AddComponent<HeadTextPool>();
         ServerTime::Instance() = ServerTime();
         player.uid = kPlayerId;

@@ -27,24 +27,6 @@ std::size_t OrderOf(int pos) {
 
 }  // namespace
 
-std::unique_ptr<UIRoleAvatar::LoadObjectCallback> UIRoleAvatar::LoadObjectCallback::Acquire(
-    UIRoleAvatar& avatar, std::uint8_t replacementPos, std::int32_t replacementId) {
-    auto callback = std::make_unique<LoadObjectCallback>();
-    callback->avatar = &avatar;
-    callback->replacementPos = replacementPos;
-    callback->replacementId = replacementId;
-    callback->request = avatar.mRequests.at(replacementPos);
-    return callback;
-}
-
-void UIRoleAvatar::LoadObjectCallback::Invoke(engine::Node* go) {
-    if (!avatar) {
-        if (go) gamebase::ABObjectPool::Instance().TryRecycleOrDestory(go);
-        return;
-    }
-    avatar->OnReplacementObjectLoadOk(go, *this);
-}
-
 void UIRoleAvatar::OnCreated() {
     mTrans = &GetNode();
 }
@@ -117,7 +99,7 @@ bool UIRoleAvatar::TryUpdateReplacement(std::uint8_t pos) {
     ++mRequests[pos];
     const std::string name = std::to_string(wanted);
     gamebase::ABObjectPool::Instance().Load(sulo::Format(kPartBundle, wanted), name,
-                                            LoadObjectCallback::Acquire(*this, pos, wanted));
+                                            LoadObjectCallback::Acquire(*this, pos, wanted, mRequests[pos]));
     return true;
 }
 

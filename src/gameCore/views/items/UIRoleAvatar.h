@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "gameBase/ABObjectPool.h"
+#include "gameCore/actors/AvatarPartLoad.h"
 #include "gameProtocal/role/Avatar.h"
 
 namespace engine {
@@ -36,20 +37,8 @@ public:
     static constexpr std::array<std::int32_t, 12> kShowDisplayOrderConfig{1, 0, 6, 3, 4, 5, 2, 7, 8, 9, 10, 11};
 
     /// The request of one part from the object pool. It is dropped with its avatar.
-    class LoadObjectCallback final : public gamebase::ABObjectPool::ILoadObjectCallback {
-    public:
-        static std::unique_ptr<LoadObjectCallback> Acquire(UIRoleAvatar& avatar, std::uint8_t replacementPos,
-                                                           std::int32_t replacementId);
-
-        void Invoke(engine::Node* go) override;
-        bool IsWanted() const override { return static_cast<bool>(avatar); }
-
-        engine::Ref<UIRoleAvatar> avatar;
-        std::uint8_t replacementPos = 0;
-        std::int32_t replacementId = 0;
-        /// Which of the position's requests this is: only the latest may fill it.
-        std::uint32_t request = 0;
-    };
+    /// The request of one part from the object pool. It is dropped with its avatar.
+    using LoadObjectCallback = AvatarPartLoad<UIRoleAvatar>;
 
     /// The role's sex and the eight display records of its equipment.
     void Setup(std::uint8_t sex, const nolt::tagAvatarEquipBase& avatarEquipBase);

@@ -7,33 +7,16 @@
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/state/PlayerSetting.h"
-#include "gameCore/ui/AppGUI.h"
 #include "gameCore/ui/GameTextRecord.h"
 #include "gameCore/ui/GameTextRecords.h"
 #include "gameCore/ui/GameUIWorldLink.h"
 #include "gameCore/ui/MessageBoxView.h"
-#include "gameCore/ui/TippingView.h"
+#include "gameCore/ui/ShellFixture.h"
 #include "gameProtocal/item/BagContents.h"
 
 namespace game::test {
 
 namespace {
-
-constexpr std::string_view kShell = R"({
-  "components": [{ "component": "AppGUI" }],
-  "children": [
-    { "name": "messageBox", "shown": false, "rect": {}, "components": [{ "component": "MessageBoxView" }],
-      "children": [
-        { "name": "Content", "rect": {}, "components": [{ "component": "Label" }] },
-        { "name": "okBtn", "rect": {}, "components": [{ "component": "Button" }],
-          "children": [{ "name": "caption", "rect": {}, "components": [{ "component": "Label" }] }] },
-        { "name": "cancelBtn", "rect": {}, "components": [{ "component": "Button" }],
-          "children": [{ "name": "caption", "rect": {}, "components": [{ "component": "Label" }] }] }
-      ] },
-    { "name": "tip", "shown": false, "rect": {}, "components": [{ "component": "TippingView" }],
-      "children": [{ "name": "text", "rect": {}, "components": [{ "component": "Label" }] }] }
-  ]
-})";
 
 constexpr std::string_view kRoot = R"({
   "components": [{ "component": "GameUI", "fields": {
@@ -127,13 +110,10 @@ constexpr std::string_view kTexts =
 ItemViewsFixture::ItemViewsFixture() {
     DataCache::ClearInstance();
     PlayerSetting::Instance() = PlayerSetting();
-    StringConfig::Clear();
+    shell = &MakeShell().GetNode();
     StringConfig::LoadFromFile(kTexts);
     data::config::ItemTmpl::AddConfigsByJson(kItems);
     ConnectChannel();
-    AppGUI* made = AppGUI::CreateInstance(engine::Template("appgui", kShell));
-    if (!made) throw std::logic_error("no shell");
-    shell = &made->GetNode();
     GameUI::CreateInstance(engine::Template("gameui", kRoot));
     root = GameUI::Instance();
     GameWorldUI::Install(std::make_shared<GameUIWorldLink>());

@@ -297,9 +297,7 @@ protected:
         Define("global/icons/item", {},
                {{engine::AssetKind::Texture, "sheet", sheet},
                 {engine::AssetKind::Sprite, "99", R"({"texture": "sheet"})"}});
-        Ship({"global/icons/item"});
-        gamebase::ABManager::Instance().TryInitLoader();
-        gamebase::ABManager::Instance().TryUseStreamingAssetsManifest();
+        ShipToGame({"global/icons/item"});
 
         auto& node = Find("Canvas").AddChild<engine::RectNode>("reward");
         node.SetLayout(engine::RectNode::Layout::At(Vec2(0), Vec2(300, 300), Vec2(64)));

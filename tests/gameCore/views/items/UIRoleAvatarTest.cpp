@@ -50,27 +50,19 @@ protected:
             names.push_back(sulo::Format("uiavatar/{0}", id));
             Define(names.back(), {}, {TemplateNamed(std::to_string(id))});
         }
-        Ship(names);
-        bundles.TryInitLoader();
-        bundles.TryUseStreamingAssetsManifest();
+        ShipToGame(names);
         ItemTmpl::AddConfigsByJson(kItems);
     }
 
     ~UIRoleAvatarTest() override { ItemTmpl::ClearConfigs(); }
 
     void Arrive() {
-        for (int frame = 0; frame < 10 && bundles.LoadingTaskCount() > 0; ++frame) Frames();
+        FramesUntilLoaded();
         Frames();
     }
 
     /// The names of the children of the doll, in their order.
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> names;
-        for (const auto& child : avatar.GetNode().Children()) {
-            if (!child->IsAboutToBeDestroyed()) names.push_back(child->Name());
-        }
-        return names;
-    }
+    std::vector<std::string> Shown() const { return LiveChildNames(avatar.GetNode()); }
 
     gamebase::ABManager& bundles = gamebase::ABManager::Instance();
     UIRoleAvatar& avatar = AddRoot("doll").AddComponent<UIRoleAvatar>();
