@@ -88,6 +88,8 @@ void AddCombatRows(DispatchTable& table);
 void AddLootRows(DispatchTable& table);
 /// The own team: its members and where they are.
 void AddTeamRows(DispatchTable& table);
+/// The role's quests and the results of posthouse journeys.
+void AddQuestRows(DispatchTable& table);
 
 /// Every family's rows, made once.
 const DispatchTable& GameRows();
