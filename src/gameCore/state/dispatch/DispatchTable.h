@@ -66,7 +66,7 @@ void AddRoleRows(DispatchTable& table);
 void AddMoneyRows(DispatchTable& table);
 /// The names of roles and guilds, and stall titles.
 void AddNameRows(DispatchTable& table);
-/// Announcements.
+/// Chat lines, the items linked in them, and announcements.
 void AddChatRows(DispatchTable& table);
 /// The units in view and what they do, and the map's triggers.
 void AddWorldRows(DispatchTable& table);
