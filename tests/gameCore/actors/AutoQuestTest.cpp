@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ constexpr std::int32_t kGhostHunt = 106;  // ghosts, that live nowhere known
 // Monster templates besides those of the combat fixture.
 constexpr std::int32_t kSpider = 12;
 constexpr std::int32_t kGuard = 50;
+constexpr std::int32_t kHermit = 51;
 
 constexpr std::string_view kQuestMonsters = R"({"data": [
     {"id": 12, "name": "Spider", "type": 1, "type2": 1, "monsterPointId": [1, 15, 6]},
@@ -135,6 +137,12 @@ TEST_F(AutoQuestTest, AGiverFarOffIsWalkedToFirst) {
 TEST_F(AutoQuestTest, AGiverOnAnotherMapIsTravelledToByItsPosthouseOrElseTheQuestStopsWithATip) {
     auto& p = Enter(CenterOf(10, 20));
     ConnectChannel();
+    Start(kLostGreet);
+    Run(1);
+    EXPECT_THAT(TakeTips(), ElementsAre("Nobody knows where to find them"));
+    EXPECT_TRUE(Quest().IsPausing());
+    EXPECT_EQ(p.prePosthouseTeleportTime, std::numeric_limits<double>::lowest());
+
     Start(kFarGreet);
     Step();
     const auto journey = Journey();
@@ -144,12 +152,16 @@ TEST_F(AutoQuestTest, AGiverOnAnotherMapIsTravelledToByItsPosthouseOrElseTheQues
     EXPECT_TRUE(Quest().IsPausing());
     EXPECT_THAT(TakeTips(), IsEmpty());
 
-    const double askedAt = p.prePosthouseTeleportTime;
-    Start(kLostGreet);
-    Run(1);
-    EXPECT_THAT(TakeTips(), ElementsAre("Nobody knows where to find them"));
-    EXPECT_TRUE(Quest().IsPausing());
-    EXPECT_EQ(p.prePosthouseTeleportTime, askedAt);
+    // The journey ends on this map, beside the hermit: after a moment to look around, the dialog opens.
+    AddCreature(30, kHermit, CenterOf(20, 20) + Vec2(0.5F, 0));
+    p.InitPositionRotation(MapAt(CenterOf(20, 20)));
+    EXPECT_FALSE(Quest().IsPausing());
+    Run(AutoQuest::kJourneyViewDelay - 0.25F);
+    EXPECT_THAT(ui.openedViews, IsEmpty());
+    Run(0.5F);
+    EXPECT_THAT(ui.openedViews, ElementsAre("NpcQuestDetailView:103"));
+    // Arrived, the journey is nobody else's to take up.
+    EXPECT_EQ(AutoQuest::TakeJourneyQuest(), nullptr);
 }
 
 TEST_F(AutoQuestTest, LootComesFirstThenTheQuestsMonstersOverNearerOnesThenTheirGroundsThenTheTaker) {
@@ -181,7 +193,7 @@ TEST_F(AutoQuestTest, LootComesFirstThenTheQuestsMonstersOverNearerOnesThenTheir
 }
 
 TEST_F(AutoQuestTest, MonstersOnAnotherMapAreTravelledToAndUnknownOnesStopTheQuestWithATip) {
-    auto& p = Enter(CenterOf(10, 20));
+    Enter(CenterOf(10, 20));
     ConnectChannel();
     Accept(kCaveHunt);
     Start(kCaveHunt);
@@ -193,15 +205,21 @@ TEST_F(AutoQuestTest, MonstersOnAnotherMapAreTravelledToAndUnknownOnesStopTheQue
     EXPECT_EQ(journey->dwNPCID, 0);
     EXPECT_TRUE(Quest().IsPausing());
 
+    // The journey took the player to another map, whose player takes the quest up.
+    Enter(CenterOf(12, 20));
+    ASSERT_TRUE(player->IsInAutoQuest());
+    EXPECT_EQ(Quest().questTmpl(), QuestTmpl::Find(kCaveHunt));
+    EXPECT_EQ(AutoQuest::TakeJourneyQuest(), nullptr);
+
     // No ground known: the tip, a pause, and still a fight with whatever stands near.
-    auto& wolf = AddCreature(20, kWolf, p.Position() + Vec2(2, 0));
+    auto& wolf = AddCreature(20, kWolf, player->Position() + Vec2(2, 0));
     Accept(kGhostHunt);
     Start(kGhostHunt);
     Step();
     EXPECT_THAT(TakeTips(), ElementsAre("Nobody knows where they live"));
     EXPECT_TRUE(Quest().IsPausing());
     EXPECT_EQ(Work(), &Quest().fightAttack());
-    EXPECT_EQ(p.currentTarget(), &wolf);
+    EXPECT_EQ(player->currentTarget(), &wolf);
 }
 
 TEST_F(AutoQuestTest, AQuestDoneMeanwhileStartsNothingAndAnotherQuestIsTakenUpWithoutReentering) {
