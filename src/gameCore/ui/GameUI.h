@@ -161,6 +161,16 @@ public:
     engine::Ref<UseItemRemind> useItemRemind;
     engine::Ref<engine::Node> bagFullShow;
 
+    // The quest and guide panels of the main screen: the tuning values choose which one shows.
+
+    void EnableQuestPanel();
+    void DisableQuestPanel();
+    /// Shows the guide unless the role has outgrown it.
+    void EnableGuidePanel();
+    void DisableGuidePanel();
+    engine::Ref<engine::Node> questPanel;
+    engine::Ref<engine::Node> guidePanel;
+
 protected:
     void OnCreated() override;
     void OnStart() override;
@@ -183,7 +193,9 @@ private:
                 // The tooltips.
                 itemPopupBox, textPopupBox,
                 // The bag.
-                useItemRemind, bagFullShow);
+                useItemRemind, bagFullShow,
+                // The quest and guide panels.
+                questPanel, guidePanel);
 };
 
 }  // namespace game
