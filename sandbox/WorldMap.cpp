@@ -1,5 +1,6 @@
 #include "sandbox/WorldMap.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <mutex>
@@ -41,7 +42,8 @@ Point PointOf(const MapObject& object) {
 }
 
 Entrance EntranceOf(const MapObject& object) {
-    return {object.id, object.name, PointOf(object), FacingVector(object.IntProperty("facing", kDefaultFacing))};
+    return {object.id, object.name, PointOf(object), FacingVector(object.IntProperty("facing", kDefaultFacing)),
+            object.IntProperty("posthouse", 0)};
 }
 
 }  // namespace
@@ -161,6 +163,12 @@ const Entrance& WorldMap::EntranceNamed(std::string_view name) const {
         if (entrance.name == name) return entrance;
     }
     return mBorn;
+}
+
+const Entrance* WorldMap::FindPosthouse(std::int32_t posthouseId) const {
+    if (posthouseId == 0) return nullptr;
+    const auto found = std::ranges::find(mEntrances, posthouseId, &Entrance::posthouse);
+    return found == mEntrances.end() ? nullptr : &*found;
 }
 
 const Gate* WorldMap::FindGate(std::int32_t id) const {
