@@ -37,8 +37,15 @@ public:
     /// How long a handed-over role has to join the other server.
     static constexpr std::chrono::seconds kHandOverLifetime{60};
 
+    CrossServer() = default;
     /// `crossPort` 0 for a cross server that is down.
     CrossServer(std::uint16_t homePort, std::uint16_t crossPort) : mHomePort(homePort), mCrossPort(crossPort) {}
+
+    /// Where the servers listen, once they do.
+    void SetPorts(std::uint16_t homePort, std::uint16_t crossPort) {
+        mHomePort = homePort;
+        mCrossPort = crossPort;
+    }
 
     static Realm RealmOfMap(std::int32_t mapId) { return mapId == kArenaMapId ? Realm::cross : Realm::home; }
 
@@ -60,8 +67,8 @@ private:
         Clock::time_point until{};
     };
 
-    const std::uint16_t mHomePort;
-    const std::uint16_t mCrossPort;
+    std::uint16_t mHomePort = 0;
+    std::uint16_t mCrossPort = 0;
     /// By role id: the latest hand-over of each.
     std::map<std::int32_t, HandedOver> mHandedOver;
 };

@@ -45,6 +45,8 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
         World::Options world{.strollers = mOptions.strollers};
         if (mOptions.steppedClock) world.now = [this] { return mWorldNow; };
         mWorld = std::make_unique<World>(*mStore, WorldMap::LoadAll(mOptions.contentDir), std::move(world));
+        // Made before the servers, whose sessions hold it from their first connection.
+        mCross = std::make_unique<CrossServer>();
         const auto sessions = [this](CrossServer::Realm realm) {
             return [this, realm] {
                 return std::make_unique<GameSession>(*mStore, *mBook, *mWorld, mOptions.gameMasters, *mCross, realm);
@@ -58,7 +60,7 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
         mPorts.cross = mOptions.IsUp(Part::cross) ? mGameServer->AlsoListen("cross server", mOptions.crossPort,
                                                                             sessions(CrossServer::Realm::cross))
                                                   : FrameServer::ClosedPort(mOptions.crossPort);
-        mCross = std::make_unique<CrossServer>(mPorts.game, mOptions.IsUp(Part::cross) ? mPorts.cross : 0);
+        mGameServer->Run([this] { mCross->SetPorts(mPorts.game, mOptions.IsUp(Part::cross) ? mPorts.cross : 0); });
         // A stepped world ticks with the steps alone.
         if (!mOptions.steppedClock) mGameServer->Every(World::kTickPeriod, [this] { mWorld->Tick(); });
     } else {
