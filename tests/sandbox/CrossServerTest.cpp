@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "SandboxFixture.h"
+#include "gameConfigs/MonsterTmpl.h"
+#include "gameConfigs/NpcFunction.h"
 #include "gameProtocal/chat/Chat.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/login/JoinGame.h"
@@ -12,6 +14,7 @@
 #include "gameProtocal/world/MapChange.h"
 #include "sandbox/CrossServer.h"
 #include "sandbox/Messages.h"
+#include "sandbox/WorldMap.h"
 #include "sulo.CoreModule/CodingHelper.h"
 
 namespace test {
@@ -211,6 +214,37 @@ TEST(CrossServerAsks, AreAnsweredByTheRealmTheRoleIsIn) {
         EXPECT_EQ(answer.bCross, c.toCross);
         EXPECT_EQ(answer.nJoinType, c.joinType);
     }
+}
+
+// The NPCs of each realm offer the hop that leads out of it, and every posthouse of the content stands on its map.
+TEST(CrossServerContent, AgreesWithTheServersOnJoinTypesAndPosthouses) {
+    using game::data::config::MonsterTmpl;
+    using game::data::config::NpcFunction;
+    const auto maps = sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR);
+    if (NpcFunction::IsConfigsEmpty()) NpcFunction::LoadConfigs(std::filesystem::path(DAVO_CONTENT_DIR) / "tables");
+    std::map<Realm, std::set<std::int32_t>> offered;
+    for (const auto& [mapId, map] : maps) {
+        for (const sandbox::Spawn& spawn : map->Spawns()) {
+            const MonsterTmpl* npc = MonsterTmpl::Find(spawn.tmpl);
+            if (!spawn.isNpc || !npc) continue;
+            for (const std::int32_t id : npc->functionList) {
+                const NpcFunction* function = NpcFunction::Find(id);
+                if (!function || function->functionListType != NpcFunction::kCrossServerTravel) continue;
+                offered[CrossServer::RealmOfMap(mapId)].insert(std::stoi(function->parameter));
+            }
+        }
+    }
+    EXPECT_EQ(offered[Realm::home], std::set{CrossServer::kToCross});
+    EXPECT_EQ(offered[Realm::cross], std::set{CrossServer::kToHome});
+    ASSERT_TRUE(maps.contains(CrossServer::kArenaMapId));
+    for (const std::int32_t posthouse : {1001, 2001, 2002, 3001, 5001}) {
+        const auto map = maps.find(posthouse / 1000);
+        ASSERT_NE(map, maps.end()) << posthouse;
+        const sandbox::Entrance* entrance = map->second->FindPosthouse(posthouse);
+        ASSERT_NE(entrance, nullptr) << posthouse;
+        EXPECT_TRUE(map->second->IsWalkable(entrance->at)) << posthouse;
+    }
+    EXPECT_EQ(maps.at(1)->FindPosthouse(2001), nullptr) << "a posthouse is found on its own map only";
 }
 
 }  // namespace
