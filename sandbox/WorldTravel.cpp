@@ -64,7 +64,7 @@ void World::TravelByPosthouse(std::int32_t roleId, const NET_SIC_posthouse& requ
     if (!map) return refuse(kNoSuchPosthouse);
     if ((player.state & Combat::kDead) != 0) return refuse(kPosthouseWhileDead);
     // A posthouse that its map does not place stands at the map's born entrance.
-    const Posthouse* posthouse = map->FindPosthouse(request.dwPosID);
+    const Entrance* posthouse = map->FindPosthouse(request.dwPosID);
     const Point at = posthouse ? posthouse->at : map->Born().at;
     const Point facing = posthouse ? posthouse->facing : map->Born().facing;
     sulo::Logger::Debug("game server: role {0} travels by the posthouse {1}", roleId, request.dwPosID);
