@@ -7,6 +7,7 @@
 
 #include "gameConfigs/MapFile.h"
 #include "gameConfigs/MonsterTmpl.h"
+#include "gameConfigs/QuestTmpl.h"
 #include "gameConfigs/SceneTmpl.h"
 #include "sandbox/Combat.h"
 #include "sandbox/SandboxOptions.h"
@@ -18,6 +19,7 @@ namespace {
 using game::data::config::MapFile;
 using game::data::config::MapObject;
 using game::data::config::MonsterTmpl;
+using game::data::config::QuestTmpl;
 using game::data::config::SceneTmpl;
 
 constexpr float kDiagonal = 0.70710678F;
@@ -78,6 +80,7 @@ std::map<std::int32_t, std::shared_ptr<const WorldMap>> WorldMap::LoadAll(const 
     const std::lock_guard lock(loading);
     if (SceneTmpl::IsConfigsEmpty()) SceneTmpl::LoadConfigs(contentDir / "tables");
     if (MonsterTmpl::IsConfigsEmpty()) MonsterTmpl::LoadConfigs(contentDir / "tables");
+    if (QuestTmpl::IsConfigsEmpty()) QuestTmpl::LoadConfigs(contentDir / "tables");
     Combat::LoadTables(contentDir);
     std::map<std::int32_t, std::shared_ptr<const WorldMap>> maps;
     for (const SceneTmpl* row : SceneTmpl::Configs()) {

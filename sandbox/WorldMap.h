@@ -93,6 +93,8 @@ public:
     const std::vector<Gate>& Gates() const { return mGates; }
     const std::vector<Spawn>& Spawns() const { return mSpawns; }
     const std::vector<Point>& Waypoints() const { return mWaypoints; }
+    /// The whole map, in world units.
+    const Area& Bounds() const { return mArea; }
 
 private:
     struct Ground;
