@@ -109,10 +109,17 @@ TEST_F(QuestRowsTest, TheListsKillsDeletionsAndJourneysAreLeftToTheScriptToo) {
     EXPECT_FALSE(Receive(nolt::quest::NET_SIS_delete_quest{.u16QuestID = kAuto}));
     EXPECT_EQ(DataCache::Instance().GetQuestState(kAuto), Constants::kQuestState_canAccept);
 
+    // A journey that the automatic quest asked for: granted, the next map takes the quest up; refused, it stays.
+    Player().StartAutoQuest(*QuestTmpl::Find(kHunt));
+    Player().autoQuest()->AwaitJourney();
     EXPECT_FALSE(Receive(nolt::NET_SIS_posthouse{}));
     EXPECT_THAT(tips.Take(), IsEmpty());
+    EXPECT_EQ(AutoQuest::TakeJourneyQuest(), QuestTmpl::Find(kHunt));
+    Player().autoQuest()->AwaitJourney();
     EXPECT_FALSE(Receive(nolt::NET_SIS_posthouse{.dw_error_code = 2}));
     EXPECT_THAT(tips.Take(), ElementsAre("No money for the journey"));
+    EXPECT_EQ(AutoQuest::TakeJourneyQuest(), nullptr);
+    EXPECT_TRUE(Player().autoQuest()->IsPausing());
 }
 
 TEST_F(QuestRowsTest, AQuestThatRunsByItselfStartsOnceTheListenersKnowOfIt) {
