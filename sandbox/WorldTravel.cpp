@@ -22,13 +22,19 @@ using game::data::config::SceneTmpl;
 
 // The refusals of a posthouse, as the client's texts number them.
 constexpr std::int32_t kNoSuchPosthouse = 1;
-constexpr std::int32_t kPosthouseWhileDead = 2;
+constexpr std::int32_t kPosthouseLevelTooLow = 2;
+constexpr std::int32_t kPosthouseWhileDead = 4;
+constexpr std::int32_t kAtThePosthouse = 7;
+// Nearer than this to the posthouse, a role stands at it already.
+constexpr float kPosthouseReach = 1.0F;
 // A posthouse's id holds its map's id in the thousands.
 constexpr std::int32_t kPosthousesPerMap = 1000;
 
 // The refusals of a repair, numbered on from those of the luck oil under the same family of texts.
 constexpr std::int32_t kNothingToRepair = 3;
 constexpr std::int32_t kRepairTooDear = 4;
+constexpr std::int32_t kNothingWornThere = 5;
+constexpr std::int32_t kCannotBeRepaired = 6;
 // A repair of every worn piece names this position.
 constexpr std::uint8_t kAllPositions = 255;
 // What the weapon's luck and upgrades add to its repair, a point or a level each, as the client's tuning reckons.
@@ -38,13 +44,13 @@ constexpr std::int64_t kLevelRepairCost = 5'000;
 // The maps whose scene type is the team battle draw a safe circle when their first role comes in.
 constexpr std::int32_t kBattleSceneType = 2;
 
-/// What mending the piece costs, and the wear that the mending takes away; nothing for a piece without wear.
+/// What mending the piece costs: 0 for one without wear, nothing for one that cannot be mended that way.
 std::optional<std::int64_t> RepairCost(const StoredItem& piece, std::int32_t repairType) {
     const ItemTmpl* row = ItemTmpl::Find(piece.item.dw_data_id);
-    if (!row) return std::nullopt;
-    const auto price = row->RepairCost(repairType);
+    const auto price = row ? row->RepairCost(repairType) : std::nullopt;
+    if (!price || *price <= 0) return std::nullopt;
     const std::int64_t worn = std::max(piece.item.nUseTimes / row->WearPerDurability(), 0);
-    if (!price || worn < 1) return std::nullopt;
+    if (worn < 1) return 0;
     std::int64_t cost = worn * *price;
     if (piece.item.n16Index == ItemRules::kRightHand && piece.equip) {
         const std::int64_t luck = std::abs(static_cast<std::int8_t>(piece.equip->byLuck));
@@ -63,10 +69,16 @@ void World::TravelByPosthouse(std::int32_t roleId, const NET_SIC_posthouse& requ
     const WorldMap* map = request.dwPosID > 0 ? FindMap(request.dwPosID / kPosthousesPerMap) : nullptr;
     if (!map) return refuse(kNoSuchPosthouse);
     if ((player.state & Combat::kDead) != 0) return refuse(kPosthouseWhileDead);
+    const SceneTmpl* scene = SceneTmpl::Find(map->Id());
+    if (scene && player.role.level < scene->limitLv) return refuse(kPosthouseLevelTooLow);
     // A posthouse that its map does not place stands at the map's born entrance.
-    const Posthouse* posthouse = map->FindPosthouse(request.dwPosID);
-    const Point at = posthouse ? posthouse->at : map->Born().at;
-    const Point facing = posthouse ? posthouse->facing : map->Born().facing;
+    const Entrance* placed = map->FindPosthouse(request.dwPosID);
+    const Entrance& posthouse = placed ? *placed : map->Born();
+    if (player.mapId == map->Id() && Distance(player.motion.At(mOptions.now()), posthouse.at) < kPosthouseReach) {
+        return refuse(kAtThePosthouse);
+    }
+    const Point at = posthouse.at;
+    const Point facing = posthouse.facing;
     sulo::Logger::Debug("game server: role {0} travels by the posthouse {1}", roleId, request.dwPosID);
     Replies told;
     Messages::Reply(told, NET_SIS_posthouse{0});
@@ -82,11 +94,17 @@ void World::Repair(std::int32_t roleId, const NET_SIC_equip_repair& request) {
         player.link->Send(Messages::Alone(NET_SIS_equip_repair{code, tmpl}));
     };
     const std::int32_t repairType = request.isPerfect ? 1 : 0;
+    const bool isOnePiece = request.byEquipPos != kAllPositions;
+    if (isOnePiece) {
+        const StoredItem* piece = player.bag->Worn(request.byEquipPos);
+        if (!piece) return answer(kNothingWornThere, 0);
+        if (!RepairCost(*piece, repairType)) return answer(kCannotBeRepaired, 0);
+    }
     std::vector<std::pair<const StoredItem*, std::int64_t>> mended;
     std::int64_t total = 0;
     for (const auto& slot : player.bag->Container(ItemRules::kWorn)) {
-        if (!slot || (request.byEquipPos != kAllPositions && slot->item.n16Index != request.byEquipPos)) continue;
-        if (const auto cost = RepairCost(*slot, repairType)) {
+        if (!slot || (isOnePiece && slot->item.n16Index != request.byEquipPos)) continue;
+        if (const auto cost = RepairCost(*slot, repairType); cost && *cost > 0) {
             mended.emplace_back(&*slot, *cost);
             total += *cost;
         }

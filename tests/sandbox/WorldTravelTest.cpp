@@ -2,6 +2,7 @@
 
 #include "SteppedWorld.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameConfigs/SceneTmpl.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/item/Equipment.h"
 #include "gameProtocal/item/SafeCircle.h"
@@ -38,6 +39,10 @@ TEST_F(WorldTravelTest, APosthouseTakesTheRoleToItsMapAndTheOthersSeeItGo) {
     EXPECT_EQ(Of<NET_SIS_posthouse>(travel(99'001)).at(0).dw_error_code, 1);
     EXPECT_EQ(Of<NET_SIS_posthouse>(travel(0)).at(0).dw_error_code, 1);
     EXPECT_EQ(Of<NET_SIS_posthouse>(travel(-2'001)).at(0).dw_error_code, 1);
+    const auto* crypt = game::data::config::SceneTmpl::Find(3);
+    ASSERT_NE(crypt, nullptr);
+    ASSERT_GT(crypt->limitLv, 1);
+    EXPECT_EQ(Of<NET_SIS_posthouse>(travel(3'001)).at(0).dw_error_code, 2) << "the crypt asks for a higher level";
     EXPECT_TRUE(bren->TakeAll().empty());
 
     const auto sent = travel(kWoods * 1000 + 1);
@@ -48,11 +53,16 @@ TEST_F(WorldTravelTest, APosthouseTakesTheRoleToItsMapAndTheOthersSeeItGo) {
     EXPECT_THAT(Command("Ayla", "where"), HasSubstr("Goblin Woods"));
     EXPECT_EQ(Of<NET_SIS_remove_remote>(bren->TakeAll()).size(), 1U);
 
-    // Within the map it is a jump; the dead go nowhere.
-    EXPECT_TRUE(Of<NET_SIS_goto_new_map>(travel(kWoods * 1000 + 2)).at(0).bSameMap);
+    // At the posthouse it goes nowhere; elsewhere on its map it is a jump; the dead go nowhere.
+    EXPECT_EQ(Of<NET_SIS_posthouse>(travel(kWoods * 1000 + 1)).at(0).dw_error_code, 7);
+    ASSERT_THAT(Command("Ayla", "goto 2 16.64 8.32"), HasSubstr("went"));
+    ayla->TakeAll();
+    const auto jump = Of<NET_SIS_goto_new_map>(travel(kWoods * 1000 + 1));
+    ASSERT_EQ(jump.size(), 1U);
+    EXPECT_TRUE(jump[0].bSameMap);
     ASSERT_THAT(Command("Ayla", "kill Ayla"), HasSubstr("dead"));
     const auto dead = travel(kTown * 1000 + 1);
-    EXPECT_EQ(Of<NET_SIS_posthouse>(dead).at(0).dw_error_code, 2);
+    EXPECT_EQ(Of<NET_SIS_posthouse>(dead).at(0).dw_error_code, 4);
     EXPECT_TRUE(Of<NET_SIS_goto_new_map>(dead).empty());
 }
 
@@ -83,7 +93,8 @@ TEST_F(WorldTravelTest, ARepairPaysForTheWearOfThePiecesAndMendsThem) {
     ASSERT_THAT(Command("Ayla", sulo::Format("silver {0}", cost - 1)), HasSubstr("silver"));
     EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(255)).at(0).dw_error_code, 4);
     ASSERT_THAT(Command("Ayla", sulo::Format("silver {0}", cost + 10)), HasSubstr("silver"));
-    EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(5)).at(0).dw_error_code, 3) << "no piece is worn there";
+    EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(5)).at(0).dw_error_code, 5) << "no piece is worn there";
+    EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(14)).at(0).dw_error_code, 3) << "the hair is not worn down";
     const auto sent = repair(255);
     EXPECT_EQ(Of<NET_SIS_equip_repair>(sent).at(0).dw_error_code, 0);
     EXPECT_EQ(PlaceOf<NET_SIS_equip_repair>(sent), sent.size() - 1) << "the answer comes last";
