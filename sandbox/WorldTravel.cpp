@@ -122,6 +122,29 @@ void World::Repair(std::int32_t roleId, const NET_SIC_equip_repair& request) {
     answer(0, firstTmpl);
 }
 
+void World::WearDown(Player& player, std::int16_t position) {
+    if (!player.bag) return;
+    const StoredItem* piece = nullptr;
+    if (position >= 0) {
+        piece = player.bag->Worn(position);
+    } else {
+        // Only what a repair can mend wears.
+        std::vector<const StoredItem*> armour;
+        for (const auto& slot : player.bag->Container(ItemRules::kWorn)) {
+            if (slot && slot->item.n16Index != ItemRules::kRightHand && RepairCost(*slot, 0)) armour.push_back(&*slot);
+        }
+        if (!armour.empty()) piece = armour[mRandom() % armour.size()];
+    }
+    const ItemTmpl* row = piece ? ItemTmpl::Find(piece->item.dw_data_id) : nullptr;
+    if (!row || !RepairCost(*piece, 0) || piece->item.nUseTimes >= row->use_times) return;
+    const std::int32_t wear = piece->item.nUseTimes + 1;
+    Replies told;
+    player.bag->SetWear(piece->item.n64_serial, wear, told);
+    if (wear % row->WearPerDurability() != 0) return;
+    player.link->Send(std::move(told));
+    SaveItems(player);
+}
+
 void World::SendSafeCircles(const Player& player) {
     const Clock::time_point now = mOptions.now();
     auto circles = mSafeCircles.Live(player.mapId, now);

@@ -3,11 +3,13 @@
 #include "SteppedWorld.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/SceneTmpl.h"
+#include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/item/Equipment.h"
 #include "gameProtocal/item/SafeCircle.h"
 #include "gameProtocal/role/Money.h"
 #include "gameProtocal/world/MapChange.h"
+#include "gameProtocal/world/RemoteUnits.h"
 #include "sandbox/ItemRules.h"
 
 namespace test {
@@ -104,6 +106,35 @@ TEST_F(WorldTravelTest, ARepairPaysForTheWearOfThePiecesAndMendsThem) {
     EXPECT_EQ(mended[1].sInfo.nUseTimes, 0);
     EXPECT_EQ(Of<NET_SIS_bag_silver>(sent).at(0).n64CurSilver, 10);
     EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(255)).at(0).dw_error_code, 3) << "nothing is worn down now";
+}
+
+TEST_F(WorldTravelTest, BlowsWearTheWeaponDownAPointAtATime) {
+    auto ayla = Enter("Ayla", kTown, kSquare);
+    const std::string worn = Command("Ayla", "items worn");
+    const auto line = worn.find("worn 0 ");
+    ASSERT_NE(line, std::string::npos);
+    const ItemTmpl* weapon = ItemTmpl::Find(std::stoi(worn.substr(line + 7)));
+    const std::int64_t serial = std::stoll(worn.substr(worn.find('#', line) + 1));
+    ASSERT_NE(weapon, nullptr);
+    const std::int32_t point = weapon->WearPerDurability();
+    ASSERT_THAT(Command("Ayla", sulo::Format("wear 0 {0}", point - 1)), HasSubstr("wear"));
+    ASSERT_THAT(Command("Ayla", "spawn 101"), HasSubstr("next to"));
+    const auto goblin = ayla->Taken<NET_SIS_get_remote_creature_state>().back().CreatureData.dwID;
+
+    // The weapon's wear reaches the client when it has lost a whole point of durability, and not before.
+    std::vector<NET_S2C_update_item_info> told;
+    for (int swing = 0; swing < 20 && told.empty(); ++swing) {
+        NET_SIC_skill cast{};
+        cast.dwTargetRoleID = goblin;
+        cast.dwSkillID = 1001;
+        mWorld.Cast(mIds["Ayla"], cast);
+        Pass(1500ms);
+        for (const auto& update : ayla->Taken<NET_S2C_update_item_info>()) {
+            if (update.sInfo.n64Serial == serial) told.push_back(update);
+        }
+    }
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].sInfo.nUseTimes, point);
 }
 
 TEST_F(WorldTravelTest, ASafeCircleReachesTheMapNowAndLaterComersAsItHasShrunk) {
