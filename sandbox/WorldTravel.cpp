@@ -7,6 +7,7 @@
 #include "gameConfigs/SceneTmpl.h"
 #include "gameProtocal/role/Money.h"
 #include "sandbox/CommandWords.h"
+#include "sandbox/CrossServer.h"
 #include "sandbox/ItemRules.h"
 #include "sandbox/Messages.h"
 #include "sandbox/World.h"
@@ -24,6 +25,8 @@ using game::data::config::SceneTmpl;
 constexpr std::int32_t kNoSuchPosthouse = 1;
 constexpr std::int32_t kPosthouseLevelTooLow = 2;
 constexpr std::int32_t kPosthouseWhileDead = 4;
+/// The posthouse stands on the other server's side.
+constexpr std::int32_t kPosthouseClosed = 5;
 constexpr std::int32_t kAtThePosthouse = 7;
 // Nearer than this to the posthouse, a role stands at it already.
 constexpr float kPosthouseReach = 1.0F;
@@ -69,6 +72,7 @@ void World::TravelByPosthouse(std::int32_t roleId, const NET_SIC_posthouse& requ
     const WorldMap* map = request.dwPosID > 0 ? FindMap(request.dwPosID / kPosthousesPerMap) : nullptr;
     if (!map) return refuse(kNoSuchPosthouse);
     if ((player.state & Combat::kDead) != 0) return refuse(kPosthouseWhileDead);
+    if (CrossServer::RealmOfMap(map->Id()) != CrossServer::RealmOfMap(player.mapId)) return refuse(kPosthouseClosed);
     const SceneTmpl* scene = SceneTmpl::Find(map->Id());
     if (scene && player.role.level < scene->limitLv) return refuse(kPosthouseLevelTooLow);
     // A posthouse that its map does not place stands at the map's born entrance.

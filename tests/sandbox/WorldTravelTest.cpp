@@ -45,6 +45,7 @@ TEST_F(WorldTravelTest, APosthouseTakesTheRoleToItsMapAndTheOthersSeeItGo) {
     ASSERT_NE(crypt, nullptr);
     ASSERT_GT(crypt->limitLv, 1);
     EXPECT_EQ(Of<NET_SIS_posthouse>(travel(3'001)).at(0).dw_error_code, 2) << "the crypt asks for a higher level";
+    EXPECT_EQ(Of<NET_SIS_posthouse>(travel(5'001)).at(0).dw_error_code, 5) << "the ring is the cross server's";
     EXPECT_TRUE(bren->TakeAll().empty());
 
     const auto sent = travel(kWoods * 1000 + 1);
