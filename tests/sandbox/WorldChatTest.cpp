@@ -235,5 +235,17 @@ TEST_F(WorldChatTest, SimulatedPlayersSpeakNowAndThenAndAnswerWhispers) {
     }
 }
 
+TEST_F(WorldChatTest, OnTheCrossServerALineNamesItsSendersHomeServer) {
+    auto ayla = Enter("Ayla", kTown, kSquare);
+    Say("Ayla", Chat::kNearby, "at home");
+    EXPECT_EQ(ayla->Taken<NET_SIS_role_char>().at(0).dwWorldId, 0);
+    ASSERT_THAT(Command("Ayla", "goto 5"), HasSubstr("went"));
+    sandbox::PacketSession::Replies ignored;
+    mWorld.LoadComplete(mIds["Ayla"], ignored);
+    ayla->TakeAll();
+    Say("Ayla", Chat::kNearby, "in the ring");
+    EXPECT_EQ(ayla->Taken<NET_SIS_role_char>().at(0).dwWorldId, mStore.FindRole(mIds["Ayla"])->serverId);
+}
+
 }  // namespace
 }  // namespace test
