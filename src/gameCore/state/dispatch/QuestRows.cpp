@@ -1,4 +1,5 @@
 #include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/actors/logic/AutoQuest.h"
 #include "gameCore/app/HotFix.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
