@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,27 +26,23 @@ inline constexpr std::uint8_t kNotice = 7;
 inline constexpr std::uint8_t kSystem = 8;
 
 // The refusals of a line, as the client's texts number them.
-/// Nothing but blanks.
-inline constexpr std::int32_t kEmpty = 1;
-/// Another line to the whole world before the gap has passed.
-inline constexpr std::int32_t kTooOften = 2;
-inline constexpr std::int32_t kTooLong = 3;
-inline constexpr std::int32_t kReceiverOffline = 4;
-inline constexpr std::int32_t kNoTeam = 5;
-inline constexpr std::int32_t kNoGuild = 6;
-inline constexpr std::int32_t kTooLittleSilver = 7;
+inline constexpr std::int32_t kEmptyOrTooLong = 1;
 /// Notices and system lines come from the server alone, and there is no channel above them.
-inline constexpr std::int32_t kNotYourChannel = 9;
-inline constexpr std::int32_t kToYourself = 10;
+inline constexpr std::int32_t kNotYourChannel = 2;
+// 3 is the client's own, for a line too long to send.
+inline constexpr std::int32_t kNoTeam = 4;
+inline constexpr std::int32_t kNoGuild = 5;
+inline constexpr std::int32_t kTooLittleSilver = 6;
+/// A line to oneself.
+inline constexpr std::int32_t kToYourself = 7;
+inline constexpr std::int32_t kReceiverOffline = 8;
 
 /// How far a nearby line carries, in world units.
 inline constexpr float kNearbyReach = 16.0F;
 /// The silver that a line on the world channel costs; the client's tuning value of the same name says as much.
 inline constexpr std::int64_t kWorldChatCost = 2'000;
-/// How long a role waits between two lines to the whole world, on the world channel or the horn.
-inline constexpr std::chrono::seconds kWorldLineGap{3};
-/// The longest line, in UTF-16 units.
-inline constexpr std::size_t kLongestLine = 200;
+/// The longest line, in UTF-16 units, as the client allows it.
+inline constexpr std::size_t kLongestLine = 128;
 /// How many of a line's links the client names.
 inline constexpr std::size_t kLinks = 5;
 

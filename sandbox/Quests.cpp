@@ -27,7 +27,6 @@ std::optional<std::int32_t> AcceptRefusal(const QuestLog& log, const QuestTmpl* 
     const auto id = static_cast<std::int16_t>(quest->id);
     if (IsDone(log, id)) return kAlreadyDone;
     if (std::ranges::find(log.open, id, &QuestLog::Open::questId) != log.open.end()) return kAlreadyRunning;
-    if (log.open.size() >= kMostOpen) return kLogFull;
     if (level < quest->questLv) return kLevelTooLow;
     if (quest->maxAcceptLv > 0 && level > quest->maxAcceptLv) return kLevelTooHigh;
     if (quest->frontTask != 0 && !IsDone(log, static_cast<std::int16_t>(quest->frontTask))) return kPreQuestOpen;

@@ -20,15 +20,12 @@ inline constexpr std::int32_t kLevelTooHigh = 3;
 inline constexpr std::int32_t kPreQuestOpen = 4;
 inline constexpr std::int32_t kAlreadyRunning = 5;
 inline constexpr std::int32_t kAlreadyDone = 6;
-inline constexpr std::int32_t kNotRunning = 7;
-inline constexpr std::int32_t kTargetsNotMet = 8;
 /// The quest's NPC does not stand near the role, or the request names another NPC than the quest's.
-inline constexpr std::int32_t kNpcNotNear = 9;
+inline constexpr std::int32_t kNpcNotNear = 7;
+inline constexpr std::int32_t kNotRunning = 8;
+inline constexpr std::int32_t kTargetsNotMet = 9;
 inline constexpr std::int32_t kNoRoomForRewards = 10;
-inline constexpr std::int32_t kLogFull = 11;
-
-/// How many quests a role runs at once.
-inline constexpr std::size_t kMostOpen = 20;
+inline constexpr std::int32_t kDead = 11;
 
 /// How near the quest's NPC a role stands to take or hand in its quest, in world units.
 inline constexpr float kNpcReach = 8.0F;

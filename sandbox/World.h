@@ -302,8 +302,6 @@ private:
         // a guild, 0 for none.
         std::int32_t teamId = 0;
         std::int32_t guildId = 0;
-        /// When it last spoke to the whole world.
-        std::optional<Clock::time_point> lastWorldLine;
         QuestLog quests;
     };
 

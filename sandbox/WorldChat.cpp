@@ -100,14 +100,9 @@ void World::Chat(std::int32_t roleId, const NET_SIC_role_char& request, bool isG
     } else {
         if (request.byChannel == Chat::kTeam && sender.teamId == 0) return refuse(Chat::kNoTeam);
         if (request.byChannel == Chat::kGuild && sender.guildId == 0) return refuse(Chat::kNoGuild);
-        const bool toTheWorld = request.byChannel == Chat::kWorld || request.byChannel == Chat::kHorn;
-        if (toTheWorld && sender.lastWorldLine && mOptions.now() - *sender.lastWorldLine < Chat::kWorldLineGap) {
-            return refuse(Chat::kTooOften);
-        }
         if (request.byChannel == Chat::kWorld && sender.silver < Chat::kWorldChatCost) {
             return refuse(Chat::kTooLittleSilver);
         }
-        if (toTheWorld) sender.lastWorldLine = mOptions.now();
         readers = ReadersOf(request.byChannel, sender.mapId, at, sender.teamId, sender.guildId);
     }
     // The sender reads its own line, whether or not its channel reaches where it stands.

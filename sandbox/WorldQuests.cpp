@@ -55,6 +55,7 @@ void World::AcceptQuest(std::int32_t roleId, const quest::NET_SIC_npc_accept_que
         player.link->Send(Messages::Alone(quest::NET_SIS_accept_quest{request.u16QuestID, code}));
     };
     const QuestTmpl* quest = QuestTmpl::Find(request.u16QuestID);
+    if ((player.state & Combat::kDead) != 0) return answer(Quests::kDead);
     if (const auto refusal = Quests::AcceptRefusal(player.quests, quest, player.role.level)) return answer(*refusal);
     if (quest->receiveNpcId != 0 &&
         (request.dwNPCID != quest->receiveNpcId || !IsNpcNear(player, quest->receiveNpcId))) {
@@ -74,6 +75,7 @@ void World::CompleteQuest(std::int32_t roleId, const quest::NET_SIC_complete_que
         player.link->Send(Messages::Alone(quest::NET_SIS_complete_quest{request.u16QuestID, code}));
     };
     const QuestTmpl* quest = QuestTmpl::Find(request.u16QuestID);
+    if ((player.state & Combat::kDead) != 0) return answer(Quests::kDead);
     if (const auto refusal = Quests::HandInRefusal(player.quests, quest)) return answer(*refusal);
     if (quest->CompleteNpcId != 0 &&
         (request.dwNPCID != quest->CompleteNpcId || !IsNpcNear(player, quest->CompleteNpcId))) {

@@ -23,21 +23,15 @@ using game::data::config::SceneTmpl;
 
 // The refusals of a posthouse, as the client's texts number them.
 constexpr std::int32_t kNoSuchPosthouse = 1;
-constexpr std::int32_t kPosthouseLevelTooLow = 2;
-constexpr std::int32_t kPosthouseWhileDead = 4;
-/// The posthouse stands on the other server's side.
-constexpr std::int32_t kPosthouseClosed = 5;
-constexpr std::int32_t kAtThePosthouse = 7;
-// Nearer than this to the posthouse, a role stands at it already.
-constexpr float kPosthouseReach = 1.0F;
+constexpr std::int32_t kPosthouseWhileDead = 2;
+// Only the hop between the servers leads to a map of the other server.
+constexpr std::int32_t kPosthouseInOtherRealm = 3;
 // A posthouse's id holds its map's id in the thousands.
 constexpr std::int32_t kPosthousesPerMap = 1000;
 
 // The refusals of a repair, numbered on from those of the luck oil under the same family of texts.
 constexpr std::int32_t kNothingToRepair = 3;
 constexpr std::int32_t kRepairTooDear = 4;
-constexpr std::int32_t kNothingWornThere = 5;
-constexpr std::int32_t kCannotBeRepaired = 6;
 // A repair of every worn piece names this position.
 constexpr std::uint8_t kAllPositions = 255;
 // What the weapon's luck and upgrades add to its repair, a point or a level each, as the client's tuning reckons.
@@ -72,15 +66,11 @@ void World::TravelByPosthouse(std::int32_t roleId, const NET_SIC_posthouse& requ
     const WorldMap* map = request.dwPosID > 0 ? FindMap(request.dwPosID / kPosthousesPerMap) : nullptr;
     if (!map) return refuse(kNoSuchPosthouse);
     if ((player.state & Combat::kDead) != 0) return refuse(kPosthouseWhileDead);
-    if (CrossServer::RealmOfMap(map->Id()) != CrossServer::RealmOfMap(player.mapId)) return refuse(kPosthouseClosed);
-    const SceneTmpl* scene = SceneTmpl::Find(map->Id());
-    if (scene && player.role.level < scene->limitLv) return refuse(kPosthouseLevelTooLow);
+    if (CrossServer::RealmOfMap(map->Id()) != CrossServer::RealmOfMap(player.mapId))
+        return refuse(kPosthouseInOtherRealm);
     // A posthouse that its map does not place stands at the map's born entrance.
     const Entrance* placed = map->FindPosthouse(request.dwPosID);
     const Entrance& posthouse = placed ? *placed : map->Born();
-    if (player.mapId == map->Id() && Distance(player.motion.At(mOptions.now()), posthouse.at) < kPosthouseReach) {
-        return refuse(kAtThePosthouse);
-    }
     const Point at = posthouse.at;
     const Point facing = posthouse.facing;
     sulo::Logger::Debug("game server: role {0} travels by the posthouse {1}", roleId, request.dwPosID);
@@ -99,11 +89,6 @@ void World::Repair(std::int32_t roleId, const NET_SIC_equip_repair& request) {
     };
     const std::int32_t repairType = request.isPerfect ? 1 : 0;
     const bool isOnePiece = request.byEquipPos != kAllPositions;
-    if (isOnePiece) {
-        const StoredItem* piece = player.bag->Worn(request.byEquipPos);
-        if (!piece) return answer(kNothingWornThere, 0);
-        if (!RepairCost(*piece, repairType)) return answer(kCannotBeRepaired, 0);
-    }
     std::vector<std::pair<const StoredItem*, std::int64_t>> mended;
     std::int64_t total = 0;
     for (const auto& slot : player.bag->Container(ItemRules::kWorn)) {

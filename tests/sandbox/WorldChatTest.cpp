@@ -74,7 +74,6 @@ TEST_F(WorldChatTest, EachChannelReachesItsReadersAndTheSenderToo) {
     for (const Case c : {Case{Chat::kNearby, true, false, false}, Case{Chat::kArea, true, true, false},
                          Case{Chat::kWorld, true, true, true}, Case{Chat::kHorn, true, true, true}}) {
         SCOPED_TRACE(static_cast<int>(c.channel));
-        Pass(Chat::kWorldLineGap);
         for (auto* link : {ayla.get(), bren.get(), far.get(), woods.get()}) link->TakeAll();
         Say("Ayla", c.channel, "hello 你好 😀");
         const auto own = ayla->Taken<NET_SIS_role_char>();
@@ -91,7 +90,7 @@ TEST_F(WorldChatTest, EachChannelReachesItsReadersAndTheSenderToo) {
     }
 }
 
-TEST_F(WorldChatTest, AWorldLineCostsSilverAndWaitsForTheLastOne) {
+TEST_F(WorldChatTest, AWorldLineCostsSilverAndIsRefusedWithoutEnough) {
     auto ayla = Enter("Ayla", kTown, kSquare);
     ASSERT_THAT(Command("Ayla", "silver 3000"), HasSubstr("3000"));
     ayla->TakeAll();
@@ -100,10 +99,6 @@ TEST_F(WorldChatTest, AWorldLineCostsSilverAndWaitsForTheLastOne) {
     ASSERT_THAT(Of<NET_SIS_bag_silver>(sent), ElementsAre(testing::Field(&NET_SIS_bag_silver::n64CurSilver, 1000)));
     EXPECT_EQ(Of<NET_SIS_role_char>(sent).at(0).dw_error_code, 0);
 
-    // Lines to the whole world keep a gap between them.
-    Say("Ayla", Chat::kHorn, "anyone at all?");
-    EXPECT_EQ(ayla->Taken<NET_SIS_role_char>().at(0).dw_error_code, Chat::kTooOften);
-    Pass(Chat::kWorldLineGap);
     Say("Ayla", Chat::kWorld, "anyone at all?");
     const auto refused = ayla->TakeAll();
     EXPECT_TRUE(Of<NET_SIS_bag_silver>(refused).empty());
@@ -123,8 +118,8 @@ TEST_F(WorldChatTest, RefusedLinesGoToTheSenderAloneWithTheirCode) {
     };
     const std::int32_t self = mIds["Ayla"];
     for (const Case& c :
-         {Case{Chat::kNearby, "", 0, Chat::kEmpty}, Case{Chat::kNearby, "   ", 0, Chat::kEmpty},
-          Case{Chat::kNearby, std::string(Chat::kLongestLine + 1, 'a'), 0, Chat::kTooLong},
+         {Case{Chat::kNearby, "", 0, Chat::kEmptyOrTooLong}, Case{Chat::kNearby, "   ", 0, Chat::kEmptyOrTooLong},
+          Case{Chat::kNearby, std::string(Chat::kLongestLine + 1, 'a'), 0, Chat::kEmptyOrTooLong},
           Case{Chat::kNotice, "hear ye", 0, Chat::kNotYourChannel},
           Case{Chat::kSystem, "hear ye", 0, Chat::kNotYourChannel}, Case{9, "hear ye", 0, Chat::kNotYourChannel},
           Case{Chat::kPrivate, "psst", 424242, Chat::kReceiverOffline},

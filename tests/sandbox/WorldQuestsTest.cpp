@@ -154,7 +154,7 @@ TEST_F(WorldQuestsTest, AQuestIsTakenAtItsNpcCountsItsKillsAndIsHandedInForItsRe
     EXPECT_THAT(Command("Ayla", "quests"), HasSubstr(sulo::Format("done {0}", first.id)));
 }
 
-TEST_F(WorldQuestsTest, AcceptsAreRefusedForTheLevelTheQuestBeforeAndAFullLog) {
+TEST_F(WorldQuestsTest, AcceptsAreRefusedForTheLevelTheQuestBeforeAndTheDead) {
     // A quest with a quest before it and a level above the first.
     const QuestTmpl* later = nullptr;
     for (const QuestTmpl* quest : QuestTmpl::Configs()) {
@@ -177,16 +177,15 @@ TEST_F(WorldQuestsTest, AcceptsAreRefusedForTheLevelTheQuestBeforeAndAFullLog) {
     ASSERT_THAT(Command("Ayla", "level " + std::to_string(later->questLv)), HasSubstr("level"));
     EXPECT_EQ(accept(id), Quests::kPreQuestOpen);
     ASSERT_THAT(Command("Ayla", "quest complete " + std::to_string(later->frontTask)), HasSubstr("completed"));
+    ASSERT_THAT(Command("Ayla", "kill Ayla"), HasSubstr("dead"));
+    EXPECT_EQ(accept(id), Quests::kDead);
+    mWorld.Revive(mIds["Ayla"], NET_SIC_role_revive{NET_SIC_role_revive::ERRT_Locus});
     EXPECT_EQ(accept(id), 0);
     if (later->maxAcceptLv > 0) {
         ASSERT_THAT(Command("Ayla", "quest delete " + std::to_string(id)), HasSubstr("dropped"));
         ASSERT_THAT(Command("Ayla", "level " + std::to_string(later->maxAcceptLv + 1)), HasSubstr("level"));
         EXPECT_EQ(accept(id), Quests::kLevelTooHigh);
     }
-    // However many quests the table has, a full log takes no more.
-    sandbox::QuestLog full;
-    full.open.resize(Quests::kMostOpen);
-    EXPECT_EQ(Quests::AcceptRefusal(full, later, later->questLv), Quests::kLogFull);
 }
 
 TEST_F(WorldQuestsTest, TheRulesOfAQuestRow) {

@@ -2,7 +2,6 @@
 
 #include "SteppedWorld.h"
 #include "gameConfigs/ItemTmpl.h"
-#include "gameConfigs/SceneTmpl.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/item/Equipment.h"
@@ -41,11 +40,7 @@ TEST_F(WorldTravelTest, APosthouseTakesTheRoleToItsMapAndTheOthersSeeItGo) {
     EXPECT_EQ(Of<NET_SIS_posthouse>(travel(99'001)).at(0).dw_error_code, 1);
     EXPECT_EQ(Of<NET_SIS_posthouse>(travel(0)).at(0).dw_error_code, 1);
     EXPECT_EQ(Of<NET_SIS_posthouse>(travel(-2'001)).at(0).dw_error_code, 1);
-    const auto* crypt = game::data::config::SceneTmpl::Find(3);
-    ASSERT_NE(crypt, nullptr);
-    ASSERT_GT(crypt->limitLv, 1);
-    EXPECT_EQ(Of<NET_SIS_posthouse>(travel(3'001)).at(0).dw_error_code, 2) << "the crypt asks for a higher level";
-    EXPECT_EQ(Of<NET_SIS_posthouse>(travel(5'001)).at(0).dw_error_code, 5) << "the ring is the cross server's";
+    EXPECT_EQ(Of<NET_SIS_posthouse>(travel(5'001)).at(0).dw_error_code, 3) << "the ring is the cross server's";
     EXPECT_TRUE(bren->TakeAll().empty());
 
     const auto sent = travel(kWoods * 1000 + 1);
@@ -56,8 +51,7 @@ TEST_F(WorldTravelTest, APosthouseTakesTheRoleToItsMapAndTheOthersSeeItGo) {
     EXPECT_THAT(Command("Ayla", "where"), HasSubstr("Goblin Woods"));
     EXPECT_EQ(Of<NET_SIS_remove_remote>(bren->TakeAll()).size(), 1U);
 
-    // At the posthouse it goes nowhere; elsewhere on its map it is a jump; the dead go nowhere.
-    EXPECT_EQ(Of<NET_SIS_posthouse>(travel(kWoods * 1000 + 1)).at(0).dw_error_code, 7);
+    // Elsewhere on its map it is a jump; the dead go nowhere.
     ASSERT_THAT(Command("Ayla", "goto 2 16.64 8.32"), HasSubstr("went"));
     ayla->TakeAll();
     const auto jump = Of<NET_SIS_goto_new_map>(travel(kWoods * 1000 + 1));
@@ -65,7 +59,7 @@ TEST_F(WorldTravelTest, APosthouseTakesTheRoleToItsMapAndTheOthersSeeItGo) {
     EXPECT_TRUE(jump[0].bSameMap);
     ASSERT_THAT(Command("Ayla", "kill Ayla"), HasSubstr("dead"));
     const auto dead = travel(kTown * 1000 + 1);
-    EXPECT_EQ(Of<NET_SIS_posthouse>(dead).at(0).dw_error_code, 4);
+    EXPECT_EQ(Of<NET_SIS_posthouse>(dead).at(0).dw_error_code, 2);
     EXPECT_TRUE(Of<NET_SIS_goto_new_map>(dead).empty());
 }
 
@@ -96,7 +90,7 @@ TEST_F(WorldTravelTest, ARepairPaysForTheWearOfThePiecesAndMendsThem) {
     ASSERT_THAT(Command("Ayla", sulo::Format("silver {0}", cost - 1)), HasSubstr("silver"));
     EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(255)).at(0).dw_error_code, 4);
     ASSERT_THAT(Command("Ayla", sulo::Format("silver {0}", cost + 10)), HasSubstr("silver"));
-    EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(5)).at(0).dw_error_code, 5) << "no piece is worn there";
+    EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(5)).at(0).dw_error_code, 3) << "no piece is worn there";
     EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(14)).at(0).dw_error_code, 3) << "the hair is not worn down";
     const auto sent = repair(255);
     EXPECT_EQ(Of<NET_SIS_equip_repair>(sent).at(0).dw_error_code, 0);
