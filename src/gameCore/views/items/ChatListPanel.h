@@ -18,7 +18,7 @@ class ChatMsg;
 /// of them when the rows change width.
 class ChatListPanel : public gamebase::CustomListView {
 public:
-    static constexpr std::size_t kMostHeights = 256;
+    static constexpr std::size_t kMostHeights = 512;
 
     float GetItemSpace(const gamebase::DataItem& itemSource) override;
 
