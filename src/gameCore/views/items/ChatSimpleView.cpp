@@ -8,6 +8,7 @@
 #include "gameCore/views/items/ChatListPanel.h"
 #include "gameCore/views/items/ChatMsg.h"
 #include "gameCore/views/items/ChatSimpleSettingView.h"
+#include "gameCore/views/items/ChatView.h"
 #include "gameProtocal/chat/Chat.h"
 
 namespace game {
@@ -87,8 +88,17 @@ void ChatSimpleView::OnClick(const engine::PointerEvent& /*event*/) {
 
 void ChatSimpleView::OnSettingClicked() {
     GameUI* root = GameUI::Instance();
-    auto* box = root ? root->GetConfirmBox<ChatSimpleSettingView>() : nullptr;
-    if (box) box->Show(filterFlag);
+    if (!root) return;
+    if (auto* box = root->GetConfirmBox<ChatSimpleSettingView>()) {
+        box->Show(filterFlag);
+        return;
+    }
+    // The first time it comes from its bundle.
+    root->OpenConfirmBox(ChatSimpleSettingView::kName, engine::Bind(this, [this](GameConfirmBox& box) {
+                             auto* settings = dynamic_cast<ChatSimpleSettingView*>(&box);
+                             if (settings) settings->SetSwitches(filterFlag);
+                             return settings != nullptr;
+                         }));
 }
 
 }  // namespace game
