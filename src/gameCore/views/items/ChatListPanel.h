@@ -26,6 +26,8 @@ public:
     void AddLine(std::shared_ptr<ChatMsg> msg, std::size_t mostLines);
     /// Shows the newest line.
     void ScrollToNewest();
+    /// Drops the oldest lines until the others fit the viewport whole; the newest line always stays.
+    void KeepNewestThatFit();
 
     std::size_t CachedHeights() const { return itemSpaceCache.size(); }
 

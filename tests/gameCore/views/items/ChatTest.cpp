@@ -22,6 +22,7 @@
 #include "gameCore/views/items/ChatMsg.h"
 #include "gameCore/views/items/ChatSimpleSettingView.h"
 #include "gameCore/views/items/ChatSimpleView.h"
+#include "gameCore/views/items/ChatView.h"
 #include "gameProtocal/chat/Chat.h"
 #include "gameProtocal/chat/ChatItems.h"
 #include "gameProtocal/role/Attributes.h"
@@ -123,7 +124,8 @@ TEST_F(ChatMsgTest, APlayersMarkupShowsAsTypedButTheChatViewsOwnLinksAndSpritesW
     ChatMsg msg(Line(kAyla, kWorld, text));
     ASSERT_TRUE(msg.BuildShowContentString());
     const std::string& shown = *msg.ShowContentString();
-    EXPECT_THAT(LinksOf(shown), testing::ElementsAre("123=[Sword]", "pos:3-30,45=[前往Ashford(30,45)]", "team=[进入队伍]"));
+    EXPECT_THAT(LinksOf(shown),
+                testing::ElementsAre("123=[Sword]", "pos:3-30,45=[前往Ashford(30,45)]", "team=[进入队伍]"));
     EXPECT_THAT(shown, testing::HasSubstr("<color=#699eff><lt>color=red<gt>Ayla</color>:<lt>size=72<gt>big"));
     EXPECT_THAT(shown, testing::HasSubstr("<sprite=4>"));
 
@@ -148,11 +150,13 @@ protected:
         att.dwRoleId = kPlayerId;
         att.nAtt.assign(120, 0);
         DataCache::Instance().InitPlayerRoleAttData(std::move(att));
+        ChatView::ClearPages();
         RunFrames();
         TakeErrors();
     }
 
     ~ChatTest() override {
+        ChatView::ClearPages();
         GameUI::DestoryInstance();
         DataCache::ClearInstance();
         StringConfig::Clear();
@@ -183,6 +187,7 @@ protected:
         GameSceneManager::Instance().OnNetRecived(*sulo::Packet::Creat(message, false));
     }
 
+    engine::Node& Find(std::string_view path) const { return *root->GetNode().Find(path); }
     bool AsksPlayer() const { return shell->Find("messageBox")->IsShown(); }
     std::string Question() const { return shell->Find("messageBox/Content")->GetComponent<engine::Label>()->Text(); }
 
@@ -190,23 +195,29 @@ protected:
       "components": [{ "component": "GameUI", "fields": {
         "simpleChatView": "$chat", "confirmBoxManager": "$boxes", "menuPopup": "$menu", "viewManager": "$views" } }],
       "children": [
-        { "id": "chat", "name": "chat", "rect": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [400, 80] },
-          "components": [{ "component": "ChatSimpleView", "fields": { "chatList": "$lines" } }],
+        { "id": "chat", "name": "chat", "rect": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [400, 200] },
+          "components": [{ "component": "ChatSimpleView", "fields": { "chatList": "$lines", "body": "$viewport" } }],
           "children": [
-            { "id": "lines", "name": "lines", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 0] },
-              "components": [{ "component": "ChatListPanel" }],
+            { "id": "viewport", "name": "viewport", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] }, "components": [{ "component": "Mask" }],
               "children": [
-                { "name": "row", "rect": { "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 20] },
-                  "components": [{ "component": "ChatItem", "fields": { "channelName": "$tag", "chatContent": "$text" } }],
+                { "id": "lines", "name": "lines", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 0] },
+                  "components": [{ "component": "ChatListPanel" }],
                   "children": [
-                    { "id": "tag", "name": "tag", "rect": { "sizeDelta": [40, 20] }, "components": [{ "component": "Label" }] },
-                    { "id": "text", "name": "text", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0] },
-                      "components": [{ "component": "Label", "fields": { "style": { "fontSize": 14 } } }] }
+                    { "name": "row", "rect": { "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 20] },
+                      "components": [{ "component": "ChatItem", "fields": { "channelName": "$tag", "chatContent": "$text" } }],
+                      "children": [
+                        { "id": "tag", "name": "tag", "rect": { "sizeDelta": [40, 20] }, "components": [{ "component": "Label" }] },
+                        { "id": "text", "name": "text", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0] },
+                          "components": [{ "component": "Label", "fields": { "style": { "fontSize": 14 } } }] }
+                      ] }
                   ] }
               ] }
           ] },
         { "id": "views", "name": "views", "rect": {}, "components": [{ "component": "GameViewManager", "fields": { "viewRoot": "$views" } }],
-          "children": [{ "name": "SecretView", "shown": false, "rect": {}, "components": [{ "component": "GameView" }] }] },
+          "children": [
+            { "name": "SecretView", "shown": false, "rect": {}, "components": [{ "component": "GameView" }] },
+            { "name": "ChatView", "shown": false, "rect": {}, "components": [{ "component": "ChatView" }] }
+          ] },
         { "id": "boxes", "name": "boxes", "shown": false, "rect": {}, "components": [{ "component": "GameConfirmBoxManager" }],
           "children": [
             { "name": "ChatSimpleSettingView", "shown": false, "rect": {},
@@ -263,10 +274,31 @@ TEST_F(ChatTest, TheStripShowsWhatItsFilterAdmitsAndDropsBlockedSendersAndUnknow
     EXPECT_THAT(StripLines(), testing::ElementsAre("<color=#699eff>Ayla</color>:team"));
 }
 
-TEST_F(ChatTest, TheStripAndItsWaitingLinesKeepOnlyTheNewest) {
-    for (std::size_t i = 0; i <= ChatSimpleView::kMostLines; ++i) Strip().AddChatItem(std::to_string(i), kSystem);
-    ASSERT_EQ(List().ItemCount(), static_cast<int>(ChatSimpleView::kMostLines));
-    EXPECT_EQ(StripLines().front(), "1");
+TEST_F(ChatTest, ATapOnTheStripOpensTheChatWindowWhichHidesTheStripWhileItIsOpen) {
+    Strip().OnClick({});
+    RunFrames();
+    auto& view = *root->FindView<ChatView>("ChatView");
+    EXPECT_TRUE(view.IsOpened());
+    EXPECT_FALSE(Find("chat/viewport").IsShown());
+    view.Close();
+    RunFrames();
+    EXPECT_TRUE(Find("chat/viewport").IsShown());
+}
+
+TEST_F(ChatTest, TheStripKeepsTheNewestLinesThatFitWholeAndTheNewestWaitingLines) {
+    constexpr int kLines = 30;
+    for (int i = 0; i < kLines; ++i) Strip().AddChatItem(std::to_string(i), kSystem);
+    const int kept = List().ItemCount();
+    ASSERT_GT(kept, 1);
+    ASSERT_LT(kept, kLines);
+    EXPECT_EQ(StripLines().front(), std::to_string(kLines - kept));
+    const float rowHeight = List().GetItemSpace(List().GetItemSource(0));
+    EXPECT_LE(static_cast<float>(kept) * rowHeight, 200);
+    EXPECT_GT(static_cast<float>(kept + 1) * rowHeight, 200);
+    // A line taller than the strip still shows, alone.
+    Strip().AddChatItem(std::string(2000, 'w'), kSystem);
+    EXPECT_EQ(List().ItemCount(), 1);
+
     for (std::size_t i = 0; i <= ChatSimpleView::kMostWaitingLines; ++i) {
         Strip().AddChatItem(Line(1000 + static_cast<std::int32_t>(i), kWorld, u"who?"));
     }
