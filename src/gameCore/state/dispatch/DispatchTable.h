@@ -86,6 +86,8 @@ void AddStallRows(DispatchTable& table);
 void AddCombatRows(DispatchTable& table);
 /// The items on the ground and the player's pickups.
 void AddLootRows(DispatchTable& table);
+/// The own team: its members and where they are.
+void AddTeamRows(DispatchTable& table);
 
 /// Every family's rows, made once.
 const DispatchTable& GameRows();
