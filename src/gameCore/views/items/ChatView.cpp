@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectNode.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -164,10 +165,13 @@ void ChatView::OnCreated() {
             return OnValidateInput(text, position, character);
         }));
     }
+    DataPool::Instance().AddRoleNameListener(engine::Ref<DataPool::RoleNameListener>(this));
     RefreshChatTargetShow();
 }
 
-void ChatView::OnDestroyed() {}
+void ChatView::OnDestroyed() {
+    DataPool::Instance().RemoveRoleNameListener(this);
+}
 
 void ChatView::AddChatItem(std::shared_ptr<ChatMsg> chatMsg) {
     if (!chatMsg) return;
@@ -201,15 +205,25 @@ void ChatView::SelectChannel(std::int32_t channel) {
 void ChatView::SetChatTarget(std::int32_t targetRoleId) {
     if (targetRoleId == currentChatTargetRole) return;
     currentChatTargetRole = targetRoleId;
-    // The target is only reached on the private channel: it is selected whether or not the name is known yet, so
-    // that the next line cannot go out to everybody.
-    if (targetRoleId > 0) SelectChannel(kPrivateChannel);
-    if (chatTarget) {
-        const auto name = DataPool::Instance().TryGetRoleName(targetRoleId);
-        chatTarget->SetText(sulo::Format(kTargetFormat, name.value_or("")));
-        chatTarget->GetRectNode().SetWidth(chatTarget->PreferredWidth());
+    // Only the private channel reaches the target, so it is chosen at once, whether or not the name is known yet:
+    // the next line must not go out to everybody. A name that is not known is asked for, and shows when it comes.
+    if (targetRoleId > 0) {
+        SelectChannel(kPrivateChannel);
+        ShowTargetName(DataPool::Instance().RequestRoleName(targetRoleId).value_or(""));
     }
     RefreshChatTargetShow();
+}
+
+void ChatView::OnRoleNameUpdated(std::int32_t roleId, const std::string& nameStr) {
+    if (roleId != currentChatTargetRole || roleId <= 0) return;
+    ShowTargetName(nameStr);
+    RefreshChatTargetShow();
+}
+
+void ChatView::ShowTargetName(std::string_view name) {
+    if (!chatTarget) return;
+    chatTarget->SetText(sulo::Format(kTargetFormat, engine::LiteralMarkup(name)));
+    chatTarget->GetRectNode().SetWidth(chatTarget->PreferredWidth());
 }
 
 void ChatView::SetInputLeft(float left) {
