@@ -29,6 +29,8 @@
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/MessageBox.h"
 #include "gameCore/ui/Tip.h"
+#include "gameCore/views/items/ChatListPanel.h"
+#include "gameCore/views/items/ChatMsg.h"
 #include "gameCore/views/items/EmojiItem.h"
 #include "gameCore/world/GameScene.h"
 #include "gameProtocal/chat/Chat.h"
@@ -174,12 +176,35 @@ void ChatView::OnDestroyed() {
 }
 
 void ChatView::AddChatItem(std::shared_ptr<ChatMsg> chatMsg) {
-    if (!chatMsg) return;
+    if (!chatMsg || !ChatMsg::IsKnownChannel(chatMsg->channel)) return;
+    const std::int32_t bit = 1 << (chatMsg->channel % 32);
+    if (curPageIndex >= 0 && curPageIndex < kPageCount) {
+        const auto page = static_cast<std::size_t>(curPageIndex);
+        if ((chatItemsPageFilter[page] & bit) != 0 && chatList) {
+            chatList->AddLine(chatMsg, chatItemsPageCapacity[page]);
+            if (!chatListScrollLocked) ScrollToNewest();
+        }
+    }
+    auto& pages = Pages();
+    for (std::size_t page = pages.size(); page-- > 0;) {
+        if ((chatItemsPageFilter[page] & bit) == 0) continue;
+        auto& lines = pages[page];
+        // Full, a tab drops several of its oldest lines at once rather than one with every new line.
+        if (lines.size() + 1 >= chatItemsPageCapacity[page]) {
+            lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(kTrimCount, lines.size())));
+        }
+        lines.push_back(chatMsg);
+    }
 }
 
-void ChatView::ShowPage() {}
+void ChatView::ShowPage() {
+    if (!chatList || curPageIndex < 0 || curPageIndex >= kPageCount) return;
+    chatList->SetItems(Pages()[static_cast<std::size_t>(curPageIndex)]);
+}
 
-void ChatView::ScrollToNewest() {}
+void ChatView::ScrollToNewest() {
+    if (chatList) chatList->ScrollToNewest();
+}
 
 void ChatView::OnChannelPageSelectChanged(gamebase::TabView& tv) {
     curPageIndex = tv.SelectedIndex();
@@ -421,7 +446,6 @@ void ChatView::OnSendedNextClicked() {
 }
 
 void ChatView::OnChatListScrollValueChanged(engine::Vec2 position) {
-    if (mIsScrollingByCode) return;
     SetChatListScrollLocked(position.y > kScrollLockThreshold);
 }
 

@@ -146,14 +146,12 @@ private:
     std::int32_t currentChatTargetRole = 0;
     std::int32_t curPageIndex = 0;
     bool chatListScrollLocked = false;
-    /// While the code moves the list itself, its scroll events say nothing about the player.
-    bool mIsScrollingByCode = false;
     engine::Ref<engine::RectNode> mInputRectT;
     std::optional<float> mInputLeft;
     std::vector<std::string> sendedList;
     std::size_t currentSelectSendedIndex = 0;
 
-    DAVO_FIELDS(ChatView, mContentInput, mChannelSelect, chatTarget, lockChatListScroll, pageTabs,
+    DAVO_FIELDS(ChatView, mContentInput, chatList, mChannelSelect, chatTarget, lockChatListScroll, pageTabs,
                 OnChannelPageSelectChanged, OnChannelSelectChanged, SendMsg, InsertSprite, SendCurrentPlayerPosition,
                 OnSendedPrevClicked, OnSendedNextClicked, OnChatListScrollValueChanged, OnLockChatListScrollChanged,
                 OnCloseClicked);

@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "gameBase/UIKit/TabView.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/state/DataCache.h"
@@ -15,6 +16,8 @@
 #include "gameCore/ui/GameCostConfirmBox.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/GameUIFixture.h"
+#include "gameCore/views/items/ChatListPanel.h"
+#include "gameCore/views/items/ChatMsg.h"
 #include "gameCore/views/items/ChatView.h"
 #include "gameProtocal/chat/Chat.h"
 #include "gameProtocal/role/Attributes.h"
@@ -40,8 +43,21 @@ constexpr std::string_view kRoot = R"({
         { "name": "SettingView", "shown": false, "rect": {}, "components": [{ "component": "RecordingView" }] },
         { "name": "ChatView", "shown": false, "rect": { "sizeDelta": [600, 600] },
           "components": [{ "component": "ChatView", "fields": {
-            "contentInput": "$input", "channelSelect": "$channel", "chatTarget": "$target" } }],
+            "contentInput": "$input", "channelSelect": "$channel", "chatTarget": "$target", "chatList": "$lines",
+            "pageTabs": "$tabs" } }],
           "children": [
+            { "id": "tabs", "rect": {}, "components": [{ "component": "TabView", "fields": { "OnSelectedChanged": "OnChannelPageSelectChanged" } }],
+              "children": [
+                { "rect": {}, "components": [{ "component": "Image" }, { "component": "TabItem" }] },
+                { "rect": {}, "components": [{ "component": "Image" }, { "component": "TabItem" }] },
+                { "rect": {}, "components": [{ "component": "Image" }, { "component": "TabItem" }] },
+                { "rect": {}, "components": [{ "component": "Image" }, { "component": "TabItem" }] },
+                { "rect": {}, "components": [{ "component": "Image" }, { "component": "TabItem" }] },
+                { "rect": {}, "components": [{ "component": "Image" }, { "component": "TabItem" }] },
+                { "rect": {}, "components": [{ "component": "Image" }, { "component": "TabItem" }] } ] },
+            { "id": "lines", "rect": { "sizeDelta": [500, 300] }, "components": [{ "component": "ChatListPanel" }],
+              "children": [{ "rect": { "sizeDelta": [500, 22] }, "components": [{ "component": "ChatItem", "fields": { "chatContent": "$row" } }],
+                             "children": [{ "id": "row", "rect": {}, "components": [{ "component": "Label" }] }] }] },
             { "id": "channel", "rect": { "sizeDelta": [100, 44] }, "components": [{ "component": "Image" },
               { "component": "Dropdown", "fields": {
                 "options": ["Horn", "World", "Guild", "Team", "Private", "Nearby"], "onValueChanged": "OnChannelSelectChanged" } }] },
@@ -74,6 +90,7 @@ protected:
         data::config::ItemTmpl::AddConfigsByJson(kItems);
         DataCache::ClearInstance();
         PlayerSetting::Instance() = PlayerSetting();
+        ChatView::ClearPages();
         ConnectChannel();
         GameUI::CreateInstance(engine::Template("gameui", kRoot));
         RunFrames();
@@ -84,6 +101,7 @@ protected:
 
     ~ChatViewTest() override {
         GameUI::DestoryInstance();
+        ChatView::ClearPages();
         PlayerSetting::Instance() = PlayerSetting();
         DataCache::ClearInstance();
         data::config::ItemTmpl::ClearConfigs();
@@ -109,8 +127,63 @@ protected:
 
     static void GiveSilver(std::int64_t silver) { DataCache::Instance().InitMoney({.n64BagSilver = silver}); }
 
+    /// The list's lines, by their texts.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (int i = 0; i < view->chatList->ItemCount(); ++i) {
+            texts.push_back(view->chatList->GetItemSource(i).As<ChatMsg>()->content);
+        }
+        return texts;
+    }
+
+    void Add(std::string text, std::uint8_t channel) const {
+        view->AddChatItem(std::make_shared<ChatMsg>(std::move(text), channel));
+    }
+
     ChatView* view = nullptr;
 };
+
+TEST_F(ChatViewTest, EachTabKeepsTheLinesOfItsChannelsAndAFullTabDropsItsTenOldest) {
+    Add("near", Constants::ESCC_Common);
+    Add("world", Constants::ESCC_World);
+    Add("horn", Constants::ESCC_Qianli);
+    Add("notice", Constants::ESCC_Affiche);
+    Add("area", Constants::ESCC_Map);
+    // A channel that the game does not have is no line.
+    Add("nowhere", 9);
+    Add("nowhere", 40);
+    EXPECT_THAT(Shown(), ElementsAre("near", "world", "horn", "notice", "area"));
+    const auto texts = [](int page) {
+        std::vector<std::string> all;
+        for (const auto& msg : ChatView::PageItems(page)) all.push_back(msg->content);
+        return all;
+    };
+    EXPECT_THAT(texts(1), ElementsAre("world", "horn"));
+    EXPECT_THAT(texts(5), ElementsAre("near"));
+    EXPECT_THAT(texts(6), ElementsAre("notice"));
+
+    // A tab of one channel shows its lines and picks its channel for sending; the notices' tab leaves the channel.
+    view->pageTabs->SetSelectedIndex(1);
+    EXPECT_THAT(Shown(), ElementsAre("world", "horn"));
+    EXPECT_EQ(view->SelectedChannel(), Constants::ESCC_World);
+    Add("near again", Constants::ESCC_Common);
+    EXPECT_THAT(Shown(), ElementsAre("world", "horn"));
+    view->pageTabs->SetSelectedIndex(6);
+    EXPECT_THAT(Shown(), ElementsAre("notice"));
+    EXPECT_EQ(view->SelectedChannel(), Constants::ESCC_World);
+
+    // 255 lines in the tab of all channels: the next one first drops the ten oldest. The nearby tab, of 128, has
+    // dropped ten at a time whenever it held 127.
+    ChatView::ClearPages();
+    for (int i = 0; i < 255; ++i) Add(std::to_string(i), Constants::ESCC_Common);
+    EXPECT_EQ(ChatView::PageItems(0).size(), 255U);
+    EXPECT_EQ(ChatView::PageItems(5).size(), 125U);
+    Add("last", Constants::ESCC_Common);
+    ASSERT_EQ(ChatView::PageItems(0).size(), 246U);
+    EXPECT_EQ(ChatView::PageItems(0).front()->content, "10");
+    EXPECT_EQ(ChatView::PageItems(0).back()->content, "last");
+    EXPECT_EQ(ChatView::PageItems(5).size(), 126U);
+}
 
 TEST_F(ChatViewTest, ALineGoesOutOnTheChosenChannelWithTheSerialsOfItsFirstFiveItemLinks) {
     // The team's link keeps its slot empty; of six item links the last is not listed.
