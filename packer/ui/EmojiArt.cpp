@@ -79,7 +79,8 @@ public:
         Face(sprites, [&](Sketch& s) {
             Eyes(s);
             s.Fill(Mouth(-0.5F, 0.36F, -1), Ink());
-            const Shape tear = Union(Disc({-0.4F, -0.2F}, 0.16F), Polygon({{-0.55F, -0.16F}, {-0.25F, -0.16F}, {-0.4F, 0.12F}}));
+            const Shape tear =
+                Union(Disc({-0.4F, -0.2F}, 0.16F), Polygon({{-0.55F, -0.16F}, {-0.25F, -0.16F}, {-0.4F, 0.12F}}));
             s.Fill(tear, Colour("link"), Colour("mana"));
             s.Fill(Rim(tear, 0.04F), Colour("rare"));
         });
