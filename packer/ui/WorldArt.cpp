@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "packer/ui/BattleNumberArt.h"
+#include "packer/ui/MapArt.h"
 #include "packer/ui/MinimapArt.h"
 #include "packer/ui/Sketch.h"
 
@@ -75,6 +76,7 @@ std::vector<DrawnSheet> DrawWorldArt(const Theme& theme) {
     sheets.push_back(HpBars(theme));
     sheets.push_back(Blob());
     sheets.push_back(DrawBattleNumbers(theme));
+    sheets.push_back(DrawMapArt(theme));
     sheets.push_back(DrawMinimapMarkers(theme));
     return sheets;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,9 +20,11 @@
 #include "gameCore/state/GameStallGrid.h"
 #include "gameProtocal/equip/Decompose.h"
 #include "gameProtocal/pet/Pets.h"
+#include "gameProtocal/quest/Quests.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/role/Money.h"
 #include "gameProtocal/skill/Skills.h"
+#include "gameProtocal/team/Members.h"
 #include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/MapChange.h"
 #include "sulo.CoreModule/TextFormatter.h"
@@ -58,6 +61,7 @@ struct NET_SIS_sync_mall_limit_buy_info;
 
 namespace game::data::config {
 struct AutoUseItem;
+struct QuestTmpl;
 struct SkillTmpl;
 }  // namespace game::data::config
 
@@ -157,6 +161,24 @@ public:
 
     protected:
         ~TitleListener() = default;
+    };
+
+    // Quests
+    /// Hears of the role's quests. Ids are the wire's 16-bit ones.
+    class QuestListener {
+    public:
+        /// The quests in progress came.
+        virtual void OnQuestDataInited() = 0;
+        virtual void OnQuestCompleted(std::int16_t questId) = 0;
+        /// A kill count of a quest in progress changed.
+        virtual void OnQuestProgressChanged(std::int16_t questId) = 0;
+        virtual void OnQuestAccept(std::int16_t questId) = 0;
+        virtual void OnQuestDeleted(std::int16_t questId) = 0;
+        /// The role's level changed, and with it which quests may be accepted.
+        virtual void OnQuestPlayerRoleLevelChanged() = 0;
+
+    protected:
+        ~QuestListener() = default;
     };
 
     using ItemContainer = std::vector<std::shared_ptr<GameItemGrid>>;
@@ -465,6 +487,48 @@ public:
     void RequestUseTitle(std::int32_t titleID, bool use);
     void ClearTitleData() { _playerRoleTitleList.reset(); }
 
+    // Quests. The state of a quest comes from what the role completed, the kills of the quests it runs, its level and
+    // the quest's row; until the lists came every quest counts as neither done nor running.
+
+    void AddQuestListener(engine::Ref<QuestListener> listener) { questListeners.Add(std::move(listener)); }
+    void RemoveQuestListener(const QuestListener* listener) { questListeners.Remove(listener); }
+
+    /// Asks for the completed quests and for those in progress, each once until the section is cleared.
+    void TryRequestPlayerQuestList();
+    void InitPlayerQuestCompleteList(const nolt::quest::NET_SIS_get_role_init_state_complete_quest& data);
+    void InitPlayerQuestList(nolt::quest::NET_SIS_get_role_init_state_incomplete_quest data);
+    // Each answer is false, and changes nothing but the tip of its error, when the server refused.
+    bool UpdateQuestData(const nolt::quest::NET_SIS_complete_quest& data);
+    bool UpdateQuestData(const nolt::quest::NET_SIS_accept_quest& data);
+    bool UpdateQuestData(const nolt::quest::NET_SIS_delete_quest& data);
+    /// False for a quest not in progress or a slot that a quest does not have.
+    bool UpdateQuestData(const nolt::quest::NET_SIS_quest_update_kill_creature& data);
+    /// A Constants::kQuestState value.
+    std::uint8_t GetQuestState(std::int32_t questId) const;
+    std::uint8_t GetQuestState(const data::config::QuestTmpl& quest) const;
+    /// Every kill target of the row is met by the record's counts.
+    static bool IsCanFinishQuest(const data::config::QuestTmpl& quest,
+                                 const nolt::quest::tagIncompleteQuestMsgInfo& info);
+    /// The kills of a quest in progress; null otherwise. Valid until the next quest message.
+    const nolt::quest::tagIncompleteQuestMsgInfo* TryGetQuestProgressData(std::int32_t questId) const;
+    /// The kills that each target of a running quest still needs, by target slot, the rest of `outnums` 0; true
+    /// when any target needs more. False, and `outnums` untouched, for a quest not in progress.
+    bool TryGetQuestNeedKillMonsterNum(const data::config::QuestTmpl& quest, std::span<std::int32_t> outnums) const;
+    /// Adds the monster templates that a running quest still needs kills of; true when it added any.
+    bool TryGetQuestNeedKillMonsters(const data::config::QuestTmpl& quest,
+                                     std::unordered_set<std::int32_t>& monstersSet) const;
+    /// Whether the NPC offers the quest now, or takes it back.
+    bool IsNpcShowQuest(std::int32_t npcId, const data::config::QuestTmpl& quest) const;
+    /// Appends, in table order, the quests that the NPC shows now.
+    void GetNpcQuests(std::int32_t npcId, std::vector<std::int32_t>& outList) const;
+    /// Appends the quest panel's list: the quests in progress, then those that can be accepted; with neither, the
+    /// nearest quest coming within reach of the role's level.
+    void GetShowListQuests(std::vector<const data::config::QuestTmpl*>& outQuestsInfo) const;
+    /// The panel's two lines for the quest's state; nothing for a state that the panel does not show.
+    std::optional<std::string> GetQuestSummary(const data::config::QuestTmpl& quest);
+    void RefreshQuestSummary(std::int32_t questId) { questSummaryCache.erase(questId); }
+    void ClearQuestData();
+
     // Item actions: the worn slot for a new piece, the reminder to use a new item, repair costs, recycling, the
     // automatic use of consumables and the mall's purchase limits. What they remember outlives ClearData.
 
@@ -504,6 +568,22 @@ public:
     std::int32_t TryGetBuyLimit(std::int32_t itemId) const;
     /// Entries the message does not name keep their counts.
     void SetRoleBuyLimit(const nolt::NET_SIS_sync_mall_limit_buy_info& data);
+
+    // Team
+
+    /// The role ids of the team by slot, occupied slots first and the leader in slot 0, 0 for an empty slot. Made on
+    /// first use with as many slots as a team may have; that number stays.
+    std::span<const std::int32_t> TeamMembers();
+    /// The latest state record of each member, by role id.
+    const std::unordered_map<std::int32_t, nolt::team::NET_SIS_role_state_to_team>& TeamMembersDetail() const {
+        return mTeamMembersDetail;
+    }
+    /// Slot i takes data[i]; the slots beyond data are emptied, and entries beyond the slots are dropped.
+    void SetTeamMembers(std::span<const std::int32_t> data);
+    /// Keeps the member's record, and gives the member the first free slot when it has none.
+    void OnRemoteUpdateTeamMember(nolt::team::NET_SIS_role_state_to_team data);
+    /// The first slot of that role, or -1.
+    int FindTeamMemberIndex(std::int32_t roleId) const;
 
     /// The values of the role window's placeholders; nothing before the attribute block and for an unknown key.
     std::optional<std::string> GetValue(std::string_view key) const override;
@@ -570,6 +650,17 @@ private:
     void OnSkillCDChanged(std::int32_t skillId, engine::Vec2 cd);
     void OnSkillUpdated(std::int32_t skillId);
 
+    // Quests
+    void OnQuestDataInited();
+    void OnQuestCompleted(std::int16_t questId);
+    void OnQuestProgressChanged(std::int16_t questId);
+    /// After the listeners, a quest that runs by itself starts the automatic quest.
+    void OnQuestAccept(std::int16_t questId);
+    void OnQuestDeleted(std::int16_t questId);
+    void OnQuestPlayerRoleLevelChanged();
+    std::optional<std::string> BuildQuestSummary(const data::config::QuestTmpl& quest, std::uint8_t questState) const;
+    nolt::quest::tagIncompleteQuestMsgInfo* FindQuestProgress(std::int32_t questId);
+
     // Titles
     void OnTitleListDataInited();
     void OnTitleListUpdated();
@@ -625,6 +716,13 @@ private:
     engine::ListenerList<TitleListener> titleListeners;
     std::optional<std::vector<nolt::title::tagTitleData>> _playerRoleTitleList;
 
+    // Quests
+    engine::ListenerList<QuestListener> questListeners;
+    std::optional<std::unordered_set<std::int32_t>> _playerQuestCompleteList;
+    /// In the order the quests came, which is the panel's order.
+    std::optional<std::vector<nolt::quest::tagIncompleteQuestMsgInfo>> _playerQuestProgressData;
+    std::unordered_map<std::int32_t, std::string> questSummaryCache;
+
     // Item actions
     std::int32_t preGetEquipFingerPos = -1;
     std::int32_t preGetEquipWristPos = -1;
@@ -635,6 +733,10 @@ private:
     std::array<float, kAutoUseRowCount> autoUseItemPreUsedTime{};
     std::array<bool, kAutoUseRowCount> mExistedAutoUseItemInBag{};
     std::unordered_map<std::int32_t, std::int32_t> limitBuyInfo;
+
+    // Team
+    std::optional<std::vector<std::int32_t>> _teamMembers;
+    std::unordered_map<std::int32_t, nolt::team::NET_SIS_role_state_to_team> mTeamMembersDetail;
 };
 
 /// The experience that each level needs, read from the level table once per level.
