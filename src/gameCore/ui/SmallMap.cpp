@@ -132,6 +132,7 @@ void SmallMap::LookAt(const CEntity& ga) {
 }
 
 void SmallMap::BegainDraw() {
+    playerMarker.reset();
     if (unitsDraw) unitsDraw->BegainDraw();
 }
 
@@ -143,11 +144,20 @@ void SmallMap::Draw(const CEntity& ga) {
     const engine::Vec4& area = Background->ShowArea();
     if (!(area.x < p.x && p.x < area.z && area.y < p.y && p.y < area.w)) return;
     const float angle = CDirectionHelper::ConvertToAngle(ga.Direction());
-    unitsDraw->DrawMarker(kind, {p.x - area.x, p.y - area.y}, -angle);
+    const engine::Vec2 at(p.x - area.x, p.y - area.y);
+    // The player's own arrow goes last, over the crowd around it.
+    if (kind == ShowTypeRolePlayer) {
+        playerMarker = {at, -angle};
+        return;
+    }
+    unitsDraw->DrawMarker(kind, at, -angle);
 }
 
 void SmallMap::EndDraw() {
-    if (unitsDraw) unitsDraw->EndDraw();
+    if (!unitsDraw) return;
+    if (playerMarker) unitsDraw->DrawMarker(ShowTypeRolePlayer, playerMarker->first, playerMarker->second);
+    playerMarker.reset();
+    unitsDraw->EndDraw();
 }
 
 void SmallMap::UpdateRedSafeAreas(const std::vector<RedSafeArea>* rsal) {
