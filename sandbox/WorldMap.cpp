@@ -1,11 +1,13 @@
 #include "sandbox/WorldMap.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <mutex>
 
 #include "gameConfigs/MapFile.h"
 #include "gameConfigs/MonsterTmpl.h"
+#include "gameConfigs/QuestTmpl.h"
 #include "gameConfigs/SceneTmpl.h"
 #include "sandbox/Combat.h"
 #include "sandbox/SandboxOptions.h"
@@ -17,6 +19,7 @@ namespace {
 using game::data::config::MapFile;
 using game::data::config::MapObject;
 using game::data::config::MonsterTmpl;
+using game::data::config::QuestTmpl;
 using game::data::config::SceneTmpl;
 
 constexpr float kDiagonal = 0.70710678F;
@@ -41,7 +44,8 @@ Point PointOf(const MapObject& object) {
 }
 
 Entrance EntranceOf(const MapObject& object) {
-    return {object.id, object.name, PointOf(object), FacingVector(object.IntProperty("facing", kDefaultFacing))};
+    return {object.id, object.name, PointOf(object), FacingVector(object.IntProperty("facing", kDefaultFacing)),
+            object.IntProperty("posthouse", 0)};
 }
 
 }  // namespace
@@ -76,6 +80,7 @@ std::map<std::int32_t, std::shared_ptr<const WorldMap>> WorldMap::LoadAll(const 
     const std::lock_guard lock(loading);
     if (SceneTmpl::IsConfigsEmpty()) SceneTmpl::LoadConfigs(contentDir / "tables");
     if (MonsterTmpl::IsConfigsEmpty()) MonsterTmpl::LoadConfigs(contentDir / "tables");
+    if (QuestTmpl::IsConfigsEmpty()) QuestTmpl::LoadConfigs(contentDir / "tables");
     Combat::LoadTables(contentDir);
     std::map<std::int32_t, std::shared_ptr<const WorldMap>> maps;
     for (const SceneTmpl* row : SceneTmpl::Configs()) {
@@ -161,6 +166,12 @@ const Entrance& WorldMap::EntranceNamed(std::string_view name) const {
         if (entrance.name == name) return entrance;
     }
     return mBorn;
+}
+
+const Entrance* WorldMap::FindPosthouse(std::int32_t posthouseId) const {
+    if (posthouseId == 0) return nullptr;
+    const auto found = std::ranges::find(mEntrances, posthouseId, &Entrance::posthouse);
+    return found == mEntrances.end() ? nullptr : &*found;
 }
 
 const Gate* WorldMap::FindGate(std::int32_t id) const {

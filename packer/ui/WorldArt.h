@@ -28,7 +28,7 @@ struct DrawnSheet {
 inline constexpr std::string_view kWorldArtVersion = "world art 6";
 
 /// What the world draws over its units: the health bars (empty, enemy, friend, neutral) on one sheet, the round
-/// shadow under a unit, and the floating numbers' sheet; the world map's marks and the minimap's markers.
+/// shadow under a unit, the floating numbers' sheet, the minimap's markers and the world map's marks.
 std::vector<DrawnSheet> DrawWorldArt(const Theme& theme);
 
 }  // namespace packer::ui
