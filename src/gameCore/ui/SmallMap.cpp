@@ -30,11 +30,18 @@ namespace {
 
 constexpr std::size_t kCoordinateCapacity = 16;
 
+/// A position from the server, cut to a whole number of world units; one out of reach or not a number shows as 0.
+std::int32_t WholeUnits(float value) {
+    constexpr float kReach = 1e9F;
+    if (!std::isfinite(value) || std::abs(value) > kReach) return 0;
+    return static_cast<std::int32_t>(std::trunc(value));
+}
+
 }  // namespace
 
 void SmallMap::OnCreated() {
     if (sInstance && sInstance.Get() != this) {
-        engine::Log::Error("{0} is Singleton!", "game.SmallMap");
+        engine::Log::Error("{0} is Singleton!", "SmallMap");
         GetNode().Destroy();
         return;
     }
@@ -128,7 +135,7 @@ void SmallMap::LookAt(const CEntity& ga) {
     if (!HasScene()) return;
     const engine::Vec2 p = ga.Position();
     if (Background) Background->SetShowLocation(p * zoomValue);
-    SetCoordinateText(static_cast<std::int32_t>(std::trunc(p.x)), static_cast<std::int32_t>(std::trunc(p.y)));
+    SetCoordinateText(WholeUnits(p.x), WholeUnits(p.y));
 }
 
 void SmallMap::BegainDraw() {

@@ -329,7 +329,7 @@ TEST_F(SmallMapTest, TheWorldReachesTheOneLiveMinimap) {
     second.AddComponent<SmallMap>();
     RunFrames();
     EXPECT_EQ(SmallMap::Instance(), map);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("game.SmallMap is Singleton!"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("SmallMap is Singleton!"));
 
     const SceneTmpl field = Map("field");
     link.InitSceneInfo(&field, scene);  // a scene without a grid has no size
