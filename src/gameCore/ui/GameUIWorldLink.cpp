@@ -11,6 +11,7 @@
 #include "gameCore/ui/SpellBar.h"
 #include "gameCore/ui/TargetHeadPanel.h"
 #include "gameCore/views/items/GameBagView.h"
+#include "gameCore/views/map/SceneMapView.h"
 
 namespace game {
 
@@ -215,6 +216,9 @@ namespace game {
 
 void GameUIWorldLink::InitSceneInfo(const data::config::SceneTmpl* st, GameScene& gs) {
     if (SmallMap* map = SmallMap::Instance()) map->InitSceneInfo(st, gs);
+    GameUI* root = GameUI::Instance();
+    if (auto* view = root ? root->FindView<SceneMapView>(SceneMapView::kViewName) : nullptr)
+        view->InitSceneInfo(st, gs);
 }
 
 void GameUIWorldLink::SmallMapLookAt(CEntity& unit) {
