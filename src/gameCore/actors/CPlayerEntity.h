@@ -44,6 +44,7 @@ struct NET_SIS_team_leader_set;
 }  // namespace nolt::team
 
 namespace game::data::config {
+struct QuestTmpl;
 struct SkillTmpl;
 }  // namespace game::data::config
 
@@ -60,6 +61,7 @@ class AutoFindNpc;
 class AutoAttack;
 class AutoFight;
 class MoveCast;
+class AutoQuest;
 
 /// The local player's unit. Other units replay what the server reports; this one is driven here: a machine of
 /// prioritised action states moves and animates it, an optional logic state above them decides what to do next, and
@@ -217,6 +219,16 @@ public:
     AutoFight* autoFight() const { return mLogicStateAutoFight.get(); }
     AutoAttack* autoAttack() const { return mLogicStateAutoAttack.get(); }
     MoveCast* moveCast() const { return mLogicStateMoveCast.get(); }
+
+    // The automatic quest.
+
+    /// Runs the quest by itself: to its giver, through its monsters, back to the NPC that takes it. While the
+    /// automatic quest runs already, it turns to this quest and goes on, paused or not.
+    void StartAutoQuest(const data::config::QuestTmpl& quest);
+    /// Whether the running logic state is the automatic quest.
+    bool IsInAutoQuest() const;
+    /// Made on first use; null before.
+    AutoQuest* autoQuest() const { return mAutoQuest.get(); }
 
     // Set-up and the frame.
 
@@ -457,6 +469,8 @@ private:
     std::unique_ptr<AutoAttack> mLogicStateAutoAttack;
     std::unique_ptr<AutoFight> mLogicStateAutoFight;
     std::unique_ptr<MoveCast> mLogicStateMoveCast;
+    // The automatic quest.
+    std::unique_ptr<AutoQuest> mAutoQuest;
     engine::Ref<MoveController> mMoveController;
     engine::Ref<CEntity> mCurrentTarget;
     bool mIsAutoSelectCurrentTarget = false;

@@ -3,10 +3,11 @@
 #include "gameCore/actors/logic/AutoAttack.h"
 #include "gameCore/actors/logic/AutoFight.h"
 #include "gameCore/actors/logic/AutoFindNpc.h"
+#include "gameCore/actors/logic/AutoQuest.h"
 #include "gameCore/actors/logic/MoveCast.h"
 #include "gameCore/app/GAMECFG.h"
 
-// The logic states that the player starts: the automatic fight, attacking a target, walking to cast.
+// The logic states that the player starts: the automatic fight and quest, attacking a target, walking to cast.
 
 namespace game {
 
@@ -35,6 +36,16 @@ bool CPlayerEntity::IsInAutoFight() const {
 void CPlayerEntity::StartAutoFight() {
     if (!mLogicStateAutoFight) mLogicStateAutoFight = std::make_unique<AutoFight>(*this);
     SetLogicState(mLogicStateAutoFight.get());
+}
+
+bool CPlayerEntity::IsInAutoQuest() const {
+    return mLogicState && mLogicState == mAutoQuest.get();
+}
+
+void CPlayerEntity::StartAutoQuest(const data::config::QuestTmpl& quest) {
+    if (!mAutoQuest) mAutoQuest = std::make_unique<AutoQuest>(*this);
+    mAutoQuest->InitQuest(quest);
+    SetLogicState(mAutoQuest.get());
 }
 
 void CPlayerEntity::StartAutoAttackCurrentTarget(const data::config::SkillTmpl* skill) {

@@ -32,6 +32,7 @@ void DataCache::ClearData() {
     ClearPetData();
     ClearTitleData();
     ClearSkillData();
+    ClearQuestData();
 }
 
 std::optional<std::string> DataCache::GetValue(std::string_view key) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "gameCore/state/GameStallGrid.h"
 #include "gameProtocal/equip/Decompose.h"
 #include "gameProtocal/pet/Pets.h"
+#include "gameProtocal/quest/Quests.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/role/Money.h"
 #include "gameProtocal/skill/Skills.h"
@@ -59,6 +61,7 @@ struct NET_SIS_sync_mall_limit_buy_info;
 
 namespace game::data::config {
 struct AutoUseItem;
+struct QuestTmpl;
 struct SkillTmpl;
 }  // namespace game::data::config
 
@@ -158,6 +161,24 @@ public:
 
     protected:
         ~TitleListener() = default;
+    };
+
+    // Quests
+    /// Hears of the role's quests. Ids are the wire's 16-bit ones.
+    class QuestListener {
+    public:
+        /// The quests in progress came.
+        virtual void OnQuestDataInited() = 0;
+        virtual void OnQuestCompleted(std::int16_t questId) = 0;
+        /// A kill count of a quest in progress changed.
+        virtual void OnQuestProgressChanged(std::int16_t questId) = 0;
+        virtual void OnQuestAccept(std::int16_t questId) = 0;
+        virtual void OnQuestDeleted(std::int16_t questId) = 0;
+        /// The role's level changed, and with it which quests may be accepted.
+        virtual void OnQuestPlayerRoleLevelChanged() = 0;
+
+    protected:
+        ~QuestListener() = default;
     };
 
     using ItemContainer = std::vector<std::shared_ptr<GameItemGrid>>;
@@ -466,6 +487,48 @@ public:
     void RequestUseTitle(std::int32_t titleID, bool use);
     void ClearTitleData() { _playerRoleTitleList.reset(); }
 
+    // Quests. The state of a quest comes from what the role completed, the kills of the quests it runs, its level and
+    // the quest's row; until the lists came every quest counts as neither done nor running.
+
+    void AddQuestListener(engine::Ref<QuestListener> listener) { questListeners.Add(std::move(listener)); }
+    void RemoveQuestListener(const QuestListener* listener) { questListeners.Remove(listener); }
+
+    /// Asks for the completed quests and for those in progress, each once until the section is cleared.
+    void TryRequestPlayerQuestList();
+    void InitPlayerQuestCompleteList(const nolt::quest::NET_SIS_get_role_init_state_complete_quest& data);
+    void InitPlayerQuestList(nolt::quest::NET_SIS_get_role_init_state_incomplete_quest data);
+    // Each answer is false, and changes nothing but the tip of its error, when the server refused.
+    bool UpdateQuestData(const nolt::quest::NET_SIS_complete_quest& data);
+    bool UpdateQuestData(const nolt::quest::NET_SIS_accept_quest& data);
+    bool UpdateQuestData(const nolt::quest::NET_SIS_delete_quest& data);
+    /// False for a quest not in progress or a slot that a quest does not have.
+    bool UpdateQuestData(const nolt::quest::NET_SIS_quest_update_kill_creature& data);
+    /// A Constants::kQuestState value.
+    std::uint8_t GetQuestState(std::int32_t questId) const;
+    std::uint8_t GetQuestState(const data::config::QuestTmpl& quest) const;
+    /// Every kill target of the row is met by the record's counts.
+    static bool IsCanFinishQuest(const data::config::QuestTmpl& quest,
+                                 const nolt::quest::tagIncompleteQuestMsgInfo& info);
+    /// The kills of a quest in progress; null otherwise. Valid until the next quest message.
+    const nolt::quest::tagIncompleteQuestMsgInfo* TryGetQuestProgressData(std::int32_t questId) const;
+    /// The kills that each target of a running quest still needs, by target slot, the rest of `outnums` 0; true
+    /// when any target needs more. False, and `outnums` untouched, for a quest not in progress.
+    bool TryGetQuestNeedKillMonsterNum(const data::config::QuestTmpl& quest, std::span<std::int32_t> outnums) const;
+    /// Adds the monster templates that a running quest still needs kills of; true when it added any.
+    bool TryGetQuestNeedKillMonsters(const data::config::QuestTmpl& quest,
+                                     std::unordered_set<std::int32_t>& monstersSet) const;
+    /// Whether the NPC offers the quest now, or takes it back.
+    bool IsNpcShowQuest(std::int32_t npcId, const data::config::QuestTmpl& quest) const;
+    /// Appends, in table order, the quests that the NPC shows now.
+    void GetNpcQuests(std::int32_t npcId, std::vector<std::int32_t>& outList) const;
+    /// Appends the quest panel's list: the quests in progress, then those that can be accepted; with neither, the
+    /// nearest quest coming within reach of the role's level.
+    void GetShowListQuests(std::vector<const data::config::QuestTmpl*>& outQuestsInfo) const;
+    /// The panel's two lines for the quest's state; nothing for a state that the panel does not show.
+    std::optional<std::string> GetQuestSummary(const data::config::QuestTmpl& quest);
+    void RefreshQuestSummary(std::int32_t questId) { questSummaryCache.erase(questId); }
+    void ClearQuestData();
+
     // Item actions: the worn slot for a new piece, the reminder to use a new item, repair costs, recycling, the
     // automatic use of consumables and the mall's purchase limits. What they remember outlives ClearData.
 
@@ -587,6 +650,17 @@ private:
     void OnSkillCDChanged(std::int32_t skillId, engine::Vec2 cd);
     void OnSkillUpdated(std::int32_t skillId);
 
+    // Quests
+    void OnQuestDataInited();
+    void OnQuestCompleted(std::int16_t questId);
+    void OnQuestProgressChanged(std::int16_t questId);
+    /// After the listeners, a quest that runs by itself starts the automatic quest.
+    void OnQuestAccept(std::int16_t questId);
+    void OnQuestDeleted(std::int16_t questId);
+    void OnQuestPlayerRoleLevelChanged();
+    std::optional<std::string> BuildQuestSummary(const data::config::QuestTmpl& quest, std::uint8_t questState) const;
+    nolt::quest::tagIncompleteQuestMsgInfo* FindQuestProgress(std::int32_t questId);
+
     // Titles
     void OnTitleListDataInited();
     void OnTitleListUpdated();
@@ -641,6 +715,13 @@ private:
     // Titles
     engine::ListenerList<TitleListener> titleListeners;
     std::optional<std::vector<nolt::title::tagTitleData>> _playerRoleTitleList;
+
+    // Quests
+    engine::ListenerList<QuestListener> questListeners;
+    std::optional<std::unordered_set<std::int32_t>> _playerQuestCompleteList;
+    /// In the order the quests came, which is the panel's order.
+    std::optional<std::vector<nolt::quest::tagIncompleteQuestMsgInfo>> _playerQuestProgressData;
+    std::unordered_map<std::int32_t, std::string> questSummaryCache;
 
     // Item actions
     std::int32_t preGetEquipFingerPos = -1;

@@ -180,6 +180,7 @@ void DataCache::UpdatePlayerRoleAttData(const nolt::NET_SIS_change_role_level& d
     _playerRoleAttData->nCurLevelExp = data.nCurExp;
     _playerRoleAttData->byRebirthLv = data.byRebirthLv;
     OnRoleLevelChanged();
+    OnQuestPlayerRoleLevelChanged();
 }
 
 void DataCache::UpdatePlayerRoleAttData(const nolt::NET_SIS_set_role_state& data) {

@@ -205,6 +205,7 @@ void GameSceneManager::TryGetRoleInitState() {
     cache.TryRequestPlayerRoleSkillList();
     cache.TryRequestMoney();
     cache.TryRequestPlayerRoleItemsData();
+    cache.TryRequestPlayerQuestList();
 }
 
 void GameSceneManager::OnCanConnectCrossServResult(bool bCross, std::int32_t nJoinType) {

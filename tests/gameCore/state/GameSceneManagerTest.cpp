@@ -91,8 +91,15 @@ protected:
     int loadErrors = 0;
 };
 
-const std::vector<std::string> kAllRequests{
-    "NET_C2S_Get_Operation_Data", "state 0", "state 13", "state 14", "state 1", "state 7", "state 2"};
+const std::vector<std::string> kAllRequests{"NET_C2S_Get_Operation_Data",
+                                            "state 0",
+                                            "state 13",
+                                            "state 14",
+                                            "state 1",
+                                            "state 7",
+                                            "state 2",
+                                            "state 5",
+                                            "state 6"};
 
 TEST_F(GameSceneManagerTest, TheFirstMapAsksForTheRoleAndLaterOnesOnlyWhenTheKindOfServerChanges) {
     EXPECT_EQ(SentAfter(Map(1, true, 2)), kAllRequests);

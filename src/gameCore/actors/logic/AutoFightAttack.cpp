@@ -1,6 +1,7 @@
 #include "gameCore/actors/logic/AutoFightAttack.h"
 
 #include "engine/base/Clock.h"
+#include "gameCore/app/Constants.h"
 #include "gameCore/app/GAMECFG.h"
 
 namespace game {
@@ -8,6 +9,13 @@ namespace game {
 bool AutoFightAttack::TryStartInAutoFight(AutoFight& /*af*/) {
     return host.TryAutoSelectNextMonsterEnemyTarget(kSameSelectTimeInterval, nullptr,
                                                     GAMECFG::Instance().autoFightExcludeOthersBelongingMonster, true);
+}
+
+bool AutoFightAttack::TryStartInAutoQuest(AutoQuest& /*af*/, const data::config::QuestTmpl& /*questTmpl*/,
+                                          std::uint8_t questState) {
+    // The quest never fights over another's loot.
+    return questState == Constants::kQuestState_progressing &&
+           host.TryAutoSelectNextMonsterEnemyTarget(kSameSelectTimeInterval, nullptr, true, true);
 }
 
 bool AutoFightAttack::WatchHarm() {

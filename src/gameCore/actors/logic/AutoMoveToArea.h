@@ -2,12 +2,14 @@
 
 #include "engine/base/Math.h"
 #include "gameCore/actors/logic/AutoFight.h"
+#include "gameCore/actors/logic/AutoQuest.h"
 
 namespace game {
 
 /// Roaming during the automatic fight: walks to one of the map's hunting grounds, chosen at random. Any earlier work
-/// that can start takes over from it.
-class AutoMoveToArea final : public AutoFight::Workable {
+/// that can start takes over from it. During the automatic quest it goes to the grounds of the quest's monsters
+/// instead, travelling by posthouse when they lie on another map.
+class AutoMoveToArea final : public AutoFight::Workable, public AutoQuest::Workable {
 public:
     /// How near the point the walk ends.
     static constexpr float kAreaRange = 0.5F;
@@ -28,7 +30,17 @@ public:
     void OnAutoFightExit(AutoFight& /*af*/) override {}
     CPlayerEntity::LogicStateUpdateFlag OnUpdate(bool isLockState) override;
 
+    void OnAutoQuestEnter(AutoQuest& /*af*/) override {}
+    /// While the quest runs: a ground of the monsters it still needs. With none known the quest pauses; with one on
+    /// another map the journey is asked for and the quest pauses too.
+    bool TryStartInAutoQuest(AutoQuest& af, const data::config::QuestTmpl& questTmpl, std::uint8_t questState) override;
+    bool IsCanInterruptedByHighPriorityInAutoQuest() const override { return false; }
+    void OnStopInAutoQuest(AutoQuest& /*af*/) override {}
+    void OnAutoQuestExit(AutoQuest& /*af*/) override {}
+
 private:
+    void Aim(engine::Vec2 point);
+
     CPlayerEntity& host;
     /// In world units.
     engine::Vec2 mDestination{0};

@@ -42,6 +42,17 @@ void AutoPickItem::OnAutoFightEnter(AutoFight& /*af*/) {
 }
 
 bool AutoPickItem::TryStartInAutoFight(AutoFight& /*af*/) {
+    return TryAimNearestItem();
+}
+
+bool AutoPickItem::TryStartInAutoQuest(AutoQuest& /*af*/, const data::config::QuestTmpl& /*questTmpl*/,
+                                       std::uint8_t questState) {
+    if (questState != Constants::kQuestState_progressing && questState != Constants::kQuestState_canFinish)
+        return false;
+    return TryAimNearestItem();
+}
+
+bool AutoPickItem::TryAimNearestItem() {
     const GAMECFG& config = GAMECFG::Instance();
     if (config.enableAutoFightPick <= 0 || IsBagFullByWeight()) return false;
     if (DataCache::Instance().GetCurrentItemsContainerSpace(Constants::EICT_Bag) < config.autoFightPickBagReserve)

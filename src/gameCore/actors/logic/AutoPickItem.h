@@ -4,14 +4,15 @@
 #include <map>
 
 #include "gameCore/actors/logic/AutoFight.h"
+#include "gameCore/actors/logic/AutoQuest.h"
 
 namespace game {
 
 class GameLootItem;
 
-/// Looting during the automatic fight: brings the player to the nearest item that it may take and waits there while
-/// the idle state picks it up. Items that cannot be reached are left alone for a while.
-class AutoPickItem final : public AutoFight::Workable {
+/// Looting during the automatic fight or quest: brings the player to the nearest item that it may take and waits
+/// there while the idle state picks it up. Items that cannot be reached are left alone for a while.
+class AutoPickItem final : public AutoFight::Workable, public AutoQuest::Workable {
 public:
     /// How near the item the walk ends; the pickup reaches further.
     static constexpr float kApproachRange = 0.1F;
@@ -49,8 +50,17 @@ public:
     void OnAutoFightExit(AutoFight& /*af*/) override {}
     CPlayerEntity::LogicStateUpdateFlag OnUpdate(bool isLockState) override;
 
+    void OnAutoQuestEnter(AutoQuest& /*af*/) override { mIgnorePickItems.clear(); }
+    /// While the quest runs, the same looting as in the fight.
+    bool TryStartInAutoQuest(AutoQuest& af, const data::config::QuestTmpl& questTmpl, std::uint8_t questState) override;
+    bool IsCanInterruptedByHighPriorityInAutoQuest() const override { return false; }
+    void OnStopInAutoQuest(AutoQuest& /*af*/) override {}
+    void OnAutoQuestExit(AutoQuest& /*af*/) override {}
+
 private:
     static bool IsBagFullByWeight();
+    /// Whether looting may go on and an item lies near; aims the work at it.
+    bool TryAimNearestItem();
     void Aim(std::int64_t itemId);
 
     CPlayerEntity& host;

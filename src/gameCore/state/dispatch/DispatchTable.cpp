@@ -44,6 +44,7 @@ const DispatchTable& GameRows() {
         AddCombatRows(rows);
         AddLootRows(rows);
         AddTeamRows(rows);
+        AddQuestRows(rows);
         return rows;
     }();
     return table;

@@ -66,7 +66,7 @@ void AddRoleRows(DispatchTable& table);
 void AddMoneyRows(DispatchTable& table);
 /// The names of roles and guilds, and stall titles.
 void AddNameRows(DispatchTable& table);
-/// Announcements.
+/// Chat lines, the items linked in them, and announcements.
 void AddChatRows(DispatchTable& table);
 /// The units in view and what they do, and the map's triggers.
 void AddWorldRows(DispatchTable& table);
@@ -88,6 +88,8 @@ void AddCombatRows(DispatchTable& table);
 void AddLootRows(DispatchTable& table);
 /// The own team: its members and where they are.
 void AddTeamRows(DispatchTable& table);
+/// The role's quests and the results of posthouse journeys.
+void AddQuestRows(DispatchTable& table);
 
 /// Every family's rows, made once.
 const DispatchTable& GameRows();

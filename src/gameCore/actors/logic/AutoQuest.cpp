@@ -1,0 +1,83 @@
+#include "gameCore/actors/logic/AutoQuest.h"
+
+#include "gameCore/actors/logic/AutoFightAttack.h"
+#include "gameCore/actors/logic/AutoMoveToArea.h"
+#include "gameCore/actors/logic/AutoPickItem.h"
+#include "gameCore/actors/logic/AutoQuestFightAttack.h"
+#include "gameCore/actors/logic/AutoQuestNpcWork.h"
+#include "gameCore/state/DataCache.h"
+
+namespace game {
+
+AutoQuest::AutoQuest(CPlayerEntity& host)
+    : host(host),
+      mQuestAccept(std::make_unique<AutoQuestAccept>(host)),
+      mPickItem(std::make_unique<AutoPickItem>(host)),
+      mQuestFinish(std::make_unique<AutoQuestFinish>(host)),
+      mQuestFightAttack(std::make_unique<AutoQuestFightAttack>(host)),
+      mMoveToArea(std::make_unique<AutoMoveToArea>(host)),
+      mFightAttack(std::make_unique<AutoFightAttack>(host)),
+      childStates{mQuestAccept.get(),      mPickItem.get(),   mQuestFinish.get(),
+                  mQuestFightAttack.get(), mMoveToArea.get(), mFightAttack.get()} {}
+
+AutoQuest::~AutoQuest() = default;
+
+void AutoQuest::InitQuest(const data::config::QuestTmpl& quest) {
+    isPausing = false;
+    mQuestTmpl = &quest;
+}
+
+void AutoQuest::OnEnter() {
+    isPausing = false;
+    for (auto it = childStates.rbegin(); it != childStates.rend(); ++it) (*it)->OnAutoQuestEnter(*this);
+    SetWorkState(nullptr);
+}
+
+CPlayerEntity::LogicStateUpdateFlag AutoQuest::OnUpdate(bool isLockState) {
+    using Flag = CPlayerEntity::LogicStateUpdateFlag;
+    if (isLockState || isPausing || !mQuestTmpl) return Flag::none;
+    if (!mCurrentWorkState || mCurrentWorkState->OnUpdate(false) != Flag::none) {
+        SelectNextWorkState();
+    } else if (mCurrentWorkState->IsCanInterruptedByHighPriorityInAutoQuest()) {
+        TryEnterHigherPriorityState();
+    }
+    return Flag::none;
+}
+
+void AutoQuest::OnExit() {
+    for (auto it = childStates.rbegin(); it != childStates.rend(); ++it) (*it)->OnAutoQuestExit(*this);
+    SetWorkState(nullptr);
+}
+
+void AutoQuest::SetWorkState(Workable* nlst) {
+    if (nlst == mCurrentWorkState) return;
+    if (mCurrentWorkState) mCurrentWorkState->OnStopInAutoQuest(*this);
+    mCurrentWorkState = nlst;
+}
+
+void AutoQuest::SelectNextWorkState() {
+    if (!mQuestTmpl) return;
+    const std::uint8_t state = DataCache::Instance().GetQuestState(*mQuestTmpl);
+    // A work that refuses may still pause the quest; the later ones are asked all the same.
+    for (Workable* work : childStates) {
+        if (work->TryStartInAutoQuest(*this, *mQuestTmpl, state)) {
+            SetWorkState(work);
+            return;
+        }
+    }
+}
+
+bool AutoQuest::TryEnterHigherPriorityState() {
+    if (!mQuestTmpl) return false;
+    const std::uint8_t state = DataCache::Instance().GetQuestState(*mQuestTmpl);
+    for (Workable* work : childStates) {
+        if (work == mCurrentWorkState) break;
+        if (work->TryStartInAutoQuest(*this, *mQuestTmpl, state)) {
+            SetWorkState(work);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "gameCore/actors/CPlayerEntity.h"
+
+namespace game::data::config {
+struct QuestTmpl;
+}  // namespace game::data::config
+
+namespace game {
+
+class AutoPickItem;
+class AutoFightAttack;
+class AutoMoveToArea;
+class AutoQuestAccept;
+class AutoQuestFinish;
+class AutoQuestFightAttack;
+
+/// The automatic quest: runs one quest for the player. It walks to the NPC that gives the quest and opens its
+/// dialog, fights the monsters that the quest needs (travelling to their grounds, by posthouse when they lie on
+/// another map), loots on the way, and walks back to the NPC that takes the quest. Like the automatic fight it runs
+/// one work at a time, but each work asks the quest's state whether it has something to do. A work that hands over
+/// to a dialog or a journey pauses it; starting the quest again resumes it.
+class AutoQuest final : public CPlayerEntity::LogicState {
+public:
+    /// One thing that the automatic quest can be busy with, chosen by the quest's state.
+    class Workable : public virtual CPlayerEntity::LogicState {
+    public:
+        virtual void OnAutoQuestEnter(AutoQuest& af) = 0;
+        /// Whether the work can start now for the quest in that state; when it can, it has taken what it works on.
+        virtual bool TryStartInAutoQuest(AutoQuest& af, const data::config::QuestTmpl& questTmpl,
+                                         std::uint8_t questState) = 0;
+        /// While this work runs, whether an earlier work of the list may take over.
+        virtual bool IsCanInterruptedByHighPriorityInAutoQuest() const = 0;
+        virtual void OnStopInAutoQuest(AutoQuest& af) = 0;
+        virtual void OnAutoQuestExit(AutoQuest& af) = 0;
+    };
+
+    explicit AutoQuest(CPlayerEntity& host);
+    ~AutoQuest() override;
+
+    /// The quest to run, unpaused. Called before the state runs, and alone to resume or turn to another quest while
+    /// it runs.
+    void InitQuest(const data::config::QuestTmpl& quest);
+
+    void OnEnter() override;
+    /// Always none: only the player ends it.
+    CPlayerEntity::LogicStateUpdateFlag OnUpdate(bool isLockState) override;
+    void OnExit() override;
+
+    void SetWorkState(Workable* nlst);
+    /// The first work that can start becomes current; when none can, the current one goes on.
+    void SelectNextWorkState();
+    /// Hands over to the first work before the current one that can start.
+    bool TryEnterHigherPriorityState();
+    /// While paused the quest does nothing.
+    void SetPause(bool isPause) { isPausing = isPause; }
+    bool IsPausing() const { return isPausing; }
+
+    /// Null before InitQuest.
+    const data::config::QuestTmpl* questTmpl() const { return mQuestTmpl; }
+    Workable* currentWorkState() const { return mCurrentWorkState; }
+    AutoQuestAccept& questAccept() const { return *mQuestAccept; }
+    AutoPickItem& pickItem() const { return *mPickItem; }
+    AutoQuestFinish& questFinish() const { return *mQuestFinish; }
+    AutoQuestFightAttack& questFightAttack() const { return *mQuestFightAttack; }
+    AutoMoveToArea& moveToArea() const { return *mMoveToArea; }
+    AutoFightAttack& fightAttack() const { return *mFightAttack; }
+
+private:
+    CPlayerEntity& host;
+    std::unique_ptr<AutoQuestAccept> mQuestAccept;
+    std::unique_ptr<AutoPickItem> mPickItem;
+    std::unique_ptr<AutoQuestFinish> mQuestFinish;
+    std::unique_ptr<AutoQuestFightAttack> mQuestFightAttack;
+    std::unique_ptr<AutoMoveToArea> mMoveToArea;
+    std::unique_ptr<AutoFightAttack> mFightAttack;
+    /// In the order of their priority.
+    std::array<Workable*, 6> childStates{};
+    Workable* mCurrentWorkState = nullptr;
+    const data::config::QuestTmpl* mQuestTmpl = nullptr;
+    bool isPausing = false;
+};
+
+}  // namespace game
