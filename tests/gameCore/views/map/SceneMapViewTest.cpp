@@ -351,13 +351,13 @@ TEST_F(SceneMapViewTest, TeammatesShowFromTheirUnitsOrFromTheLastReportOnThisMap
     constexpr std::int32_t kElsewhere = 6003;
     constexpr std::int32_t kOffline = 6004;
     constexpr std::int32_t kUnrecorded = 6005;
-    DataCache& model = DataCache::Instance();
-    const std::array<std::int32_t, 6> members{kPlayerId, kNear, kReported, kElsewhere, kOffline, kUnrecorded};
-    model.SetTeamMembers(members);
+    Receive(nolt::team::NET_SIS_team_leader_set{
+        .dwTeamID = 77, .dwRoleID = {kPlayerId, kNear, kReported, kElsewhere, kOffline, kUnrecorded}});
+    EXPECT_EQ(DataCache::Instance().playerTeamId(), 77);
     for (std::int32_t id : {kNear, kReported, kElsewhere, kOffline}) {
-        nolt::team::NET_SIS_role_state_to_team state{.dw_role_id = id, .b_online = id != kOffline};
-        model.OnRemoteUpdateTeamMember(state);
+        Receive(nolt::team::NET_SIS_role_state_to_team{.dw_role_id = id, .b_online = true});
     }
+    Receive(nolt::team::NET_SIS_leave_team{.bLeaveLine = true, .dw_role_id = kOffline});
     nolt::NET_SIS_get_remote_role_state near;
     near.RoleData.dwID = kNear;
     near.RoleData.fPos0 = near.RoleData.destfPos0 = 3;
