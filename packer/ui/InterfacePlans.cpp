@@ -4,6 +4,7 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "packer/ui/KitArt.h"
+#include "packer/ui/KitMotion.h"
 #include "packer/ui/TemplateBuilder.h"
 #include "packer/ui/WorldArt.h"
 #include "sulo.CoreModule/Format.h"
@@ -83,6 +84,9 @@ AssetNames KitAssets(const Path& folder, const ui::Theme& theme, const std::vect
     for (const Path& widget : files.widgets) {
         names.emplace(engine::AssetKind::Template, LowerCase(WidgetName(folder / kWidgetFolder, widget)));
     }
+    for (const auto& controller : ui::KitControllers()) {
+        names.emplace(engine::AssetKind::AnimationController, LowerCase(controller.name));
+    }
     return names;
 }
 
@@ -153,6 +157,10 @@ void BuildKit(const Path& folder, engine::BundleWriter& writer) {
         }
     }
 
+    for (const auto& controller : ui::KitControllers()) {
+        writer.Add(engine::AssetKind::AnimationController, controller.name, controller.json);
+    }
+
     const AssetNames kit = KitAssets(folder, theme, sprites, files);
     ui::TemplateBuilder builder(folder, theme);
     for (const Path& file : files.widgets) {
@@ -199,7 +207,8 @@ std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
     plans.push_back(
         {.name = std::string(kInterfaceKitBundle),
          .inputs = shared,
-         .recipe = sulo::Format("{0}, {1}, {2}", kLanguageVersion, ui::kKitArtVersion, ui::kWorldArtVersion),
+         .recipe = sulo::Format("{0}, {1}, {2}, {3}", kLanguageVersion, ui::kKitArtVersion, ui::kWorldArtVersion,
+                                ui::kKitMotionVersion),
          .build = [folder](engine::BundleWriter& writer) { BuildKit(folder, writer); },
          .locate = [folder](
                        engine::AssetKind kind, const std::string& asset,

@@ -6,6 +6,7 @@
 
 #include "packer/ui/BattleNumberArt.h"
 #include "packer/ui/MapArt.h"
+#include "packer/ui/MinimapArt.h"
 #include "packer/ui/Sketch.h"
 
 namespace packer::ui {
@@ -76,6 +77,7 @@ std::vector<DrawnSheet> DrawWorldArt(const Theme& theme) {
     sheets.push_back(Blob());
     sheets.push_back(DrawBattleNumbers(theme));
     sheets.push_back(DrawMapArt(theme));
+    sheets.push_back(DrawMinimapMarkers(theme));
     return sheets;
 }
 

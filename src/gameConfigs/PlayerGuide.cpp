@@ -30,9 +30,8 @@ bool PlayerGuide::Holds(std::int32_t level, std::int32_t profession, std::int32_
     const auto now = MinuteOfDay(hour, minute);
     const auto start = MinuteOfDay(timeStart);
     const auto end = MinuteOfDay(timeEnd);
-    if (!now || !start || !end) return false;
-    if (*start <= *end) return *start <= *now && *now <= *end;
-    return *now >= *start || *now <= *end;
+    // A window that would run past midnight holds no time: the rows of such hours are split in two.
+    return now && start && end && *start <= *now && *now <= *end;
 }
 
 const PlayerGuide* PlayerGuide::Current(std::int32_t level, std::int32_t profession, std::int32_t hour,

@@ -23,8 +23,9 @@ struct PlayerGuide : ConfigTable<PlayerGuide, Unkeyed> {
     std::vector<std::int32_t> timeEnd;    // both ends count
     std::string text;
 
-    /// Whether the row is for a role of that level and class at that time of day. A window that ends before it
-    /// starts runs past midnight; one without an hour and a minute at both ends, or out of the day, holds no time.
+    /// Whether the row is for a role of that level and class at that time of day, both ends of the window included. A
+    /// window that ends before it starts, or one without an hour and a minute at both ends, or out of the day, holds
+    /// no time.
     bool Holds(std::int32_t level, std::int32_t profession, std::int32_t hour, std::int32_t minute) const;
     /// The last row that holds, or null; none once the level is above the last row's range.
     static const PlayerGuide* Current(std::int32_t level, std::int32_t profession, std::int32_t hour,

@@ -187,9 +187,9 @@ TEST_F(PlayerGuideTest, ShowsTheLastRowForTheLevelClassAndTime) {
         const char* text;
     };
     const Case cases[] = {
-        {12, 2, 22, 30, "mages"}, {12, 2, 22, 31, "all day"}, {12, 2, 20, 0, "mages"}, {12, 1, 21, 0, "all day"},
-        {9, 2, 21, 0, "all day"}, {5, 1, 23, 30, "night"},    {5, 1, 0, 30, "night"},  {5, 1, 1, 1, "all day"},
-        {35, 1, 12, 0, "late"},   {41, 1, 12, 0, nullptr},    {5, 1, 24, 0, nullptr},  {5, 1, 12, -1, nullptr},
+        {12, 2, 22, 30, "mages"}, {12, 2, 22, 31, "all day"}, {12, 2, 20, 0, "mages"},  {12, 1, 21, 0, "all day"},
+        {9, 2, 21, 0, "all day"}, {5, 1, 23, 30, "all day"},  {5, 1, 0, 30, "all day"}, {5, 1, 1, 1, "all day"},
+        {35, 1, 12, 0, "late"},   {41, 1, 12, 0, nullptr},    {5, 1, 24, 0, nullptr},   {5, 1, 12, -1, nullptr},
     };
     for (const auto& c : cases) {
         const auto* guide = PlayerGuide::Current(c.level, c.profession, c.hour, c.minute);

@@ -15,12 +15,14 @@
 #include "gameBase/UIKit/StateImage.h"
 #include "gameConfigs/SceneTmpl.h"
 #include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/HotFix.h"
 #include "gameCore/app/NetManager.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/ui/GameFloatingTips.h"
 #include "gameCore/ui/GameScrollerTip.h"
 #include "gameCore/ui/GameTextRecords.h"
+#include "gameCore/ui/GuidePanel.h"
 #include "gameCore/ui/MenuPopup.h"
 #include "gameCore/ui/PlayerController.h"
 #include "gameCore/ui/PlayerHeadPanel.h"
@@ -103,6 +105,18 @@ void GameUI::OnStart() {
     if (targetHeadPanel) targetHeadPanel->SetTarget(nullptr);
     RefreshPetStatusBtn();
     RefreshShowBagFull();
+    // The quest panel, or else the guide when it is enabled.
+    if (GAMECFG::Instance().enableQuest) {
+        EnableQuestPanel();
+        DisableGuidePanel();
+    } else {
+        DisableQuestPanel();
+        if (GAMECFG::Instance().enableGuide) {
+            EnableGuidePanel();
+        } else {
+            DisableGuidePanel();
+        }
+    }
     if (HotFix::Current()) {
         HotFix::InvokeMain(kLoadedMethod);
     } else {
@@ -250,6 +264,24 @@ void GameUI::ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig) {
 
 void GameUI::AddChatItem(std::string_view content, std::uint8_t channelId) {
     if (mSimpleChatView) mSimpleChatView->AddChatItem(content, channelId);
+}
+
+// The quest and guide panels
+
+void GameUI::EnableQuestPanel() {
+    if (questPanel) questPanel->SetShown(true);
+}
+
+void GameUI::DisableQuestPanel() {
+    if (questPanel) questPanel->SetShown(false);
+}
+
+void GameUI::EnableGuidePanel() {
+    if (guidePanel && !GuidePanel::IsNoGuide()) guidePanel->SetShown(true);
+}
+
+void GameUI::DisableGuidePanel() {
+    if (guidePanel) guidePanel->SetShown(false);
 }
 
 }  // namespace game

@@ -165,6 +165,16 @@ public:
     // Chat: the strip of the main screen, where every chat line and notice comes in.
     engine::Ref<ChatSimpleView> mSimpleChatView;
 
+    // The quest and guide panels of the main screen: the tuning values choose which one shows.
+
+    void EnableQuestPanel();
+    void DisableQuestPanel();
+    /// Shows the guide unless the role has outgrown it.
+    void EnableGuidePanel();
+    void DisableGuidePanel();
+    engine::Ref<engine::Node> questPanel;
+    engine::Ref<engine::Node> guidePanel;
+
 protected:
     void OnCreated() override;
     void OnStart() override;
@@ -189,7 +199,9 @@ private:
                 // The bag.
                 useItemRemind, bagFullShow,
                 // Chat.
-                mSimpleChatView);
+                mSimpleChatView,
+                // The quest and guide panels.
+                questPanel, guidePanel);
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "gameCore/ui/SpellBar.h"
 #include "gameCore/ui/TargetHeadPanel.h"
 #include "gameCore/views/items/GameBagView.h"
+#include "gameCore/views/items/NpcDialogView.h"
 #include "gameCore/views/map/SceneMapView.h"
 
 namespace game {
@@ -68,6 +69,12 @@ void GameUIWorldLink::OpenView(std::string_view viewNameAndParam) {
 bool GameUIWorldLink::IsViewOpened(std::string_view viewName) const {
     GameUI* root = GameUI::Instance();
     return root && root->IsViewOpened(viewName);
+}
+
+void GameUIWorldLink::ResetNpcDialog(std::int32_t npcId) {
+    GameUI* root = GameUI::Instance();
+    if (auto* dialog = root ? root->FindView<NpcDialogView>(NpcDialogView::kViewName) : nullptr)
+        dialog->ResetData(npcId);
 }
 
 void GameUIWorldLink::OnGameSceneDestroyed() {

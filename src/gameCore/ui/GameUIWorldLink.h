@@ -19,6 +19,8 @@ public:
     bool GetCastSkill(const data::config::SkillTmpl*& st, SkillCastParam& param) override;
     void OpenView(std::string_view viewNameAndParam) override;
     bool IsViewOpened(std::string_view viewName) const override;
+    /// The open NPC dialog turns to the first page of that NPC.
+    void ResetNpcDialog(std::int32_t npcId) override;
 
     /// The floating numbers and the target panel let go of the map's units.
     void OnGameSceneDestroyed() override;

@@ -47,7 +47,10 @@ void SmallMap::OnDestroyed() {
 }
 
 void SmallMap::InitSceneInfo(const data::config::SceneTmpl* st, const GameScene& gs) {
-    const engine::Rect& area = gs.SceneArea();
+    InitSceneInfo(st, gs.SceneArea());
+}
+
+void SmallMap::InitSceneInfo(const data::config::SceneTmpl* st, const engine::Rect& area) {
     // The same map again keeps all; a table read anew or a map of another size is set up afresh.
     if (st == sceneTmplInfo && area.width == s_w && area.height == s_h) return;
     sceneTmplInfo = st;

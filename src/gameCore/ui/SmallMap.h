@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 
@@ -63,6 +64,8 @@ public:
     /// Set-up for a newly loaded map: the zoom, the picture, the title; the safe circles go. A map of no size shows
     /// neither picture nor markers.
     void InitSceneInfo(const data::config::SceneTmpl* st, const GameScene& gs);
+    /// The same for a map of that area, in world units from the origin.
+    void InitSceneInfo(const data::config::SceneTmpl* st, const engine::Rect& sceneArea);
     /// Starts loading the picture of that name; the window stays empty until it comes.
     void SetBackground(std::string_view sceneAsset);
     /// The load's completion: `param` is the minimap that asked. Only the picture asked for last is taken.
@@ -80,9 +83,8 @@ public:
     /// Null: the map has no safe circles.
     void UpdateRedSafeAreas(const std::vector<RedSafeArea>* rsal);
 
-    /// The player tapped the minimap: the world map opens where the map is large enough for one.
+    /// The player tapped the window: the world map opens where the map is large enough for one.
     void OnSmallMapClicked();
-    void OnTitlePanelClicked() {}
 
     float ZoomValue() const { return zoomValue; }
     float SceneWidth() const { return s_w; }
@@ -117,8 +119,7 @@ private:
     std::string coordinateText;
     std::optional<std::string> pendingPicture;
 
-    DAVO_FIELDS(SmallMap, mapName, coordinate, Background, unitsDraw, redSafeAreaShow, OnSmallMapClicked,
-                OnTitlePanelClicked);
+    DAVO_FIELDS(SmallMap, mapName, coordinate, Background, unitsDraw, redSafeAreaShow, OnSmallMapClicked);
 };
 
 }  // namespace game

@@ -38,24 +38,31 @@ const std::shared_ptr<engine::Material>& UIAreaMask::TemplateMaterial() {
 
 void UIAreaMask::OnCreated() {
     SetTakesPointer(false);
+    Prepare();
+}
+
+bool UIAreaMask::Prepare() {
+    if (isPrepared) return hasMaterial;
+    isPrepared = true;
     if (GetMaterial()) {
         hasMaterial = true;
-        return;
+        return true;
     }
     const auto& shared = TemplateMaterial();
-    if (!shared) return;
+    if (!shared) return false;
     auto own = std::make_shared<engine::Material>(*shared);
     own->SetFloat(kShaderParamEdgeBlur, edgeBlur);
     SetMaterial(std::move(own));
     hasMaterial = true;
+    return true;
 }
 
 void UIAreaMask::Begin() {
-    if (hasMaterial) newAreaList.clear();
+    if (Prepare()) newAreaList.clear();
 }
 
 void UIAreaMask::Push(float xLeft, float yBottom, float r) {
-    if (!hasMaterial || newAreaList.size() >= kMaxAreas) return;
+    if (!Prepare() || newAreaList.size() >= kMaxAreas) return;
     const engine::Canvas* own = GetCanvas();
     if (!own) return;
     const engine::Node& canvas = own->Outermost().GetNode();
@@ -72,7 +79,7 @@ void UIAreaMask::Push(float xLeft, float yBottom, float r) {
 }
 
 void UIAreaMask::Finish() {
-    if (!hasMaterial) return;
+    if (!Prepare()) return;
     engine::Material& material = *GetMaterial();
     const std::size_t n = newAreaList.size();
     bool changed = false;
@@ -98,8 +105,10 @@ void UIAreaMask::Finish() {
 }
 
 void UIAreaMask::Clear() {
-    if (!hasMaterial) return;
-    // The material's slots keep their circles while hidden: with the list empty, the next set is sent in full.
+    if (!Prepare()) return;
+    // Every slot is emptied too: a shorter set after this would otherwise show the old circles in the slots it leaves.
+    engine::Material& material = *GetMaterial();
+    for (const engine::NameHash slot : kShaderParamNames) material.SetVector(slot, engine::Vec4(0));
     areaList.clear();
     GetNode().SetShown(false);
 }

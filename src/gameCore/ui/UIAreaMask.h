@@ -39,7 +39,7 @@ public:
     void Push(float xLeft, float yBottom, float r);
     /// Sends the circles that changed to the material, and shows the mask exactly while it has some.
     void Finish();
-    /// Drops every circle and hides the mask; the next Finish sends all of its circles again.
+    /// Drops every circle, in the material too, and hides the mask.
     void Clear();
 
     /// Whether two circles count as the same: centre and radius each equal within a relative millionth.
@@ -55,8 +55,12 @@ protected:
     void BuildMesh(engine::Mesh& mesh) override;
 
 private:
+    /// Takes the material at the first need, also on a node that has not shown yet; false while it has none.
+    bool Prepare();
+
     std::vector<engine::Vec4> areaList;
     std::vector<engine::Vec4> newAreaList;
+    bool isPrepared = false;
     bool hasMaterial = false;
 
     DAVO_FIELDS(UIAreaMask, edgeBlur);
