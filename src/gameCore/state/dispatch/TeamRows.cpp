@@ -40,7 +40,8 @@ void AddTeamRows(DispatchTable& table) {
         model.RemoveTeamMember(msg->dw_role_id);
         if (CEntity* unit = SceneUnit(msg->dw_role_id)) unit->ChangeTeamId(0);
     });
-    table.Take<NET_SIS_member_online>([](const auto& msg) { DataCache::Instance().OnTeamMemberOnline(msg->dw_role_id); });
+    table.Take<NET_SIS_member_online>(
+        [](const auto& msg) { DataCache::Instance().OnTeamMemberOnline(msg->dw_role_id); });
     // The world map asks for the members' places while it shows; a reply that finds it gone is dropped.
     table.Take<NET_SIS_role_position_to_team>([](const auto& msg) {
         GameUI* root = GameUI::Instance();

@@ -431,6 +431,12 @@ TEST_F(SceneMapViewTest, ATapOnTheMapWalksThePlayerThereByTheDrawnPath) {
     EXPECT_EQ(Node("picture/drawer/end").AnchoredPosition(),
               dst * view->CoordinateScale() - Node("picture/drawer").Size() * 0.5F);
 
+    // The coordinates stand over the mark, and under it where the top edge would cut them.
+    EXPECT_GT(Node("picture/drawer/end/text").AnchoredPosition().y, 0);
+    Drawer().OnClick(TapAt({30, 47.8F}));
+    RunFrames();
+    EXPECT_LT(Node("picture/drawer/end/text").AnchoredPosition().y, 0);
+
     // Nowhere to stand near the tap: the player goes on.
     Drawer().OnClick(TapAt({-20, -20}));
     EXPECT_EQ(TipText(), "Nobody can stand there.");
