@@ -224,8 +224,8 @@ namespace game {
 void GameUIWorldLink::InitSceneInfo(const data::config::SceneTmpl* st, GameScene& gs) {
     if (SmallMap* map = SmallMap::Instance()) map->InitSceneInfo(st, gs);
     GameUI* root = GameUI::Instance();
-    if (auto* view = root ? root->FindView<SceneMapView>(SceneMapView::kViewName) : nullptr)
-        view->InitSceneInfo(st, gs);
+    SceneMapView* view = root ? root->FindView<SceneMapView>(SceneMapView::kViewName) : nullptr;
+    if (view) view->InitSceneInfo(st, gs);
 }
 
 void GameUIWorldLink::SmallMapLookAt(CEntity& unit) {
