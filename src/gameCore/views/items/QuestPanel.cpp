@@ -47,6 +47,7 @@ void QuestPanel::RefreshUI() {
     DataCache::Instance().GetShowListQuests(questShowListData);
     // Each row holds a pointer to the table's row, which lives as long as the tables.
     questList->SetItems(questShowListData);
+    if (emptyNote) emptyNote->SetShown(questShowListData.empty());
 }
 
 void QuestPanel::Fold() {
