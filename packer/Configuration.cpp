@@ -7,6 +7,7 @@
 
 #include "engine/assets/Manifest.h"
 #include "packer/SourceLines.h"
+#include "packer/ui/AreaMaskArt.h"
 #include "packer/ui/MarkerArt.h"
 #include "packer/ui/Theme.h"
 #include "sulo.CoreModule/Files.h"
@@ -154,9 +155,10 @@ BundlePlan PlanBuiltIn(const fs::path& content) {
     // The world's markers take their colours from the interface's theme; content without one has none.
     const fs::path theme = content / "ui" / "theme.yaml";
     const bool hasMarkers = fs::exists(theme);
+    plan.recipe = std::string(ui::kAreaMaskVersion);
     if (hasMarkers) {
         plan.inputs.push_back(theme);
-        plan.recipe = std::string(ui::kMarkerArtVersion);
+        plan.recipe += std::string("\n") + std::string(ui::kMarkerArtVersion);
     }
     plan.build = [content, theme, hasMarkers](engine::BundleWriter& writer) {
         const std::vector<ArchiveEntry> entries = ConfigEntries(content);
@@ -166,6 +168,7 @@ BundlePlan PlanBuiltIn(const fs::path& content) {
         const sulo::Bytes archive = MakeArchive(entries);
         writer.Add(engine::AssetKind::Text, engine::Manifest::HashOf(archive), archive);
         if (hasMarkers) ui::WriteMarkers(ui::Theme(theme), writer);
+        ui::WriteAreaMasks(writer);
     };
     return plan;
 }

@@ -5,6 +5,7 @@
 #include "packer/Packer.h"
 #include "packer/art/ArtPlans.h"
 #include "packer/maps/MapPlans.h"
+#include "packer/maps/SmallMapPlans.h"
 #include "packer/ui/InterfacePlans.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
         [](const packer::Sources& sources) { return packer::PlanArt(sources.content, sources.art); });
     settings.planners.push_back(
         [](const packer::Sources& sources) { return packer::PlanMaps(sources.content, sources.art); });
+    settings.planners.push_back(
+        [](const packer::Sources& sources) { return packer::PlanSmallMaps(sources.content, sources.art); });
 
     settings.progress = [](const std::string& line) { std::cout << line << std::endl; };
     try {

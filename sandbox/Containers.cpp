@@ -264,6 +264,16 @@ bool Containers::ChangeEquip(std::int64_t serial, const std::function<void(nolt:
     return false;
 }
 
+bool Containers::SetWear(std::int64_t serial, std::int32_t wear, Replies& told) {
+    const auto index = IndexOf(kWorn, serial);
+    if (!index) return false;
+    nolt::tagItem& item = mWorn[*index]->item;
+    item.nUseTimes = wear;
+    Messages::Reply(told, nolt::NET_S2C_update_item_info{
+                              {serial, item.nUseTimes, item.dwTreasureId, item.dw_script_data0, item.dw_script_data1}});
+    return true;
+}
+
 std::int32_t Containers::Equip(std::int64_t serial, std::int32_t position, std::int32_t roleLevel,
                                std::int32_t classType, std::uint8_t sex, Replies& told) {
     const auto from = IndexOf(kBag, serial);

@@ -103,6 +103,8 @@ public:
     std::optional<StoredItem> Remove(std::int32_t container, std::int64_t serial, Replies& told);
     /// Changes the equipment record of an item wherever it is, and tells the client the new record.
     bool ChangeEquip(std::int64_t serial, const std::function<void(nolt::tagEquipSpec&)>& change, Replies& told);
+    /// Sets the wear of a worn piece, told to the client; false when no piece of that serial is worn.
+    bool SetWear(std::int64_t serial, std::int32_t wear, Replies& told);
 
     /// Puts a bag piece on at the position; the piece worn there goes to the slot that the new one left.
     /// `roleLevel`, `classType` and `sex` are checked against the template.

@@ -1,14 +1,17 @@
 #include "sandbox/GameSession.h"
 
 #include "gameProtocal/chat/Chat.h"
+#include "gameProtocal/item/Equipment.h"
 #include "gameProtocal/login/JoinGame.h"
 #include "gameProtocal/login/RoleList.h"
+#include "gameProtocal/quest/Quests.h"
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/session/CrossServer.h"
 #include "gameProtocal/session/GameMaster.h"
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
 #include "gameProtocal/title/Titles.h"
+#include "gameProtocal/world/MapChange.h"
 #include "sandbox/Containers.h"
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
@@ -26,6 +29,8 @@ using namespace nolt;
 constexpr std::int32_t kFirstClass = 1;
 // The chat's system channel, where the answers to a game master's commands show.
 constexpr std::int32_t kSystemChannel = 0x100;
+// What a game master's line of chat begins with when it is a command.
+constexpr std::string_view kCommandPrefix = "/gm ";
 // The refusal of every hop: the sandbox is the only server, with no cross server to go to.
 constexpr std::int32_t kNoCrossServer = 1;
 constexpr std::int32_t kLastClass = 4;
@@ -146,21 +151,27 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
     if (Messages::Is<NET_SIC_gm_command>(packet)) {
         const std::string command =
             sulo::CodingHelper::DecodeUnicode(Messages::Read<NET_SIC_gm_command>(packet).szCommand);
-        const auto role = mRoleId ? mStore.FindRole(roleId) : std::nullopt;
-        if (!role || !IsGameMaster(role->name)) {
-            sulo::Logger::Warn("game server: refused a game master's command from role {0}", roleId);
-            return true;
-        }
-        sulo::Logger::Debug("game server: role {0} commands: {1}", roleId, command);
-        const std::string result = mWorld.Command(roleId, command);
-        NET_S2C_HearSayChannel3D answer{};
-        answer.nChannel = kSystemChannel;
-        const std::u16string text = sulo::ToUtf16(result);
-        answer.cBuffer.assign(text.begin(), text.end());
-        Messages::Reply(replies, answer);
+        Command(command, replies);
         return true;
     }
+    if (OnTalkPacket(packet, replies)) return true;
     return false;
+}
+
+void GameSession::Command(std::string_view command, Replies& replies) {
+    const auto roleId = mRoleId.value_or(0);
+    const auto role = mRoleId ? mStore.FindRole(roleId) : std::nullopt;
+    if (!role || !IsGameMaster(role->name)) {
+        sulo::Logger::Warn("game server: refused a game master's command from role {0}", roleId);
+        return;
+    }
+    sulo::Logger::Debug("game server: role {0} commands: {1}", roleId, command);
+    const std::string result = mWorld.Command(roleId, command);
+    NET_S2C_HearSayChannel3D answer{};
+    answer.nChannel = kSystemChannel;
+    const std::u16string text = sulo::ToUtf16(result);
+    answer.cBuffer.assign(text.begin(), text.end());
+    Messages::Reply(replies, answer);
 }
 
 bool GameSession::OnFightPacket(const sulo::Packet& packet) {
@@ -330,6 +341,31 @@ void GameSession::SetSettings(const sulo::Packet& packet) {
         return;
     }
     mStore.SetSettings(*mRoleId, request.data);
+}
+
+// Talk and travel.
+
+bool GameSession::OnTalkPacket(const sulo::Packet& packet, Replies& replies) {
+    const auto roleId = mRoleId.value_or(0);
+    const auto handle = RoleMessages(packet, mRoleId.has_value());
+    return handle(std::type_identity<NET_SIC_role_char>{},
+                  [&](const auto& m) {
+                      const std::string text = sulo::CodingHelper::DecodeUnicode(m.szMsg);
+                      const auto role = mStore.FindRole(roleId);
+                      const bool isGameMaster = role && IsGameMaster(role->name);
+                      // A game master may also type its commands as a line of chat.
+                      if (isGameMaster && text.starts_with(kCommandPrefix)) {
+                          return Command(std::string_view(text).substr(kCommandPrefix.size()), replies);
+                      }
+                      mWorld.Chat(roleId, m, isGameMaster);
+                  }) ||
+           handle(std::type_identity<quest::NET_SIC_npc_accept_quest>{},
+                  [&](const auto& m) { mWorld.AcceptQuest(roleId, m); }) ||
+           handle(std::type_identity<quest::NET_SIC_complete_quest>{},
+                  [&](const auto& m) { mWorld.CompleteQuest(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_posthouse>{},
+                  [&](const auto& m) { mWorld.TravelByPosthouse(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_equip_repair>{}, [&](const auto& m) { mWorld.Repair(roleId, m); });
 }
 
 }  // namespace sandbox

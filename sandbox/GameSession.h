@@ -66,6 +66,13 @@ private:
     nolt::tagSimRole Dressed(nolt::tagSimRole record);
     /// The messages of a role's titles, skill levels and the look at another's equipment; false for any other.
     bool OnProgressPacket(const sulo::Packet& packet, Replies& replies);
+    // Talk and travel.
+
+    /// Chat, quests, posthouses and repairs; false for any other message.
+    bool OnTalkPacket(const sulo::Packet& packet, Replies& replies);
+    /// Carries out a game master's command for the chosen role and answers it on the chat's system channel; a
+    /// role without the right is refused.
+    void Command(std::string_view command, Replies& replies);
     bool IsGameMaster(std::string_view roleName) const;
 
     Store& mStore;

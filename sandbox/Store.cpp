@@ -61,6 +61,17 @@ CREATE TABLE IF NOT EXISTS role_titles(
     PRIMARY KEY(role, title));
 )";
 
+// A role's quests: a completed one has no kills, an open one counts them in six columns.
+constexpr std::string_view kQuestSchema = R"(
+CREATE TABLE IF NOT EXISTS role_quests(
+    role INTEGER NOT NULL REFERENCES roles(id),
+    quest INTEGER NOT NULL,
+    done INTEGER NOT NULL,
+    kills0 INTEGER NOT NULL, kills1 INTEGER NOT NULL, kills2 INTEGER NOT NULL,
+    kills3 INTEGER NOT NULL, kills4 INTEGER NOT NULL, kills5 INTEGER NOT NULL,
+    PRIMARY KEY(role, quest));
+)";
+
 constexpr mode_t kOwnerOnly = 0600;
 constexpr std::string_view kRoleColumns = "id, account, server, name, class, sex, level, created, map, x, y, exp";
 
@@ -161,6 +172,7 @@ Store::Store(const std::filesystem::path& file) : mDb(nullptr, &sqlite3_close) {
         Execute("PRAGMA foreign_keys = ON");
         Execute(kSchema);
         Execute(kRoleProgressSchema);
+        Execute(kQuestSchema);
         Upgrade();
     } catch (const std::exception& e) {
         throw SandboxError("the store " + file.string() + " cannot be used: " + e.what());
@@ -374,6 +386,53 @@ void Store::SetTitles(std::int32_t roleId, const std::vector<TitleRecord>& title
             Statement insert(mDb.get(), "INSERT INTO role_titles(role, title, gained, slot) VALUES(?1, ?2, ?3, ?4)");
             insert.Bind(roleId).Bind(title.titleId).Bind(title.gainedAt).Bind(title.slot).StepChange();
         }
+        Execute("COMMIT");
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
+}
+
+// A role's quests.
+
+QuestLog Store::Quests(std::int32_t roleId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(),
+                    "SELECT quest, done, kills0, kills1, kills2, kills3, kills4, kills5 FROM role_quests "
+                    "WHERE role = ?1 ORDER BY rowid");
+    query.Bind(roleId);
+    QuestLog quests;
+    while (query.Step()) {
+        const auto questId = static_cast<std::int16_t>(query.Int(0));
+        if (query.Int(1) != 0) {
+            quests.completed.push_back(questId);
+            continue;
+        }
+        QuestLog::Open open{questId, {}};
+        for (std::size_t i = 0; i < open.kills.size(); ++i) {
+            open.kills[i] = static_cast<std::int16_t>(query.Int(static_cast<int>(i) + 2));
+        }
+        quests.open.push_back(open);
+    }
+    return quests;
+}
+
+void Store::SetQuests(std::int32_t roleId, const QuestLog& quests) {
+    const std::lock_guard lock(mMutex);
+    Execute("BEGIN");
+    try {
+        Statement clear(mDb.get(), "DELETE FROM role_quests WHERE role = ?1");
+        clear.Bind(roleId).StepChange();
+        const auto insert = [&](std::int16_t questId, bool done, const std::array<std::int16_t, 6>& kills) {
+            Statement row(mDb.get(),
+                          "INSERT INTO role_quests(role, quest, done, kills0, kills1, kills2, kills3, kills4, kills5) "
+                          "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+            row.Bind(roleId).Bind(std::int32_t{questId}).Bind(std::int32_t{done ? 1 : 0});
+            for (const std::int16_t kill : kills) row.Bind(std::int32_t{kill});
+            row.StepChange();
+        };
+        for (const std::int16_t questId : quests.completed) insert(questId, true, {});
+        for (const QuestLog::Open& open : quests.open) insert(open.questId, false, open.kills);
         Execute("COMMIT");
     } catch (...) {
         Execute("ROLLBACK");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -65,6 +66,22 @@ struct TitleRecord {
     bool operator==(const TitleRecord&) const = default;
 };
 
+/// A role's quests: the ones that it has completed, in the order completed, and the ones that it runs, in the order
+/// accepted, each with its kills of the quest's monsters so far.
+struct QuestLog {
+    static constexpr std::size_t kCountedMonsters = 6;
+    struct Open {
+        std::int16_t questId = 0;
+        std::array<std::int16_t, kCountedMonsters> kills{};
+
+        bool operator==(const Open&) const = default;
+    };
+    std::vector<std::int16_t> completed;
+    std::vector<Open> open;
+
+    bool operator==(const QuestLog&) const = default;
+};
+
 /// The accounts, roles and settings blocks, in one SQLite file. Any thread may call; the calls take turns.
 class Store {
 public:
@@ -113,6 +130,10 @@ public:
     /// In the order gained.
     std::vector<TitleRecord> Titles(std::int32_t roleId);
     void SetTitles(std::int32_t roleId, const std::vector<TitleRecord>& titles);
+    // A role's quests.
+
+    QuestLog Quests(std::int32_t roleId);
+    void SetQuests(std::int32_t roleId, const QuestLog& quests);
 
 private:
     class Statement;

@@ -217,6 +217,7 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
     player.speed = VitalsOf(player.role.classType, player.role.level).speed;
     SetupFight(player);
     SetupProgress(player);
+    SetupQuests(player);
 
     const WorldMap* map = FindMap(player.role.mapId);
     Point at{player.role.x, player.role.y};
@@ -302,6 +303,7 @@ void World::LoadComplete(std::int32_t roleId, Replies& replies) {
     for (const auto& [serial, item] : mGroundItems) {
         if (item.mapId == player.mapId) SendGroundItem(item, &player);
     }
+    SendSafeCircles(player);
 }
 
 void World::Walk(std::int32_t roleId, const NET_SIC_mouse_walk& walk) {
@@ -411,6 +413,7 @@ void World::StandResident(Resident& resident, Clock::time_point now) {
 void World::Tick() {
     const Clock::time_point now = mOptions.now();
     TickFight(now);
+    TickChat(now);
     if (now >= mNextTitleCheck) {
         mNextTitleCheck = now + kTitleCheckGap;
         for (auto& [id, player] : mPlayers) ExpireTitles(player);
@@ -474,6 +477,7 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock:
                               .classType = role.classType,
                               .sex = role.sex,
                               .level = role.level,
+                              .guildId = player.guildId,
                               .hurt = player.hurt,
                               .runSpeed = player.speed,
                               .state = player.state,

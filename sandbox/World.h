@@ -13,7 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "gameConfigs/QuestTmpl.h"
 #include "gameConfigs/SkillTmpl.h"
+#include "gameProtocal/chat/Chat.h"
+#include "gameProtocal/chat/ChatItems.h"
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/combat/Death.h"
 #include "gameProtocal/combat/PKMode.h"
@@ -26,16 +29,19 @@
 #include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/map/Triggers.h"
 #include "gameProtocal/pet/Pets.h"
+#include "gameProtocal/quest/Quests.h"
 #include "gameProtocal/skill/Skills.h"
 #include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
 #include "gameProtocal/world/Names.h"
 #include "gameProtocal/world/RemoteUnits.h"
+#include "sandbox/Chat.h"
 #include "sandbox/Combat.h"
 #include "sandbox/Containers.h"
 #include "sandbox/FrameServer.h"
 #include "sandbox/RoleState.h"
+#include "sandbox/SafeCircles.h"
 #include "sandbox/Store.h"
 #include "sandbox/Titles.h"
 #include "sandbox/WorldMap.h"
@@ -159,6 +165,19 @@ public:
     /// The refusal of a look at a role that is not in the world.
     static constexpr std::int32_t kNotInWorld = 20;
 
+    // Talk and travel: chat, quests, posthouses, repairs and safe circles (WorldChat.cpp, WorldQuests.cpp,
+    // WorldTravel.cpp).
+
+    /// A line from the role: every reader, the sender among them, gets the records of the linked items that the
+    /// sender has and then the line; a refusal goes to the sender alone. A game master's lines carry its mark.
+    void Chat(std::int32_t roleId, const nolt::NET_SIC_role_char& line, bool isGameMaster);
+    void AcceptQuest(std::int32_t roleId, const nolt::quest::NET_SIC_npc_accept_quest& request);
+    void CompleteQuest(std::int32_t roleId, const nolt::quest::NET_SIC_complete_quest& request);
+    /// Travels to a posthouse: its map change, or the refusal.
+    void TravelByPosthouse(std::int32_t roleId, const nolt::NET_SIC_posthouse& request);
+    /// Mends worn pieces for silver: the new records, the purse, then the answer.
+    void Repair(std::int32_t roleId, const nolt::NET_SIC_equip_repair& request);
+
 private:
     /// A straight move from one point to another, or a stand when both are the same.
     struct Motion {
@@ -271,6 +290,11 @@ private:
         // Its skills in the order learnt and its titles in the order gained (WorldRoles.cpp).
         std::vector<SkillRecord> skills;
         std::vector<TitleRecord> titles;
+        // Its fellows in chat and its quests (WorldChat.cpp, WorldQuests.cpp): a game master puts it in a team or
+        // a guild, 0 for none.
+        std::int32_t teamId = 0;
+        std::int32_t guildId = 0;
+        QuestLog quests;
     };
 
     /// A map's name and a point of it, for the log and a game master.
@@ -451,6 +475,43 @@ private:
     std::optional<std::string> ProgressCommand(Player& player, const std::vector<std::string>& words);
     /// How often the timed titles are looked at.
     static constexpr std::chrono::seconds kTitleCheckGap{1};
+    // Talk and travel (WorldChat.cpp, WorldQuests.cpp, WorldTravel.cpp).
+
+    /// Sends the line, with the records of its linked items before it, to every player that it reaches.
+    void Deliver(const nolt::NET_SIS_role_char& line, const std::vector<const Player*>& readers,
+                 const nolt::NET_SIS_chat_item& linked);
+    /// Who reads a line of the channel from a unit at that place; nothing for a channel that it cannot reach.
+    std::vector<const Player*> ReadersOf(std::uint8_t channel, std::int32_t mapId, Point at, std::int32_t teamId,
+                                         std::int32_t guildId);
+    /// The simulated players' share of a tick: a remark now and then, and the answers to whispers.
+    void TickChat(Clock::time_point now);
+    void SetupQuests(Player& player);
+    void SaveQuests(const Player& player);
+    /// Counts a kill for the role's open quests that ask for the creature, each change told to its client.
+    void CountQuestKill(Player& killer, const Resident& creature);
+    /// Gives the role a quest's rewards: items for its class and sex, silver and experience. False, with nothing
+    /// given, when the items do not fit in the bag.
+    bool Reward(Player& player, const game::data::config::QuestTmpl& quest);
+    /// Whether a townsman of that template stands near the role on its map.
+    bool IsNpcNear(const Player& player, std::int32_t npcTmpl) const;
+    /// Drops an open or completed quest, told to the role's client; false when it has neither.
+    bool DropQuest(Player& player, std::int16_t questId);
+    /// The circles that run on the role's map, as they stand now.
+    void SendSafeCircles(const Player& player);
+    /// For a game master's commands of chat, quests, posthouses and circles; nothing when the verb is not one of
+    /// them.
+    std::optional<std::string> TalkCommand(Player& player, const std::vector<std::string>& words);
+    std::optional<std::string> QuestCommand(Player& player, const std::vector<std::string>& words);
+    std::optional<std::string> TravelCommand(Player& player, const std::vector<std::string>& words);
+    /// A whisper to a simulated player, which answers it a moment later.
+    struct PendingAnswer {
+        Clock::time_point at{};
+        std::int32_t speakerId = 0;
+        std::int32_t roleId = 0;
+    };
+    std::vector<PendingAnswer> mPendingAnswers;
+    Clock::time_point mNextRemark{};
+    SafeCircles mSafeCircles;
     /// What a simulated player of that name, class and sex wears; nothing for one that the town does not know.
     static std::optional<Containers> StrollerOutfit(std::string_view name, std::int32_t classType, std::uint8_t sex);
 

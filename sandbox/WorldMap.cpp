@@ -1,11 +1,13 @@
 #include "sandbox/WorldMap.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <mutex>
 
 #include "gameConfigs/MapFile.h"
 #include "gameConfigs/MonsterTmpl.h"
+#include "gameConfigs/QuestTmpl.h"
 #include "gameConfigs/SceneTmpl.h"
 #include "sandbox/Combat.h"
 #include "sandbox/SandboxOptions.h"
@@ -17,6 +19,7 @@ namespace {
 using game::data::config::MapFile;
 using game::data::config::MapObject;
 using game::data::config::MonsterTmpl;
+using game::data::config::QuestTmpl;
 using game::data::config::SceneTmpl;
 
 constexpr float kDiagonal = 0.70710678F;
@@ -34,6 +37,8 @@ constexpr float kClipStep = 0.04F;
 constexpr float kPixelsPerUnit = 100;
 // Farther than any map reaches: a walk that claims more is shortened to this before it is looked at.
 constexpr float kLongestWalk = 100;
+// The layer of the points where travel by posthouse arrives; each names its posthouse in the property "id".
+constexpr std::string_view kPosthouseLayer = "posthouse";
 
 Point PointOf(const MapObject& object) {
     const auto centre = object.Centre();
@@ -76,6 +81,7 @@ std::map<std::int32_t, std::shared_ptr<const WorldMap>> WorldMap::LoadAll(const 
     const std::lock_guard lock(loading);
     if (SceneTmpl::IsConfigsEmpty()) SceneTmpl::LoadConfigs(contentDir / "tables");
     if (MonsterTmpl::IsConfigsEmpty()) MonsterTmpl::LoadConfigs(contentDir / "tables");
+    if (QuestTmpl::IsConfigsEmpty()) QuestTmpl::LoadConfigs(contentDir / "tables");
     Combat::LoadTables(contentDir);
     std::map<std::int32_t, std::shared_ptr<const WorldMap>> maps;
     for (const SceneTmpl* row : SceneTmpl::Configs()) {
@@ -120,6 +126,10 @@ std::map<std::int32_t, std::shared_ptr<const WorldMap>> WorldMap::LoadAll(const 
         for (const MapObject* object : file.ObjectsOf(MapFile::kWaypointLayer)) {
             map->mWaypoints.push_back(PointOf(*object));
         }
+        for (const MapObject* object : file.ObjectsOf(kPosthouseLayer)) {
+            map->mPosthouses.push_back({object->IntProperty("id", 0), PointOf(*object),
+                                        FacingVector(object->IntProperty("facing", kDefaultFacing))});
+        }
         maps.emplace(row->id, std::move(map));
     }
     return maps;
@@ -161,6 +171,11 @@ const Entrance& WorldMap::EntranceNamed(std::string_view name) const {
         if (entrance.name == name) return entrance;
     }
     return mBorn;
+}
+
+const Posthouse* WorldMap::FindPosthouse(std::int32_t id) const {
+    const auto found = std::ranges::find(mPosthouses, id, &Posthouse::id);
+    return found == mPosthouses.end() ? nullptr : &*found;
 }
 
 const Gate* WorldMap::FindGate(std::int32_t id) const {

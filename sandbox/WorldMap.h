@@ -64,6 +64,13 @@ struct Spawn {
     Point facing{0, -1};
 };
 
+/// Where travel by a posthouse puts a role. A posthouse's id holds its map's id in the thousands.
+struct Posthouse {
+    std::int32_t id = 0;
+    Point at;
+    Point facing{0, -1};
+};
+
 /// One map of the world as the server needs it: its ground, its entrances, gates, spawns and waypoints.
 class WorldMap {
 public:
@@ -89,6 +96,9 @@ public:
     const std::vector<Gate>& Gates() const { return mGates; }
     const std::vector<Spawn>& Spawns() const { return mSpawns; }
     const std::vector<Point>& Waypoints() const { return mWaypoints; }
+    const Posthouse* FindPosthouse(std::int32_t id) const;
+    /// The whole map, in world units.
+    const Area& Bounds() const { return mArea; }
 
 private:
     struct Ground;
@@ -102,6 +112,7 @@ private:
     std::vector<Gate> mGates;
     std::vector<Spawn> mSpawns;
     std::vector<Point> mWaypoints;
+    std::vector<Posthouse> mPosthouses;
 };
 
 }  // namespace sandbox

@@ -246,6 +246,19 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
             Messages::Reply(answer, player.bag->Contents());
             return answer;
         }
+        case NET_SIC_get_role_init_state::ERIT_CompleteQuest: {
+            quest::NET_SIS_get_role_init_state_complete_quest done{};
+            done.completeQuest = player.quests.completed;
+            Messages::Reply(answer, done);
+            return answer;
+        }
+        case NET_SIC_get_role_init_state::ERIT_IncompleteQuest: {
+            quest::NET_SIS_get_role_init_state_incomplete_quest open{};
+            for (const QuestLog::Open& quest : player.quests.open)
+                open.incompleteQuest.push_back({quest.questId, quest.kills});
+            Messages::Reply(answer, open);
+            return answer;
+        }
         case NET_SIC_get_role_init_state::ERIT_Money: {
             NET_SIS_get_role_init_state_money money{};
             money.n64BagSilver = player.silver;

@@ -94,6 +94,7 @@ void World::OnKill(Player& killer, const Resident& creature) {
     for (const SkillRecord& skill : killer.skills) {
         if (Skills::IsPassive(skill.skillId)) Practise(killer, skill.skillId, Skills::kProficiencyPerKill);
     }
+    CountQuestKill(killer, creature);
 }
 
 void World::OnLevelReached(Player& player) {

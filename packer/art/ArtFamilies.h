@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "packer/BundlePlan.h"
+#include "packer/art/AnimationSheet.h"
 
 namespace packer {
 
@@ -26,6 +27,14 @@ struct TileNumbers {
 /// The tile sets of the folder by name, as PlanTiles packs them.
 std::map<std::string, TileNumbers> ReadTileNumbers(const std::filesystem::path& folder,
                                                    const std::filesystem::path& art);
+/// A tile set of the folder with its picture and each tile's place on it, in the art package's terms (y down).
+struct TileFrames {
+    std::filesystem::path definition;
+    std::filesystem::path image;
+    std::map<int, SheetFrame> frames;
+};
+/// The tile sets of the folder by name.
+std::map<std::string, TileFrames> ReadTileFrames(const std::filesystem::path& folder, const std::filesystem::path& art);
 void PlanBackgrounds(const std::filesystem::path& folder, const std::filesystem::path& art,
                      std::vector<BundlePlan>& plans);
 void PlanSounds(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans);

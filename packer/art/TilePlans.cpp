@@ -94,6 +94,20 @@ std::map<std::string, TileNumbers> ReadTileNumbers(const std::filesystem::path& 
     return sets;
 }
 
+std::map<std::string, TileFrames> ReadTileFrames(const std::filesystem::path& folder,
+                                                 const std::filesystem::path& art) {
+    std::map<std::string, TileFrames> sets;
+    for (const ArtEntry& entry : ReadEntries(folder)) {
+        entry.Allow({"tileset"});
+        const TileSet set = ReadTileSet(art, entry.ArtFile(art, entry.Text("tileset")));
+        TileFrames& frames = sets[entry.Key()];
+        frames.definition = set.definition;
+        frames.image = set.image;
+        for (const Tile& tile : set.tiles) frames.frames[tile.id] = tile.frame;
+    }
+    return sets;
+}
+
 void PlanTiles(const std::filesystem::path& folder, const std::filesystem::path& art, std::vector<BundlePlan>& plans) {
     for (const ArtEntry& entry : ReadEntries(folder)) {
         entry.Allow({"tileset"});

@@ -198,6 +198,8 @@ std::vector<BundlePlan> PlanInterface(const std::filesystem::path& content) {
     // A panel may be in any screen, so every screen is packed again when one changes; the kit does not hold them.
     std::vector<Path> screenShared = shared;
     screenShared.insert(screenShared.end(), files.panels.begin(), files.panels.end());
+    // So may a view that the interface keeps from the start, which is a screen of its own as well.
+    screenShared.insert(screenShared.end(), files.screens.begin(), files.screens.end());
     screenShared.push_back(folder / kThemeFile);
     shared.push_back(folder / kThemeFile);
 

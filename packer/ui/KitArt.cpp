@@ -1,5 +1,6 @@
 #include "packer/ui/KitArt.h"
 
+#include "packer/ui/EmojiArt.h"
 #include "packer/ui/Sketch.h"
 #include "packer/ui/SkillBarArt.h"
 
@@ -264,6 +265,7 @@ private:
 std::vector<DrawnSprite> DrawKitArt(const Theme& theme) {
     std::vector<DrawnSprite> sprites = Painter(theme).DrawAll();
     DrawSkillBarArt(theme, sprites);
+    DrawEmojiArt(theme, sprites);
     return sprites;
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "packer/ui/BattleNumberArt.h"
+#include "packer/ui/MapArt.h"
+#include "packer/ui/MinimapArt.h"
 #include "packer/ui/Sketch.h"
 
 namespace packer::ui {
@@ -74,6 +76,8 @@ std::vector<DrawnSheet> DrawWorldArt(const Theme& theme) {
     sheets.push_back(HpBars(theme));
     sheets.push_back(Blob());
     sheets.push_back(DrawBattleNumbers(theme));
+    sheets.push_back(DrawMapArt(theme));
+    sheets.push_back(DrawMinimapMarkers(theme));
     return sheets;
 }
 

@@ -25,10 +25,10 @@ struct DrawnSheet {
 };
 
 /// Changes whenever the drawing below changes, so that the kit is packed again.
-inline constexpr std::string_view kWorldArtVersion = "world art 3";
+inline constexpr std::string_view kWorldArtVersion = "world art 5";
 
 /// What the world draws over its units: the health bars (empty, enemy, friend, neutral) on one sheet, the round
-/// shadow under a unit, and the floating numbers' sheet.
+/// shadow under a unit, the floating numbers' sheet, the minimap's markers and the world map's marks.
 std::vector<DrawnSheet> DrawWorldArt(const Theme& theme);
 
 }  // namespace packer::ui

@@ -18,6 +18,12 @@ std::string ToUtf8(std::u16string_view utf16);
 std::string ToUtf8(std::u32string_view utf32);
 std::string ToValidUtf8(std::string_view bytes);
 
+/// White space as patterns know it: ASCII's and Unicode's spaces and line breaks.
+bool IsSpace(char32_t c);
+/// A letter of any script, a digit or an underscore, as the patterns of commands and chat tags count them. Outside
+/// ASCII a character counts as a letter unless it is white space or lies in a block of punctuation and symbols.
+bool IsWordCharacter(char32_t c);
+
 /// The length that the game's limits on names and chat lines count.
 std::size_t Utf16Length(std::string_view utf8);
 

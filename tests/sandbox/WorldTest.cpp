@@ -8,6 +8,7 @@
 #include "gameProtocal/combat/Death.h"
 #include "gameProtocal/combat/PKMode.h"
 #include "gameProtocal/item/BagContents.h"
+#include "gameProtocal/item/Equipment.h"
 #include "gameProtocal/item/GroundItems.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/login/RoleList.h"
@@ -35,6 +36,7 @@
 #include "gameProtocal/world/RemoteUnits.h"
 #include "sandbox/Combat.h"
 #include "sandbox/Messages.h"
+#include "sandbox/Quests.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
 #include "sandbox/World.h"
@@ -672,6 +674,43 @@ TEST_F(WorldTest, TitlesSkillLevelsAndAnotherRolesEquipmentAreAnsweredOverTheGam
     const auto offline = ayla.game->Ask<item::NET_SIS_get_remote_role_equip_info_offline>(
         NET_SIC_get_remote_role_equip_info{999'999, 0});
     EXPECT_EQ(offline.dwError, sandbox::World::kNotInWorld);
+}
+
+TEST_F(WorldTest, ChatQuestsPosthousesAndRepairsAreAnsweredOverTheGameConnection) {
+    Start({.gameMasters = {"ayla"}, .control = true, .strollers = 0});
+    const auto [ayla, bryn] = TwoInTown();
+    const auto say = [](const Entered& who, std::string_view text) {
+        NET_SIC_role_char line{};
+        line.szMsg = sulo::CodingHelper::GetUnicodeChars(text);
+        who.game->Send(line);
+    };
+    say(ayla, "hello, Bryn");
+    for (const auto* who : {&ayla, &bryn}) {
+        const auto line = who->game->NextOf<NET_SIS_role_char>();
+        EXPECT_EQ(line.dwSrcRoleID, ayla.roleId);
+        EXPECT_EQ(line.bGM, 1);
+        EXPECT_EQ(sulo::CodingHelper::DecodeUnicode(line.szMsg), "hello, Bryn");
+    }
+    // A game master's command typed as a line is answered to it alone; anybody else's is only a line.
+    say(ayla, "/gm where");
+    EXPECT_THAT(sulo::CodingHelper::DecodeUnicode(ayla.game->NextOf<NET_S2C_HearSayChannel3D>().cBuffer),
+                testing::StartsWith("Ashford"));
+    say(bryn, "/gm goto 2");
+    EXPECT_EQ(ayla.game->NextOf<NET_SIS_role_char>().dwSrcRoleID, bryn.roleId);
+    EXPECT_TRUE(bryn.game->AllOf<NET_SIS_goto_new_map>(kSettle).empty());
+
+    ayla.game->Send(quest::NET_SIC_npc_accept_quest{0, 9'999, 0});
+    EXPECT_EQ(ayla.game->NextOf<quest::NET_SIS_accept_quest>().dw_error_code, sandbox::Quests::kNoSuchQuest);
+    ayla.game->Send(quest::NET_SIC_complete_quest{0, 9'999, 0, 0});
+    EXPECT_EQ(ayla.game->NextOf<quest::NET_SIS_complete_quest>().dw_error_code, sandbox::Quests::kNoSuchQuest);
+    ayla.game->Send(NET_SIC_posthouse{0, 0, 99'001, 0});
+    EXPECT_EQ(ayla.game->NextOf<NET_SIS_posthouse>().dw_error_code, 1);
+    ayla.game->Send(NET_SIC_posthouse{0, 0, 2'001, 0});
+    EXPECT_EQ(ayla.game->NextOf<NET_SIS_posthouse>().dw_error_code, 0);
+    EXPECT_EQ(ayla.game->NextOf<NET_SIS_goto_new_map>().dwMapID, 2);
+    ayla.game->Send(NET_SIC_equip_repair{255, false});
+    EXPECT_NE(ayla.game->NextOf<NET_SIS_equip_repair>().dw_error_code, 0) << "nothing is worn down yet";
+    EXPECT_FALSE(ayla.game->IsBroken());
 }
 
 }  // namespace

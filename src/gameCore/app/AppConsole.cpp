@@ -16,28 +16,9 @@ namespace game {
 
 namespace {
 
-/// The white space of the command patterns: ASCII's and Unicode's spaces and line breaks.
-bool IsSpace(char32_t c) {
-    return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-/// A letter of any script, a digit or an underscore. Outside ASCII a character counts as a letter unless it is white
-/// space or lies in a block of punctuation and symbols.
-bool IsWordCharacter(char32_t c) {
-    if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-    if (IsSpace(c)) return false;
-    const bool isLatinSign = (c <= 0xBF && c != 0xAA && c != 0xB5 && c != 0xBA) || c == 0xD7 || c == 0xF7;
-    const bool isSymbolBlock = (c >= 0x2000 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) ||
-                               (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF0F) ||
-                               (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) ||
-                               (c >= 0xFF5B && c <= 0xFF65) || c == sulo::kReplacementCharacter;
-    return !isLatinSign && !isSymbolBlock;
-}
-
 bool IsBlank(std::string_view text) {
     for (std::size_t position = 0; position < text.size();) {
-        if (!IsSpace(sulo::NextCodePoint(text, position))) return false;
+        if (!sulo::IsSpace(sulo::NextCodePoint(text, position))) return false;
     }
     return true;
 }
@@ -48,14 +29,14 @@ bool SplitWord(std::string_view text, std::string& word, std::string& rest) {
     std::size_t wordEnd = 0;
     while (position < text.size()) {
         std::size_t next = position;
-        if (!IsWordCharacter(sulo::NextCodePoint(text, next))) break;
+        if (!sulo::IsWordCharacter(sulo::NextCodePoint(text, next))) break;
         position = wordEnd = next;
     }
     if (wordEnd == 0) return false;
     std::size_t restStart = wordEnd;
     while (restStart < text.size()) {
         std::size_t next = restStart;
-        if (!IsSpace(sulo::NextCodePoint(text, next))) break;
+        if (!sulo::IsSpace(sulo::NextCodePoint(text, next))) break;
         restStart = next;
     }
     if (restStart == wordEnd) return false;

@@ -24,6 +24,7 @@
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/role/Money.h"
 #include "gameProtocal/skill/Skills.h"
+#include "gameProtocal/team/Members.h"
 #include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/MapChange.h"
 #include "sulo.CoreModule/TextFormatter.h"
@@ -568,6 +569,22 @@ public:
     /// Entries the message does not name keep their counts.
     void SetRoleBuyLimit(const nolt::NET_SIS_sync_mall_limit_buy_info& data);
 
+    // Team
+
+    /// The role ids of the team by slot, occupied slots first and the leader in slot 0, 0 for an empty slot. Made on
+    /// first use with as many slots as a team may have; that number stays.
+    std::span<const std::int32_t> TeamMembers();
+    /// The latest state record of each member, by role id.
+    const std::unordered_map<std::int32_t, nolt::team::NET_SIS_role_state_to_team>& TeamMembersDetail() const {
+        return mTeamMembersDetail;
+    }
+    /// Slot i takes data[i]; the slots beyond data are emptied, and entries beyond the slots are dropped.
+    void SetTeamMembers(std::span<const std::int32_t> data);
+    /// Keeps the member's record, and gives the member the first free slot when it has none.
+    void OnRemoteUpdateTeamMember(nolt::team::NET_SIS_role_state_to_team data);
+    /// The first slot of that role, or -1.
+    int FindTeamMemberIndex(std::int32_t roleId) const;
+
     /// The values of the role window's placeholders; nothing before the attribute block and for an unknown key.
     std::optional<std::string> GetValue(std::string_view key) const override;
 
@@ -716,6 +733,10 @@ private:
     std::array<float, kAutoUseRowCount> autoUseItemPreUsedTime{};
     std::array<bool, kAutoUseRowCount> mExistedAutoUseItemInBag{};
     std::unordered_map<std::int32_t, std::int32_t> limitBuyInfo;
+
+    // Team
+    std::optional<std::vector<std::int32_t>> _teamMembers;
+    std::unordered_map<std::int32_t, nolt::team::NET_SIS_role_state_to_team> mTeamMembersDetail;
 };
 
 /// The experience that each level needs, read from the level table once per level.

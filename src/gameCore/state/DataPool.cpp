@@ -1,8 +1,10 @@
 #include "gameCore/state/DataPool.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "gameCore/app/NetManager.h"
+#include "gameCore/state/GameItemGrid.h"
 
 namespace game {
 
@@ -117,6 +119,33 @@ void DataPool::PendingIds::PutBack(const std::vector<std::int32_t>& ids) {
 void DataPool::PendingIds::Clear() {
     mOrder.clear();
     mMembers.clear();
+}
+
+// Linked items
+
+void DataPool::AddItem(const nolt::NET_SIS_chat_item& data) {
+    // From the end, so that the first record of a serial is the one that stays.
+    for (const auto& item : data.byData | std::views::reverse) ChatItemSlot(item.n64_serial)->Init(item);
+    for (const auto& equip : data.byEquip | std::views::reverse) ChatItemSlot(equip.sItem.n64_serial)->Init(equip);
+}
+
+std::shared_ptr<GameItemGrid>& DataPool::ChatItemSlot(std::int64_t serial) {
+    constexpr std::int32_t kNoContainerSlot = -1;
+    auto& slot = itemCache[serial];
+    if (slot) return slot;
+    slot = std::make_shared<GameItemGrid>(kNoContainerSlot);
+    itemCacheOrder.push_back(serial);
+    while (itemCacheOrder.size() > kMostChatItems) {
+        // A tooltip that shows a slot keeps it; only the cache lets go.
+        itemCache.erase(itemCacheOrder.front());
+        itemCacheOrder.pop_front();
+    }
+    return itemCache[serial];
+}
+
+std::shared_ptr<GameItemGrid> DataPool::TryGet(std::int64_t itemId) const {
+    const auto found = itemCache.find(itemId);
+    return found == itemCache.end() ? nullptr : found->second;
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -8,10 +10,13 @@
 #include <vector>
 
 #include "engine/base/ListenerList.h"
+#include "gameProtocal/chat/ChatItems.h"
 #include "gameProtocal/stall/StallTitles.h"
 #include "gameProtocal/world/Names.h"
 
 namespace game {
+
+class GameItemGrid;
 
 /// What the client learns about other roles and guilds by id: role names, guild names and stall titles. A name that
 /// is not cached yet gives nothing and is queued; once a frame each kind's queued ids go to the game server in one
@@ -57,6 +62,14 @@ public:
     /// then guild names. Called once a frame while the game channel is connected.
     void RequestUpdatePool();
 
+    // The items that players linked in chat, by serial; the first of two records of one serial in a message counts.
+
+    /// Holds the newest kMostChatItems; older ones leave first.
+    static constexpr std::size_t kMostChatItems = 256;
+    void AddItem(const nolt::NET_SIS_chat_item& data);
+    /// Null for a serial that never came or has left.
+    std::shared_ptr<GameItemGrid> TryGet(std::int64_t itemId) const;
+
 private:
     /// Ids waiting for a lookup, each once, in the order of their first request.
     class PendingIds {
@@ -92,6 +105,12 @@ private:
     NameMap stallNameCache;
     PendingIds requestStallNames;
     nolt::NET_SIC_stall_get_title role_stall_name_req;
+
+    /// A slot of its own for each serial, out of every container.
+    std::shared_ptr<GameItemGrid>& ChatItemSlot(std::int64_t serial);
+    std::unordered_map<std::int64_t, std::shared_ptr<GameItemGrid>> itemCache;
+    /// Oldest first.
+    std::deque<std::int64_t> itemCacheOrder;
 };
 
 }  // namespace game

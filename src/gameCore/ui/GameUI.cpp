@@ -29,6 +29,7 @@
 #include "gameCore/ui/TargetHeadPanel.h"
 #include "gameCore/ui/UseItemRemind.h"
 #include "gameCore/ui/widgets/UIOnlyShowInSpecificSceneType.h"
+#include "gameCore/views/items/ChatSimpleView.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameTextPopupBox.h"
 #include "gameCore/world/GameScene.h"
@@ -257,6 +258,12 @@ void GameUI::RefreshShowBagFull() {
 
 void GameUI::ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig) {
     if (useItemRemind) useItemRemind->Show(std::move(ig));
+}
+
+// Chat
+
+void GameUI::AddChatItem(std::string_view content, std::uint8_t channelId) {
+    if (mSimpleChatView) mSimpleChatView->AddChatItem(content, channelId);
 }
 
 // The quest and guide panels

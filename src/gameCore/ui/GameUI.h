@@ -34,6 +34,7 @@ class StateImage;
 
 namespace game {
 
+class ChatSimpleView;
 class GameFloatingTips;
 class GameItemGrid;
 class GameItemPopupBox;
@@ -74,8 +75,8 @@ public:
     void CloseView(std::string_view viewName);
     void OpenOrCloseView(std::string_view viewNameAndParam);
 
-    /// Without a small chat panel the console's answers are not shown.
-    void AddChatItem(std::string_view /*content*/, std::uint8_t /*channelId*/) override {}
+    /// The console's answers, as lines of the chat strip.
+    void AddChatItem(std::string_view content, std::uint8_t channelId) override;
 
     // Boxes, by name.
 
@@ -161,6 +162,9 @@ public:
     engine::Ref<UseItemRemind> useItemRemind;
     engine::Ref<engine::Node> bagFullShow;
 
+    // Chat: the strip of the main screen, where every chat line and notice comes in.
+    engine::Ref<ChatSimpleView> mSimpleChatView;
+
     // The quest and guide panels of the main screen: the tuning values choose which one shows.
 
     void EnableQuestPanel();
@@ -194,6 +198,8 @@ private:
                 itemPopupBox, textPopupBox,
                 // The bag.
                 useItemRemind, bagFullShow,
+                // Chat.
+                mSimpleChatView,
                 // The quest and guide panels.
                 questPanel, guidePanel);
 };

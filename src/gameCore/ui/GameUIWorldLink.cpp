@@ -7,6 +7,7 @@
 #include "gameCore/ui/PlayerController.h"
 #include "gameCore/ui/PlayerHeadPanel.h"
 #include "gameCore/ui/SkillPanel.h"
+#include "gameCore/ui/SmallMap.h"
 #include "gameCore/ui/SpellBar.h"
 #include "gameCore/ui/TargetHeadPanel.h"
 #include "gameCore/views/items/GameBagView.h"
@@ -211,6 +212,40 @@ void GameUIWorldLink::OpenRedpoint(std::string_view key) {
 
 void GameUIWorldLink::CloseRedpoint(std::string_view key) {
     if (GameUI* root = GameUI::Instance()) root->CloseRedpoint(key);
+}
+
+}  // namespace game
+
+namespace game {
+
+// The minimap and the world map
+
+void GameUIWorldLink::InitSceneInfo(const data::config::SceneTmpl* st, GameScene& gs) {
+    if (SmallMap* map = SmallMap::Instance()) map->InitSceneInfo(st, gs);
+}
+
+void GameUIWorldLink::SmallMapLookAt(CEntity& unit) {
+    if (SmallMap* map = SmallMap::Instance()) map->LookAt(unit);
+}
+
+bool GameUIWorldLink::HasSmallMap() const {
+    return SmallMap::Instance() != nullptr;
+}
+
+void GameUIWorldLink::SmallMapBegainDraw() {
+    if (SmallMap* map = SmallMap::Instance()) map->BegainDraw();
+}
+
+void GameUIWorldLink::SmallMapDraw(CEntity& unit) {
+    if (SmallMap* map = SmallMap::Instance()) map->Draw(unit);
+}
+
+void GameUIWorldLink::SmallMapEndDraw() {
+    if (SmallMap* map = SmallMap::Instance()) map->EndDraw();
+}
+
+void GameUIWorldLink::SmallMapUpdateRedSafeAreas(const std::vector<RedSafeArea>* areas) {
+    if (SmallMap* map = SmallMap::Instance()) map->UpdateRedSafeAreas(areas);
 }
 
 }  // namespace game

@@ -55,6 +55,15 @@ public:
     // Red points.
     void OpenRedpoint(std::string_view key) override;
     void CloseRedpoint(std::string_view key) override;
+
+    // The minimap and the world map.
+    void InitSceneInfo(const data::config::SceneTmpl* st, GameScene& gs) override;
+    void SmallMapLookAt(CEntity& unit) override;
+    bool HasSmallMap() const override;
+    void SmallMapBegainDraw() override;
+    void SmallMapDraw(CEntity& unit) override;
+    void SmallMapEndDraw() override;
+    void SmallMapUpdateRedSafeAreas(const std::vector<RedSafeArea>* areas) override;
 };
 
 }  // namespace game

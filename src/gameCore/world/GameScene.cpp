@@ -285,7 +285,7 @@ void GameScene::AddUnit(const nolt::NET_SIS_get_remote_creature_state& data) {
     if (player && unit.monsterHost == player->uid) {
         player->petList.emplace_back(&unit);
     } else if (tmpl->type == Constants::kMonsterType1Npc) {
-        npcActorIdDic.insert_or_assign(tmpl->id, unit.uid);
+        if (npcActorIdDic.insert_or_assign(tmpl->id, unit.uid).second) mNpcTmplIds.push_back(tmpl->id);
     }
 }
 

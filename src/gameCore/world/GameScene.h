@@ -106,6 +106,8 @@ public:
     /// Null for 0 and -1 and for units not in view.
     CEntity* GetUnit(std::int32_t unitId) const;
     CEntity* FindNpcByNpcTmplId(std::int32_t npcTmplId) const;
+    /// The templates of the NPCs that the map has shown, in the order they first came.
+    const std::vector<std::int32_t>& NpcTmplIds() const { return mNpcTmplIds; }
     /// A unit object under the scene's node, from the unit pool when it has one.
     CEntity& SpawnActor();
     /// Makes the player's unit once both the map record and the attribute record are there.
@@ -141,6 +143,8 @@ public:
     /// At most one trigger a frame: the first, from the end of the list, that the player stands in.
     void TryTriggerMapConnect(float dt);
     std::size_t MapConnectCount() const { return connectList.size(); }
+    /// The triggers as they came, the exits to other maps among them.
+    const std::vector<std::shared_ptr<GameMapConnect>>& ConnectList() const { return connectList; }
 
     // Ground items
 
@@ -210,6 +214,7 @@ private:
     std::vector<std::shared_ptr<GameMapConnect>> connectList;
     GameSceneFrameUpdatedData frameUpdatedData;
     std::map<std::int32_t, std::int32_t> npcActorIdDic;
+    std::vector<std::int32_t> mNpcTmplIds;
     std::int32_t mSceneMapId = 0;
     const data::config::SceneTmpl* mSceneTmpl = nullptr;
     engine::Ref<GameTilemap> mTileMap;

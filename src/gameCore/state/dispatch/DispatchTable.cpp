@@ -43,6 +43,7 @@ const DispatchTable& GameRows() {
         AddStallRows(rows);
         AddCombatRows(rows);
         AddLootRows(rows);
+        AddTeamRows(rows);
         AddQuestRows(rows);
         return rows;
     }();

@@ -66,7 +66,7 @@ void AddRoleRows(DispatchTable& table);
 void AddMoneyRows(DispatchTable& table);
 /// The names of roles and guilds, and stall titles.
 void AddNameRows(DispatchTable& table);
-/// Announcements.
+/// Chat lines, the items linked in them, and announcements.
 void AddChatRows(DispatchTable& table);
 /// The units in view and what they do, and the map's triggers.
 void AddWorldRows(DispatchTable& table);
@@ -86,6 +86,8 @@ void AddStallRows(DispatchTable& table);
 void AddCombatRows(DispatchTable& table);
 /// The items on the ground and the player's pickups.
 void AddLootRows(DispatchTable& table);
+/// The own team: its members and where they are.
+void AddTeamRows(DispatchTable& table);
 /// The role's quests and the results of posthouse journeys.
 void AddQuestRows(DispatchTable& table);
 

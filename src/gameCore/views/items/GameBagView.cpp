@@ -11,6 +11,7 @@
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/MessageBox.h"
+#include "gameCore/views/items/ChatView.h"
 #include "gameCore/views/items/GameBagItem.h"
 #include "gameCore/views/items/GameBagOnlyShowWithSelectItem.h"
 #include "gameCore/views/items/GameItemConfirm.h"
@@ -32,8 +33,6 @@ constexpr std::string_view kStallPutawayView = "StallPutawayView";
 constexpr std::string_view kNotBuiltText = "功能还未实现!";
 constexpr std::string_view kSizeText = "背包格子:{0}/{1}";
 constexpr std::string_view kWeightText = "背包负重:{0}/{1}";
-constexpr std::string_view kChatView = "ChatView";
-constexpr std::string_view kChatInsertItemEvent = "InsertItem";
 
 void SetLabel(const engine::Ref<engine::Label>& label, std::string_view text) {
     if (label) label->SetText(text);
@@ -160,10 +159,10 @@ void GameBagView::ShowSelectItemInChat() {
     GameUI* root = GameUI::Instance();
     if (!root || !selectItem || selectItem->IsEmpty()) return;
     // Only a chat view that is there already takes the item's link.
-    GameView* chat = root->FindView(kChatView);
+    ChatView* chat = root->FindView<ChatView>(ChatView::kName);
     if (!chat) return;
-    chat->OnViewEvent(kChatInsertItemEvent, std::any(selectItem));
     chat->Open(std::nullopt);
+    chat->InsertItem(selectItem);
 }
 
 void GameBagView::OnBtnStallClicked() {

@@ -20,6 +20,7 @@
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/PopupPlacement.h"
+#include "gameCore/views/items/ChatView.h"
 #include "gameCore/views/items/GameItemConfirm.h"
 #include "gameCore/views/items/GameItemSplitView.h"
 #include "gameCore/views/items/ItemPopupTextBuilder.h"
@@ -32,9 +33,6 @@ namespace {
 
 constexpr std::string_view kMakerPrefix = "玩家:";
 constexpr std::string_view kMakerPending = "获取中...";
-/// The view that takes an item link into the chat line.
-constexpr std::string_view kChatViewName = "ChatView";
-constexpr std::string_view kChatInsertItemEvent = "InsertItem";
 
 bool IsPointerInside(const engine::Node& node, const engine::Node& area) {
     for (const engine::Node* at = &node; at; at = at->Parent()) {
@@ -273,7 +271,7 @@ void GameItemPopupBox::RefreshMenuPanel() {
     if (!menuPanel) return;
     // An item is shown in the chat's input, so without a chat view the entry would do nothing.
     GameUI* root = GameUI::Instance();
-    const bool hasChat = root && root->FindView(kChatViewName);
+    const bool hasChat = root && root->FindView<ChatView>(ChatView::kName);
     bool anyShown = false;
     for (std::size_t i = 0; i < menuPanel->ChildCount(); ++i) {
         const bool shown = i < 31 && (menuShowFlag & (1 << i)) != 0 && (i != kMenuIndexDisplay || hasChat);
@@ -296,10 +294,10 @@ void GameItemPopupBox::OnMenuClicked(std::int32_t menuIndex) {
         case kMenuIndexUnequip: slot->RequestUnequip(); return;
         case kMenuIndexDisplay: {
             GameUI* root = GameUI::Instance();
-            GameView* chat = root ? root->FindView(kChatViewName) : nullptr;
+            ChatView* chat = root ? root->FindView<ChatView>(ChatView::kName) : nullptr;
             if (!chat) return;
             chat->Open(std::nullopt);
-            chat->OnViewEvent(kChatInsertItemEvent, slot);
+            chat->InsertItem(slot);
             return;
         }
         case kMenuIndexSell: GameItemConfirm::ConfirmSell(slot); return;

@@ -47,7 +47,10 @@ std::string RootJson() {
         { "id": "views", "name": "views", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
           "components": [{ "component": "GameViewManager", "fields": { "viewRoot": "$views" } }],
           "children": [{ "name": "ChatView", "shown": false, "rect": {},
-                         "components": [{ "component": "RecordingView", "fields": { "takesEvents": true } }] }] },
+                         "components": [{ "component": "ChatView", "fields": { "contentInput": "$chatInput" } }],
+                         "children": [{ "id": "chatInput", "rect": { "sizeDelta": [400, 44] },
+                                        "components": [{ "component": "Image" }, { "component": "InputField" }],
+                                        "children": [{ "rect": {}, "components": [{ "component": "FieldLabel" }] }] }] }] },
         { "id": "itemBox", "name": "itemBox", "shown": false, "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
           "components": [{ "component": "GameItemPopupBox", "fields": {
             "popupPanel": "$itemPanel", "itemName": "$name", "itemIcon": "$icon", "cornerText": "$corner",

@@ -15,8 +15,8 @@
 
 namespace game::test {
 
-/// The in-game root on a 1280 × 720 screen with the world's touch layer at the bottom, a view "ChatView" that takes
-/// view events, four controls of 64 × 64 and both tooltips. Each control lies in one quarter of the screen: `slotUR`
+/// The in-game root on a 1280 × 720 screen with the world's touch layer at the bottom, a chat view "ChatView" with its
+/// input, four controls of 64 × 64 and both tooltips. Each control lies in one quarter of the screen: `slotUR`
 /// at (1000, 600), `slotUL` at (200, 600), `slotLR` at (1000, 100) and `slotLL` at (200, 100). The item tooltip's
 /// panel is 300 wide, with 100 above its description, a gap of 5 under it, a least height of 130 and a greatest of
 /// 560; the text tooltip's is 300 wide and at least 150 high. The item table has a potion (1003), a sword (9100101),

@@ -3,6 +3,7 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/RectNode.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "gameBase/ABManager.h"
@@ -12,6 +13,7 @@
 #include "gameCore/state/DataPool.h"
 #include "gameCore/support/GameChannelTest.h"
 #include "gameCore/ui/GameUIFixture.h"
+#include "gameCore/views/items/ChatView.h"
 #include "gameCore/views/items/ItemTmplImage.h"
 #include "gameCore/views/items/TooltipFixture.h"
 #include "gameProtocal/item/Equipment.h"
@@ -33,7 +35,8 @@ class TooltipsTest : public TooltipFixture {
 protected:
     engine::RectNode& itemPanel = *itemBox.popupPanel;
     engine::RectNode& textPanel = *textBox.popupPanel;
-    std::shared_ptr<GameItemGrid> sword = Slot({.dw_data_id = kSword, .byBind = 2, .nUseTimes = 25}, 20);
+    std::shared_ptr<GameItemGrid> sword =
+        Slot({.n64_serial = 77, .dw_data_id = kSword, .byBind = 2, .nUseTimes = 25}, 20);
     std::shared_ptr<GameItemGrid> potion = Slot({.dw_data_id = kPotion});
 
     /// A template whose own text has that many lines.
@@ -268,17 +271,20 @@ TEST_F(TooltipsTest, TheMenuShowsAnEntryForEachFlagBesideThePanelAwayFromTheCont
     EXPECT_NEAR(OnScreen(menu).x, OnScreen(itemPanel).Max().x + 8, kNear) << "right of a panel right of the control";
     EXPECT_NEAR(OnScreen(menu).y, OnScreen(itemPanel).y, kNear) << "level with the panel's foot";
 
-    // Showing an item to the chat puts it into the chat view, which opens; the tap on the entry itself hides the box.
+    // Showing an item to the chat puts its link into the chat's line, and the chat opens; the tap on the entry itself
+    // hides the box.
     Tap(MiddleOf(Rect("Canvas/itemBox/panel/menu/entry5")));
     EXPECT_FALSE(itemBox.IsShown());
-    EXPECT_THAT(Journal(), ElementsAre("ChatView before null", "ChatView opened", "ChatView event InsertItem"));
+    auto& chat = Get<ChatView>("Canvas/views/ChatView");
+    EXPECT_TRUE(chat.IsOpened());
+    EXPECT_EQ(chat.mContentInput->Text(), " <link=77><color=green>[Training Sword]</color></link> ");
 
     // Without a slot to act on an entry only hides the box.
     itemBox.ShowItem(*ItemTmpl::Find(kSword), Rect("Canvas/slotLL"));
     itemBox.InitMenusShow(kFlags, nullptr);
     itemBox.OnMenuClicked(5);
     EXPECT_FALSE(itemBox.IsShown());
-    EXPECT_EQ(Journal().size(), 3U);
+    EXPECT_EQ(chat.mContentInput->Text(), " <link=77><color=green>[Training Sword]</color></link> ");
 
     // A piece that offers no action has no empty frame beside it, and the next one with actions has its menu back.
     itemBox.ShowItem(sword, nullptr, Rect("Canvas/slotLL"), 0, sword);

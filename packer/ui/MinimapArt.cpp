@@ -1,0 +1,73 @@
+#include "packer/ui/MinimapArt.h"
+
+#include <array>
+
+#include "packer/ui/Sketch.h"
+
+namespace packer::ui {
+
+using namespace engine;
+
+namespace {
+
+/// Each marker has a cell of its own on the sheet, with room for its outline.
+constexpr int kCell = 20;
+
+struct Marker {
+    std::string_view name;
+    /// In pixels, drawn about the cell's centre.
+    Shape shape;
+    Color fill;
+};
+
+Shape Diamond(float halfWidth, float halfHeight) {
+    return Polygon({{0, halfHeight}, {halfWidth, 0}, {0, -halfHeight}, {-halfWidth, 0}});
+}
+
+/// The player: an arrow pointing up, which the minimap turns to the role's facing.
+Shape Arrow() {
+    return Polygon({{0, 8}, {6, -6}, {0, -3}, {-6, -6}});
+}
+
+Shape Moved(Shape shape, Vec2 offset) {
+    return [inner = std::move(shape), offset](Vec2 point) { return inner(point - offset); };
+}
+
+}  // namespace
+
+DrawnSheet DrawMinimapMarkers(const Theme& theme) {
+    const std::array markers{
+        Marker{"minimap-player", Arrow(), theme.ColorOf("goldLight")},
+        Marker{"minimap-friend", Disc(Vec2(0), 4), theme.ColorOf("good")},
+        Marker{"minimap-enemy", Disc(Vec2(0), 4), theme.ColorOf("alertLight")},
+        Marker{"minimap-other", Disc(Vec2(0), 4), theme.ColorOf("link")},
+        Marker{"minimap-pet", Disc(Vec2(0), 3), theme.ColorOf("uncommon")},
+        Marker{"minimap-npc", Diamond(4.5F, 4.5F), theme.ColorOf("gold")},
+        Marker{"minimap-monster", Disc(Vec2(0), 3), theme.ColorOf("health")},
+        Marker{"minimap-elite", Diamond(5, 5), theme.ColorOf("legendary")},
+        Marker{"minimap-boss", Diamond(7, 7), theme.ColorOf("alert")},
+    };
+    const IVec2 size(kCell * static_cast<int>(markers.size()), kCell);
+    Sketch sketch(size);
+    DrawnSheet sheet{"minimap-markers", {}, {}};
+    const Color ink = theme.ColorOf("ink");
+    for (std::size_t index = 0; index < markers.size(); ++index) {
+        const Marker& marker = markers[index];
+        // The sketch's origin is its middle.
+        const Vec2 centre(
+            static_cast<float>(kCell) * (static_cast<float>(index) + 0.5F) - static_cast<float>(size.x) / 2, 0);
+        const Shape shape = Moved(marker.shape, centre);
+        // A dark edge keeps each marker apart from grass, stone and water alike.
+        sketch.Glow(shape, ink.WithAlpha(0.7F), 2);
+        sketch.Fill(Grown(shape, 1), ink);
+        sketch.Fill(shape, marker.fill, Lerp(marker.fill, ink, 0.25F));
+        sheet.pieces.push_back({std::string(marker.name),
+                                Rect{static_cast<float>(kCell * static_cast<int>(index)), 0, static_cast<float>(kCell),
+                                     static_cast<float>(kCell)},
+                                Vec4(0)});
+    }
+    sheet.picture = sketch.ToPicture();
+    return sheet;
+}
+
+}  // namespace packer::ui

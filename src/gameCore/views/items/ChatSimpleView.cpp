@@ -1,0 +1,94 @@
+#include "gameCore/views/items/ChatSimpleView.h"
+
+#include <ranges>
+
+#include "engine/platform/Preferences.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "gameCore/ui/GameUI.h"
+#include "gameCore/views/items/ChatListPanel.h"
+#include "gameCore/views/items/ChatMsg.h"
+#include "gameCore/views/items/ChatSimpleSettingView.h"
+#include "gameProtocal/chat/Chat.h"
+
+namespace game {
+
+DAVO_COMPONENT(ChatSimpleView, engine::Component);
+
+void ChatSimpleView::OnCreated() {
+    DataPool::Instance().AddRoleNameListener(engine::Ref<RoleNameListener>(this));
+}
+
+void ChatSimpleView::OnStart() {
+    const auto* preferences = engine::Preferences::TryInstance();
+    const auto stored = preferences ? preferences->GetInteger(FilterFlagSaveKey) : std::nullopt;
+    filterFlag = stored.value_or(kAllChannels);
+}
+
+void ChatSimpleView::OnDestroyed() {
+    DataPool::Instance().RemoveRoleNameListener(this);
+}
+
+void ChatSimpleView::AddChatItem(const nolt::NET_SIS_role_char& chatData) {
+    if (!ChatMsg::IsKnownChannel(chatData.byChannel)) return;
+    auto msg = std::make_shared<ChatMsg>(chatData);
+    if (msg->BuildShowContentString()) {
+        AddChatItem(std::move(msg));
+        return;
+    }
+    preparingMsgs.push_back(std::move(msg));
+    while (preparingMsgs.size() > kMostWaitingLines) preparingMsgs.pop_front();
+}
+
+void ChatSimpleView::AddChatItem(std::string_view content, std::uint8_t channelId) {
+    AddChatItem(std::make_shared<ChatMsg>(std::string(content), channelId));
+}
+
+void ChatSimpleView::AddChatItem(std::shared_ptr<ChatMsg> chatMsg) {
+    if (!chatMsg || !ChatMsg::IsKnownChannel(chatMsg->channel)) return;
+    if (chatMsg->sender != 0 && blockedPlayers.contains(chatMsg->sender)) return;
+    if ((filterFlag & (1 << chatMsg->channel)) != 0 && chatList) {
+        chatList->AddLine(chatMsg, kMostLines);
+        chatList->ScrollToNewest();
+    }
+    PassToChatView(chatMsg);
+}
+
+void ChatSimpleView::OnRoleNameUpdated(std::int32_t roleId, const std::string& nameStr) {
+    // Newest first: the lines that one name completes reach the lists in that order.
+    std::vector<std::shared_ptr<ChatMsg>> ready;
+    for (auto waiting = preparingMsgs.rbegin(); waiting != preparingMsgs.rend();) {
+        if (!(*waiting)->UpdateName(roleId, nameStr) || !(*waiting)->BuildShowContentString()) {
+            ++waiting;
+            continue;
+        }
+        ready.push_back(std::move(*waiting));
+        waiting = std::make_reverse_iterator(preparingMsgs.erase(std::next(waiting).base()));
+    }
+    for (auto& msg : ready) AddChatItem(std::move(msg));
+}
+
+void ChatSimpleView::SetChannelFilterFlag(std::int32_t flag) {
+    filterFlag = flag;
+    if (auto* preferences = engine::Preferences::TryInstance()) {
+        preferences->SetInteger(FilterFlagSaveKey, flag);
+        preferences->Save();
+    }
+}
+
+ChatView* ChatSimpleView::ChatDetailView() {
+    return _chatDetailView.Get();
+}
+
+void ChatSimpleView::PassToChatView(const std::shared_ptr<ChatMsg>& /*chatMsg*/) {}
+
+void ChatSimpleView::OnClick(const engine::PointerEvent& /*event*/) {
+    if (GameUI* root = GameUI::Instance()) root->OpenView("ChatView");
+}
+
+void ChatSimpleView::OnSettingClicked() {
+    GameUI* root = GameUI::Instance();
+    auto* box = root ? root->GetConfirmBox<ChatSimpleSettingView>() : nullptr;
+    if (box) box->Show(filterFlag);
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <unordered_set>
+
+#include "engine/input/Handlers.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "gameCore/state/DataPool.h"
+
+namespace nolt {
+struct NET_SIS_role_char;
+}
+
+namespace game {
+
+class ChatListPanel;
+class ChatMsg;
+class ChatView;
+
+/// The chat strip of the main screen: the one way in for every chat line and notice. It makes each a ChatMsg, holds
+/// back the lines whose names are not cached yet until the name cache has them, shows the newest lines of the
+/// channels the player picked, and passes every line on to the chat view. A tap opens the chat view; the settings
+/// button opens the box of channel switches.
+class ChatSimpleView : public engine::Component, public engine::PressHandler, public DataPool::RoleNameListener {
+public:
+    /// The preference of the device, not of the role.
+    static constexpr std::string_view FilterFlagSaveKey = "ChatSimpleViewFilterFlag";
+    static constexpr std::int32_t kAllChannels = 0xFFFF;
+    /// The strip shows a few lines; the chat view keeps the history.
+    static constexpr std::size_t kMostLines = 40;
+    /// Lines whose names never come are given up, oldest first.
+    static constexpr std::size_t kMostWaitingLines = 100;
+
+    /// A line from the server whose error code is 0.
+    void AddChatItem(const nolt::NET_SIS_role_char& chatData);
+    /// A line of the client's own, without sender.
+    void AddChatItem(std::string_view content, std::uint8_t channelId);
+    /// The common step of both: drops blocked senders and unknown channels, shows what the filter admits and passes
+    /// the line on to the chat view.
+    void AddChatItem(std::shared_ptr<ChatMsg> chatMsg);
+
+    void OnRoleNameUpdated(std::int32_t roleId, const std::string& nameStr) override;
+
+    /// Bit n admits channel n to the strip; stored on the device at once.
+    void SetChannelFilterFlag(std::int32_t flag);
+    std::int32_t FilterFlag() const { return filterFlag; }
+
+    /// Found by name on first use; null while there is none.
+    ChatView* ChatDetailView();
+
+    /// Opens the chat view.
+    void OnClick(const engine::PointerEvent& event) override;
+    /// Opens the box of channel switches, when it is there.
+    void OnSettingClicked();
+
+    std::size_t WaitingCount() const { return preparingMsgs.size(); }
+
+    engine::Ref<ChatListPanel> chatList;
+    /// Lines from these senders are dropped.
+    std::unordered_set<std::int32_t> blockedPlayers;
+
+protected:
+    void OnCreated() override;
+    void OnStart() override;
+    void OnDestroyed() override;
+
+private:
+    /// Into the chat view's tabs.
+    void PassToChatView(const std::shared_ptr<ChatMsg>& chatMsg);
+
+    std::int32_t filterFlag = kAllChannels;
+    /// Oldest first.
+    std::deque<std::shared_ptr<ChatMsg>> preparingMsgs;
+    engine::Ref<ChatView> _chatDetailView;
+
+    DAVO_FIELDS(ChatSimpleView, chatList, OnSettingClicked);
+};
+
+}  // namespace game

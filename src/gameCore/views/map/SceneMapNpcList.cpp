@@ -1,0 +1,19 @@
+#include "gameCore/views/map/SceneMapNpcList.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "gameBase/UIKit/CustomListView.h"
+#include "gameCore/world/GameScene.h"
+
+namespace game {
+
+DAVO_COMPONENT(SceneMapNpcList, engine::Component);
+
+void SceneMapNpcList::RefreshUI() {
+    mNpcListData.clear();
+    const GameScene* scene = GameScene::Current();
+    if (!mListView || !scene) return;
+    mNpcListData = scene->NpcTmplIds();
+    mListView->SetItems(mNpcListData);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "gameCore/views/map/SceneMapTransportList.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "gameBase/UIKit/CustomListView.h"
+#include "gameCore/world/GameMapConnect.h"
+#include "gameCore/world/GameScene.h"
+
+namespace game {
+
+DAVO_COMPONENT(SceneMapTransportList, engine::Component);
+
+void SceneMapTransportList::RefreshUI() {
+    const GameScene* scene = GameScene::Current();
+    if (!mListView || !scene) return;
+    mListView->SetItems(scene->ConnectList());
+}
+
+}  // namespace game
