@@ -5,6 +5,7 @@
 #include "gameCore/state/DataCache.h"
 #include "gameCore/world/GameScene.h"
 #include "journeys/support/Talk.h"
+#include "sulo.CoreModule/Format.h"
 
 namespace journey {
 namespace {
@@ -23,6 +24,14 @@ constexpr std::array kChain{
     Quest{7, "Herbs for Wenna"},
 };
 
+/// A player reads the quest's page before tapping its button. The page opens as the role arrives, a moment before
+/// the servers hear where the role stopped, and they take a quest only from the role that stands by its NPC.
+constexpr double kReading = 1;
+/// How long after a tap the answer's tip shows.
+constexpr int kTipFrames = 30;
+/// The first quest that fights in the crypt, and the level that its dead ask for.
+constexpr std::int32_t kFirstInTheCrypt = 5;
+constexpr int kCryptLevel = 8;
 /// A quest's whole road, with its fights and journeys between maps, on the stepped clock and in real time.
 constexpr Patience kQuestPatience{.frames = 64 * 60 * 12, .realTime = std::chrono::minutes(12)};
 
@@ -39,6 +48,7 @@ protected:
             LetThePlaceSettle();
             Screenshot("quest");
         }
+        RunSeconds(kReading);
         TapInView("NpcQuestDetailView", "Accept");
         WaitUntil([&] { return QuestState(quest.id) != Constants::kQuestState_canAccept; },
                   "the quest " + std::string(quest.title) + " accepted");
@@ -54,9 +64,20 @@ protected:
                        QuestState(quest.id) == Constants::kQuestState_canFinish;
             },
             "the role to do " + std::string(quest.title) + " and come to hand it in", kQuestPatience);
+        RunSeconds(kReading);
         TapInView("NpcQuestDetailView", "Hand in");
+        // A refusal says why in a tip, which is gone by the time the wait gives up, so the failure quotes the screen
+        // of a moment after the tap, and tells where each side holds the role to be.
+        const engine::Vec2 at = MyPosition();
+        const std::string where = Command("where");
+        RunFrames(kTipFrames);
+        const std::string whereLater = Command("where");
+        std::string shown;
+        for (const auto& text : GetPlayer().ShownTexts()) shown += " \"" + text + '"';
         WaitUntil([&] { return QuestState(quest.id) == Constants::kQuestState_completed; },
-                  "the quest " + std::string(quest.title) + " handed in");
+                  sulo::Format("the quest {0} handed in at ({1}, {2}), where the servers say {3} and then {5}; the screen "
+                               "showed{4}",
+                               quest.title, at.x, at.y, where, shown, whereLater));
         WaitUntil([] { return !IsViewShown("NpcQuestDetailView"); }, "the quest's page to close");
     }
 
@@ -72,7 +93,16 @@ protected:
 
 TEST_F(QuestChain, EachQuestIsTappedInThePanelAndTheRoleDoesItByItselfFromTheTownToTheCrypt) {
     EnterTownAs("Brann");
-    for (const Quest& quest : kChain) PlayQuest(quest);
+    for (const Quest& quest : kChain) {
+        // The crypt's dead are stronger than what the woods' kills make of a role, and they come in packs: a player
+        // hunts a while before going down and draws them one at a time, which the journey leaves to the game
+        // master.
+        if (quest.id == kFirstInTheCrypt) {
+            Command("level " + std::to_string(kCryptLevel));
+            Command("unnoticed on");
+        }
+        PlayQuest(quest);
+    }
     EXPECT_EQ(Scene()->sceneMapId(), kTown) << "the herbalist stands in the town";
 }
 

@@ -30,9 +30,9 @@ constexpr std::int32_t kRidgePosthouse = 2002;
 constexpr float kNearThePosthouse = 1.5F;
 /// How far from the player a point tapped on the world map lies, at the least, in world units.
 constexpr float kFarEnough = 8;
-/// The player's mark on the world map stands this near the tapped point once the role is there, in screen pixels.
-constexpr float kMarkNearTheTap = 8;
 constexpr float kArrived = 1;
+/// The walk to an NPC ends within talking range of it.
+constexpr float kTalkingRange = 3.2F;
 /// The block byte of a cell that nothing passes.
 constexpr std::uint8_t kBlocked = 1;
 
@@ -169,7 +169,7 @@ TEST_F(Travel, TheWorldMapOpensFromTheMinimapAndTheRoleWalksTheRouteTappedOnIt) 
             target = *world;
         }
     }
-    ASSERT_TRUE(tap) << "no open ground on the world map " << picture.x << " " << picture.y << " " << picture.width << " " << picture.height << " " << WorldMap()->pathDrawer->ScreenToWorld({picture.x + 100, picture.y + 100}).value_or(engine::Vec2(-1)).x << " scale " << WorldMap()->CoordinateScale() << " area " << Scene()->SceneArea().width << "x" << Scene()->SceneArea().height << " me " << MyPosition().x << "," << MyPosition().y;
+    ASSERT_TRUE(tap) << "no open ground on the world map";
     GetPlayer().TapAt(*tap);
     WaitUntil([] { return !WorldMap()->pathDrawer->verts().empty(); }, "the route drawn");
     RunSeconds(1);
@@ -178,14 +178,15 @@ TEST_F(Travel, TheWorldMapOpensFromTheMinimapAndTheRoleWalksTheRouteTappedOnIt) 
     WaitUntil([&] { return glm::distance(MyPosition(), target) < kArrived; }, "the role at the tapped point");
     RunFrames(4);
     const engine::Rect mark = AreaOf(*WorldMap()->playerShow);
-    EXPECT_LT(glm::distance(mark.Center(), *tap), kMarkNearTheTap) << "the player's mark stands where the tap was";
+    EXPECT_LT(glm::distance(mark.Center(), *tap), kArrived * WorldMap()->CoordinateScale())
+        << "the player's mark stands where the tap was";
 
     // A row of the NPC list walks the role to that NPC.
     GetPlayer().TapWithin("SceneMapView", "Wandering Trader");
     WaitUntil(
         [] {
             const game::CEntity* trader = NpcNamed("Wandering Trader");
-            return trader && glm::distance(MyPosition(), trader->Position()) < 2.5F;
+            return trader && glm::distance(MyPosition(), trader->Position()) < kTalkingRange;
         },
         "the role beside the trader");
 }
