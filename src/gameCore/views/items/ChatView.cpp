@@ -376,6 +376,8 @@ void ChatView::InsertText(std::string_view insertText) {
         newText.append(text, 0, p).append(insertText).append(text, p);
     }
     mContentInput->SetText(newText);
+    // Back to the line, which shows its end, so that the player can write on after what was put in.
+    mContentInput->BeginEditing();
     mContentInput->SetStringPosition(newText.size());
 }
 
