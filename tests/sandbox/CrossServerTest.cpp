@@ -133,6 +133,11 @@ TEST_F(CrossServerTest, ARoleHopsToTheCrossServerAndBackWithItsBagAndSkills) {
                       kHealingPotion),
               carried);
 
+    NET_SIC_posthouse toTown{};
+    toTown.dwPosID = 1001;
+    cross->Send(toTown);
+    EXPECT_NE(cross->NextOf<NET_SIS_posthouse>().dw_error_code, 0) << "only the hop leads home";
+
     cross->Send(NET_C2S_can_connect{false, CrossServer::kToHome});
     const auto back = cross->NextOf<NET_S2C_can_connect_ret>();
     EXPECT_EQ(back.dwErrorCode, 0);

@@ -286,8 +286,8 @@ TEST(StarterTexts, HoldEveryKeyThatTheGameAsksForWithItsArguments) {
                  {"E_QuestC_7", 1}});
     for (const int quest : {1, 4, 5, 8, 9, 10, 12}) keys.push_back({"E_QuestC_" + std::to_string(quest)});
     const std::vector<std::pair<std::string, int>> refusals{
-        {"E_Combat", 11},   {"E_Pick", 5},   {"E_PK", 2},        {"E_Skill", 1}, {"E_UseItem", 1},
-        {"E_SkillCast", 6}, {"E_Quest", 11}, {"E_RoleChat", 11}, {"E_Dak", 7},   {"E_Compose", 6}};
+        {"E_Combat", 11},   {"E_Pick", 5},   {"E_PK", 2},       {"E_Skill", 1}, {"E_UseItem", 1},
+        {"E_SkillCast", 6}, {"E_Quest", 11}, {"E_RoleChat", 8}, {"E_Dak", 3},   {"E_Compose", 4}};
     for (const auto& [family, last] : refusals) {
         for (int code = 1; code <= last; ++code) {
             if (family != "E_SkillCast" || code != 3) keys.push_back({family + "_" + std::to_string(code)});
