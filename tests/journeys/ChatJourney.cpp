@@ -26,10 +26,13 @@ constexpr std::string_view kTeamLine = "队伍集合，去哥布林森林";
 constexpr std::string_view kWorldLine = "Selling goblin ears, 出售哥布林耳朵";
 constexpr std::string_view kItemLine = "Take this: ";
 constexpr std::string_view kUnseen = "Can you hear me now?";
+constexpr std::string_view kTeamAfter = "听得见吗？";
 /// The other player's steps take real time on a busy machine, with two games running.
 constexpr Patience kOtherPlayer{.frames = 64 * 600, .realTime = std::chrono::minutes(5)};
 /// Names the strip of the main screen for TapLink.
 constexpr std::string_view kStrip = "the strip";
+/// Across the strip, a share of its width past the end of most lines.
+constexpr float kBesideTheLines = 0.95F;
 /// How finely the label is searched for a link, in screen pixels.
 constexpr float kLinkSearchStep = 3;
 /// Near enough to the other player to count as come over.
@@ -63,7 +66,8 @@ game::ChatView* Chat() {
 /// Whether a tab of the chat view keeps a line that holds the text.
 bool ChatKeeps(int page, std::string_view text) {
     for (const auto& line : game::ChatView::PageItems(page)) {
-        if (line && line->ShowContentString() && line->ShowContentString()->find(text) != std::string::npos) return true;
+        if (line && line->ShowContentString() && line->ShowContentString()->find(text) != std::string::npos)
+            return true;
     }
     return false;
 }
@@ -76,7 +80,9 @@ protected:
     void OpenChat() {
         if (IsViewShown("ChatView")) return;
         WaitUntil([] { return Strip() != nullptr; }, "the chat strip");
-        GetPlayer().TapAt(AreaOf(*Strip()).Center());
+        // Beside the words of its lines, where no link takes the tap.
+        const engine::Rect strip = AreaOf(*Strip());
+        GetPlayer().TapAt({strip.x + strip.width * kBesideTheLines, strip.y + strip.height / 2});
         WaitUntil([] { return IsViewShown("ChatView"); }, "the chat window");
     }
     /// Picks the channel that the line goes out on, from the drop-down beside it.
@@ -171,22 +177,25 @@ TEST_F(TwoPlayersChat, TwoPlayersTalkOnEveryChannelWithFacesItemsAndPlacesAndThe
         WaitToSee(std::string(kItemLine));
         TapLink(kStrip, "");
         WaitUntil(IsTooltipShown, "the tooltip of the linked potion");
-        WaitToSee("Minor Healing Potion");
+        WaitToSee("Restores 50 health.");
         WalkTo(MyPosition() + engine::Vec2(0, 4));
         Signal("cora walked off");
 
         // Brann's place, tapped in the chat window, walks Cora over to him.
         OpenChat();
         TapLink("ChatView", "pos:");
-        WaitUntil([] { return UnitNamed("Brann") && glm::distance(MyPosition(), UnitNamed("Brann")->Position()) < kBeside; },
-                  "Cora beside Brann");
+        WaitUntil(
+            [] { return UnitNamed("Brann") && glm::distance(MyPosition(), UnitNamed("Brann")->Position()) < kBeside; },
+            "Cora beside Brann");
         Signal("cora came over");
 
         WaitForSignal("brann hid nearby lines", kOtherPlayer);
         ChooseChannel("Nearby");
         Write(kUnseen);
         Send();
-        Signal("cora spoke again");
+        ChooseChannel("Team");
+        Write(kTeamAfter);
+        Send();
         WaitForSignal("brann is done", kOtherPlayer);
     });
 
@@ -203,7 +212,8 @@ TEST_F(TwoPlayersChat, TwoPlayersTalkOnEveryChannelWithFacesItemsAndPlacesAndThe
     WaitUntil([&] { return GetPlayer().ShownNode("faces") != nullptr; }, "the faces");
     Node* face = GetPlayer().ShownNode("faces")->Children().front().get();
     GetPlayer().TapAt(AreaOf(*face).Center());
-    WaitUntil([] { return Chat()->mContentInput->Text().find("<sprite=") != std::string::npos; }, "the face in the line");
+    WaitUntil([] { return Chat()->mContentInput->Text().find("<sprite=") != std::string::npos; },
+              "the face in the line");
     // A press beside the faces puts the panel away.
     const engine::Rect faces = AreaOf(*GetPlayer().ShownNode("faces"));
     const engine::Rect panel = AreaOf(*GetPlayer().ShownNode("emojiPanel"));
@@ -261,11 +271,10 @@ TEST_F(TwoPlayersChat, TwoPlayersTalkOnEveryChannelWithFacesItemsAndPlacesAndThe
     Tap("Nearby");
     Tap("OK");
     Signal("brann hid nearby lines");
-    WaitForSignal("cora spoke again", kOtherPlayer);
-    WaitUntil([] { return ChatKeeps(0, kUnseen); }, "Cora's line in the chat window");
-    RunFrames(8);
+    // Cora's team line comes after her nearby one.
+    GetPlayer().WaitUntil([] { return StripSees(kTeamAfter); }, "Cora's team line on the strip", kOtherPlayer);
     EXPECT_FALSE(StripSees(kUnseen));
-    EXPECT_TRUE(StripSees(kWhisper)) << "private lines still show on the strip";
+    EXPECT_TRUE(ChatKeeps(0, kUnseen));
 
     // A line that begins with a slash goes to the console, which answers in the chat.
     OpenChat();

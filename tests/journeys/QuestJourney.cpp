@@ -1,6 +1,5 @@
 #include <array>
 
-#include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/world/GameScene.h"
@@ -19,8 +18,8 @@ struct Quest {
 
 /// The chain from the town through the woods into the crypt and back to the elder, and the herbalist's errand.
 constexpr std::array kChain{
-    Quest{1, "Welcome to Ashford"},   Quest{2, "Goblins at the Gate"},      Quest{3, "The Goblin Chief"},
-    Quest{4, "Word from the Woods"},  Quest{5, "Bones Beneath the Chapel"}, Quest{6, "The Bone Priest"},
+    Quest{1, "Welcome to Ashford"},  Quest{2, "Goblins at the Gate"},      Quest{3, "The Goblin Chief"},
+    Quest{4, "Word from the Woods"}, Quest{5, "Bones Beneath the Chapel"}, Quest{6, "The Bone Priest"},
     Quest{7, "Herbs for Wenna"},
 };
 
@@ -32,8 +31,9 @@ constexpr int kTipFrames = 30;
 /// The first quest that fights in the crypt, and the level that its dead ask for.
 constexpr std::int32_t kFirstInTheCrypt = 5;
 constexpr int kCryptLevel = 8;
-/// A quest's whole road, with its fights and journeys between maps, on the stepped clock and in real time.
-constexpr Patience kQuestPatience{.frames = 64 * 60 * 12, .realTime = std::chrono::minutes(12)};
+/// A quest's whole road, with its fights and journeys between maps, in minutes of the stepped clock; the servers'
+/// answers along it take real time on a busy machine.
+constexpr Patience kQuestPatience{.frames = 64 * 60 * 5, .realTime = std::chrono::seconds(100)};
 
 class QuestChain : public TalkJourney {
 protected:
@@ -74,10 +74,11 @@ protected:
         const std::string whereLater = Command("where");
         std::string shown;
         for (const auto& text : GetPlayer().ShownTexts()) shown += " \"" + text + '"';
-        WaitUntil([&] { return QuestState(quest.id) == Constants::kQuestState_completed; },
-                  sulo::Format("the quest {0} handed in at ({1}, {2}), where the servers say {3} and then {5}; the screen "
-                               "showed{4}",
-                               quest.title, at.x, at.y, where, shown, whereLater));
+        WaitUntil(
+            [&] { return QuestState(quest.id) == Constants::kQuestState_completed; },
+            sulo::Format("the quest {0} handed in at ({1}, {2}), where the servers say {3} and then {5}; the screen "
+                         "showed{4}",
+                         quest.title, at.x, at.y, where, shown, whereLater));
         WaitUntil([] { return !IsViewShown("NpcQuestDetailView"); }, "the quest's page to close");
     }
 
