@@ -14,12 +14,17 @@ using game::Constants;
 struct Quest {
     std::int32_t id = 0;
     std::string_view title;
+    /// A reward that only the hand-in gives, or 0.
+    std::int32_t reward = 0;
 };
+
+constexpr std::int32_t kGoldRing = 9'400'002;
+constexpr std::int32_t kJadeAmulet = 9'400'101;
 
 /// The chain from the town through the woods into the crypt and back to the elder, and the herbalist's errand.
 constexpr std::array kChain{
-    Quest{1, "Welcome to Ashford"},  Quest{2, "Goblins at the Gate"},      Quest{3, "The Goblin Chief"},
-    Quest{4, "Word from the Woods"}, Quest{5, "Bones Beneath the Chapel"}, Quest{6, "The Bone Priest"},
+    Quest{1, "Welcome to Ashford"},  Quest{2, "Goblins at the Gate"},      Quest{3, "The Goblin Chief", kGoldRing},
+    Quest{4, "Word from the Woods"}, Quest{5, "Bones Beneath the Chapel"}, Quest{6, "The Bone Priest", kJadeAmulet},
     Quest{7, "Herbs for Wenna"},
 };
 
@@ -69,6 +74,7 @@ protected:
         // A refusal says why in a tip, which is gone by the time the wait gives up, so the failure quotes the screen
         // of a moment after the tap, and tells where each side holds the role to be.
         const engine::Vec2 at = MyPosition();
+        const std::int32_t rewardsBefore = quest.reward != 0 ? CountInBag(quest.reward) : 0;
         const std::string where = Command("where");
         RunFrames(kTipFrames);
         const std::string whereLater = Command("where");
@@ -80,6 +86,10 @@ protected:
                          "showed{4}",
                          quest.title, at.x, at.y, where, shown, whereLater));
         WaitUntil([] { return !IsViewShown("NpcQuestDetailView"); }, "the quest's page to close");
+        if (quest.reward != 0) {
+            WaitUntil([&] { return CountInBag(quest.reward) == rewardsBefore + 1; },
+                      "the reward of " + std::string(quest.title));
+        }
     }
 
     static int Kills(std::int32_t questId) {
