@@ -19,6 +19,7 @@
 #include "gameCore/ui/MessageBox.h"
 #include "gameCore/views/items/ChatMsg.h"
 #include "gameCore/views/items/ChatSimpleView.h"
+#include "gameCore/views/items/ChatView.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/world/GameScene.h"
 #include "gameProtocal/social/BlackList.h"
@@ -68,7 +69,10 @@ const std::regex& PositionPattern() {
 }
 
 /// The chat view takes the sender as the target of private lines.
-void SetChatViewTarget(std::int32_t /*roleId*/) {}
+void SetChatViewTarget(std::int32_t roleId) {
+    GameUI* root = GameUI::Instance();
+    if (auto* view = root ? root->FindView<ChatView>(ChatView::kName) : nullptr) view->SetChatTarget(roleId);
+}
 
 }  // namespace
 

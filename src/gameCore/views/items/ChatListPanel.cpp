@@ -66,6 +66,18 @@ void ChatListPanel::AddLine(std::shared_ptr<ChatMsg> msg, std::size_t mostLines)
     RefreshItemsLayout();
 }
 
+void ChatListPanel::KeepNewestThatFit() {
+    const float room = GetViewportSize().y - static_cast<float>(GetPadding().Vertical());
+    float used = 0;
+    for (int index = ItemCount() - 1; index >= 0; --index) {
+        used += GetItemSpace(GetItemSource(index)) + (index < ItemCount() - 1 ? Spacing() : 0);
+        if (used <= room || index == ItemCount() - 1) continue;
+        for (int gone = 0; gone <= index; ++gone) DeleteItem(0);
+        break;
+    }
+    RefreshItemsLayout();
+}
+
 void ChatListPanel::ScrollToNewest() {
     // The newest line lies at the bottom of a list that runs from the top down.
     const bool isTopDown = GetDirection() == Direction::TopToBottom || GetDirection() == Direction::RightToLeft;

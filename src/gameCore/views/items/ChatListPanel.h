@@ -18,7 +18,7 @@ class ChatMsg;
 /// of them when the rows change width.
 class ChatListPanel : public gamebase::CustomListView {
 public:
-    static constexpr std::size_t kMostHeights = 256;
+    static constexpr std::size_t kMostHeights = 512;
 
     float GetItemSpace(const gamebase::DataItem& itemSource) override;
 
@@ -26,6 +26,8 @@ public:
     void AddLine(std::shared_ptr<ChatMsg> msg, std::size_t mostLines);
     /// Shows the newest line.
     void ScrollToNewest();
+    /// Drops the oldest lines until the others fit the viewport whole; the newest line always stays.
+    void KeepNewestThatFit();
 
     std::size_t CachedHeights() const { return itemSpaceCache.size(); }
 

@@ -20,10 +20,14 @@ engine::Toggle* SwitchOf(const std::vector<engine::Ref<engine::Toggle>>& switche
 }  // namespace
 
 void ChatSimpleSettingView::Show(std::int32_t filterFlag) {
+    SetSwitches(filterFlag);
+    Open();
+}
+
+void ChatSimpleSettingView::SetSwitches(std::int32_t filterFlag) {
     for (std::int32_t chan = 0; chan < ChatMsg::kChannelCount; ++chan) {
         SetChannelEnabled(chan, (filterFlag & (1 << chan)) != 0);
     }
-    Open();
 }
 
 void ChatSimpleSettingView::SetChannelEnabled(std::int32_t chan, bool isEnabled) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Fields.h"
@@ -16,8 +17,12 @@ namespace game {
 /// shorter than the channels and may have gaps; a channel without a switch counts as on.
 class ChatSimpleSettingView : public GameConfirmBox {
 public:
+    /// Its name, by which it is loaded the first time it is wanted.
+    static constexpr std::string_view kName = "ChatSimpleSettingView";
     /// Sets the switches from the filter and opens the box.
     void Show(std::int32_t filterFlag);
+    /// Switch n shows bit n of the filter.
+    void SetSwitches(std::int32_t filterFlag);
     void SetChannelEnabled(std::int32_t chan, bool isEnabled);
     bool IsChannelEnabled(std::int32_t chan) const;
     /// Gives the strip the filter of the channels that are on; bits from 9 up are cleared.

@@ -4,10 +4,12 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/views/items/ChatListPanel.h"
 #include "gameCore/views/items/ChatMsg.h"
 #include "gameCore/views/items/ChatSimpleSettingView.h"
+#include "gameCore/views/items/ChatView.h"
 #include "gameProtocal/chat/Chat.h"
 
 namespace game {
@@ -22,6 +24,13 @@ void ChatSimpleView::OnStart() {
     const auto* preferences = engine::Preferences::TryInstance();
     const auto stored = preferences ? preferences->GetInteger(FilterFlagSaveKey) : std::nullopt;
     filterFlag = stored.value_or(kAllChannels);
+}
+
+void ChatSimpleView::OnUpdate() {
+    if (!body) return;
+    const ChatView* view = ChatDetailView();
+    const bool isShown = !view || !view->IsOpened();
+    if (body->IsShown() != isShown) body->SetShown(isShown);
 }
 
 void ChatSimpleView::OnDestroyed() {
@@ -48,6 +57,7 @@ void ChatSimpleView::AddChatItem(std::shared_ptr<ChatMsg> chatMsg) {
     if (chatMsg->sender != 0 && blockedPlayers.contains(chatMsg->sender)) return;
     if ((filterFlag & (1 << chatMsg->channel)) != 0 && chatList) {
         chatList->AddLine(chatMsg, kMostLines);
+        chatList->KeepNewestThatFit();
         chatList->ScrollToNewest();
     }
     PassToChatView(chatMsg);
@@ -76,19 +86,33 @@ void ChatSimpleView::SetChannelFilterFlag(std::int32_t flag) {
 }
 
 ChatView* ChatSimpleView::ChatDetailView() {
+    if (_chatDetailView) return _chatDetailView.Get();
+    GameUI* root = GameUI::Instance();
+    _chatDetailView = root ? root->FindView<ChatView>(ChatView::kName) : nullptr;
     return _chatDetailView.Get();
 }
 
-void ChatSimpleView::PassToChatView(const std::shared_ptr<ChatMsg>& /*chatMsg*/) {}
+void ChatSimpleView::PassToChatView(const std::shared_ptr<ChatMsg>& chatMsg) {
+    if (ChatView* view = ChatDetailView()) view->AddChatItem(chatMsg);
+}
 
 void ChatSimpleView::OnClick(const engine::PointerEvent& /*event*/) {
-    if (GameUI* root = GameUI::Instance()) root->OpenView("ChatView");
+    if (ChatView* view = ChatDetailView()) view->Open(std::nullopt);
 }
 
 void ChatSimpleView::OnSettingClicked() {
     GameUI* root = GameUI::Instance();
-    auto* box = root ? root->GetConfirmBox<ChatSimpleSettingView>() : nullptr;
-    if (box) box->Show(filterFlag);
+    if (!root) return;
+    if (auto* box = root->GetConfirmBox<ChatSimpleSettingView>()) {
+        box->Show(filterFlag);
+        return;
+    }
+    // The first time it comes from its bundle.
+    root->OpenConfirmBox(ChatSimpleSettingView::kName, engine::Bind(this, [this](GameConfirmBox& box) {
+                             auto* settings = dynamic_cast<ChatSimpleSettingView*>(&box);
+                             if (settings) settings->SetSwitches(filterFlag);
+                             return settings != nullptr;
+                         }));
 }
 
 }  // namespace game

@@ -24,14 +24,15 @@ class ChatView;
 
 /// The chat strip of the main screen: the one way in for every chat line and notice. It makes each a ChatMsg, holds
 /// back the lines whose names are not cached yet until the name cache has them, shows the newest lines of the
-/// channels the player picked, and passes every line on to the chat view. A tap opens the chat view; the settings
+/// channels the player picked, as many as fit whole, and passes every line on to the chat view, which keeps the
+/// history. A tap opens the chat view; the settings
 /// button opens the box of channel switches.
 class ChatSimpleView : public engine::Component, public engine::PressHandler, public DataPool::RoleNameListener {
 public:
     /// The preference of the device, not of the role.
     static constexpr std::string_view FilterFlagSaveKey = "ChatSimpleViewFilterFlag";
     static constexpr std::int32_t kAllChannels = 0xFFFF;
-    /// The strip shows a few lines; the chat view keeps the history.
+    /// However short the lines, the strip holds no more than this.
     static constexpr std::size_t kMostLines = 40;
     /// Lines whose names never come are given up, oldest first.
     static constexpr std::size_t kMostWaitingLines = 100;
@@ -61,6 +62,8 @@ public:
     std::size_t WaitingCount() const { return preparingMsgs.size(); }
 
     engine::Ref<ChatListPanel> chatList;
+    /// What the strip shows; it hides while the chat view is open, which shows the same lines and more.
+    engine::Ref<engine::Node> body;
     /// Lines from these senders are dropped.
     std::unordered_set<std::int32_t> blockedPlayers;
 
@@ -70,6 +73,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void OnUpdate() override;
+
     /// Into the chat view's tabs.
     void PassToChatView(const std::shared_ptr<ChatMsg>& chatMsg);
 
@@ -78,7 +83,7 @@ private:
     std::deque<std::shared_ptr<ChatMsg>> preparingMsgs;
     engine::Ref<ChatView> _chatDetailView;
 
-    DAVO_FIELDS(ChatSimpleView, chatList, OnSettingClicked);
+    DAVO_FIELDS(ChatSimpleView, chatList, body, OnSettingClicked);
 };
 
 }  // namespace game
