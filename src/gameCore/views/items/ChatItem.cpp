@@ -36,6 +36,7 @@ namespace {
 
 constexpr std::string_view kJoinTeamQuestion = "你确定要申请加入{0}的队伍吗?";
 constexpr std::int32_t kJoinTeamBoxId = 0;
+constexpr std::string_view kDefaultCancel = "取消";
 constexpr std::uint8_t kBoxOk = 1;
 constexpr std::string_view kOtherMapKey = "E_Client_36";
 
@@ -107,8 +108,12 @@ void ChatItem::OnItemSourceChanged() {
     const auto msg = Message();
     if (!msg) return;
     const std::size_t channel = msg->channel;
-    // Lines of other channels never reach a list.
-    if (!ChatMsg::IsKnownChannel(msg->channel)) return;
+    // The strip keeps lines of other channels out of every list; should one come all the same, it shows blank.
+    if (!ChatMsg::IsKnownChannel(msg->channel)) {
+        if (channelName) channelName->SetText("");
+        if (chatContent) chatContent->SetText("");
+        return;
+    }
     if (channelName) {
         channelName->SetText(ChannelNames()[channel]);
         channelName->SetColor(ChannelNameColor()[channel]);
@@ -203,7 +208,8 @@ void ChatItem::RequestJoinTeam(std::shared_ptr<ChatMsg> msg) {
     if (!msg || msg->sender == DataCache::Instance().playerRoleId()) return;
     const std::string question = sulo::Format(kJoinTeamQuestion, engine::LiteralMarkup(msg->senderName.value_or("")));
     // The box keeps the line itself: by the time of the answer the row may show another one.
-    MessageBox::Show(question, StringConfig::GetValue("OK"), StringConfig::GetValue("Cancel"),
+    MessageBox::Show(question, StringConfig::GetValue("OK").value_or(std::string(MessageBox::kDefaultOk)),
+                     StringConfig::GetValue("Cancel").value_or(std::string(kDefaultCancel)),
                      engine::Unowned(&ChatItem::OnJoinTeamCallback), std::move(msg), kJoinTeamBoxId);
 }
 
