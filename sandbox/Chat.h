@@ -29,7 +29,8 @@ inline constexpr std::uint8_t kSystem = 8;
 inline constexpr std::int32_t kEmptyOrTooLong = 1;
 /// Notices and system lines come from the server alone, and there is no channel above them.
 inline constexpr std::int32_t kNotYourChannel = 2;
-inline constexpr std::int32_t kReceiverOffline = 3;
+/// After the client's own 3, a line too long to send.
+inline constexpr std::int32_t kReceiverOffline = 8;
 inline constexpr std::int32_t kNoTeam = 4;
 inline constexpr std::int32_t kNoGuild = 5;
 inline constexpr std::int32_t kTooLittleSilver = 6;

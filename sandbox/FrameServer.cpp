@@ -50,26 +50,31 @@ sulo::Bytes EncodeFrame(const PacketSession::Replies& packets) {
 // itself; a connection keeps itself alive through its own handlers.
 class FrameServer::Impl {
 public:
-    Impl(std::string name, SessionFactory factory, Limits limits)
-        : mName(std::move(name)), mFactory(std::move(factory)), mLimits(limits) {}
+    Impl(std::string name, Limits limits) : mName(std::move(name)), mLimits(limits) {}
 
-    void Listen(std::uint16_t port) {
+    /// Before the start, or on the server's thread.
+    std::uint16_t Listen(const std::string& name, std::uint16_t port, SessionFactory factory) {
+        auto& listener = *mListeners.emplace_back(std::make_unique<Listener>(name, std::move(factory), mIo));
         boost::system::error_code error;
         const tcp::endpoint endpoint(kLoopback, port);
-        if (!mAcceptor.open(endpoint.protocol(), error)) {
-            mAcceptor.set_option(tcp::acceptor::reuse_address(true), error);
-            if (!mAcceptor.bind(endpoint, error)) mAcceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (!listener.acceptor.open(endpoint.protocol(), error)) {
+            listener.acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+            if (!listener.acceptor.bind(endpoint, error))
+                listener.acceptor.listen(asio::socket_base::max_listen_connections, error);
         }
         if (error) {
-            throw SandboxError("cannot listen for the " + mName + " on 127.0.0.1:" + std::to_string(port) + ": " +
+            mListeners.pop_back();
+            throw SandboxError("cannot listen for the " + name + " on 127.0.0.1:" + std::to_string(port) + ": " +
                                error.message());
         }
+        if (mThread.joinable()) Accept(listener);
+        return listener.acceptor.local_endpoint().port();
     }
 
-    std::uint16_t Port() const { return mAcceptor.local_endpoint().port(); }
+    std::uint16_t Port() const { return mListeners.front()->acceptor.local_endpoint().port(); }
 
     void Start() {
-        Accept();
+        for (const auto& listener : mListeners) Accept(*listener);
         mThread = std::thread([this] { mIo.run(); });
     }
 
@@ -104,7 +109,17 @@ private:
     class Connection;
     class ConnectionLink;
 
-    void Accept();
+    /// A port and the sessions that its connections get.
+    struct Listener {
+        Listener(std::string name, SessionFactory factory, asio::io_context& io)
+            : name(std::move(name)), factory(std::move(factory)), acceptor(io) {}
+
+        const std::string name;
+        const SessionFactory factory;
+        tcp::acceptor acceptor;
+    };
+
+    void Accept(Listener& listener);
 
     void Rearm(std::shared_ptr<asio::steady_timer> timer, std::chrono::milliseconds period, Task task) {
         timer->expires_after(period);
@@ -122,13 +137,12 @@ private:
     }
 
     const std::string mName;
-    const SessionFactory mFactory;
     const Limits mLimits;
     // Ahead of the io_context, whose end destroys the connections that still wait.
     std::atomic<std::size_t> mConnectionCount = 0;
     std::atomic<bool> mStopping = false;
     asio::io_context mIo;
-    tcp::acceptor mAcceptor{mIo};
+    std::vector<std::unique_ptr<Listener>> mListeners;
     std::thread mThread;
 };
 
@@ -136,8 +150,12 @@ private:
 /// by side: answers and the session's own sends queue up in the order they were made.
 class FrameServer::Impl::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Impl& server, tcp::socket socket)
-        : mServer(server), mSocket(std::move(socket)), mIdleTimer(mSocket.get_executor()), mSession(server.mFactory()) {
+    Connection(Impl& server, const Listener& listener, tcp::socket socket)
+        : mServer(server),
+          mName(listener.name),
+          mSocket(std::move(socket)),
+          mIdleTimer(mSocket.get_executor()),
+          mSession(listener.factory()) {
         ++mServer.mConnectionCount;
     }
     ~Connection() { --mServer.mConnectionCount; }
@@ -153,7 +171,7 @@ public:
     /// A reset instead of an orderly end, for a client that would not notice the end of its stream.
     void Close(const std::string& reason, bool reset = false) {
         if (mIsClosed) return;
-        sulo::Logger::Warn("{0}: closed a connection: {1}", mServer.mName, reason);
+        sulo::Logger::Warn("{0}: closed a connection: {1}", mName, reason);
         End(reset);
     }
 
@@ -228,6 +246,7 @@ private:
     }
 
     Impl& mServer;
+    const std::string mName;
     tcp::socket mSocket;
     asio::steady_timer mIdleTimer;
     std::unique_ptr<PacketSession> mSession;
@@ -258,21 +277,21 @@ void FrameServer::Impl::Connection::Start() {
     ReadLength();
 }
 
-void FrameServer::Impl::Accept() {
-    mAcceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+void FrameServer::Impl::Accept(Listener& listener) {
+    listener.acceptor.async_accept([this, &listener](boost::system::error_code error, tcp::socket socket) {
         if (error) return;
         if (mConnectionCount >= mLimits.maxConnections) {
-            sulo::Logger::Warn("{0}: refused a connection: too many", mName);
+            sulo::Logger::Warn("{0}: refused a connection: too many", listener.name);
         } else {
-            std::make_shared<Connection>(*this, std::move(socket))->Start();
+            std::make_shared<Connection>(*this, listener, std::move(socket))->Start();
         }
-        Accept();
+        Accept(listener);
     });
 }
 
 FrameServer::FrameServer(std::string name, std::uint16_t port, SessionFactory factory, Limits limits)
-    : mImpl(std::make_unique<Impl>(std::move(name), std::move(factory), limits)) {
-    mImpl->Listen(port);
+    : mImpl(std::make_unique<Impl>(name, limits)) {
+    mImpl->Listen(name, port, std::move(factory));
     mImpl->Start();
 }
 
@@ -282,6 +301,12 @@ FrameServer::~FrameServer() {
 
 std::uint16_t FrameServer::Port() const {
     return mImpl->Port();
+}
+
+std::uint16_t FrameServer::AlsoListen(std::string name, std::uint16_t port, SessionFactory factory) {
+    std::uint16_t listening = 0;
+    mImpl->Run([&] { listening = mImpl->Listen(name, port, std::move(factory)); });
+    return listening;
 }
 
 void FrameServer::Run(const Task& task) {

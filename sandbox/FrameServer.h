@@ -62,6 +62,10 @@ public:
     FrameServer& operator=(const FrameServer&) = delete;
 
     std::uint16_t Port() const;
+    /// Listens on a second port too, whose connections get sessions of their own kind; they are served on the same
+    /// thread as the first port's, so that both kinds may share what the server's thread owns. Throws as the
+    /// constructor does.
+    std::uint16_t AlsoListen(std::string name, std::uint16_t port, SessionFactory factory);
 
     /// Runs the task on the server's thread and waits for it; an exception it throws comes back here. From the
     /// server's own thread, it runs the task at once.

@@ -17,6 +17,7 @@
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
 #include "sulo.CoreModule/CodingHelper.h"
+#include "sulo.CoreModule/Format.h"
 #include "sulo.CoreModule/Logger.h"
 #include "sulo.CoreModule/TimeUtil.h"
 #include "sulo.CoreModule/Unicode.h"
@@ -31,8 +32,6 @@ constexpr std::int32_t kFirstClass = 1;
 constexpr std::int32_t kSystemChannel = 0x100;
 // What a game master's line of chat begins with when it is a command.
 constexpr std::string_view kCommandPrefix = "/gm ";
-// The refusal of every hop: the sandbox is the only server, with no cross server to go to.
-constexpr std::int32_t kNoCrossServer = 1;
 constexpr std::int32_t kLastClass = 4;
 constexpr std::uint8_t kStartLevel = 1;
 // Characters that split the client's name lists or open its rich text.
@@ -135,16 +134,7 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
         if (mRoleId) Messages::Reply(replies, mWorld.GuildNames(request));
         return true;
     }
-    if (Messages::Is<NET_C2S_can_connect>(packet)) {
-        const auto request = Messages::Read<NET_C2S_can_connect>(packet);
-        if (mRoleId) Messages::Reply(replies, NET_S2C_can_connect_ret{kNoCrossServer, false, request.nJoinType});
-        return true;
-    }
-    if (Messages::Is<NET_C2S_quit_cross_request>(packet)) {
-        // A refused hop is answered by a request to stay, and every role is at home already.
-        Messages::Read<NET_C2S_quit_cross_request>(packet);
-        return true;
-    }
+    if (OnCrossPacket(packet, replies)) return true;
     if (OnFightPacket(packet)) return true;
     if (OnItemPacket(packet)) return true;
     if (OnProgressPacket(packet, replies)) return true;
@@ -233,6 +223,7 @@ void GameSession::Join(const sulo::Packet& packet, Replies& replies) {
     const auto join = Messages::Read<NET_SIC_join_game>(packet);
     if (mRoleId) mWorld.Leave(*mRoleId, *mLink);
     const auto serverId = mBook.CheckVerifyCode(join.dw_account_id, join.dwVerifyCode);
+    if (join.dwRoleID != 0) return JoinHandedOver(join, serverId, replies);
     if (!serverId) {
         sulo::Logger::Warn("game server: refused the join of account {0}", join.dw_account_id);
         mJoined.reset();
@@ -242,6 +233,56 @@ void GameSession::Join(const sulo::Packet& packet, Replies& replies) {
     mJoined = Joined{join.dw_account_id, *serverId};
     mRoleId.reset();
     Messages::Reply(replies, NET_SIS_join_game{0});
+}
+
+// The hop between the servers
+
+void GameSession::JoinHandedOver(const NET_SIC_join_game& join, std::optional<std::int32_t> serverId,
+                                 Replies& replies) {
+    const auto role = serverId ? mStore.FindRole(join.dwRoleID) : std::nullopt;
+    const bool isOwn = role && role->accountId == join.dw_account_id && role->serverId == *serverId;
+    // The hand-over is used up only by the role's own account with its verify code.
+    if (!isOwn || !mCross.TakeOver(mRealm, role->id, join.dw_account_id)) {
+        // Its client waits for a map without an answer to wait for: only a lost connection tells it.
+        mJoined.reset();
+        mRoleId.reset();
+        return mLink->Drop(sulo::Format("account {0} came with the role {1}, which was not handed over to it",
+                                        join.dw_account_id, join.dwRoleID));
+    }
+    mJoined = Joined{join.dw_account_id, *serverId};
+    mRoleId = role->id;
+    Messages::Reply(replies, NET_SIS_join_game{0});
+    const auto arrival = mRealm == CrossServer::Realm::cross ? std::optional(CrossServer::kArenaMapId) : std::nullopt;
+    Messages::Reply(replies, mWorld.Join(role->id, mLink, arrival));
+}
+
+bool GameSession::OnCrossPacket(const sulo::Packet& packet, Replies& replies) {
+    const auto handle = RoleMessages(packet, mRoleId.has_value());
+    return handle(std::type_identity<NET_C2S_can_connect>{},
+                  [&](const auto& m) {
+                      Messages::Reply(replies, mCross.CanConnect(mRealm, m.nJoinType, mWorld.IsDead(*mRoleId)));
+                  }) ||
+           // Each server sends the role one way only; an ask that a refusal answered leads here the other way.
+           handle(std::type_identity<NET_C2S_join_cross_request>{},
+                  [&](const auto& m) {
+                      if (mRealm == CrossServer::Realm::home && m.nJoinType == CrossServer::kToCross &&
+                          !mWorld.IsDead(*mRoleId))
+                          HandOver(replies);
+                  }) ||
+           handle(std::type_identity<NET_C2S_quit_cross_request>{}, [&](const auto&) {
+               if (mRealm == CrossServer::Realm::cross) HandOver(replies);
+           });
+}
+
+void GameSession::HandOver(Replies& replies) {
+    const auto where = mCross.HandOver(mRealm, *mRoleId, mJoined->accountId);
+    if (!where) {
+        Messages::Reply(replies, NET_S2C_can_connect_ret{CrossServer::kCrossDown, false, CrossServer::kToCross});
+        return;
+    }
+    // The client closes this connection once it has the address, and the role leaves the world with it.
+    mBook.RenewVerifyCode(mJoined->accountId);
+    Messages::Reply(replies, *where);
 }
 
 nolt::tagSimRole GameSession::Dressed(nolt::tagSimRole record) {

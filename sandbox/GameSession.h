@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "gameProtocal/login/JoinGame.h"
 #include "gameProtocal/login/RoleList.h"
+#include "sandbox/CrossServer.h"
 #include "sandbox/FrameServer.h"
 #include "sandbox/LoginBook.h"
 #include "sandbox/Store.h"
@@ -15,9 +17,9 @@
 
 namespace sandbox {
 
-/// One connection to the game server: the join, the role list, creation and selection, the clock, the heartbeat and
-/// the role's settings block; then the chosen role's life in the world, its state, walks, triggers, name lookups and
-/// a game master's commands.
+/// One connection to the home or the cross game server: the join, the role list, creation and selection, the clock,
+/// the heartbeat and the role's settings block; then the chosen role's life in the world, its state, walks, triggers,
+/// name lookups, a game master's commands and the hop to the other server.
 class GameSession final : public PacketSession {
 public:
     // The codes of the role messages' refusals.
@@ -37,8 +39,9 @@ public:
     static bool IsRoleNameAllowed(std::string_view name);
 
     /// `gameMasters` are the names of the roles whose commands are carried out, letter case aside.
-    GameSession(Store& store, LoginBook& book, World& world, const std::set<std::string>& gameMasters)
-        : mStore(store), mBook(book), mWorld(world), mGameMasters(gameMasters) {}
+    GameSession(Store& store, LoginBook& book, World& world, const std::set<std::string>& gameMasters,
+                CrossServer& cross, CrossServer::Realm realm)
+        : mStore(store), mBook(book), mWorld(world), mGameMasters(gameMasters), mCross(cross), mRealm(realm) {}
 
     void OnOpened(std::shared_ptr<Link> link) override { mLink = std::move(link); }
     void OnPacket(const sulo::Packet& packet, Replies& replies) override;
@@ -51,6 +54,13 @@ private:
     };
 
     void Join(const sulo::Packet& packet, Replies& replies);
+    // The hop between the servers.
+
+    /// The join of a role that the other server handed over: straight into the world, without the role list.
+    void JoinHandedOver(const nolt::NET_SIC_join_game& join, std::optional<std::int32_t> serverId, Replies& replies);
+    /// The asks and requests of the hop; false for any other message.
+    bool OnCrossPacket(const sulo::Packet& packet, Replies& replies);
+    void HandOver(Replies& replies);
     void EnumRoles(const sulo::Packet& packet, Replies& replies);
     void CreateRole(const sulo::Packet& packet, Replies& replies);
     void SelectRole(const sulo::Packet& packet, Replies& replies);
@@ -79,6 +89,8 @@ private:
     LoginBook& mBook;
     World& mWorld;
     const std::set<std::string>& mGameMasters;
+    CrossServer& mCross;
+    const CrossServer::Realm mRealm;
     std::shared_ptr<Link> mLink;
     std::optional<Joined> mJoined;
     /// The role chosen on this connection; the settings block is this role's.

@@ -60,6 +60,14 @@ std::optional<std::int32_t> LoginBook::CheckVerifyCode(std::int32_t accountId, s
     return entry->second.value.serverId;
 }
 
+void LoginBook::RenewVerifyCode(std::int32_t accountId) {
+    const std::lock_guard lock(mMutex);
+    const auto now = Clock::now();
+    DropExpired(now);
+    const auto entry = mVerifyCodes.find(accountId);
+    if (entry != mVerifyCodes.end()) entry->second.expiresAt = now + mVerifyCodeLifetime;
+}
+
 void LoginBook::DropExpired(Clock::time_point now) {
     std::erase_if(mTickets, [now](const auto& entry) { return entry.second.expiresAt <= now; });
     std::erase_if(mVerifyCodes, [now](const auto& entry) { return entry.second.expiresAt <= now; });

@@ -36,6 +36,9 @@ public:
     std::int32_t IssueVerifyCode(std::int32_t accountId, std::int32_t serverId);
     /// The server that the code was issued for; nothing when the code is wrong or expired.
     std::optional<std::int32_t> CheckVerifyCode(std::int32_t accountId, std::int32_t code);
+    /// Gives the account's current code its full lifetime again, for a client that goes on to another game server
+    /// with it; nothing happens when the account has none.
+    void RenewVerifyCode(std::int32_t accountId);
 
 private:
     template <class T>

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sandbox/AccountService.h"
+#include "sandbox/CrossServer.h"
 #include "sandbox/FrameServer.h"
 #include "sandbox/GameSession.h"
 #include "sandbox/HttpServer.h"
@@ -44,15 +45,27 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
         World::Options world{.strollers = mOptions.strollers};
         if (mOptions.steppedClock) world.now = [this] { return mWorldNow; };
         mWorld = std::make_unique<World>(*mStore, WorldMap::LoadAll(mOptions.contentDir), std::move(world));
-        mGameServer = std::make_unique<FrameServer>(
-            "game server", mOptions.gamePort,
-            [this] { return std::make_unique<GameSession>(*mStore, *mBook, *mWorld, mOptions.gameMasters); },
-            FrameServer::Limits{.idleTimeout = kGameIdleTimeout});
+        // Made before the servers, whose sessions hold it from their first connection.
+        mCross = std::make_unique<CrossServer>();
+        const auto sessions = [this](CrossServer::Realm realm) {
+            return [this, realm] {
+                return std::make_unique<GameSession>(*mStore, *mBook, *mWorld, mOptions.gameMasters, *mCross, realm);
+            };
+        };
+        mGameServer =
+            std::make_unique<FrameServer>("game server", mOptions.gamePort, sessions(CrossServer::Realm::home),
+                                          FrameServer::Limits{.idleTimeout = kGameIdleTimeout});
+        mPorts.game = mGameServer->Port();
+        // On the game server's thread, so that both servers' roles share one world.
+        mPorts.cross = mOptions.IsUp(Part::cross) ? mGameServer->AlsoListen("cross server", mOptions.crossPort,
+                                                                            sessions(CrossServer::Realm::cross))
+                                                  : FrameServer::ClosedPort(mOptions.crossPort);
+        mGameServer->Run([this] { mCross->SetPorts(mPorts.game, mOptions.IsUp(Part::cross) ? mPorts.cross : 0); });
         // A stepped world ticks with the steps alone.
         if (!mOptions.steppedClock) mGameServer->Every(World::kTickPeriod, [this] { mWorld->Tick(); });
-        mPorts.game = mGameServer->Port();
     } else {
         mPorts.game = FrameServer::ClosedPort(mOptions.gamePort);
+        mPorts.cross = FrameServer::ClosedPort(mOptions.crossPort);
     }
     if (mOptions.IsUp(Part::login)) {
         mLoginServer = std::make_unique<FrameServer>(
@@ -125,7 +138,8 @@ std::pair<int, std::string> Sandbox::Advance(std::int64_t milliseconds) {
 }
 
 void Sandbox::WritePorts() const {
-    const nlohmann::ordered_json ports = {{"http", mPorts.http}, {"login", mPorts.login}, {"game", mPorts.game}};
+    const nlohmann::ordered_json ports = {
+        {"http", mPorts.http}, {"login", mPorts.login}, {"game", mPorts.game}, {"cross", mPorts.cross}};
     const auto file = mOptions.dataDir / "ports.json";
     auto temporary = file;
     temporary += ".new";

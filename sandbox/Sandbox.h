@@ -11,6 +11,7 @@
 namespace sandbox {
 
 class AccountService;
+class CrossServer;
 class FrameServer;
 class HttpServer;
 class LoginBook;
@@ -26,6 +27,7 @@ public:
         std::uint16_t http = 0;
         std::uint16_t login = 0;
         std::uint16_t game = 0;
+        std::uint16_t cross = 0;
     };
 
     /// Opens the store, listens, and writes the ports to "ports.json" in the data folder, which goes again with the
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<LoginBook> mBook;
     // Ahead of the game server, which stops before the world goes.
     std::unique_ptr<World> mWorld;
+    std::unique_ptr<CrossServer> mCross;
     /// The world's time while its clock is stepped; on the game server's thread only.
     std::chrono::steady_clock::time_point mWorldNow = std::chrono::steady_clock::now();
     std::unique_ptr<FrameServer> mLoginServer;

@@ -13,11 +13,13 @@ namespace sandbox {
 /// What the sandbox serves and where. A port of 0 lets the system pick one.
 struct SandboxOptions {
     /// The servers that `down` may name.
-    enum class Part { account, files, login, game };
+    enum class Part { account, files, login, game, cross };
 
     std::uint16_t httpPort = 0;
     std::uint16_t loginPort = 0;
     std::uint16_t gamePort = 0;
+    /// The cross server, where roles of every realm meet; it shares the game server's world.
+    std::uint16_t crossPort = 0;
     std::filesystem::path dataDir;
     /// The download tree, as the packer writes it.
     std::filesystem::path filesDir;

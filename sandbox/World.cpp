@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "gameConfigs/MonsterTmpl.h"
+#include "sandbox/CrossServer.h"
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
@@ -196,7 +197,8 @@ Clock::time_point World::NextRest(Clock::time_point now) {
     return now + std::chrono::milliseconds(rest(mRandom));
 }
 
-nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link) {
+nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link,
+                                       std::optional<std::int32_t> arrival) {
     if (const auto found = mPlayers.find(roleId); found != mPlayers.end()) {
         if (found->second.link == link) {
             Dismiss(found->second);
@@ -221,7 +223,11 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
 
     const WorldMap* map = FindMap(player.role.mapId);
     Point at{player.role.x, player.role.y};
-    if (!map || !map->IsWalkable(at)) {
+    if (const WorldMap* cross = arrival ? FindMap(*arrival) : nullptr) {
+        map = cross;
+        at = cross->Born().at;
+        player.facing = cross->Born().facing;
+    } else if (!map || !map->IsWalkable(at) || CrossServer::RealmOfMap(map->Id()) != CrossServer::Realm::home) {
         map = FindMap(kFirstMap);
         if (!map) throw std::runtime_error("the world has no first map");
         at = map->Born().at;
@@ -236,9 +242,15 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
     entry.pos2 = at.y;
     entry.faceTo0 = player.facing.x;
     entry.faceTo1 = player.facing.y;
+    entry.byCrossType = static_cast<std::uint8_t>(CrossServer::RealmOfMap(player.mapId));
     sulo::Logger::Debug("game server: role {0} enters {1}", roleId, Describe(map->Name(), at));
     mPlayers.emplace(roleId, std::move(player));
     return entry;
+}
+
+bool World::IsDead(std::int32_t roleId) const {
+    const auto found = mPlayers.find(roleId);
+    return found != mPlayers.end() && (found->second.state & Combat::kDead) != 0;
 }
 
 void World::Leave(std::int32_t roleId, const PacketSession::Link& link) {
@@ -256,7 +268,9 @@ void World::SaveAll() {
 
 void World::SavePlace(const Player& player) {
     const Point at = player.motion.At(mOptions.now());
-    mStore.SetRolePlace(player.role.id, player.mapId, at.x, at.y);
+    // The home server keeps where a role stood before it went to the cross server.
+    if (CrossServer::RealmOfMap(player.mapId) == CrossServer::Realm::home)
+        mStore.SetRolePlace(player.role.id, player.mapId, at.x, at.y);
     SaveItems(player);
     SaveSkills(player);
 }
@@ -369,6 +383,7 @@ void World::Place(Player& player, const WorldMap& map, Point at, Point facing, R
     message.pos2 = at.y;
     message.faceTo0 = facing.x;
     message.faceTo1 = facing.y;
+    message.byCrossType = static_cast<std::uint8_t>(CrossServer::RealmOfMap(map.Id()));
     if (map.Id() == player.mapId) {
         // A jump within the map: the client stays, and the others see the role stand at its new place.
         message.bSameMap = true;

@@ -75,8 +75,10 @@ public:
     World& operator=(const World&) = delete;
 
     /// The role comes into the world on this connection: the answer names the map that its client loads, where the
-    /// role stood when it was last seen. Another connection of the same role is dropped.
-    nolt::NET_SIS_goto_new_map Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link);
+    /// role stood when it was last seen on a home map, or the born entrance of `arrival`. Another connection of the
+    /// same role is dropped.
+    nolt::NET_SIS_goto_new_map Join(std::int32_t roleId, std::shared_ptr<PacketSession::Link> link,
+                                    std::optional<std::int32_t> arrival = std::nullopt);
     /// The connection has gone: the role leaves the view of the others, and its place is kept. Nothing happens when
     /// the role has come in on another connection since.
     void Leave(std::int32_t roleId, const PacketSession::Link& link);
@@ -128,6 +130,12 @@ public:
 
     /// Moves the residents on.
     void Tick();
+
+    // The hop between the servers: the cross server's maps are the world's too, and a role on them is kept where
+    // it stood at home.
+
+    /// Whether an online role is dead; false for one not in the world.
+    bool IsDead(std::int32_t roleId) const;
 
     // Items: the bag, the warehouse and the worn equipment (WorldItems.cpp). Each request is answered, and since an
     // answer of wearing, using, dropping, selling or recycling moves nothing in the client, the move or the removal

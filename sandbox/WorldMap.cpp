@@ -37,8 +37,6 @@ constexpr float kClipStep = 0.04F;
 constexpr float kPixelsPerUnit = 100;
 // Farther than any map reaches: a walk that claims more is shortened to this before it is looked at.
 constexpr float kLongestWalk = 100;
-// The layer of the points where travel by posthouse arrives; each names its posthouse in the property "id".
-constexpr std::string_view kPosthouseLayer = "posthouse";
 
 Point PointOf(const MapObject& object) {
     const auto centre = object.Centre();
@@ -46,7 +44,8 @@ Point PointOf(const MapObject& object) {
 }
 
 Entrance EntranceOf(const MapObject& object) {
-    return {object.id, object.name, PointOf(object), FacingVector(object.IntProperty("facing", kDefaultFacing))};
+    return {object.id, object.name, PointOf(object), FacingVector(object.IntProperty("facing", kDefaultFacing)),
+            object.IntProperty("posthouse", 0)};
 }
 
 }  // namespace
@@ -126,10 +125,6 @@ std::map<std::int32_t, std::shared_ptr<const WorldMap>> WorldMap::LoadAll(const 
         for (const MapObject* object : file.ObjectsOf(MapFile::kWaypointLayer)) {
             map->mWaypoints.push_back(PointOf(*object));
         }
-        for (const MapObject* object : file.ObjectsOf(kPosthouseLayer)) {
-            map->mPosthouses.push_back({object->IntProperty("id", 0), PointOf(*object),
-                                        FacingVector(object->IntProperty("facing", kDefaultFacing))});
-        }
         maps.emplace(row->id, std::move(map));
     }
     return maps;
@@ -173,9 +168,10 @@ const Entrance& WorldMap::EntranceNamed(std::string_view name) const {
     return mBorn;
 }
 
-const Posthouse* WorldMap::FindPosthouse(std::int32_t id) const {
-    const auto found = std::ranges::find(mPosthouses, id, &Posthouse::id);
-    return found == mPosthouses.end() ? nullptr : &*found;
+const Entrance* WorldMap::FindPosthouse(std::int32_t posthouseId) const {
+    if (posthouseId == 0) return nullptr;
+    const auto found = std::ranges::find(mEntrances, posthouseId, &Entrance::posthouse);
+    return found == mEntrances.end() ? nullptr : &*found;
 }
 
 const Gate* WorldMap::FindGate(std::int32_t id) const {

@@ -38,12 +38,14 @@ struct Area {
     Point Centre() const { return {x + w * 0.5F, y + h * 0.5F}; }
 };
 
-/// A place where a gate or a first entry puts a role.
+/// A place where a gate, a posthouse or a first entry puts a role.
 struct Entrance {
     std::int32_t id = 0;
     std::string name;
     Point at;
     Point facing{0, -1};
+    /// The posthouse that it is, 0 for none: map id × 1000 and the posthouse's number on its map.
+    std::int32_t posthouse = 0;
 };
 
 /// A trigger that takes a role to an entrance of another map.
@@ -61,13 +63,6 @@ struct Spawn {
     std::int32_t count = 1;
     Point at;
     float radius = 0;
-    Point facing{0, -1};
-};
-
-/// Where travel by a posthouse puts a role. A posthouse's id holds its map's id in the thousands.
-struct Posthouse {
-    std::int32_t id = 0;
-    Point at;
     Point facing{0, -1};
 };
 
@@ -93,10 +88,11 @@ public:
     /// The born entrance when there is none of that name.
     const Entrance& EntranceNamed(std::string_view name) const;
     const Gate* FindGate(std::int32_t id) const;
+    /// The entrance of that posthouse on this map, or null.
+    const Entrance* FindPosthouse(std::int32_t posthouseId) const;
     const std::vector<Gate>& Gates() const { return mGates; }
     const std::vector<Spawn>& Spawns() const { return mSpawns; }
     const std::vector<Point>& Waypoints() const { return mWaypoints; }
-    const Posthouse* FindPosthouse(std::int32_t id) const;
     /// The whole map, in world units.
     const Area& Bounds() const { return mArea; }
 
@@ -112,7 +108,6 @@ private:
     std::vector<Gate> mGates;
     std::vector<Spawn> mSpawns;
     std::vector<Point> mWaypoints;
-    std::vector<Posthouse> mPosthouses;
 };
 
 }  // namespace sandbox

@@ -7,6 +7,7 @@
 #include "gameConfigs/SceneTmpl.h"
 #include "gameProtocal/role/Money.h"
 #include "sandbox/CommandWords.h"
+#include "sandbox/CrossServer.h"
 #include "sandbox/ItemRules.h"
 #include "sandbox/Messages.h"
 #include "sandbox/World.h"
@@ -23,6 +24,8 @@ using game::data::config::SceneTmpl;
 // The refusals of a posthouse, as the client's texts number them.
 constexpr std::int32_t kNoSuchPosthouse = 1;
 constexpr std::int32_t kPosthouseWhileDead = 2;
+// Only the hop between the servers leads to a map of the other server.
+constexpr std::int32_t kPosthouseInOtherRealm = 3;
 // A posthouse's id holds its map's id in the thousands.
 constexpr std::int32_t kPosthousesPerMap = 1000;
 
@@ -63,8 +66,10 @@ void World::TravelByPosthouse(std::int32_t roleId, const NET_SIC_posthouse& requ
     const WorldMap* map = request.dwPosID > 0 ? FindMap(request.dwPosID / kPosthousesPerMap) : nullptr;
     if (!map) return refuse(kNoSuchPosthouse);
     if ((player.state & Combat::kDead) != 0) return refuse(kPosthouseWhileDead);
+    if (CrossServer::RealmOfMap(map->Id()) != CrossServer::RealmOfMap(player.mapId))
+        return refuse(kPosthouseInOtherRealm);
     // A posthouse that its map does not place stands at the map's born entrance.
-    const Posthouse* posthouse = map->FindPosthouse(request.dwPosID);
+    const Entrance* posthouse = map->FindPosthouse(request.dwPosID);
     const Point at = posthouse ? posthouse->at : map->Born().at;
     const Point facing = posthouse ? posthouse->facing : map->Born().facing;
     sulo::Logger::Debug("game server: role {0} travels by the posthouse {1}", roleId, request.dwPosID);

@@ -66,12 +66,14 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--login-port", options.loginPort, "Port of the login server (0 or absent: any free one)");
     app.add_option("--game-port", options.gamePort, "Port of the game server (0 or absent: any free one)");
+    app.add_option("--cross-port", options.crossPort, "Port of the cross server (0 or absent: any free one)");
     const std::map<std::string, SandboxOptions::Part> parts{{"account", SandboxOptions::Part::account},
                                                             {"files", SandboxOptions::Part::files},
                                                             {"login", SandboxOptions::Part::login},
-                                                            {"game", SandboxOptions::Part::game}};
+                                                            {"game", SandboxOptions::Part::game},
+                                                            {"cross", SandboxOptions::Part::cross}};
     std::vector<std::string> down;
-    app.add_option("--down", down, "Servers to leave closed, of: account, files, login, game")
+    app.add_option("--down", down, "Servers to leave closed, of: account, files, login, game, cross")
         ->delimiter(',')
         ->check(CLI::IsMember(Utils::GetKeys(parts)));
     app.add_option("--offer-update", offerUpdate, "Answer older clients' version check with this version")
@@ -95,7 +97,8 @@ int main(int argc, char** argv) {
         const sandbox::Sandbox servers(options);
         const auto& ports = servers.Listening();
         std::cout << "davo-sandbox listens on http://127.0.0.1:" << ports.http << " (login server " << ports.login
-                  << ", game server " << ports.game << "), data in " << options.dataDir.string() << std::endl;
+                  << ", game server " << ports.game << ", cross server " << ports.cross << "), data in "
+                  << options.dataDir.string() << std::endl;
         int signal = 0;
         sigwait(&signals, &signal);
     } catch (const sandbox::SandboxError& e) {

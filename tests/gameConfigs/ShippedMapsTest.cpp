@@ -6,6 +6,8 @@
 
 #include "gameConfigs/MapFile.h"
 #include "gameConfigs/MonsterTmpl.h"
+#include "gameConfigs/NpcFunction.h"
+#include "gameConfigs/QuestTmpl.h"
 #include "gameConfigs/SceneTmpl.h"
 
 namespace game::data::config {
@@ -15,6 +17,8 @@ namespace fs = std::filesystem;
 
 const fs::path kContent = DAVO_CONTENT_DIR;
 constexpr float kPixelsPerUnit = 100;
+/// The cross server's map, which roles leave by an NPC and not by a gate.
+constexpr std::int32_t kProvingRing = 5;
 
 using Cell = std::array<std::int32_t, 2>;
 
@@ -65,7 +69,9 @@ protected:
     static void SetUpTestSuite() {
         SceneTmpl::LoadConfigs(kContent / "tables");
         MonsterTmpl::LoadConfigs(kContent / "tables");
-        for (const std::int32_t id : {1, 2, 3}) {
+        NpcFunction::LoadConfigs(kContent / "tables");
+        QuestTmpl::LoadConfigs(kContent / "tables");
+        for (const std::int32_t id : {1, 2, 3, kProvingRing}) {
             const SceneTmpl* scene = SceneTmpl::Find(id);
             ASSERT_NE(scene, nullptr);
             maps.emplace(id, MapFile::Load(kContent / "maps" / (scene->sceneAsset + ".json")));
@@ -75,6 +81,25 @@ protected:
         maps.clear();
         SceneTmpl::ClearConfigs();
         MonsterTmpl::ClearConfigs();
+        NpcFunction::ClearConfigs();
+        QuestTmpl::ClearConfigs();
+    }
+
+    /// The map that an NPC stands on, 0 for none.
+    static std::int32_t MapOfNpc(std::int32_t tmpl) {
+        for (const auto& [id, map] : maps) {
+            for (const MapObject* spawn : map.ObjectsOf(MapFile::kSpawnLayer)) {
+                if (spawn->type == MapFile::kNpcType && spawn->IntProperty("tmpl", 0) == tmpl) return id;
+            }
+        }
+        return 0;
+    }
+    static bool HasPosthouse(std::int32_t posthouse) {
+        const auto map = maps.find(posthouse / 1000);
+        if (map == maps.end()) return false;
+        return std::ranges::any_of(map->second.ObjectsOf(MapFile::kEntranceLayer), [&](const MapObject* entrance) {
+            return entrance->IntProperty("posthouse", 0) == posthouse;
+        });
     }
 
     static std::map<std::int32_t, MapFile> maps;
@@ -111,7 +136,7 @@ TEST_F(ShippedMaps, EveryEntranceGateAndSpawnIsReachedOnFoot) {
             EXPECT_TRUE(reached(entrance->x, entrance->y)) << entrance->name;
         }
         const auto gates = map.ObjectsOf(MapFile::kTriggerLayer);
-        EXPECT_FALSE(gates.empty());
+        EXPECT_EQ(gates.empty(), id == kProvingRing);
         for (const MapObject* gate : gates) {
             const auto [x, y] = gate->Centre();
             EXPECT_TRUE(reached(x, y)) << gate->name;
@@ -156,6 +181,54 @@ TEST_F(ShippedMaps, TheMonsterTableFindsEachMonsterInTheMapsThatSpawnIt) {
                 return point.posthouse / 1000 == id && std::hypot(x - spawn->x, y - spawn->y) < kSnap;
             })) << tmpl->name;
         }
+    }
+}
+
+// The automatic quest travels by the quests' posthouses to the maps of their people, and finds their monsters there;
+// the NPCs' teleports lead to posthouses that exist; and the placed NPCs offer every kind of function between them.
+TEST_F(ShippedMaps, QuestsTeleportsAndNpcFunctionsLeadToPlacesThatExist) {
+    for (const QuestTmpl* quest : QuestTmpl::Configs()) {
+        SCOPED_TRACE(quest->questTitle);
+        const std::int32_t giverMap = MapOfNpc(quest->receiveNpcId);
+        const std::int32_t finisherMap = MapOfNpc(quest->CompleteNpcId);
+        EXPECT_NE(giverMap, 0);
+        EXPECT_NE(finisherMap, 0);
+        EXPECT_TRUE(HasPosthouse(quest->sceneMoveId)) << quest->sceneMoveId;
+        EXPECT_EQ(quest->sceneMoveId / 1000, giverMap);
+        EXPECT_TRUE(HasPosthouse(quest->sceneMoveId2)) << quest->sceneMoveId2;
+        EXPECT_EQ(quest->sceneMoveId2 / 1000, finisherMap);
+        for (const std::int32_t monster : quest->monsterId) {
+            const MonsterTmpl* tmpl = MonsterTmpl::Find(monster);
+            ASSERT_NE(tmpl, nullptr);
+            for (const auto& point : tmpl->SpawnPoints()) EXPECT_TRUE(HasPosthouse(point.posthouse)) << tmpl->name;
+            EXPECT_FALSE(tmpl->SpawnPoints().empty()) << tmpl->name;
+        }
+    }
+
+    std::set<std::int32_t> kinds;
+    std::vector<std::int32_t> open;
+    std::set<std::int32_t> seen;
+    for (const MonsterTmpl* npc : MonsterTmpl::Configs()) {
+        if (npc->type != 3 || MapOfNpc(npc->id) == 0) continue;
+        open.insert(open.end(), npc->functionList.begin(), npc->functionList.end());
+    }
+    while (!open.empty()) {
+        const std::int32_t id = open.back();
+        open.pop_back();
+        if (!seen.insert(id).second) continue;
+        const NpcFunction* function = NpcFunction::Find(id);
+        ASSERT_NE(function, nullptr) << id;
+        kinds.insert(function->functionListType);
+        if (function->functionListType == NpcFunction::kSubMenu) {
+            const auto rows = function->SubMenu();
+            open.insert(open.end(), rows.begin(), rows.end());
+        }
+        if (function->functionListType == NpcFunction::kTeleport) {
+            EXPECT_TRUE(HasPosthouse(function->TeleportPoint().value_or(0))) << function->describe;
+        }
+    }
+    for (std::int32_t kind = NpcFunction::kOpenView; kind <= NpcFunction::kCrossServerTravel; ++kind) {
+        EXPECT_TRUE(kinds.contains(kind)) << "no placed NPC offers a function of type " << kind;
     }
 }
 

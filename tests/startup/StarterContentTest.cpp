@@ -278,22 +278,23 @@ TEST(StarterTexts, HoldEveryKeyThatTheGameAsksForWithItsArguments) {
     for (const int client : {0, 1, 2, 4, 5, 14, 15}) keys.push_back({"E_Client_" + std::to_string(client)});
     for (int code = 1; code <= 3; ++code) keys.push_back({"E_Login_" + std::to_string(code)});
     for (int code = 1; code <= 7; ++code) keys.push_back({"E_SelectRole_" + std::to_string(code)});
-    keys.insert(keys.end(), {{"E_Client_31"},
-                             {"E_Client_32"},
-                             {"E_Client_107"},
-                             {"E_Client_401", 2},
-                             {"E_Client_402", 1},
-                             {"E_Client_413", 1},
-                             {"E_Pick_100", 1},
-                             {"E_Pick_101"},
-                             {"E_SkillCast_3", 1}});
-    const std::vector<std::pair<std::string, int>> refusals{{"E_Combat", 11}, {"E_Pick", 5},    {"E_PK", 2},
-                                                            {"E_Skill", 1},   {"E_UseItem", 1}, {"E_SkillCast", 6}};
+    keys.insert(keys.end(),
+                {{"E_Client_31"},     {"E_Client_32"},   {"E_Client_107"},    {"E_Client_401", 2},  {"E_Client_402", 1},
+                 {"E_Client_413", 1}, {"E_Pick_100", 1}, {"E_Pick_101"},      {"E_SkillCast_3", 1}, {"E_Client_36"},
+                 {"E_Client_404"},    {"E_Client_405"},  {"E_Client_406", 1}, {"E_Client_409"},     {"E_Client_410", 4},
+                 {"E_Client_411", 1}, {"E_Client_412"},  {"E_Client_507"},    {"E_Marry_4"},        {"E_Marry_5"},
+                 {"E_QuestC_7", 1}});
+    for (const int quest : {1, 4, 5, 8, 9, 10, 12}) keys.push_back({"E_QuestC_" + std::to_string(quest)});
+    const std::vector<std::pair<std::string, int>> refusals{
+        {"E_Combat", 11},   {"E_Pick", 5},   {"E_PK", 2},       {"E_Skill", 1}, {"E_UseItem", 1},
+        {"E_SkillCast", 6}, {"E_Quest", 11}, {"E_RoleChat", 8}, {"E_Dak", 3},   {"E_Compose", 4}};
     for (const auto& [family, last] : refusals) {
         for (int code = 1; code <= last; ++code) {
             if (family != "E_SkillCast" || code != 3) keys.push_back({family + "_" + std::to_string(code)});
         }
     }
+    // The cross server's refusals.
+    for (const int code : {1, 2, 3, 5, 6}) keys.push_back({"E_Cross_" + std::to_string(code)});
 
     for (const std::string_view file : {"textConfig.txt", "textConfig-ios.txt"}) {
         SCOPED_TRACE(file);

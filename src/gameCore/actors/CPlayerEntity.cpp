@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/logic/AutoFindNpc.h"
+#include "gameCore/actors/logic/AutoQuest.h"
 #include "gameCore/actors/states/PlayerCast.h"
 #include "gameCore/actors/states/PlayerDead.h"
 #include "gameCore/actors/states/PlayerDeath.h"
@@ -207,11 +208,17 @@ void CPlayerEntity::InitPlayerRole(GameScene& scene, const nolt::NET_SIS_get_rol
 
     UpdateEnableMoveCollider();
     isHadInited = true;
+    // The automatic quest travelled here, and goes on with the new map's player.
+    if (const data::config::QuestTmpl* quest = AutoQuest::TakeJourneyQuest()) {
+        StartAutoQuest(*quest);
+        mAutoQuest->WaitFor(AutoQuest::kJourneyViewDelay);
+    }
 }
 
 void CPlayerEntity::InitPositionRotation(const nolt::NET_SIS_goto_new_map& data) {
     PlaceAt({data.pos0, data.pos2}, {data.faceTo0, data.faceTo1});
     SetCurrentTarget(nullptr, false);
+    if (mAutoQuest) mAutoQuest->OnJourneyEnded();
 }
 
 void CPlayerEntity::PlaceAt(engine::Vec2 pos, engine::Vec2 face) {

@@ -19,9 +19,6 @@ constexpr std::string_view kMonsters = R"({"data": [
     {"id": 30, "name": "Cub", "type": 1, "type2": 13},
     {"id": 40, "name": "Ore", "type": 1, "type2": 1000}]})";
 
-/// Without a shell a tip goes to the log under this beginning.
-constexpr std::string_view kTipLine = "No shell to show the tip \"";
-
 }  // namespace
 
 CombatFixture::CombatFixture() {
@@ -29,18 +26,9 @@ CombatFixture::CombatFixture() {
     MonsterTmpl::AddConfigsByJson(kMonsters);
     DataCache::ClearInstance();
     GameWorldUI::Install(combatUI);
-    mPreviousSink = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
-        if (level == engine::Log::Level::Warning && line.starts_with(kTipLine)) {
-            line.remove_prefix(kTipLine.size());
-            mTips.emplace_back(line.substr(0, line.size() - 1));
-            return;
-        }
-        if (mPreviousSink) mPreviousSink(level, line);
-    });
 }
 
 CombatFixture::~CombatFixture() {
-    engine::Log::SetSink(mPreviousSink);
     // The figures' layers are not among the test's bundles.
     for (const auto& error : TakeErrors()) {
         if (!error.starts_with("load units/")) ADD_FAILURE() << error;
@@ -64,7 +52,7 @@ CEntity& CombatFixture::AddRole(std::int32_t uid, engine::Vec2 at) {
 }
 
 std::vector<std::string> CombatFixture::TakeTips() {
-    return std::exchange(mTips, {});
+    return mTips.Take();
 }
 
 void CombatFixture::Wait(double seconds) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "gameCore/actors/PlayerFixture.h"
 #include "gameCore/support/QuietWorldUI.h"
+#include "gameCore/support/ShownTips.h"
 
 namespace game::test {
 
@@ -68,8 +68,7 @@ protected:
     CombatUI& ui = *combatUI;
 
 private:
-    engine::Log::Sink mPreviousSink;
-    std::vector<std::string> mTips;
+    ::test::ShownTips mTips;
 };
 
 }  // namespace game::test

@@ -94,6 +94,7 @@ public:
         std::string call(methodName);
         for (const std::any& arg : args) {
             if (const auto* kind = std::any_cast<std::uint8_t>(&arg)) call += " " + std::to_string(*kind);
+            if (const auto* id = std::any_cast<std::int16_t>(&arg)) call += " " + std::to_string(*id);
             if (const auto* small = std::any_cast<std::int32_t>(&arg)) call += " " + std::to_string(*small);
             if (const auto* large = std::any_cast<std::int64_t>(&arg)) call += " " + std::to_string(*large);
         }

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "engine/ui/Toolkit.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/GameItemGrid.h"
+#include "gameCore/ui/SceneTouch.h"
 #include "gameCore/world/GameLootItem.h"
 #include "gameCore/world/GameLootList.h"
 #include "gameCore/world/GameScene.h"
@@ -82,7 +84,18 @@ bool CombatJourney::IsDead(std::int32_t unitId) {
 void CombatJourney::TapUnit(std::int32_t unitId) {
     const game::CEntity* unit = Unit(unitId);
     if (!unit) throw JourneyFailure("No unit " + std::to_string(unitId) + " to tap.");
-    GetPlayer().TapAt(unit->GetScreenPosition({0, unit->bodyHeight * kBodyTap, 0}));
+    const auto at = [unitId] {
+        const game::CEntity* still = Unit(unitId);
+        return still ? still->GetScreenPosition({0, still->bodyHeight * kBodyTap, 0}) : engine::Vec2{};
+    };
+    // As a player would, wait until the unit walks out from under the panels of the interface.
+    WaitUntil(
+        [&] {
+            engine::Node* hit = engine::Toolkit::Instance().HitAt(at());
+            return hit && hit->GetComponent<game::SceneTouch>() != nullptr;
+        },
+        "the unit out from under the interface");
+    GetPlayer().TapAt(at());
 }
 
 void CombatJourney::KillWithBaseAttack(std::int32_t unitId) {

@@ -47,10 +47,9 @@ bool AutoMoveToArea::TryStartInAutoQuest(AutoQuest& af, const data::config::Ques
         Aim(engine::Vec2(point.x, point.y));
         return true;
     }
-    // The journey to the other map replaces the player, and the quest with it.
     Aim(host.Position());
     host.TryRequestPosthouseTeleport(0, posthouse);
-    af.SetPause(true);
+    af.AwaitJourney();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "gameCore/actors/logic/AutoQuest.h"
 
+#include "engine/base/Clock.h"
+#include "gameConfigs/QuestTmpl.h"
 #include "gameCore/actors/logic/AutoFightAttack.h"
 #include "gameCore/actors/logic/AutoMoveToArea.h"
 #include "gameCore/actors/logic/AutoPickItem.h"
@@ -24,7 +26,37 @@ AutoQuest::~AutoQuest() = default;
 
 void AutoQuest::InitQuest(const data::config::QuestTmpl& quest) {
     isPausing = false;
+    mIsAwaitingJourney = false;
+    mWaitUntil = 0;
     mQuestTmpl = &quest;
+}
+
+void AutoQuest::AwaitJourney() {
+    isPausing = true;
+    mIsAwaitingJourney = true;
+    if (!mQuestTmpl) return;
+    sJourneyQuestId = mQuestTmpl->id;
+    sJourneyTime = engine::Clock::RealTime();
+}
+
+void AutoQuest::OnJourneyEnded() {
+    if (!mIsAwaitingJourney) return;
+    mIsAwaitingJourney = false;
+    isPausing = false;
+    sJourneyQuestId.reset();
+    // What the work aimed at lay where the player was before.
+    SetWorkState(nullptr);
+    WaitFor(kJourneyViewDelay);
+}
+
+void AutoQuest::WaitFor(float seconds) {
+    mWaitUntil = engine::Clock::RealTime() + seconds;
+}
+
+const data::config::QuestTmpl* AutoQuest::TakeJourneyQuest() {
+    const auto questId = std::exchange(sJourneyQuestId, std::nullopt);
+    if (!questId || engine::Clock::RealTime() - sJourneyTime > kJourneyHandOverTime) return nullptr;
+    return data::config::QuestTmpl::Find(*questId);
 }
 
 void AutoQuest::OnEnter() {
@@ -35,7 +67,7 @@ void AutoQuest::OnEnter() {
 
 CPlayerEntity::LogicStateUpdateFlag AutoQuest::OnUpdate(bool isLockState) {
     using Flag = CPlayerEntity::LogicStateUpdateFlag;
-    if (isLockState || isPausing || !mQuestTmpl) return Flag::none;
+    if (isLockState || isPausing || !mQuestTmpl || engine::Clock::RealTime() < mWaitUntil) return Flag::none;
     if (!mCurrentWorkState || mCurrentWorkState->OnUpdate(false) != Flag::none) {
         SelectNextWorkState();
     } else if (mCurrentWorkState->IsCanInterruptedByHighPriorityInAutoQuest()) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "gameCore/actors/CPlayerEntity.h"
 
@@ -23,7 +24,8 @@ class AutoQuestFightAttack;
 /// dialog, fights the monsters that the quest needs (travelling to their grounds, by posthouse when they lie on
 /// another map), loots on the way, and walks back to the NPC that takes the quest. Like the automatic fight it runs
 /// one work at a time, but each work asks the quest's state whether it has something to do. A work that hands over
-/// to a dialog or a journey pauses it; starting the quest again resumes it.
+/// to a dialog or a journey pauses it; starting the quest again resumes it, and so does the end of the journey, on
+/// this map or on the next, where the next map's player takes the quest up.
 class AutoQuest final : public CPlayerEntity::LogicState {
 public:
     /// One thing that the automatic quest can be busy with, chosen by the quest's state.
@@ -60,6 +62,22 @@ public:
     void SetPause(bool isPause) { isPausing = isPause; }
     bool IsPausing() const { return isPausing; }
 
+    /// Seconds that the quest waits after a journey before it looks around, so that the units there come into view.
+    static constexpr float kJourneyViewDelay = 1.5F;
+    /// Seconds within which a journey that the quest asked for hands the quest to the next map's player.
+    static constexpr float kJourneyHandOverTime = 30;
+    /// A work asked to travel: the quest pauses until the journey ends.
+    void AwaitJourney();
+    /// The player arrived somewhere on this map: a quest that waited for the journey goes on after a moment.
+    void OnJourneyEnded();
+    /// Waits that long before the next look around.
+    void WaitFor(float seconds);
+    /// The quest whose journey to another map is under way, for the player of that map to take up; nothing when
+    /// none is, or when it was asked for too long ago. Taking it forgets it.
+    static const data::config::QuestTmpl* TakeJourneyQuest();
+    /// The server refused the journey.
+    static void ForgetJourney() { sJourneyQuestId.reset(); }
+
     /// Null before InitQuest.
     const data::config::QuestTmpl* questTmpl() const { return mQuestTmpl; }
     Workable* currentWorkState() const { return mCurrentWorkState; }
@@ -83,6 +101,13 @@ private:
     Workable* mCurrentWorkState = nullptr;
     const data::config::QuestTmpl* mQuestTmpl = nullptr;
     bool isPausing = false;
+    bool mIsAwaitingJourney = false;
+    /// Real time before which the quest does nothing.
+    double mWaitUntil = 0;
+
+    static inline std::optional<std::int32_t> sJourneyQuestId;
+    /// Real time of that journey's request.
+    static inline double sJourneyTime = 0;
 };
 
 }  // namespace game

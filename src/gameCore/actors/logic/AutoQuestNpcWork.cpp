@@ -30,13 +30,13 @@ bool AutoQuestNpcWork::TryStartInAutoQuest(AutoQuest& af, const data::config::Qu
     if (npcTmplId != 0 && !npc) {
         mDestination = host.Position();
         if (const std::int32_t posthouse = PosthouseOf(questTmpl); posthouse != 0) {
-            // The journey to the other map replaces the player, and the quest with it.
             host.TryRequestPosthouseTeleport(0, posthouse);
-        } else {
-            Tip::Show(StringConfig::GetValue("E_QuestC_12"), Tip::kShowTime);
+            af.AwaitJourney();
+            return true;
         }
-        // Either way there is nothing to do here until the player starts the quest again; without the pause the
-        // tip would come back every frame.
+        // Nothing to do here until the player starts the quest again; without the pause the tip would come back
+        // every frame.
+        Tip::Show(StringConfig::GetValue("E_QuestC_12"), Tip::kShowTime);
         af.SetPause(true);
         return true;
     }

@@ -1,4 +1,5 @@
 #include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/actors/logic/AutoQuest.h"
 #include "gameCore/app/HotFix.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
@@ -53,7 +54,10 @@ void AddQuestRows(DispatchTable& table) {
         [](const auto& msg) { DataCache::Instance().UpdateQuestData(*msg); }, kLeftToScript);
     table.Take<NET_SIS_posthouse>(
         [](const auto& msg) {
-            if (msg->dw_error_code != 0) Tip::ShowError("E_Dak", msg->dw_error_code);
+            if (msg->dw_error_code == 0) return;
+            Tip::ShowError("E_Dak", msg->dw_error_code);
+            // The quest that asked for the journey stays where it is, waiting to be started again.
+            AutoQuest::ForgetJourney();
         },
         kLeftToScript);
 }
