@@ -407,6 +407,10 @@ TEST_F(ChatTest, RowsAreAsTallAsTheirTextAndTheHeightsOfGoneLinesAreForgotten) {
     }
     EXPECT_LE(List().CachedHeights(), ChatListPanel::kMostHeights);
     EXPECT_EQ(List().GetItemSpace(gamebase::DataItem(shortLine)), shortHeight);
+
+    List().maxItemSpace = shortHeight * 2;
+    EXPECT_EQ(List().GetItemSpace(gamebase::DataItem(longLine)), shortHeight * 2);
+    EXPECT_EQ(List().GetItemSpace(gamebase::DataItem(shortLine)), shortHeight);
 }
 
 TEST_F(ChatTest, TheDispatcherHandsLinesAndAnnouncementsToTheStripAndKeepsLinkedItems) {
