@@ -30,7 +30,7 @@ constexpr std::array<std::string_view, 6> kWorldRemarks{
 
 std::optional<std::int32_t> Refusal(const nolt::NET_SIC_role_char& line) {
     if (line.byChannel >= kNotice) return kNotYourChannel;
-    if (line.szMsg.empty() || line.szMsg.size() > kLongestLine) return kEmptyOrTooLong;
+    if (line.szMsg.size() > kLongestLine) return kEmptyOrTooLong;
     // A line of blanks says nothing.
     if (std::ranges::all_of(line.szMsg, [](char16_t c) { return c == u' ' || c == u'\u3000'; })) {
         return kEmptyOrTooLong;

@@ -29,20 +29,20 @@ inline constexpr std::uint8_t kSystem = 8;
 inline constexpr std::int32_t kEmptyOrTooLong = 1;
 /// Notices and system lines come from the server alone, and there is no channel above them.
 inline constexpr std::int32_t kNotYourChannel = 2;
-/// After the client's own 3, a line too long to send.
-inline constexpr std::int32_t kReceiverOffline = 8;
+// 3 is the client's own, for a line too long to send.
 inline constexpr std::int32_t kNoTeam = 4;
 inline constexpr std::int32_t kNoGuild = 5;
 inline constexpr std::int32_t kTooLittleSilver = 6;
 /// A line to oneself.
 inline constexpr std::int32_t kToYourself = 7;
+inline constexpr std::int32_t kReceiverOffline = 8;
 
 /// How far a nearby line carries, in world units.
 inline constexpr float kNearbyReach = 16.0F;
 /// The silver that a line on the world channel costs; the client's tuning value of the same name says as much.
 inline constexpr std::int64_t kWorldChatCost = 2'000;
-/// The longest line, in UTF-16 units.
-inline constexpr std::size_t kLongestLine = 200;
+/// The longest line, in UTF-16 units, as the client allows it.
+inline constexpr std::size_t kLongestLine = 128;
 /// How many of a line's links the client names.
 inline constexpr std::size_t kLinks = 5;
 

@@ -504,6 +504,9 @@ private:
     bool IsNpcNear(const Player& player, std::int32_t npcTmpl) const;
     /// Drops an open or completed quest, told to the role's client; false when it has neither.
     bool DropQuest(Player& player, std::int16_t questId);
+    /// A blow wears the piece at the position, or a random armour piece for -1, by one, up to its template's full
+    /// wear; the client hears of it at each durability point lost.
+    void WearDown(Player& player, std::int16_t position);
     /// The circles that run on the role's map, as they stand now.
     void SendSafeCircles(const Player& player);
     /// For a game master's commands of chat, quests, posthouses and circles; nothing when the verb is not one of

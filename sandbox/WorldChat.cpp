@@ -5,6 +5,7 @@
 #include "gameProtocal/role/Money.h"
 #include "sandbox/Chat.h"
 #include "sandbox/CommandWords.h"
+#include "sandbox/CrossServer.h"
 #include "sandbox/ItemRules.h"
 #include "sandbox/Messages.h"
 #include "sandbox/World.h"
@@ -131,6 +132,8 @@ void World::Chat(std::int32_t roleId, const NET_SIC_role_char& request, bool isG
     line.bGM = isGameMaster ? 1 : 0;
     line.bySex = sender.role.sex;
     line.n64SenderId = roleId;
+    // On the cross server, where the roles of every realm meet, a line names the server that its sender comes from.
+    if (CrossServer::RealmOfMap(sender.mapId) == CrossServer::Realm::cross) line.dwWorldId = sender.role.serverId;
     line.szMsg = request.szMsg;
     Deliver(line, readers, linked);
     if (whispered) mPendingAnswers.push_back({mOptions.now() + kAnswerDelay, whispered->id, roleId});

@@ -331,6 +331,9 @@ void World::Land(const PendingHit& hit, Clock::time_point now) {
     if (amount > 0 || effect.power > 0) {
         ChangeHp(target, -amount, NET_SIS_role_hp_change::ERHPCC_SkillDamage, caster.id, hit.tmplId, false, blow.crit);
     }
+    // Blows wear the weapon that strikes and the armour that is struck, for a smith to mend.
+    if (amount > 0 && caster.player) WearDown(*caster.player, ItemRules::kRightHand);
+    if (amount > 0 && target.player) WearDown(*target.player, -1);
     if (target.IsDead()) return;
     if (effect.hitBuff != 0) AddBuff(target, effect.hitBuff, caster.id, now);
     if (effect.pushBack > 0) {

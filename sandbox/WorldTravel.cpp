@@ -41,13 +41,13 @@ constexpr std::int64_t kLevelRepairCost = 5'000;
 // The maps whose scene type is the team battle draw a safe circle when their first role comes in.
 constexpr std::int32_t kBattleSceneType = 2;
 
-/// What mending the piece costs, and the wear that the mending takes away; nothing for a piece without wear.
+/// What mending the piece costs: 0 for one without wear, nothing for one that cannot be mended that way.
 std::optional<std::int64_t> RepairCost(const StoredItem& piece, std::int32_t repairType) {
     const ItemTmpl* row = ItemTmpl::Find(piece.item.dw_data_id);
-    if (!row) return std::nullopt;
-    const auto price = row->RepairCost(repairType);
+    const auto price = row ? row->RepairCost(repairType) : std::nullopt;
+    if (!price || *price <= 0) return std::nullopt;
     const std::int64_t worn = std::max(piece.item.nUseTimes / row->WearPerDurability(), 0);
-    if (!price || worn < 1) return std::nullopt;
+    if (worn < 1) return 0;
     std::int64_t cost = worn * *price;
     if (piece.item.n16Index == ItemRules::kRightHand && piece.equip) {
         const std::int64_t luck = std::abs(static_cast<std::int8_t>(piece.equip->byLuck));
@@ -69,9 +69,10 @@ void World::TravelByPosthouse(std::int32_t roleId, const NET_SIC_posthouse& requ
     if (CrossServer::RealmOfMap(map->Id()) != CrossServer::RealmOfMap(player.mapId))
         return refuse(kPosthouseInOtherRealm);
     // A posthouse that its map does not place stands at the map's born entrance.
-    const Entrance* posthouse = map->FindPosthouse(request.dwPosID);
-    const Point at = posthouse ? posthouse->at : map->Born().at;
-    const Point facing = posthouse ? posthouse->facing : map->Born().facing;
+    const Entrance* placed = map->FindPosthouse(request.dwPosID);
+    const Entrance& posthouse = placed ? *placed : map->Born();
+    const Point at = posthouse.at;
+    const Point facing = posthouse.facing;
     sulo::Logger::Debug("game server: role {0} travels by the posthouse {1}", roleId, request.dwPosID);
     Replies told;
     Messages::Reply(told, NET_SIS_posthouse{0});
@@ -87,11 +88,12 @@ void World::Repair(std::int32_t roleId, const NET_SIC_equip_repair& request) {
         player.link->Send(Messages::Alone(NET_SIS_equip_repair{code, tmpl}));
     };
     const std::int32_t repairType = request.isPerfect ? 1 : 0;
+    const bool isOnePiece = request.byEquipPos != kAllPositions;
     std::vector<std::pair<const StoredItem*, std::int64_t>> mended;
     std::int64_t total = 0;
     for (const auto& slot : player.bag->Container(ItemRules::kWorn)) {
-        if (!slot || (request.byEquipPos != kAllPositions && slot->item.n16Index != request.byEquipPos)) continue;
-        if (const auto cost = RepairCost(*slot, repairType)) {
+        if (!slot || (isOnePiece && slot->item.n16Index != request.byEquipPos)) continue;
+        if (const auto cost = RepairCost(*slot, repairType); cost && *cost > 0) {
             mended.emplace_back(&*slot, *cost);
             total += *cost;
         }
@@ -107,6 +109,29 @@ void World::Repair(std::int32_t roleId, const NET_SIC_equip_repair& request) {
     SaveItems(player);
     sulo::Logger::Debug("game server: role {0} repairs {1} pieces for {2} silver", roleId, mended.size(), total);
     answer(0, firstTmpl);
+}
+
+void World::WearDown(Player& player, std::int16_t position) {
+    if (!player.bag) return;
+    const StoredItem* piece = nullptr;
+    if (position >= 0) {
+        piece = player.bag->Worn(position);
+    } else {
+        // Only what a repair can mend wears.
+        std::vector<const StoredItem*> armour;
+        for (const auto& slot : player.bag->Container(ItemRules::kWorn)) {
+            if (slot && slot->item.n16Index != ItemRules::kRightHand && RepairCost(*slot, 0)) armour.push_back(&*slot);
+        }
+        if (!armour.empty()) piece = armour[mRandom() % armour.size()];
+    }
+    const ItemTmpl* row = piece ? ItemTmpl::Find(piece->item.dw_data_id) : nullptr;
+    if (!row || !RepairCost(*piece, 0) || piece->item.nUseTimes >= row->use_times) return;
+    const std::int32_t wear = piece->item.nUseTimes + 1;
+    Replies told;
+    player.bag->SetWear(piece->item.n64_serial, wear, told);
+    if (wear % row->WearPerDurability() != 0) return;
+    player.link->Send(std::move(told));
+    SaveItems(player);
 }
 
 void World::SendSafeCircles(const Player& player) {

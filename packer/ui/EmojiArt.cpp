@@ -79,8 +79,10 @@ public:
         Face(sprites, [&](Sketch& s) {
             Eyes(s);
             s.Fill(Mouth(-0.5F, 0.36F, -1), Ink());
-            s.Fill(Union(Disc({-0.36F, -0.12F}, 0.1F), Polygon({{-0.45F, -0.1F}, {-0.27F, -0.1F}, {-0.36F, 0.08F}})),
-                   Colour("link"));
+            const Shape tear =
+                Union(Disc({-0.4F, -0.2F}, 0.16F), Polygon({{-0.55F, -0.16F}, {-0.25F, -0.16F}, {-0.4F, 0.12F}}));
+            s.Fill(tear, Colour("link"), Colour("mana"));
+            s.Fill(Rim(tear, 0.04F), Colour("rare"));
         });
         Face(
             sprites,

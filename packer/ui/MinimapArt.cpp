@@ -1,6 +1,7 @@
 #include "packer/ui/MinimapArt.h"
 
 #include <array>
+#include <optional>
 
 #include "packer/ui/Sketch.h"
 
@@ -11,22 +12,21 @@ using namespace engine;
 namespace {
 
 /// Each marker has a cell of its own on the sheet, with room for its outline.
-constexpr int kCell = 20;
+constexpr int kCell = 24;
 
 struct Marker {
     std::string_view name;
     /// In pixels, drawn about the cell's centre.
     Shape shape;
     Color fill;
+    /// A ring inside the edge, for the markers that must stand out among the others.
+    std::optional<Color> ring;
 };
 
-Shape Diamond(float halfWidth, float halfHeight) {
-    return Polygon({{0, halfHeight}, {halfWidth, 0}, {0, -halfHeight}, {-halfWidth, 0}});
-}
-
-/// The player: an arrow pointing up, which the minimap turns to the role's facing.
+/// The player: an arrow pointing up, which the minimap turns to the role's facing. The other markers are round, since
+/// they are turned too.
 Shape Arrow() {
-    return Polygon({{0, 8}, {6, -6}, {0, -3}, {-6, -6}});
+    return Polygon({{0, 9}, {7, -7}, {0, -3.5F}, {-7, -7}});
 }
 
 Shape Moved(Shape shape, Vec2 offset) {
@@ -37,15 +37,15 @@ Shape Moved(Shape shape, Vec2 offset) {
 
 DrawnSheet DrawMinimapMarkers(const Theme& theme) {
     const std::array markers{
-        Marker{"minimap-player", Arrow(), theme.ColorOf("goldLight")},
-        Marker{"minimap-friend", Disc(Vec2(0), 4), theme.ColorOf("good")},
-        Marker{"minimap-enemy", Disc(Vec2(0), 4), theme.ColorOf("alertLight")},
-        Marker{"minimap-other", Disc(Vec2(0), 4), theme.ColorOf("link")},
-        Marker{"minimap-pet", Disc(Vec2(0), 3), theme.ColorOf("uncommon")},
-        Marker{"minimap-npc", Diamond(4.5F, 4.5F), theme.ColorOf("gold")},
-        Marker{"minimap-monster", Disc(Vec2(0), 3), theme.ColorOf("health")},
-        Marker{"minimap-elite", Diamond(5, 5), theme.ColorOf("legendary")},
-        Marker{"minimap-boss", Diamond(7, 7), theme.ColorOf("alert")},
+        Marker{"minimap-player", Arrow(), theme.ColorOf("goldLight"), std::nullopt},
+        Marker{"minimap-friend", Disc(Vec2(0), 3.5F), theme.ColorOf("good"), std::nullopt},
+        Marker{"minimap-enemy", Disc(Vec2(0), 3.5F), theme.ColorOf("alertLight"), std::nullopt},
+        Marker{"minimap-other", Disc(Vec2(0), 3.5F), theme.ColorOf("link"), std::nullopt},
+        Marker{"minimap-pet", Disc(Vec2(0), 2.5F), theme.ColorOf("uncommon"), std::nullopt},
+        Marker{"minimap-npc", Disc(Vec2(0), 4), theme.ColorOf("gold"), theme.ColorOf("goldDark")},
+        Marker{"minimap-monster", Disc(Vec2(0), 2.5F), theme.ColorOf("health"), std::nullopt},
+        Marker{"minimap-elite", Disc(Vec2(0), 4.5F), theme.ColorOf("legendary"), theme.ColorOf("goldLight")},
+        Marker{"minimap-boss", Disc(Vec2(0), 6), theme.ColorOf("alert"), theme.ColorOf("goldLight")},
     };
     const IVec2 size(kCell * static_cast<int>(markers.size()), kCell);
     Sketch sketch(size);
@@ -61,6 +61,7 @@ DrawnSheet DrawMinimapMarkers(const Theme& theme) {
         sketch.Glow(shape, ink.WithAlpha(0.7F), 2);
         sketch.Fill(Grown(shape, 1), ink);
         sketch.Fill(shape, marker.fill, Lerp(marker.fill, ink, 0.25F));
+        if (marker.ring) sketch.Fill(Rim(Grown(shape, -1), 1.2F), *marker.ring);
         sheet.pieces.push_back({std::string(marker.name),
                                 Rect{static_cast<float>(kCell * static_cast<int>(index)), 0, static_cast<float>(kCell),
                                      static_cast<float>(kCell)},

@@ -25,7 +25,7 @@ struct DrawnSheet {
 };
 
 /// Changes whenever the drawing below changes, so that the kit is packed again.
-inline constexpr std::string_view kWorldArtVersion = "world art 5";
+inline constexpr std::string_view kWorldArtVersion = "world art 6";
 
 /// What the world draws over its units: the health bars (empty, enemy, friend, neutral) on one sheet, the round
 /// shadow under a unit, the floating numbers' sheet, the minimap's markers and the world map's marks.

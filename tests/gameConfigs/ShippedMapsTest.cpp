@@ -132,10 +132,18 @@ TEST_F(ShippedMaps, EveryEntranceGateAndSpawnIsReachedOnFoot) {
         const std::set<Cell> walkable = Walkable(map, CellOf(map, born->x, born->y));
         const auto reached = [&](float x, float y) { return walkable.contains(CellOf(map, x, y)); };
 
+        const auto gates = map.ObjectsOf(MapFile::kTriggerLayer);
+        const auto inAGate = [&](const MapObject& entrance) {
+            return std::ranges::any_of(gates, [&](const MapObject* gate) {
+                return entrance.x >= gate->x && entrance.x < gate->x + gate->w && entrance.y >= gate->y &&
+                       entrance.y < gate->y + gate->h;
+            });
+        };
         for (const MapObject* entrance : map.ObjectsOf(MapFile::kEntranceLayer)) {
             EXPECT_TRUE(reached(entrance->x, entrance->y)) << entrance->name;
+            // Who arrives by a gate or a posthouse does not stand in a gate that sends it on.
+            EXPECT_FALSE(inAGate(*entrance)) << entrance->name;
         }
-        const auto gates = map.ObjectsOf(MapFile::kTriggerLayer);
         EXPECT_EQ(gates.empty(), id == kProvingRing);
         for (const MapObject* gate : gates) {
             const auto [x, y] = gate->Centre();
@@ -145,12 +153,6 @@ TEST_F(ShippedMaps, EveryEntranceGateAndSpawnIsReachedOnFoot) {
             const MapObject* entrance =
                 target->second.FindObject(MapFile::kEntranceLayer, gate->Property("toEntrance").value_or(""));
             ASSERT_NE(entrance, nullptr) << gate->name;
-            // Who arrives does not stand in the gate back.
-            for (const MapObject* back : target->second.ObjectsOf(MapFile::kTriggerLayer)) {
-                EXPECT_FALSE(entrance->x >= back->x && entrance->x < back->x + back->w && entrance->y >= back->y &&
-                             entrance->y < back->y + back->h)
-                    << gate->name;
-            }
         }
         for (const MapObject* spawn : map.ObjectsOf(MapFile::kSpawnLayer)) {
             EXPECT_TRUE(reached(spawn->x, spawn->y)) << spawn->name << " " << spawn->id;

@@ -74,6 +74,7 @@ TEST_F(WorldChatTest, EachChannelReachesItsReadersAndTheSenderToo) {
     for (const Case c : {Case{Chat::kNearby, true, false, false}, Case{Chat::kArea, true, true, false},
                          Case{Chat::kWorld, true, true, true}, Case{Chat::kHorn, true, true, true}}) {
         SCOPED_TRACE(static_cast<int>(c.channel));
+        for (auto* link : {ayla.get(), bren.get(), far.get(), woods.get()}) link->TakeAll();
         Say("Ayla", c.channel, "hello 你好 😀");
         const auto own = ayla->Taken<NET_SIS_role_char>();
         ASSERT_EQ(own.size(), 1U);
@@ -227,6 +228,18 @@ TEST_F(WorldChatTest, SimulatedPlayersSpeakNowAndThenAndAnswerWhispers) {
         EXPECT_GE(heard[i].dwSrcRoleID, 1'000'000'000);
         EXPECT_FALSE(heard[i].szMsg.empty());
     }
+}
+
+TEST_F(WorldChatTest, OnTheCrossServerALineNamesItsSendersHomeServer) {
+    auto ayla = Enter("Ayla", kTown, kSquare);
+    Say("Ayla", Chat::kNearby, "at home");
+    EXPECT_EQ(ayla->Taken<NET_SIS_role_char>().at(0).dwWorldId, 0);
+    ASSERT_THAT(Command("Ayla", "goto 5"), HasSubstr("went"));
+    sandbox::PacketSession::Replies ignored;
+    mWorld.LoadComplete(mIds["Ayla"], ignored);
+    ayla->TakeAll();
+    Say("Ayla", Chat::kNearby, "in the ring");
+    EXPECT_EQ(ayla->Taken<NET_SIS_role_char>().at(0).dwWorldId, mStore.FindRole(mIds["Ayla"])->serverId);
 }
 
 }  // namespace

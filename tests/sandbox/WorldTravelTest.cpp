@@ -2,11 +2,13 @@
 
 #include "SteppedWorld.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/item/Equipment.h"
 #include "gameProtocal/item/SafeCircle.h"
 #include "gameProtocal/role/Money.h"
 #include "gameProtocal/world/MapChange.h"
+#include "gameProtocal/world/RemoteUnits.h"
 #include "sandbox/ItemRules.h"
 
 namespace test {
@@ -38,6 +40,7 @@ TEST_F(WorldTravelTest, APosthouseTakesTheRoleToItsMapAndTheOthersSeeItGo) {
     EXPECT_EQ(Of<NET_SIS_posthouse>(travel(99'001)).at(0).dw_error_code, 1);
     EXPECT_EQ(Of<NET_SIS_posthouse>(travel(0)).at(0).dw_error_code, 1);
     EXPECT_EQ(Of<NET_SIS_posthouse>(travel(-2'001)).at(0).dw_error_code, 1);
+    EXPECT_EQ(Of<NET_SIS_posthouse>(travel(5'001)).at(0).dw_error_code, 3) << "the ring is the cross server's";
     EXPECT_TRUE(bren->TakeAll().empty());
 
     const auto sent = travel(kWoods * 1000 + 1);
@@ -48,8 +51,12 @@ TEST_F(WorldTravelTest, APosthouseTakesTheRoleToItsMapAndTheOthersSeeItGo) {
     EXPECT_THAT(Command("Ayla", "where"), HasSubstr("Goblin Woods"));
     EXPECT_EQ(Of<NET_SIS_remove_remote>(bren->TakeAll()).size(), 1U);
 
-    // Within the map it is a jump; the dead go nowhere.
-    EXPECT_TRUE(Of<NET_SIS_goto_new_map>(travel(kWoods * 1000 + 2)).at(0).bSameMap);
+    // Elsewhere on its map it is a jump; the dead go nowhere.
+    ASSERT_THAT(Command("Ayla", "goto 2 16.64 8.32"), HasSubstr("went"));
+    ayla->TakeAll();
+    const auto jump = Of<NET_SIS_goto_new_map>(travel(kWoods * 1000 + 1));
+    ASSERT_EQ(jump.size(), 1U);
+    EXPECT_TRUE(jump[0].bSameMap);
     ASSERT_THAT(Command("Ayla", "kill Ayla"), HasSubstr("dead"));
     const auto dead = travel(kTown * 1000 + 1);
     EXPECT_EQ(Of<NET_SIS_posthouse>(dead).at(0).dw_error_code, 2);
@@ -84,6 +91,7 @@ TEST_F(WorldTravelTest, ARepairPaysForTheWearOfThePiecesAndMendsThem) {
     EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(255)).at(0).dw_error_code, 4);
     ASSERT_THAT(Command("Ayla", sulo::Format("silver {0}", cost + 10)), HasSubstr("silver"));
     EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(5)).at(0).dw_error_code, 3) << "no piece is worn there";
+    EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(14)).at(0).dw_error_code, 3) << "the hair is not worn down";
     const auto sent = repair(255);
     EXPECT_EQ(Of<NET_SIS_equip_repair>(sent).at(0).dw_error_code, 0);
     EXPECT_EQ(PlaceOf<NET_SIS_equip_repair>(sent), sent.size() - 1) << "the answer comes last";
@@ -93,6 +101,35 @@ TEST_F(WorldTravelTest, ARepairPaysForTheWearOfThePiecesAndMendsThem) {
     EXPECT_EQ(mended[1].sInfo.nUseTimes, 0);
     EXPECT_EQ(Of<NET_SIS_bag_silver>(sent).at(0).n64CurSilver, 10);
     EXPECT_EQ(Of<NET_SIS_equip_repair>(repair(255)).at(0).dw_error_code, 3) << "nothing is worn down now";
+}
+
+TEST_F(WorldTravelTest, BlowsWearTheWeaponDownAPointAtATime) {
+    auto ayla = Enter("Ayla", kTown, kSquare);
+    const std::string worn = Command("Ayla", "items worn");
+    const auto line = worn.find("worn 0 ");
+    ASSERT_NE(line, std::string::npos);
+    const ItemTmpl* weapon = ItemTmpl::Find(std::stoi(worn.substr(line + 7)));
+    const std::int64_t serial = std::stoll(worn.substr(worn.find('#', line) + 1));
+    ASSERT_NE(weapon, nullptr);
+    const std::int32_t point = weapon->WearPerDurability();
+    ASSERT_THAT(Command("Ayla", sulo::Format("wear 0 {0}", point - 1)), HasSubstr("wear"));
+    ASSERT_THAT(Command("Ayla", "spawn 101"), HasSubstr("next to"));
+    const auto goblin = ayla->Taken<NET_SIS_get_remote_creature_state>().back().CreatureData.dwID;
+
+    // The weapon's wear reaches the client when it has lost a whole point of durability, and not before.
+    std::vector<NET_S2C_update_item_info> told;
+    for (int swing = 0; swing < 20 && told.empty(); ++swing) {
+        NET_SIC_skill cast{};
+        cast.dwTargetRoleID = goblin;
+        cast.dwSkillID = 1001;
+        mWorld.Cast(mIds["Ayla"], cast);
+        Pass(1500ms);
+        for (const auto& update : ayla->Taken<NET_S2C_update_item_info>()) {
+            if (update.sInfo.n64Serial == serial) told.push_back(update);
+        }
+    }
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].sInfo.nUseTimes, point);
 }
 
 TEST_F(WorldTravelTest, ASafeCircleReachesTheMapNowAndLaterComersAsItHasShrunk) {

@@ -580,8 +580,15 @@ public:
     }
     /// Slot i takes data[i]; the slots beyond data are emptied, and entries beyond the slots are dropped.
     void SetTeamMembers(std::span<const std::int32_t> data);
+    /// The role's team as a whole: its id and its members, the leader first.
+    void UpdatePlayerTeamData(const nolt::team::NET_SIS_team_leader_set& data);
     /// Keeps the member's record, and gives the member the first free slot when it has none.
     void OnRemoteUpdateTeamMember(nolt::team::NET_SIS_role_state_to_team data);
+    /// The member's slot goes, and the later members move up one.
+    void RemoveTeamMember(std::int32_t roleId);
+    /// A member who went offline stays in the team; nothing without the member's record.
+    void OnTeamMemberOffline(std::int32_t roleId) { SetTeamMemberOnline(roleId, false); }
+    void OnTeamMemberOnline(std::int32_t roleId) { SetTeamMemberOnline(roleId, true); }
     /// The first slot of that role, or -1.
     int FindTeamMemberIndex(std::int32_t roleId) const;
 
@@ -735,6 +742,8 @@ private:
     std::unordered_map<std::int32_t, std::int32_t> limitBuyInfo;
 
     // Team
+    void SetTeamMemberOnline(std::int32_t roleId, bool online);
+
     std::optional<std::vector<std::int32_t>> _teamMembers;
     std::unordered_map<std::int32_t, nolt::team::NET_SIS_role_state_to_team> mTeamMembersDetail;
 };

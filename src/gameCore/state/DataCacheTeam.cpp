@@ -20,6 +20,25 @@ void DataCache::SetTeamMembers(std::span<const std::int32_t> data) {
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = i < data.size() ? data[i] : 0;
 }
 
+void DataCache::UpdatePlayerTeamData(const nolt::team::NET_SIS_team_leader_set& data) {
+    if (_playerRoleAttData) _playerRoleAttData->dwTeamId = data.dwTeamID;
+    SetTeamMembers(data.dwRoleID);
+}
+
+void DataCache::RemoveTeamMember(std::int32_t roleId) {
+    const int index = FindTeamMemberIndex(roleId);
+    if (index < 0) return;
+    std::vector<std::int32_t>& slots = *_teamMembers;
+    slots.erase(slots.begin() + index);
+    slots.push_back(0);
+}
+
+void DataCache::SetTeamMemberOnline(std::int32_t roleId, bool online) {
+    if (const auto found = mTeamMembersDetail.find(roleId); found != mTeamMembersDetail.end()) {
+        found->second.b_online = online;
+    }
+}
+
 int DataCache::FindTeamMemberIndex(std::int32_t roleId) const {
     if (!_teamMembers) return -1;
     const auto found = std::ranges::find(*_teamMembers, roleId);

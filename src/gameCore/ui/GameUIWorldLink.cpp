@@ -12,6 +12,7 @@
 #include "gameCore/ui/TargetHeadPanel.h"
 #include "gameCore/views/items/GameBagView.h"
 #include "gameCore/views/items/NpcDialogView.h"
+#include "gameCore/views/map/SceneMapView.h"
 
 namespace game {
 
@@ -222,6 +223,9 @@ namespace game {
 
 void GameUIWorldLink::InitSceneInfo(const data::config::SceneTmpl* st, GameScene& gs) {
     if (SmallMap* map = SmallMap::Instance()) map->InitSceneInfo(st, gs);
+    GameUI* root = GameUI::Instance();
+    SceneMapView* view = root ? root->FindView<SceneMapView>(SceneMapView::kViewName) : nullptr;
+    if (view) view->InitSceneInfo(st, gs);
 }
 
 void GameUIWorldLink::SmallMapLookAt(CEntity& unit) {

@@ -30,11 +30,18 @@ namespace {
 
 constexpr std::size_t kCoordinateCapacity = 16;
 
+/// A position from the server, cut to a whole number of world units; one out of reach or not a number shows as 0.
+std::int32_t WholeUnits(float value) {
+    constexpr float kReach = 1e9F;
+    if (!std::isfinite(value) || std::abs(value) > kReach) return 0;
+    return static_cast<std::int32_t>(std::trunc(value));
+}
+
 }  // namespace
 
 void SmallMap::OnCreated() {
     if (sInstance && sInstance.Get() != this) {
-        engine::Log::Error("{0} is Singleton!", "game.SmallMap");
+        engine::Log::Error("{0} is Singleton!", "SmallMap");
         GetNode().Destroy();
         return;
     }
@@ -128,10 +135,11 @@ void SmallMap::LookAt(const CEntity& ga) {
     if (!HasScene()) return;
     const engine::Vec2 p = ga.Position();
     if (Background) Background->SetShowLocation(p * zoomValue);
-    SetCoordinateText(static_cast<std::int32_t>(std::trunc(p.x)), static_cast<std::int32_t>(std::trunc(p.y)));
+    SetCoordinateText(WholeUnits(p.x), WholeUnits(p.y));
 }
 
 void SmallMap::BegainDraw() {
+    playerMarker.reset();
     if (unitsDraw) unitsDraw->BegainDraw();
 }
 
@@ -143,11 +151,20 @@ void SmallMap::Draw(const CEntity& ga) {
     const engine::Vec4& area = Background->ShowArea();
     if (!(area.x < p.x && p.x < area.z && area.y < p.y && p.y < area.w)) return;
     const float angle = CDirectionHelper::ConvertToAngle(ga.Direction());
-    unitsDraw->DrawMarker(kind, {p.x - area.x, p.y - area.y}, -angle);
+    const engine::Vec2 at(p.x - area.x, p.y - area.y);
+    // The player's own arrow goes last, over the crowd around it.
+    if (kind == ShowTypeRolePlayer) {
+        playerMarker = {at, -angle};
+        return;
+    }
+    unitsDraw->DrawMarker(kind, at, -angle);
 }
 
 void SmallMap::EndDraw() {
-    if (unitsDraw) unitsDraw->EndDraw();
+    if (!unitsDraw) return;
+    if (playerMarker) unitsDraw->DrawMarker(ShowTypeRolePlayer, playerMarker->first, playerMarker->second);
+    playerMarker.reset();
+    unitsDraw->EndDraw();
 }
 
 void SmallMap::UpdateRedSafeAreas(const std::vector<RedSafeArea>* rsal) {

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/base/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
@@ -118,6 +120,8 @@ private:
     std::int32_t coordinate_y = 0;
     std::string coordinateText;
     std::optional<std::string> pendingPicture;
+    /// Where the player's marker goes and how it is turned, drawn after all others.
+    std::optional<std::pair<engine::Vec2, float>> playerMarker;
 
     DAVO_FIELDS(SmallMap, mapName, coordinate, Background, unitsDraw, redSafeAreaShow, OnSmallMapClicked);
 };

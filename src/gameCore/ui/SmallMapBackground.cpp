@@ -32,8 +32,10 @@ void SmallMapBackground::SetBackgroundSize(float w, float h) {
     backgroundSize = {w, h};
     showLocationMin = viewSize * 0.5F;
     showLocationMax = backgroundSize - viewSize * 0.5F;
+    // The window is placed again on the new picture at once, where the old centre falls on it, so that it never shows
+    // a part worked out for another picture.
     isShowAreaStale = true;
-    MarkMeshDirty();
+    SetShowLocation(showLocation);
 }
 
 void SmallMapBackground::SetBackgroundSprite(std::shared_ptr<engine::Sprite> sp) {

@@ -14,7 +14,7 @@ namespace game {
 /// the picture's origin is its bottom-left corner. Every map picture is a sprite that fills its texture.
 class SmallMapBackground : public engine::Graphic {
 public:
-    /// The size of the whole picture, in picture units. The next SetShowLocation places the window again.
+    /// The size of the whole picture, in picture units. The window keeps its centre, moved inside the new picture.
     void SetBackgroundSize(float w, float h);
     /// None shows no picture: the window is left empty.
     void SetBackgroundSprite(std::shared_ptr<engine::Sprite> sp);
@@ -45,7 +45,7 @@ private:
     engine::Vec2 showLocation{0};
     engine::Vec4 showAreaUV{0};
     engine::Vec4 showArea{0};
-    /// Set by a new picture size, so that the window is placed again even where its centre stays.
+    /// Set by a new picture size, so that the window is worked out again even where its centre stays.
     bool isShowAreaStale = true;
 
     DAVO_FIELDS(SmallMapBackground);

@@ -11,6 +11,9 @@
 #include "gameConfigs/SceneTmpl.h"
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/state/DataPool.h"
+#include "gameCore/ui/GameFloatingTip.h"
+#include "gameCore/ui/GameFloatingTips.h"
+#include "gameCore/ui/GameUIFixture.h"
 #include "gameCore/ui/GameUIWorldLink.h"
 #include "gameCore/ui/SmallMap.h"
 #include "gameCore/ui/SmallMapBackground.h"
@@ -326,7 +329,7 @@ TEST_F(SmallMapTest, TheWorldReachesTheOneLiveMinimap) {
     second.AddComponent<SmallMap>();
     RunFrames();
     EXPECT_EQ(SmallMap::Instance(), map);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("game.SmallMap is Singleton!"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("SmallMap is Singleton!"));
 
     const SceneTmpl field = Map("field");
     link.InitSceneInfo(&field, scene);  // a scene without a grid has no size
@@ -334,6 +337,39 @@ TEST_F(SmallMapTest, TheWorldReachesTheOneLiveMinimap) {
     map->GetNode().Destroy();
     RunFrames();
     EXPECT_FALSE(link.HasSmallMap());
+}
+
+/// A minimap in the interface root, which shows the tips and opens the views.
+class SmallMapTapTest : public test::GameUIFixture {
+protected:
+    SmallMapTapTest() {
+        auto& node = root.GetNode().AddChild<engine::RectNode>("smallMap");
+        map = &node.AddComponent<SmallMap>();
+    }
+
+    SmallMap* map = nullptr;
+};
+
+TEST_F(SmallMapTapTest, AMapTooSmallForTheWorldMapSaysSoAndALargerOneOpensIt) {
+    const SceneTmpl narrow = Map("narrow");
+    map->InitSceneInfo(&narrow, engine::Rect{0, 0, 15, 40});
+    (void)TakeErrors();
+    map->OnSmallMapClicked();
+    root.floatingTips->UpdateByGameUI(0.25F);
+    ASSERT_EQ(root.floatingTips->Showing().size(), 1);
+    EXPECT_EQ(root.floatingTips->Showing()[0]->GetNode().GetComponentInChildren<engine::Label>()->Text(),
+              "此地图无法打开小地图");
+    Frames(2);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    // The interface has no world map here, so it asks for its bundle, which the manifest lacks.
+    const SceneTmpl wide = Map("wide");
+    map->InitSceneInfo(&wide, engine::Rect{0, 0, 16, 11});
+    (void)TakeErrors();
+    map->OnSmallMapClicked();
+    Frames(2);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("ui/scenemapview")));
+    EXPECT_EQ(root.floatingTips->Showing().size(), 1);
 }
 
 }  // namespace

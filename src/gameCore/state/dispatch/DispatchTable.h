@@ -86,7 +86,7 @@ void AddStallRows(DispatchTable& table);
 void AddCombatRows(DispatchTable& table);
 /// The items on the ground and the player's pickups.
 void AddLootRows(DispatchTable& table);
-/// The own team: its members and where they are.
+/// The own team: its members, their states and where they are.
 void AddTeamRows(DispatchTable& table);
 /// The role's quests and the results of posthouse journeys.
 void AddQuestRows(DispatchTable& table);

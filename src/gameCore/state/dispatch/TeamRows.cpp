@@ -1,12 +1,47 @@
+#include "gameCore/actors/CEntity.h"
+#include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/state/DataCache.h"
 #include "gameCore/state/dispatch/DispatchTable.h"
 #include "gameCore/ui/GameUI.h"
+#include "gameCore/ui/Tip.h"
 #include "gameCore/views/map/SceneMapView.h"
+#include "gameCore/world/GameScene.h"
 #include "gameProtocal/team/Members.h"
 
 namespace game::dispatch {
 
+namespace {
+
+constexpr std::string_view kTeamError = "E_Team";
+
+}  // namespace
+
 void AddTeamRows(DispatchTable& table) {
     using namespace nolt::team;
+    table.Take<NET_SIS_team_leader_set>([](const auto& msg) { DataCache::Instance().UpdatePlayerTeamData(*msg); });
+    table.Take<NET_SIS_role_state_to_team>([](sulo::Pooled<NET_SIS_role_state_to_team>& msg) {
+        const std::int32_t roleId = msg->dw_role_id;
+        DataCache::Instance().OnRemoteUpdateTeamMember(std::move(*msg));
+        // A member in view wears the player's team.
+        CEntity* unit = SceneUnit(roleId);
+        const CPlayerEntity* player = GameScene::CurrentPlayer();
+        if (unit && player) unit->ChangeTeamId(player->teamId);
+    });
+    table.Take<NET_SIS_leave_team>([](const auto& msg) {
+        if (msg->dw_error_code != 0) {
+            Tip::ShowError(kTeamError, msg->dw_error_code);
+            return;
+        }
+        DataCache& model = DataCache::Instance();
+        if (msg->bLeaveLine) {
+            model.OnTeamMemberOffline(msg->dw_role_id);
+            return;
+        }
+        model.RemoveTeamMember(msg->dw_role_id);
+        if (CEntity* unit = SceneUnit(msg->dw_role_id)) unit->ChangeTeamId(0);
+    });
+    table.Take<NET_SIS_member_online>(
+        [](const auto& msg) { DataCache::Instance().OnTeamMemberOnline(msg->dw_role_id); });
     // The world map asks for the members' places while it shows; a reply that finds it gone is dropped.
     table.Take<NET_SIS_role_position_to_team>([](const auto& msg) {
         GameUI* root = GameUI::Instance();

@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectNode.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -28,6 +29,8 @@
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/MessageBox.h"
 #include "gameCore/ui/Tip.h"
+#include "gameCore/views/items/ChatListPanel.h"
+#include "gameCore/views/items/ChatMsg.h"
 #include "gameCore/views/items/EmojiItem.h"
 #include "gameCore/world/GameScene.h"
 #include "gameProtocal/chat/Chat.h"
@@ -164,18 +167,44 @@ void ChatView::OnCreated() {
             return OnValidateInput(text, position, character);
         }));
     }
+    DataPool::Instance().AddRoleNameListener(engine::Ref<DataPool::RoleNameListener>(this));
     RefreshChatTargetShow();
 }
 
-void ChatView::OnDestroyed() {}
-
-void ChatView::AddChatItem(std::shared_ptr<ChatMsg> chatMsg) {
-    if (!chatMsg) return;
+void ChatView::OnDestroyed() {
+    DataPool::Instance().RemoveRoleNameListener(this);
 }
 
-void ChatView::ShowPage() {}
+void ChatView::AddChatItem(std::shared_ptr<ChatMsg> chatMsg) {
+    if (!chatMsg || !ChatMsg::IsKnownChannel(chatMsg->channel)) return;
+    const std::int32_t bit = 1 << (chatMsg->channel % 32);
+    if (curPageIndex >= 0 && curPageIndex < kPageCount) {
+        const auto page = static_cast<std::size_t>(curPageIndex);
+        if ((chatItemsPageFilter[page] & bit) != 0 && chatList) {
+            chatList->AddLine(chatMsg, chatItemsPageCapacity[page]);
+            if (!chatListScrollLocked) ScrollToNewest();
+        }
+    }
+    auto& pages = Pages();
+    for (std::size_t page = pages.size(); page-- > 0;) {
+        if ((chatItemsPageFilter[page] & bit) == 0) continue;
+        auto& lines = pages[page];
+        // Full, a tab drops several of its oldest lines at once rather than one with every new line.
+        if (lines.size() + 1 >= chatItemsPageCapacity[page]) {
+            lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(kTrimCount, lines.size())));
+        }
+        lines.push_back(chatMsg);
+    }
+}
 
-void ChatView::ScrollToNewest() {}
+void ChatView::ShowPage() {
+    if (!chatList || curPageIndex < 0 || curPageIndex >= kPageCount) return;
+    chatList->SetItems(Pages()[static_cast<std::size_t>(curPageIndex)]);
+}
+
+void ChatView::ScrollToNewest() {
+    if (chatList) chatList->ScrollToNewest();
+}
 
 void ChatView::OnChannelPageSelectChanged(gamebase::TabView& tv) {
     curPageIndex = tv.SelectedIndex();
@@ -201,15 +230,25 @@ void ChatView::SelectChannel(std::int32_t channel) {
 void ChatView::SetChatTarget(std::int32_t targetRoleId) {
     if (targetRoleId == currentChatTargetRole) return;
     currentChatTargetRole = targetRoleId;
-    // The target is only reached on the private channel: it is selected whether or not the name is known yet, so
-    // that the next line cannot go out to everybody.
-    if (targetRoleId > 0) SelectChannel(kPrivateChannel);
-    if (chatTarget) {
-        const auto name = DataPool::Instance().TryGetRoleName(targetRoleId);
-        chatTarget->SetText(sulo::Format(kTargetFormat, name.value_or("")));
-        chatTarget->GetRectNode().SetWidth(chatTarget->PreferredWidth());
+    // Only the private channel reaches the target, so it is chosen at once, whether or not the name is known yet:
+    // the next line must not go out to everybody. A name that is not known is asked for, and shows when it comes.
+    if (targetRoleId > 0) {
+        SelectChannel(kPrivateChannel);
+        ShowTargetName(DataPool::Instance().RequestRoleName(targetRoleId).value_or(""));
     }
     RefreshChatTargetShow();
+}
+
+void ChatView::OnRoleNameUpdated(std::int32_t roleId, const std::string& nameStr) {
+    if (roleId != currentChatTargetRole || roleId <= 0) return;
+    ShowTargetName(nameStr);
+    RefreshChatTargetShow();
+}
+
+void ChatView::ShowTargetName(std::string_view name) {
+    if (!chatTarget) return;
+    chatTarget->SetText(sulo::Format(kTargetFormat, engine::LiteralMarkup(name)));
+    chatTarget->GetRectNode().SetWidth(chatTarget->PreferredWidth());
 }
 
 void ChatView::SetInputLeft(float left) {
@@ -407,7 +446,6 @@ void ChatView::OnSendedNextClicked() {
 }
 
 void ChatView::OnChatListScrollValueChanged(engine::Vec2 position) {
-    if (mIsScrollingByCode) return;
     SetChatListScrollLocked(position.y > kScrollLockThreshold);
 }
 

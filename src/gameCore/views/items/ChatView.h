@@ -13,6 +13,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Fields.h"
+#include "gameCore/state/DataPool.h"
 #include "gameCore/ui/GameView.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ class GameItemGrid;
 /// send channel, a private-chat target, inline emoji, links to items and to the own position, a history of sent lines
 /// and console commands after a slash. The tabs' lines belong to the class, so that every line the strip receives is
 /// kept here even while the window is hidden, and survives a return to the login screen.
-class ChatView : public GameView {
+class ChatView : public GameView, public DataPool::RoleNameListener {
 public:
     /// What the strip and the others find it by.
     static constexpr std::string_view kName = "ChatView";
@@ -120,6 +121,8 @@ public:
 
     void OnCloseClicked() { Close(); }
 
+    void OnRoleNameUpdated(std::int32_t roleId, const std::string& nameStr) override;
+
     engine::Ref<engine::InputField> mContentInput;
     engine::Ref<ChatListPanel> chatList;
     engine::Ref<engine::Dropdown> mChannelSelect;
@@ -137,18 +140,18 @@ private:
     void ScrollToNewest();
     /// The input's left edge, moved right of the target label while it shows.
     void SetInputLeft(float left);
+    /// The target label with that name, as wide as its text.
+    void ShowTargetName(std::string_view name);
 
     std::int32_t currentChatTargetRole = 0;
     std::int32_t curPageIndex = 0;
     bool chatListScrollLocked = false;
-    /// While the code moves the list itself, its scroll events say nothing about the player.
-    bool mIsScrollingByCode = false;
     engine::Ref<engine::RectNode> mInputRectT;
     std::optional<float> mInputLeft;
     std::vector<std::string> sendedList;
     std::size_t currentSelectSendedIndex = 0;
 
-    DAVO_FIELDS(ChatView, mContentInput, mChannelSelect, chatTarget, lockChatListScroll, pageTabs,
+    DAVO_FIELDS(ChatView, mContentInput, chatList, mChannelSelect, chatTarget, lockChatListScroll, pageTabs,
                 OnChannelPageSelectChanged, OnChannelSelectChanged, SendMsg, InsertSprite, SendCurrentPlayerPosition,
                 OnSendedPrevClicked, OnSendedNextClicked, OnChatListScrollValueChanged, OnLockChatListScrollChanged,
                 OnCloseClicked);

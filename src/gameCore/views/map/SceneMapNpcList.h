@@ -6,6 +6,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 
+namespace engine {
+class Node;
+}
+
 namespace gamebase {
 class CustomListView;
 }
@@ -21,6 +25,8 @@ public:
     const std::vector<std::int32_t>& npcListData() const { return mNpcListData; }
 
     engine::Ref<gamebase::CustomListView> mListView;
+    /// Shows while the list is empty; may be absent.
+    engine::Ref<engine::Node> emptyShow;
 
 protected:
     void OnEnabled() override { RefreshUI(); }
@@ -28,7 +34,7 @@ protected:
 private:
     std::vector<std::int32_t> mNpcListData;
 
-    DAVO_FIELDS(SceneMapNpcList, mListView);
+    DAVO_FIELDS(SceneMapNpcList, mListView, emptyShow);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "gameCore/views/map/SceneMapPathDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -145,9 +146,22 @@ void SceneMapPathDrawer::UpdateShow(const CPlayerEntity& pa) {
             pathEndCoordinateText->SetText(
                 fmt::format("({0},{1})", static_cast<std::int32_t>(dst.x), static_cast<std::int32_t>(dst.y)));
             pathEndCoordinate->SetAnchoredPosition(q);
+            PlaceEndLabel(q);
         }
     }
     MarkMeshDirty();
+}
+
+void SceneMapPathDrawer::PlaceEndLabel(engine::Vec2 q) {
+    engine::RectNode& label = pathEndCoordinateText->GetRectNode();
+    const engine::Vec2 half = GetRect().Size() * 0.5F;
+    const engine::Vec2 size = label.Size();
+    // Over the mark, or under it where the top edge would cut it; and shifted off the sides.
+    const float y = q.y + kEndLabelGap + size.y > half.y ? -kEndLabelGap - size.y : kEndLabelGap;
+    const float leftmost = -half.x - q.x + size.x * 0.5F;
+    const float rightmost = half.x - q.x - size.x * 0.5F;
+    const float x = std::max(leftmost, std::min(0.0F, rightmost));
+    label.SetAnchoredPosition({x, y});
 }
 
 void SceneMapPathDrawer::BuildMesh(engine::Mesh& mesh) {

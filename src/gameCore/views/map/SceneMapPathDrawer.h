@@ -66,6 +66,8 @@ public:
 
     std::shared_ptr<engine::Sprite> pathPointSprite;
     std::shared_ptr<engine::Sprite> pathEndSprite;
+    /// Holds the destination's coordinates, at the mark. The label in it, anchored and pivoted at its bottom middle,
+    /// is kept inside the drawer: over the mark, or under it near the top edge.
     engine::Ref<engine::RectNode> pathEndCoordinate;
     engine::Ref<engine::Label> mouseCoordinateText;
     /// Interface units per world unit; the view sets it for each map.
@@ -77,9 +79,12 @@ protected:
 
 private:
     static constexpr std::size_t kInitialCapacity = 256;
+    /// Between the destination's mark and its coordinates.
+    static constexpr float kEndLabelGap = 17;
 
     /// The centre of the pixel-adjusted rectangle, where the drawer's own points start.
     engine::Vec2 DrawOrigin() const;
+    void PlaceEndLabel(engine::Vec2 q);
 
     engine::Ref<engine::Label> pathEndCoordinateText;
     std::vector<engine::Vertex> mVerts;

@@ -3,6 +3,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 
+namespace engine {
+class Node;
+}
+
 namespace gamebase {
 class CustomListView;
 }
@@ -15,12 +19,14 @@ public:
     void RefreshUI();
 
     engine::Ref<gamebase::CustomListView> mListView;
+    /// Shows while the list is empty; may be absent.
+    engine::Ref<engine::Node> emptyShow;
 
 protected:
     void OnEnabled() override { RefreshUI(); }
 
 private:
-    DAVO_FIELDS(SceneMapTransportList, mListView);
+    DAVO_FIELDS(SceneMapTransportList, mListView, emptyShow);
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/ui/Tip.h"
+#include "gameCore/ui/UIAreaMask.h"
 #include "gameCore/views/map/SceneMapPathDrawer.h"
 #include "gameCore/views/map/SceneMapTeammatesItem.h"
 #include "gameCore/world/GameScene.h"
@@ -67,6 +68,7 @@ void SceneMapView::InitSceneInfo(const SceneTmpl* st, GameScene& gs) {
     if (mapNameText) mapNameText->SetText(st ? st->name : std::string());
     mSceneTmplInfo = st;
     mScene = &gs;
+    if (redSafeAreaShow) redSafeAreaShow->Clear();
 
     const engine::Rect& area = gs.SceneArea();
     if (area.width <= 0 || area.height <= 0 || mapBackgroundHeight <= 0) {
@@ -132,6 +134,16 @@ void SceneMapView::OnUpdate() {
     }
     if (player->teamId != 0) TryRequestTeammatesPosition();
     UpdateTeammatesItem();
+    UpdateRedSafeAreas(*scene, s);
+}
+
+void SceneMapView::UpdateRedSafeAreas(const GameScene& scene, float s) {
+    if (!redSafeAreaShow) return;
+    redSafeAreaShow->Begin();
+    if (const auto& areas = scene.redSafeAreaList(); areas && s > 0) {
+        for (const RedSafeArea& area : *areas) redSafeAreaShow->Push(area.pos.x * s, area.pos.y * s, area.radius * s);
+    }
+    redSafeAreaShow->Finish();
 }
 
 void SceneMapView::TryRequestTeammatesPosition() {

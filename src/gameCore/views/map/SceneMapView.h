@@ -33,6 +33,7 @@ namespace game {
 class GameScene;
 class SceneMapPathDrawer;
 class SceneMapTeammatesItem;
+class UIAreaMask;
 
 /// The world map: the whole current map at the picture's fixed height, with the player, the path being walked, the
 /// teammates, the map's NPCs and its exits. A tap on the picture walks the player there. It lies in the interface from
@@ -81,6 +82,8 @@ public:
     engine::Ref<SceneMapPathDrawer> pathDrawer;
     float refreshTeammatesPositionInterval = 1;
     std::vector<engine::Ref<SceneMapTeammatesItem>> teammatesItem;
+    /// The safe circles of a team-battle map, over the picture; may be absent.
+    engine::Ref<UIAreaMask> redSafeAreaShow;
 
 protected:
     void OnUpdate() override;
@@ -88,6 +91,7 @@ protected:
 private:
     void TakeLayout();
     void ShowPicture(std::shared_ptr<engine::Sprite> picture);
+    void UpdateRedSafeAreas(const GameScene& scene, float s);
 
     engine::Ref<engine::RectNode> mRectT;
     engine::Ref<GameScene> mScene;
@@ -100,7 +104,7 @@ private:
     float preRequestTime = 0;
 
     DAVO_FIELDS(SceneMapView, mapNameText, mapBackground, playerShow, pathDrawer, refreshTeammatesPositionInterval,
-                teammatesItem, OnBtnRpClicked, OnCloseClicked);
+                teammatesItem, redSafeAreaShow, OnBtnRpClicked, OnCloseClicked);
 };
 
 }  // namespace game
