@@ -47,7 +47,7 @@ public:
 
     void OnRoleNameUpdated(std::int32_t roleId, const std::string& nameStr) override;
 
-    /// Bit n admits channel n to the strip; stored on the device at once.
+    /// Bit n admits channel n to the strip; stored on the device at once. The lines of the channels it leaves out go.
     void SetChannelFilterFlag(std::int32_t flag);
     std::int32_t FilterFlag() const { return filterFlag; }
 

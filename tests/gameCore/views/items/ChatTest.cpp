@@ -272,6 +272,14 @@ TEST_F(ChatTest, TheStripShowsWhatItsFilterAdmitsAndDropsBlockedSendersAndUnknow
     Strip().AddChatItem("odd", 9);
     Strip().AddChatItem(Line(0, 12, u"odd"));
     EXPECT_THAT(StripLines(), testing::ElementsAre("<color=#699eff>Ayla</color>:team"));
+    // The chat window keeps the world line that the strip leaves out.
+    std::vector<std::string> kept;
+    for (const auto& msg : ChatView::PageItems(0)) kept.push_back(msg->content);
+    EXPECT_THAT(kept, testing::ElementsAre("world", "team"));
+
+    Strip().AddChatItem("notice", 7);
+    Strip().SetChannelFilterFlag(1 << 7);
+    EXPECT_THAT(StripLines(), testing::ElementsAre("notice"));
 }
 
 TEST_F(ChatTest, ATapOnTheStripOpensTheChatWindowWhichHidesTheStripWhileItIsOpen) {
