@@ -75,6 +75,13 @@ void SetChatViewTarget(std::int32_t roleId) {
     if (auto* view = root ? root->FindView<ChatView>(ChatView::kName) : nullptr) view->SetChatTarget(roleId);
 }
 
+/// The server keeps the black list; the strip drops the role's lines from now on.
+void BlockSender(std::int32_t roleId) {
+    NetManager::Send(nolt::social::NET_SIC_move_to_black_list{.dwDestRoleID = roleId});
+    GameUI* root = GameUI::Instance();
+    if (root && root->mSimpleChatView) root->mSimpleChatView->blockedPlayers.insert(roleId);
+}
+
 }  // namespace
 
 const std::array<std::string, 9>& ChatItem::ChannelNames() {
@@ -178,7 +185,7 @@ void ChatItem::OnMenuClicked(std::int32_t menuIndex, std::string_view /*menuName
         case kTeam: NetManager::Send(nolt::team::NET_SIC_invite_join_team{.dwDestRoleID = sender}); break;
         case kFollow: NetManager::Send(nolt::social::NET_SIC_role_make_friend{.dwDestRoleID = sender}); break;
         case kPrivateChat: SetChatViewTarget(sender); break;
-        case kBlock: NetManager::Send(nolt::social::NET_SIC_move_to_black_list{.dwDestRoleID = sender}); break;
+        case kBlock: BlockSender(sender); break;
         default: break;
     }
 }

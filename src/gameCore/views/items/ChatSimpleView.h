@@ -64,7 +64,7 @@ public:
     engine::Ref<ChatListPanel> chatList;
     /// What the strip shows; it hides while the chat view is open, which shows the same lines and more.
     engine::Ref<engine::Node> body;
-    /// Lines from these senders are dropped.
+    /// Lines from these senders are dropped: those the player blocked from the sender menu.
     std::unordered_set<std::int32_t> blockedPlayers;
 
 protected:

@@ -377,12 +377,15 @@ TEST_F(ChatTest, AViewLinkWorksOnlyOnLinesThatNoPlayerWroteAndOnlyWithTheColon) 
     EXPECT_TRUE(root->IsViewOpened("SecretView"));
 }
 
-TEST_F(ChatTest, TheSenderMenuActsOnTheLinesSenderAndAPositionOffTheMapDoesNothingWithoutAScene) {
+TEST_F(ChatTest, BlockingTheSenderFromTheMenuTellsTheServerAndHidesTheirLinesAndAPlaceWithoutAMapDoesNothing) {
     auto fromAyla = std::make_shared<ChatMsg>(Line(kAyla, kWorld, u"hi"));
     ChatItem::OnMenuClicked(4, "拉黑", fromAyla);
     const auto blocked = Read<nolt::social::NET_SIC_move_to_black_list>();
     ASSERT_TRUE(blocked);
     EXPECT_EQ(blocked->dwDestRoleID, kAyla);
+    DataPool::Instance().SetRoleName(kAyla, "Ayla");
+    Strip().AddChatItem(Line(kAyla, kWorld, u"still here?"));
+    EXPECT_TRUE(StripLines().empty());
     ChatItem::OnMenuClicked(1, "组队", std::any(42));
 
     ChatItem::RequestGoToPositon("3-30,45");
