@@ -191,6 +191,21 @@ TEST_F(CrossServerTest, AJoinWithARoleNeedsItsHandOver) {
     EXPECT_TRUE(IsDropped(again)) << "the hand-over is used up";
 }
 
+TEST_F(CrossServerTest, AClosedCrossServerIsRefusedAtHome) {
+    sandbox::SandboxOptions options;
+    options.down = {sandbox::SandboxOptions::Part::cross};
+    Start(std::move(options));
+    const Account ayla = SignIn("ayla");
+    Channel home(Ports().game);
+    EnterNewRole(home, ayla, "Ayla");
+    home.Send(NET_C2S_can_connect{false, CrossServer::kToCross});
+    const auto ask = home.NextOf<NET_S2C_can_connect_ret>();
+    EXPECT_EQ(ask.dwErrorCode, CrossServer::kCrossDown);
+    EXPECT_FALSE(ask.bCross);
+    home.Send(NET_C2S_join_cross_request{CrossServer::kToCross});
+    EXPECT_TRUE(home.AllOf<NET_S2C_connect_server>(kQuiet).empty());
+}
+
 // A refused ask names the way that the role stands already, so that the client's next request changes nothing.
 TEST(CrossServerAsks, AreAnsweredByTheRealmTheRoleIsIn) {
     struct Case {

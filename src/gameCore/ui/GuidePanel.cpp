@@ -61,7 +61,11 @@ void GuidePanel::Expand() {
 void GuidePanel::SetFoldState(int st) {
     if (TryClose() || !mAnimator) return;
     mAnimator->SetInteger(kFoldParameter, st);
-    if (auto* preferences = engine::Preferences::TryInstance()) preferences->SetInteger(SaveKey, st);
+    // Kept at once: a player who folds the panel and leaves the game finds it folded.
+    if (auto* preferences = engine::Preferences::TryInstance()) {
+        preferences->SetInteger(SaveKey, st);
+        preferences->Save();
+    }
 }
 
 void GuidePanel::ResetState() {

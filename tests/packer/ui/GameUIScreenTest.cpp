@@ -1,3 +1,4 @@
+#include "engine/anim/AnimationRunner.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Template.h"
@@ -13,6 +14,7 @@
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/MenuPopup.h"
 #include "gameCore/ui/PlayerMoveJoyStick.h"
+#include "gameCore/views/items/QuestPanel.h"
 #include "packer/ui/InterfacePlans.h"
 #include "packer/ui/PackedScreen.h"
 
@@ -124,6 +126,30 @@ TEST_F(GameUIScreenWide, TheHudItsBoxAndItsMenuReadWellOnAWidePhone) {
     ASSERT_NE(root, nullptr);
     ShowHud("hud-wide");
     ShowBoxAndMenu("hud-wide");
+}
+
+TEST_F(GameUIScreen, TheQuestPanelStandsClearOfTheHudAndFoldsAwayToItsButton) {
+    ASSERT_NE(root, nullptr);
+    const std::string panel = "Canvas/mainui/questPanel";
+    ASSERT_TRUE(Part(panel).IsShown());
+    ExpectReadable(panel);
+    ExpectReadable(panel + "/body/fold", true);
+    ExpectApart({panel, "Canvas/mainui/playerHead/panel", "Canvas/mainui/log", "Canvas/mainui/joystick"});
+
+    // The kit's motion knows the states that the panel names.
+    engine::AnimationRunner animations;
+    root->DisableQuestPanel();
+    root->EnableQuestPanel();
+    auto& quests = *Part(panel).GetComponent<game::QuestPanel>();
+    quests.Fold();
+    RunFrames(30);
+    EXPECT_FALSE(Part(panel + "/body").IsShown());
+    ASSERT_TRUE(Part(panel + "/unfold").IsShown());
+    ExpectReadable(panel + "/unfold", true);
+    quests.Expand();
+    RunFrames(30);
+    EXPECT_TRUE(Part(panel + "/body").IsShown());
+    EXPECT_FALSE(Part(panel + "/unfold").IsShown());
 }
 
 TEST_F(GameUIScreen, ItsCameraLeavesWhatTheWorldDrawsOverItsUnitsToTheWorld) {

@@ -47,6 +47,8 @@ constexpr std::uint8_t kPrivateChannel = 1;
 constexpr std::uint8_t kGuildChannel = 3;
 constexpr std::uint8_t kWorldChannel = 5;
 constexpr std::string_view kTargetFormat = " 对{0}说:";
+/// Between the target's label and the line.
+constexpr float kTargetGap = 6;
 
 constexpr std::string_view kSpriteOpen = "<sprite=";
 constexpr std::string_view kLinkOpen = "<link=";
@@ -261,7 +263,7 @@ void ChatView::SetInputLeft(float left) {
 void ChatView::RefreshChatTargetShow() {
     const bool shows = SelectedChannel() == kPrivateChannel && currentChatTargetRole != 0;
     if (chatTarget) chatTarget->GetNode().SetShown(shows);
-    SetInputLeft(shows && chatTarget ? chatTarget->GetRectNode().GetRect().width : 0);
+    SetInputLeft(shows && chatTarget ? chatTarget->GetRectNode().GetRect().width + kTargetGap : 0);
 }
 
 void ChatView::OnChannelSelectChanged() {
@@ -376,6 +378,8 @@ void ChatView::InsertText(std::string_view insertText) {
         newText.append(text, 0, p).append(insertText).append(text, p);
     }
     mContentInput->SetText(newText);
+    // Back to the line, which shows its end, so that the player can write on after what was put in.
+    mContentInput->BeginEditing();
     mContentInput->SetStringPosition(newText.size());
 }
 

@@ -116,7 +116,7 @@ void NpcFunctionItem::RefreshUI() {
         const auto questId = data::config::TableText::ParseInt32(function->parameter);
         const auto* quest = questId ? data::config::QuestTmpl::Find(*questId) : nullptr;
         functionDesc->SetText(quest ? quest->questTitle : std::string());
-    } else if (function->functionListType < NpcFunction::kQuest) {
+    } else {
         functionDesc->SetText(function->describe);
     }
 }

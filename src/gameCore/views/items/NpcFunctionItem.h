@@ -21,7 +21,7 @@ namespace game {
 /// script module.
 class NpcFunctionItem : public gamebase::ScrollItemsViewItem {
 public:
-    /// A quest button shows the quest's title, or nothing when the quest is unknown; a function its caption.
+    /// A quest button shows the quest's title, or nothing when the quest is unknown; any other row its caption.
     void RefreshUI();
     /// Bound to the row's button.
     void OnClicked();

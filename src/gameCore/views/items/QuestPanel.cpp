@@ -47,6 +47,7 @@ void QuestPanel::RefreshUI() {
     DataCache::Instance().GetShowListQuests(questShowListData);
     // Each row holds a pointer to the table's row, which lives as long as the tables.
     questList->SetItems(questShowListData);
+    if (emptyNote) emptyNote->SetShown(questShowListData.empty());
 }
 
 void QuestPanel::Fold() {
@@ -60,7 +61,11 @@ void QuestPanel::Expand() {
 void QuestPanel::SetFoldState(int st) {
     if (!mAnimator) return;
     mAnimator->SetInteger(kFoldParameter, st);
-    if (auto* preferences = engine::Preferences::TryInstance()) preferences->SetInteger(SaveKey, st);
+    // Kept at once: a player who folds the panel and leaves the game finds it folded.
+    if (auto* preferences = engine::Preferences::TryInstance()) {
+        preferences->SetInteger(SaveKey, st);
+        preferences->Save();
+    }
 }
 
 void QuestPanel::ResetState() {

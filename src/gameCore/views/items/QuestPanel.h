@@ -12,7 +12,8 @@
 
 namespace engine {
 class Animator;
-}
+class Node;
+}  // namespace engine
 
 namespace game::data::config {
 struct QuestTmpl;
@@ -45,6 +46,8 @@ public:
     void OnQuestPlayerRoleLevelChanged() override { RefreshUI(); }
 
     engine::Ref<QuestPanelListView> questList;
+    /// Shows while there is no quest to follow.
+    engine::Ref<engine::Node> emptyNote;
 
 protected:
     void OnCreated() override;
@@ -59,7 +62,7 @@ private:
     engine::Ref<engine::Animator> mAnimator;
     std::vector<const data::config::QuestTmpl*> questShowListData;
 
-    DAVO_FIELDS(QuestPanel, questList, Fold, Expand);
+    DAVO_FIELDS(QuestPanel, questList, emptyNote, Fold, Expand);
 };
 
 }  // namespace game
