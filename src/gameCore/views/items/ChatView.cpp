@@ -139,10 +139,6 @@ std::string TextOf(std::string_view key) {
     return StringConfig::GetValue(key).value_or(std::string(key));
 }
 
-}  // namespace
-
-namespace {
-
 /// The tabs' lines, for the life of the process.
 std::array<std::deque<std::shared_ptr<ChatMsg>>, ChatView::kPageCount>& Pages() {
     static std::array<std::deque<std::shared_ptr<ChatMsg>>, ChatView::kPageCount> pages;
