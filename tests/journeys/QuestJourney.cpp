@@ -33,6 +33,7 @@ constexpr std::array kChain{
 constexpr double kReading = 1;
 /// How long after a tap the answer's tip shows.
 constexpr int kTipFrames = 30;
+constexpr std::string_view kWord = "Five goblins, coming up!";
 /// The first quest that fights in the crypt, and the level that its dead ask for.
 constexpr std::int32_t kFirstInTheCrypt = 5;
 constexpr int kCryptLevel = 8;
@@ -58,8 +59,15 @@ protected:
         WaitUntil([&] { return QuestState(quest.id) != Constants::kQuestState_canAccept; },
                   "the quest " + std::string(quest.title) + " accepted");
         // From here the role goes about the quest by itself, and to the NPC that takes it back.
+        // The player has a word for those nearby on arriving in the woods, which leaves the quest going on.
         if (quest.id == kChain[1].id) {
-            WaitUntil([&] { return Kills(quest.id) >= 2 && !IsViewShown("NpcQuestDetailView"); },
+            WaitForMap(kField);
+            OpenChat();
+            ChooseChannel("Nearby");
+            WriteLine(kWord);
+            SendLine();
+            CloseWindowOf("ChatView");
+            WaitUntil([&] { return Kills(quest.id) >= 2 && !IsViewShown("NpcQuestDetailView") && StripSees(kWord); },
                       "the first goblins slain", kQuestPatience);
             Screenshot("hud");
         }
