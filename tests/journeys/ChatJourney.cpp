@@ -19,7 +19,7 @@ constexpr std::string_view kReply = "你好，布兰！欢迎来到灰烬海岸�
 constexpr std::string_view kWhisper = "Meet me by the fountain";
 constexpr std::string_view kTeamLine = "队伍集合，去哥布林森林";
 constexpr std::string_view kWorldLine = "Selling goblin ears, 出售哥布林耳朵";
-constexpr std::string_view kItemLine = "Take this: ";
+constexpr std::string_view kItemLine = "Take this:";
 constexpr std::string_view kUnseen = "Can you hear me now?";
 constexpr std::string_view kTeamAfter = "听得见吗？";
 /// The other player's steps take real time on a busy machine, with two games running.
