@@ -120,6 +120,10 @@ void ChatSimpleView::PassToChatView(const std::shared_ptr<ChatMsg>& chatMsg) {
 }
 
 void ChatSimpleView::OnClick(const engine::PointerEvent& /*event*/) {
+    OpenChatView();
+}
+
+void ChatSimpleView::OpenChatView() {
     if (ChatView* view = ChatDetailView()) view->Open(std::nullopt);
 }
 

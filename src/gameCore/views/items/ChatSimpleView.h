@@ -55,8 +55,9 @@ public:
     /// Found by name on first use; null while there is none.
     ChatView* ChatDetailView();
 
-    /// Opens the chat view.
+    /// Opens the chat view, as the strip's chat button does.
     void OnClick(const engine::PointerEvent& event) override;
+    void OpenChatView();
     /// Opens the box of channel switches, when it is there.
     void OnSettingClicked();
 
@@ -90,7 +91,7 @@ private:
     std::deque<std::shared_ptr<ChatMsg>> preparingMsgs;
     engine::Ref<ChatView> _chatDetailView;
 
-    DAVO_FIELDS(ChatSimpleView, chatList, body, shade, shadeMargin, OnSettingClicked);
+    DAVO_FIELDS(ChatSimpleView, chatList, body, shade, shadeMargin, OpenChatView, OnSettingClicked);
 };
 
 }  // namespace game
