@@ -1,6 +1,7 @@
 #include "gameCore/views/items/ChatSimpleView.h"
 
-#include <ranges>
+#include <iterator>
+#include <vector>
 
 #include "engine/platform/Preferences.h"
 #include "engine/scene/ComponentRegistry.h"
