@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "support/Allocations.h"
 #include "support/Figure.h"
+#include "support/FrameRuns.h"
 
 namespace bench {
 namespace {
@@ -219,11 +220,6 @@ double SecondsToFinish(Action draw) {
     draw();
     glFinish();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
 }
 
 /// The two sides take turns frame by frame: a software renderer uses every core, so its speed swings with the

@@ -40,8 +40,8 @@
 #include "gameProtocal/combat/Casts.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/RemoteUnits.h"
-#include "support/Allocations.h"
 #include "support/Figure.h"
+#include "support/FrameRuns.h"
 
 namespace bench {
 namespace {
@@ -250,30 +250,16 @@ private:
     std::vector<std::shared_ptr<Sprite>> looks;
 };
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 /// The client's own share of a frame, without the GL driver.
 void BattleFrame300(benchmark::State& state) {
     Battle battle;
     // Four rounds first: every pool and buffer has grown by then.
     for (int frame = 0; frame < 4 * kRound; ++frame) battle.RunFrame();
 
-    std::vector<double> seconds;
-    seconds.reserve(static_cast<std::size_t>(state.max_iterations));
-    std::uint64_t allocations = 0;
     const std::size_t builds = battle.NumberMeshBuilds();
-    for ([[maybe_unused]] auto iteration : state) {
-        const std::uint64_t before = AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
-        battle.RunFrame();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        allocations += AllocationCount() - before;
-    }
-    state.counters["battle_300_units_ms"] = Median(seconds) * 1000;
-    state.counters["battle_frame_allocations"] = static_cast<double>(allocations);
+    const FrameRuns runs = RunFrames(state, [&] { battle.RunFrame(); });
+    state.counters["battle_300_units_ms"] = runs.MedianSeconds() * 1000;
+    state.counters["battle_frame_allocations"] = static_cast<double>(runs.allocations);
     state.counters["live_numbers"] = static_cast<double>(battle.LiveNumbers());
     state.counters["skill_buttons"] = static_cast<double>(battle.ShownButtons());
     state.counters["batches"] = static_cast<double>(battle.list.Batches().size());

@@ -28,8 +28,8 @@
 #include "gameCore/world/SimpleShadowDrawer.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/RemoteUnits.h"
-#include "support/Allocations.h"
 #include "support/Figure.h"
+#include "support/FrameRuns.h"
 
 namespace bench {
 namespace {
@@ -114,29 +114,15 @@ public:
     DrawList shadowList;
 };
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 /// The client's own share of a frame, without the GL driver.
 void MeasureFrames(benchmark::State& state, int unitCount, std::string_view msCounter, bool projected = false) {
     Town town(unitCount, projected);
     // Two laps first: every pool and buffer has grown by then.
     for (int frame = 0; frame < 2 * kLap * kStepFrames; ++frame) town.RunFrame();
 
-    std::vector<double> seconds;
-    seconds.reserve(static_cast<std::size_t>(state.max_iterations));
-    std::uint64_t allocations = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const std::uint64_t before = AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
-        town.RunFrame();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        allocations += AllocationCount() - before;
-    }
-    state.counters[std::string(msCounter)] = Median(seconds) * 1000;
-    state.counters["frame_allocations"] = static_cast<double>(allocations);
+    const FrameRuns runs = RunFrames(state, [&] { town.RunFrame(); });
+    state.counters[std::string(msCounter)] = runs.MedianSeconds() * 1000;
+    state.counters["frame_allocations"] = static_cast<double>(runs.allocations);
     state.counters["batches"] = static_cast<double>(town.list.Batches().size());
 }
 

@@ -21,8 +21,8 @@
 #include "gameCore/ui/SmallMapBackground.h"
 #include "gameCore/ui/SmallMapUnitsDraw.h"
 #include "gameCore/world/GameScene.h"
-#include "support/Allocations.h"
 #include "support/Figure.h"
+#include "support/FrameRuns.h"
 
 namespace bench {
 namespace {
@@ -94,26 +94,12 @@ public:
     game::SmallMap* map = nullptr;
 };
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 void MinimapRedraw300(benchmark::State& state) {
     Minimap minimap;
     for (int warm = 0; warm < 4; ++warm) minimap.Redraw();
-    std::vector<double> seconds;
-    seconds.reserve(static_cast<std::size_t>(state.max_iterations));
-    std::uint64_t allocations = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const std::uint64_t before = AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
-        minimap.Redraw();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        allocations += AllocationCount() - before;
-    }
-    state.counters["minimap_redraw_300_units_us"] = Median(seconds) * 1e6;
-    state.counters["minimap_redraw_allocations"] = static_cast<double>(allocations);
+    const FrameRuns runs = RunFrames(state, [&] { minimap.Redraw(); });
+    state.counters["minimap_redraw_300_units_us"] = runs.MedianSeconds() * 1e6;
+    state.counters["minimap_redraw_allocations"] = static_cast<double>(runs.allocations);
     state.counters["markers"] = static_cast<double>(minimap.Markers());
 }
 BENCHMARK(MinimapRedraw300)->Iterations(256)->Unit(benchmark::kMicrosecond);

@@ -153,27 +153,37 @@ Json MapScene(const MapFile& map) {
     return {{"roots", std::move(roots)}};
 }
 
-std::vector<BundlePlan> PlanMaps(const fs::path& content, const fs::path& art) {
-    const fs::path folder = content / kMapFolder;
+namespace {
+
+/// The files of `folder` that end in `extension`, sorted by name.
+std::vector<fs::path> SortedFiles(const fs::path& folder, std::string_view extension) {
     std::vector<fs::path> files;
-    if (fs::is_directory(folder)) {
-        for (const auto& item : fs::directory_iterator(folder)) {
-            if (item.is_regular_file() && item.path().extension() == ".json") files.push_back(item.path());
-        }
+    if (!fs::is_directory(folder)) return files;
+    for (const auto& item : fs::directory_iterator(folder)) {
+        if (item.is_regular_file() && item.path().extension() == extension) files.push_back(item.path());
     }
     std::ranges::sort(files);
+    return files;
+}
+
+}  // namespace
+
+std::vector<fs::path> MapSources(const fs::path& content) {
+    return SortedFiles(content / kMapFolder, ".json");
+}
+
+std::vector<fs::path> TileSetSources(const fs::path& content) {
+    return SortedFiles(content / kTileFolder, ".yaml");
+}
+
+std::vector<BundlePlan> PlanMaps(const fs::path& content, const fs::path& art) {
+    const std::vector<fs::path> files = MapSources(content);
     if (files.empty()) return {};
 
     // What the maps' tiles are checked against is part of every map's inputs.
     const auto sets =
         std::make_shared<const std::map<std::string, TileNumbers>>(ReadTileNumbers(content / kTileFolder, art));
-    std::vector<fs::path> tileInputs;
-    if (fs::is_directory(content / kTileFolder)) {
-        for (const auto& item : fs::directory_iterator(content / kTileFolder)) {
-            if (item.is_regular_file() && item.path().extension() == ".yaml") tileInputs.push_back(item.path());
-        }
-    }
-    std::ranges::sort(tileInputs);
+    std::vector<fs::path> tileInputs = TileSetSources(content);
     for (const auto& [name, set] : *sets) tileInputs.push_back(set.definition);
 
     std::vector<BundlePlan> plans;

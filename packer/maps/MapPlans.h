@@ -30,6 +30,11 @@ inline constexpr int kStandingOrder = 0;
 /// at the depth of its foot. Tiles are sprites of the bundles "tiles/NAME" that the map's tile sets name.
 nlohmann::json MapScene(const game::data::config::MapFile& map);
 
+/// The maps' files `content/maps/*.json`, sorted by name; none without the folder.
+std::vector<std::filesystem::path> MapSources(const std::filesystem::path& content);
+/// The tile sets' own files `content/tiles/*.yaml`, sorted by name: what a map's tiles are read against.
+std::vector<std::filesystem::path> TileSetSources(const std::filesystem::path& content);
+
 /// For each map `content/maps/NAME.json`, the bundle "scenes/NAME" with the scene NAME. `art` is the art package, whose
 /// tile sets `content/tiles/` names. Raises a SourceError for a map whose name is not in lower case; making the bundle
 /// raises one for a damaged map, and for a tile that its tile set lacks, with the layer and the editor's cell.

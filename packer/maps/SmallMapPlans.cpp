@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "packer/maps/MapPlans.h"
 #include "sulo.CoreModule/Error.h"
 #include "sulo.CoreModule/Files.h"
 #include "sulo.CoreModule/Format.h"
@@ -26,7 +27,6 @@ using game::data::config::MapTileLayer;
 /// Part of the recipe: a change to the drawing must draw every picture again.
 constexpr std::string_view kPictureVersion = "map picture 1";
 constexpr std::string_view kBundlePrefix = "smallmap/";
-const fs::path kMapFolder = "maps";
 const fs::path kTileFolder = "tiles";
 const fs::path kSceneTable = fs::path("tables") / "SceneTmpl.json";
 
@@ -417,23 +417,12 @@ std::multimap<std::string, std::string> NumberedPictures(const fs::path& table) 
 }  // namespace
 
 std::vector<BundlePlan> PlanSmallMaps(const fs::path& content, const fs::path& art) {
-    const fs::path folder = content / kMapFolder;
-    std::vector<fs::path> files;
-    if (fs::is_directory(folder)) {
-        for (const auto& item : fs::directory_iterator(folder)) {
-            if (item.is_regular_file() && item.path().extension() == ".json") files.push_back(item.path());
-        }
-    }
-    std::ranges::sort(files);
+    const std::vector<fs::path> files = MapSources(content);
     if (files.empty()) return {};
 
     const auto sets =
         std::make_shared<const std::map<std::string, TileFrames>>(ReadTileFrames(content / kTileFolder, art));
-    std::vector<fs::path> tileInputs;
-    for (const auto& item : fs::directory_iterator(content / kTileFolder)) {
-        if (item.is_regular_file() && item.path().extension() == ".yaml") tileInputs.push_back(item.path());
-    }
-    std::ranges::sort(tileInputs);
+    std::vector<fs::path> tileInputs = TileSetSources(content);
     for (const auto& [name, set] : *sets) {
         tileInputs.push_back(set.definition);
         tileInputs.push_back(set.image);

@@ -12,7 +12,7 @@ struct KitController {
 };
 
 /// Changes whenever the motions below change, so that the kit is packed again.
-inline constexpr std::string_view kKitMotionVersion = "kit motion 1";
+inline constexpr std::string_view kKitMotionVersion = "kit motion 2";
 
 /// The motions that panels of the interface share, such as folding a HUD panel away.
 std::vector<KitController> KitControllers();

@@ -33,6 +33,7 @@ void DataCache::ClearData() {
     ClearTitleData();
     ClearSkillData();
     ClearQuestData();
+    ClearTeamData();
 }
 
 std::optional<std::string> DataCache::GetValue(std::string_view key) const {

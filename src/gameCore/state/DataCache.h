@@ -591,6 +591,8 @@ public:
     void OnTeamMemberOnline(std::int32_t roleId) { SetTeamMemberOnline(roleId, true); }
     /// The first slot of that role, or -1.
     int FindTeamMemberIndex(std::int32_t roleId) const;
+    /// Empties every slot and forgets the records.
+    void ClearTeamData();
 
     /// The values of the role window's placeholders; nothing before the attribute block and for an unknown key.
     std::optional<std::string> GetValue(std::string_view key) const override;

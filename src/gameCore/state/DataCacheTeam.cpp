@@ -33,6 +33,11 @@ void DataCache::RemoveTeamMember(std::int32_t roleId) {
     slots.push_back(0);
 }
 
+void DataCache::ClearTeamData() {
+    mTeamMembersDetail.clear();
+    if (_teamMembers) std::ranges::fill(*_teamMembers, 0);
+}
+
 void DataCache::SetTeamMemberOnline(std::int32_t roleId, bool online) {
     if (const auto found = mTeamMembersDetail.find(roleId); found != mTeamMembersDetail.end()) {
         found->second.b_online = online;

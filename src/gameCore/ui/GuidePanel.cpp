@@ -1,11 +1,11 @@
 #include "gameCore/ui/GuidePanel.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "gameConfigs/PlayerGuide.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/ui/widgets/PanelFold.h"
 
 namespace game {
 
@@ -13,16 +13,13 @@ DAVO_COMPONENT(GuidePanel, engine::Component);
 
 namespace {
 
-const engine::NameHash kFoldParameter("st");
 constexpr int kExpanded = 0;
 constexpr int kFolded = 1;
 
 }  // namespace
 
 const std::array<engine::NameHash, 2>& GuidePanel::stHash() {
-    static const std::array<engine::NameHash, 2> states{engine::NameHash("mainui_player_guide"),
-                                                        engine::NameHash("mainui_player_guide_fold")};
-    return states;
+    return PanelFold::States();
 }
 
 bool GuidePanel::IsNoGuide() {
@@ -60,22 +57,11 @@ void GuidePanel::Expand() {
 
 void GuidePanel::SetFoldState(int st) {
     if (TryClose() || !mAnimator) return;
-    mAnimator->SetInteger(kFoldParameter, st);
-    // Kept at once: a player who folds the panel and leaves the game finds it folded.
-    if (auto* preferences = engine::Preferences::TryInstance()) {
-        preferences->SetInteger(SaveKey, st);
-        preferences->Save();
-    }
+    PanelFold::Store(*mAnimator, SaveKey, st);
 }
 
 void GuidePanel::ResetState() {
-    auto* preferences = engine::Preferences::TryInstance();
-    if (!mAnimator || !preferences) return;
-    const auto stored = preferences->GetInteger(SaveKey);
-    // Only 0 and 1 are ever stored; anything else leaves the panel as it is.
-    if (!stored || (*stored != kExpanded && *stored != kFolded)) return;
-    mAnimator->SetInteger(kFoldParameter, *stored);
-    mAnimator->Play(stHash()[static_cast<std::size_t>(*stored)], 1);
+    if (mAnimator) PanelFold::Restore(*mAnimator, SaveKey);
 }
 
 }  // namespace game

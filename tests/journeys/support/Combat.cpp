@@ -28,7 +28,7 @@ constexpr double kClockStep = 0.09;
 
 void CombatJourney::SetUp() {
     WorldJourney::SetUp();
-    StartSandbox({"--stepped-clock"});
+    StartSandbox(SandboxOptions());
     AfterEachFrame([this] {
         mWorldBehind += kFrame;
         if (mWorldBehind < kClockStep) return;

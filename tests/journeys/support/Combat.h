@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "journeys/support/World.h"
 
@@ -18,6 +19,8 @@ namespace journey {
 class CombatJourney : public WorldJourney {
 protected:
     void SetUp() override;
+    /// What the sandbox starts with: the stepped clock, and whatever a journey adds.
+    virtual std::vector<std::string> SandboxOptions() const { return {"--stepped-clock"}; }
 
     /// The creature templates of a goblin and of the crypt's warden.
     static constexpr std::int32_t kGoblin = 101;

@@ -184,9 +184,9 @@ void Journey::Signal(std::string_view name) {
     std::ofstream(mFolder / "signals" / std::string(name)) << name;
 }
 
-void Journey::WaitForSignal(std::string_view name) {
+void Journey::WaitForSignal(std::string_view name, Patience patience) {
     const fs::path mark = mFolder / "signals" / std::string(name);
-    WaitUntil([&] { return fs::exists(mark); }, "the other player's \"" + std::string(name) + '"');
+    mPlayer.WaitUntil([&] { return fs::exists(mark); }, "the other player's \"" + std::string(name) + '"', patience);
 }
 
 void Journey::PlayInChild(const std::function<void()>& steps, std::optional<StartSetup> setup,

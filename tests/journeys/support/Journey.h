@@ -71,7 +71,7 @@ protected:
     /// Leaves a mark that the other player's process can wait for.
     void Signal(std::string_view name);
     /// Runs frames until the other player's process has left the mark.
-    void WaitForSignal(std::string_view name);
+    void WaitForSignal(std::string_view name, Patience patience = {});
     /// The player asked to quit, or a dialog's button did.
     bool HasQuit() const;
     const std::filesystem::path& DataFolder() const { return mDataFolder; }

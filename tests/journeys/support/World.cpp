@@ -117,6 +117,18 @@ std::optional<engine::Vec2> WorldJourney::GateTo(std::int32_t mapId) {
     return std::nullopt;
 }
 
+std::optional<engine::Vec2> WorldJourney::PosthouseAt(std::int32_t posthouseId) {
+    game::GameScene* scene = Scene();
+    if (!scene || !scene->sceneTmpl()) return std::nullopt;
+    const MapFile map = MapFile::Load(ContentFolder() / "maps" / (scene->sceneTmpl()->sceneAsset + ".json"));
+    for (const auto* entrance : map.ObjectsOf(MapFile::kEntranceLayer)) {
+        if (entrance->IntProperty("posthouse", 0) != posthouseId) continue;
+        const auto [x, y] = entrance->Centre();
+        return engine::Vec2(x, y) * game::GameTilemap::kUnitsPerPixel;
+    }
+    return std::nullopt;
+}
+
 std::optional<engine::Vec2> WorldJourney::NearestMonsterSpawn() {
     game::GameScene* scene = Scene();
     if (!scene || !scene->sceneTmpl()) return std::nullopt;

@@ -50,6 +50,8 @@ protected:
     static game::CEntity* UnitNamed(std::string_view roleName);
     /// The middle of the gate of the current map that leads to that map, as the map file places it.
     static std::optional<engine::Vec2> GateTo(std::int32_t mapId);
+    /// The place of the current map's posthouse of that id, as the map file places it.
+    static std::optional<engine::Vec2> PosthouseAt(std::int32_t posthouseId);
     /// The spawn point of monsters on the current map that lies nearest to the player, as the map file places it.
     static std::optional<engine::Vec2> NearestMonsterSpawn();
     /// Whether the point shows on the screen, clear of its edges and of the interface's panels.

@@ -1,5 +1,6 @@
 #include "gameCore/actors/logic/AutoFindNpc.h"
 
+#include "gameCore/actors/logic/WalkFlag.h"
 #include "gameCore/world/GameScene.h"
 
 namespace game {
@@ -19,15 +20,8 @@ bool AutoFindNpc::InitFindPath(std::int32_t npcTmplId, std::int32_t posthouseId)
 }
 
 CPlayerEntity::LogicStateUpdateFlag AutoFindNpc::OnUpdate(bool isLockState) {
-    using Flag = CPlayerEntity::LogicStateUpdateFlag;
-    using Result = CPlayerEntity::GoToRangeError;
-    if (isLockState || isPausing) return Flag::none;
-    switch (host.GoToPointRange(destination, areaRange, kCollisionTimeout)) {
-        case Result::successed: return Flag::finished;
-        case Result::collisioningTimeout: return Flag::collisioningTimeout;
-        case Result::targetPathInvalid: return Flag::invalidPath;
-        default: return Flag::none;
-    }
+    if (isLockState || isPausing) return CPlayerEntity::LogicStateUpdateFlag::none;
+    return FlagOfWalk(host.GoToPointRange(destination, areaRange, kCollisionTimeout));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/base/Clock.h"
 #include "gameConfigs/QuestTmpl.h"
+#include "gameCore/actors/logic/WalkFlag.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/StringConfig.h"
@@ -54,13 +55,10 @@ bool AutoMoveToArea::TryStartInAutoQuest(AutoQuest& af, const data::config::Ques
 
 CPlayerEntity::LogicStateUpdateFlag AutoMoveToArea::OnUpdate(bool isLockState) {
     using Flag = CPlayerEntity::LogicStateUpdateFlag;
-    using Result = CPlayerEntity::GoToRangeError;
     if (isLockState) return Flag::none;
-    switch (host.GoToPointRange(mDestination, mAreaRange, kCollisionTimeout)) {
-        case Result::successed: return Flag::finished;
-        case Result::collisioningTimeout: return Flag::collisioningTimeout;
-        case Result::targetPathInvalid: return Flag::invalidPath;
-        default: break;
+    if (const Flag walk = FlagOfWalk(host.GoToPointRange(mDestination, mAreaRange, kCollisionTimeout));
+        walk != Flag::none) {
+        return walk;
     }
     // A walk that keeps stopping short of the point, or a player who may not move, tries another point.
     if (engine::Clock::RealTime() - mStartTime > kGiveUpTime) return Flag::finished;

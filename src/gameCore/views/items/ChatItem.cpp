@@ -36,6 +36,7 @@ namespace {
 
 constexpr std::string_view kJoinTeamQuestion = "你确定要申请加入{0}的队伍吗?";
 constexpr std::int32_t kJoinTeamBoxId = 0;
+constexpr std::string_view kDefaultCancel = "取消";
 constexpr std::uint8_t kBoxOk = 1;
 constexpr std::string_view kOtherMapKey = "E_Client_36";
 
@@ -74,6 +75,13 @@ void SetChatViewTarget(std::int32_t roleId) {
     if (auto* view = root ? root->FindView<ChatView>(ChatView::kName) : nullptr) view->SetChatTarget(roleId);
 }
 
+/// The server keeps the black list; the strip drops the role's lines from now on.
+void BlockSender(std::int32_t roleId) {
+    NetManager::Send(nolt::social::NET_SIC_move_to_black_list{.dwDestRoleID = roleId});
+    GameUI* root = GameUI::Instance();
+    if (root && root->mSimpleChatView) root->mSimpleChatView->blockedPlayers.insert(roleId);
+}
+
 }  // namespace
 
 const std::array<std::string, 9>& ChatItem::ChannelNames() {
@@ -107,8 +115,12 @@ void ChatItem::OnItemSourceChanged() {
     const auto msg = Message();
     if (!msg) return;
     const std::size_t channel = msg->channel;
-    // Lines of other channels never reach a list.
-    if (!ChatMsg::IsKnownChannel(msg->channel)) return;
+    // The strip keeps lines of other channels out of every list; should one come all the same, it shows blank.
+    if (!ChatMsg::IsKnownChannel(msg->channel)) {
+        if (channelName) channelName->SetText("");
+        if (chatContent) chatContent->SetText("");
+        return;
+    }
     if (channelName) {
         channelName->SetText(ChannelNames()[channel]);
         channelName->SetColor(ChannelNameColor()[channel]);
@@ -173,7 +185,7 @@ void ChatItem::OnMenuClicked(std::int32_t menuIndex, std::string_view /*menuName
         case kTeam: NetManager::Send(nolt::team::NET_SIC_invite_join_team{.dwDestRoleID = sender}); break;
         case kFollow: NetManager::Send(nolt::social::NET_SIC_role_make_friend{.dwDestRoleID = sender}); break;
         case kPrivateChat: SetChatViewTarget(sender); break;
-        case kBlock: NetManager::Send(nolt::social::NET_SIC_move_to_black_list{.dwDestRoleID = sender}); break;
+        case kBlock: BlockSender(sender); break;
         default: break;
     }
 }
@@ -203,7 +215,8 @@ void ChatItem::RequestJoinTeam(std::shared_ptr<ChatMsg> msg) {
     if (!msg || msg->sender == DataCache::Instance().playerRoleId()) return;
     const std::string question = sulo::Format(kJoinTeamQuestion, engine::LiteralMarkup(msg->senderName.value_or("")));
     // The box keeps the line itself: by the time of the answer the row may show another one.
-    MessageBox::Show(question, StringConfig::GetValue("OK"), StringConfig::GetValue("Cancel"),
+    MessageBox::Show(question, StringConfig::GetValue("OK").value_or(std::string(MessageBox::kDefaultOk)),
+                     StringConfig::GetValue("Cancel").value_or(std::string(kDefaultCancel)),
                      engine::Unowned(&ChatItem::OnJoinTeamCallback), std::move(msg), kJoinTeamBoxId);
 }
 

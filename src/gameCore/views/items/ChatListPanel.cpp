@@ -1,5 +1,7 @@
 #include "gameCore/views/items/ChatListPanel.h"
 
+#include <algorithm>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
 #include "engine/ui/Label.h"
@@ -22,7 +24,7 @@ float ChatListPanel::GetItemSpace(const gamebase::DataItem& itemSource) {
     }
     // A line that has gone may leave its address to a new one: the weak handle tells them apart.
     if (const auto cached = itemSpaceCache.find(msg.get()); cached != itemSpaceCache.end()) {
-        if (cached->second.msg.lock() == msg) return cached->second.height;
+        if (cached->second.msg.lock() == msg) return Bounded(cached->second.height);
         itemSpaceCache.erase(cached);
         std::erase(mCacheOrder, msg.get());
     }
@@ -32,7 +34,11 @@ float ChatListPanel::GetItemSpace(const gamebase::DataItem& itemSource) {
     itemSpaceCache.emplace(msg.get(), Height{msg, *height});
     mCacheOrder.push_back(msg.get());
     PruneHeights();
-    return *height;
+    return Bounded(*height);
+}
+
+float ChatListPanel::Bounded(float height) const {
+    return maxItemSpace > 0 ? std::min(height, maxItemSpace) : height;
 }
 
 std::optional<float> ChatListPanel::MeasureHeight(const ChatMsg& msg) {

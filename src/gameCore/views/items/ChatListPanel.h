@@ -14,8 +14,8 @@ namespace game {
 class ChatMsg;
 
 /// A list of chat lines whose rows are as tall as their text, measured once per line with the row template's content
-/// label. The heights of lines that have left the list are forgotten once there are more than kMostHeights, and all
-/// of them when the rows change width.
+/// label, and no taller than `maxItemSpace` where a template sets one. The heights of lines that have left the list are
+/// forgotten once there are more than kMostHeights, and all of them when the rows change width.
 class ChatListPanel : public gamebase::CustomListView {
 public:
     static constexpr std::size_t kMostHeights = 512;
@@ -31,6 +31,9 @@ public:
 
     std::size_t CachedHeights() const { return itemSpaceCache.size(); }
 
+    /// 0 for no bound.
+    float maxItemSpace = 0;
+
 private:
     struct Height {
         std::weak_ptr<ChatMsg> msg;
@@ -39,6 +42,7 @@ private:
 
     /// Measured with the row template; nothing without one.
     std::optional<float> MeasureHeight(const ChatMsg& msg);
+    float Bounded(float height) const;
     void PruneHeights();
 
     std::unordered_map<const ChatMsg*, Height> itemSpaceCache;
@@ -46,7 +50,7 @@ private:
     std::deque<const ChatMsg*> mCacheOrder;
     float mMeasuredWidth = -1;
 
-    DAVO_FIELDS(ChatListPanel);
+    DAVO_FIELDS(ChatListPanel, maxItemSpace);
 };
 
 }  // namespace game

@@ -55,7 +55,8 @@ std::size_t OwnLinkAt(std::string_view text) {
     const std::size_t idEnd = text.find('>', kLinkOpen.size());
     if (idEnd == std::string_view::npos) return 0;
     const std::string_view id = text.substr(kLinkOpen.size(), idEnd - kLinkOpen.size());
-    const bool isKnown = IsDigits(id) || id == "team" || (id.starts_with("pos:") && IsPosition(id.substr(4)));
+    const bool isSerial = IsDigits(id.starts_with('-') ? id.substr(1) : id);
+    const bool isKnown = isSerial || id == "team" || (id.starts_with("pos:") && IsPosition(id.substr(4)));
     if (!isKnown || text.substr(idEnd).substr(0, kCaptionOpen.size()) != kCaptionOpen) return 0;
     const std::size_t captionBegin = idEnd + kCaptionOpen.size();
     const std::size_t captionEnd = text.find(kCaptionClose, captionBegin);

@@ -1,6 +1,7 @@
 #include "gameCore/views/items/ChatSimpleView.h"
 
-#include <ranges>
+#include <iterator>
+#include <vector>
 
 #include "engine/platform/Preferences.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -79,6 +80,11 @@ void ChatSimpleView::OnRoleNameUpdated(std::int32_t roleId, const std::string& n
 
 void ChatSimpleView::SetChannelFilterFlag(std::int32_t flag) {
     filterFlag = flag;
+    // The lines of the channels that were switched off go at once.
+    for (int index = chatList ? chatList->ItemCount() - 1 : -1; index >= 0; --index) {
+        const auto* msg = chatList->GetItemSource(index).Get<ChatMsg>();
+        if (msg && (filterFlag & (1 << msg->channel)) == 0) chatList->DeleteItem(index);
+    }
     if (auto* preferences = engine::Preferences::TryInstance()) {
         preferences->SetInteger(FilterFlagSaveKey, flag);
         preferences->Save();

@@ -47,7 +47,7 @@ public:
 
     void OnRoleNameUpdated(std::int32_t roleId, const std::string& nameStr) override;
 
-    /// Bit n admits channel n to the strip; stored on the device at once.
+    /// Bit n admits channel n to the strip; stored on the device at once. The lines of the channels it leaves out go.
     void SetChannelFilterFlag(std::int32_t flag);
     std::int32_t FilterFlag() const { return filterFlag; }
 
@@ -64,7 +64,7 @@ public:
     engine::Ref<ChatListPanel> chatList;
     /// What the strip shows; it hides while the chat view is open, which shows the same lines and more.
     engine::Ref<engine::Node> body;
-    /// Lines from these senders are dropped.
+    /// Lines from these senders are dropped: those the player blocked from the sender menu.
     std::unordered_set<std::int32_t> blockedPlayers;
 
 protected:

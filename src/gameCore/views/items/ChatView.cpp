@@ -47,6 +47,8 @@ constexpr std::uint8_t kPrivateChannel = 1;
 constexpr std::uint8_t kGuildChannel = 3;
 constexpr std::uint8_t kWorldChannel = 5;
 constexpr std::string_view kTargetFormat = " 对{0}说:";
+/// Between the target's label and the line.
+constexpr float kTargetGap = 6;
 
 constexpr std::string_view kSpriteOpen = "<sprite=";
 constexpr std::string_view kLinkOpen = "<link=";
@@ -136,10 +138,6 @@ std::vector<std::string_view> LinkIds(std::string_view text) {
 std::string TextOf(std::string_view key) {
     return StringConfig::GetValue(key).value_or(std::string(key));
 }
-
-}  // namespace
-
-namespace {
 
 /// The tabs' lines, for the life of the process.
 std::array<std::deque<std::shared_ptr<ChatMsg>>, ChatView::kPageCount>& Pages() {
@@ -261,7 +259,7 @@ void ChatView::SetInputLeft(float left) {
 void ChatView::RefreshChatTargetShow() {
     const bool shows = SelectedChannel() == kPrivateChannel && currentChatTargetRole != 0;
     if (chatTarget) chatTarget->GetNode().SetShown(shows);
-    SetInputLeft(shows && chatTarget ? chatTarget->GetRectNode().GetRect().width : 0);
+    SetInputLeft(shows && chatTarget ? chatTarget->GetRectNode().GetRect().width + kTargetGap : 0);
 }
 
 void ChatView::OnChannelSelectChanged() {
@@ -376,6 +374,8 @@ void ChatView::InsertText(std::string_view insertText) {
         newText.append(text, 0, p).append(insertText).append(text, p);
     }
     mContentInput->SetText(newText);
+    // Back to the line, which shows its end, so that the player can write on after what was put in.
+    mContentInput->BeginEditing();
     mContentInput->SetStringPosition(newText.size());
 }
 

@@ -12,8 +12,10 @@
 #include "gameCore/app/NetManager.h"
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/Tip.h"
 #include "gameCore/views/items/ItemTmplImage.h"
+#include "gameCore/views/items/NpcDialogView.h"
 #include "gameProtocal/quest/Quests.h"
 
 namespace game {
@@ -47,6 +49,23 @@ void NpcQuestDetailView::Init(std::int16_t quest_id) {
     if (awardDesc) awardDesc->SetText(questTmpl ? questTmpl->reward : std::string());
     RefreshItemAwards();
     RefreshByQuestState();
+    KeepDialogWithQuestNpc();
+}
+
+void NpcQuestDetailView::KeepDialogWithQuestNpc() const {
+    GameUI* root = GameUI::Instance();
+    auto* dialog = root ? root->FindView<NpcDialogView>(NpcDialogView::kViewName) : nullptr;
+    if (!questTmpl || !dialog || !dialog->IsOpened()) return;
+    // The automatic quest opens the detail wherever the role has walked to: a dialog left open with another NPC
+    // would come back under it with that NPC's page.
+    const std::int32_t npc =
+        questState == Constants::kQuestState_canAccept ? questTmpl->receiveNpcId : questTmpl->CompleteNpcId;
+    if (dialog->NpcId() == npc) return;
+    if (npc == 0) {
+        dialog->Close();
+    } else {
+        dialog->ResetData(npc);
+    }
 }
 
 bool NpcQuestDetailView::TryAddShowItemAward(std::int32_t curItemRewardNum, std::int32_t prof, std::int32_t sex,

@@ -54,6 +54,9 @@ public:
     engine::Ref<engine::Node> completeButton;
 
 private:
+    /// Turns an open NPC dialog to the NPC that this quest is given or handed in at.
+    void KeepDialogWithQuestNpc() const;
+
     const data::config::QuestTmpl* questTmpl = nullptr;
     std::int16_t questId = 0;
     std::uint8_t questState = 0;

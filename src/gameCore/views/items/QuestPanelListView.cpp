@@ -20,14 +20,15 @@ float QuestPanelListView::GetItemSpace(const gamebase::DataItem& itemSource) {
     if (!quest || !*quest || !row || !row->questDesc) return CustomListView::GetItemSpace(itemSource);
     const std::string text = DataCache::Instance().GetQuestSummary(**quest).value_or(std::string());
     if (const auto cached = itemSpaceCache.find(text); cached != itemSpaceCache.end()) return cached->second;
-    // Measured in the template, made as wide as the rows: the row grows by what the text needs beyond the label's
-    // height, and never shrinks below the template's.
-    prefab->SetWidth(FitWidth());
+    // Measured with the template's label at the width it has in a row, which spans the list; the row grows by what
+    // the text needs beyond the label's height, and never shrinks below the template's. The template itself is not
+    // resized: this runs in the middle of the list's layout.
     engine::Label& label = *row->questDesc;
-    const float rowHeight = prefab->Size().y;
-    const float margins = rowHeight - label.GetRect().height;
+    const engine::Vec2 rowSize = prefab->Size();
+    const float labelWidth = FitWidth() - (rowSize.x - label.GetRect().width);
+    const float margins = rowSize.y - label.GetRect().height;
     label.SetText(text);
-    const float height = std::max(rowHeight, label.PreferredHeight() + margins);
+    const float height = std::max(rowSize.y, label.MeasureHeight(labelWidth) + margins);
     itemSpaceCache.emplace(text, height);
     return height;
 }

@@ -272,6 +272,14 @@ TEST_F(ChatTest, TheStripShowsWhatItsFilterAdmitsAndDropsBlockedSendersAndUnknow
     Strip().AddChatItem("odd", 9);
     Strip().AddChatItem(Line(0, 12, u"odd"));
     EXPECT_THAT(StripLines(), testing::ElementsAre("<color=#699eff>Ayla</color>:team"));
+    // The chat window keeps the world line that the strip leaves out.
+    std::vector<std::string> kept;
+    for (const auto& msg : ChatView::PageItems(0)) kept.push_back(msg->content);
+    EXPECT_THAT(kept, testing::ElementsAre("world", "team"));
+
+    Strip().AddChatItem("notice", 7);
+    Strip().SetChannelFilterFlag(1 << 7);
+    EXPECT_THAT(StripLines(), testing::ElementsAre("notice"));
 }
 
 TEST_F(ChatTest, ATapOnTheStripOpensTheChatWindowWhichHidesTheStripWhileItIsOpen) {
@@ -369,12 +377,15 @@ TEST_F(ChatTest, AViewLinkWorksOnlyOnLinesThatNoPlayerWroteAndOnlyWithTheColon) 
     EXPECT_TRUE(root->IsViewOpened("SecretView"));
 }
 
-TEST_F(ChatTest, TheSenderMenuActsOnTheLinesSenderAndAPositionOffTheMapDoesNothingWithoutAScene) {
+TEST_F(ChatTest, BlockingTheSenderFromTheMenuTellsTheServerAndHidesTheirLinesAndAPlaceWithoutAMapDoesNothing) {
     auto fromAyla = std::make_shared<ChatMsg>(Line(kAyla, kWorld, u"hi"));
     ChatItem::OnMenuClicked(4, "拉黑", fromAyla);
     const auto blocked = Read<nolt::social::NET_SIC_move_to_black_list>();
     ASSERT_TRUE(blocked);
     EXPECT_EQ(blocked->dwDestRoleID, kAyla);
+    DataPool::Instance().SetRoleName(kAyla, "Ayla");
+    Strip().AddChatItem(Line(kAyla, kWorld, u"still here?"));
+    EXPECT_TRUE(StripLines().empty());
     ChatItem::OnMenuClicked(1, "组队", std::any(42));
 
     ChatItem::RequestGoToPositon("3-30,45");
@@ -406,6 +417,10 @@ TEST_F(ChatTest, RowsAreAsTallAsTheirTextAndTheHeightsOfGoneLinesAreForgotten) {
         List().GetItemSpace(gamebase::DataItem(std::make_shared<ChatMsg>(std::to_string(i), kSystem)));
     }
     EXPECT_LE(List().CachedHeights(), ChatListPanel::kMostHeights);
+    EXPECT_EQ(List().GetItemSpace(gamebase::DataItem(shortLine)), shortHeight);
+
+    List().maxItemSpace = shortHeight * 2;
+    EXPECT_EQ(List().GetItemSpace(gamebase::DataItem(longLine)), shortHeight * 2);
     EXPECT_EQ(List().GetItemSpace(gamebase::DataItem(shortLine)), shortHeight);
 }
 

@@ -18,7 +18,10 @@
 #include "gameCore/ui/GameUIFixture.h"
 #include "gameCore/views/items/ChatListPanel.h"
 #include "gameCore/views/items/ChatMsg.h"
+#include "gameCore/views/items/ChatPopupMenuView.h"
 #include "gameCore/views/items/ChatView.h"
+#include "gameCore/views/items/EmojiItem.h"
+#include "gameCore/views/items/EmojiSelectView.h"
 #include "gameProtocal/chat/Chat.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/role/Money.h"
@@ -61,6 +64,11 @@ constexpr std::string_view kRoot = R"({
             { "id": "channel", "rect": { "sizeDelta": [100, 44] }, "components": [{ "component": "Image" },
               { "component": "Dropdown", "fields": {
                 "options": ["Horn", "World", "Guild", "Team", "Private", "Nearby"], "onValueChanged": "OnChannelSelectChanged" } }] },
+            { "name": "faces", "shown": false, "rect": {}, "components": [{ "component": "EmojiSelectView" }],
+              "children": [{ "name": "face", "rect": { "sizeDelta": [52, 52] }, "components": [{ "component": "Image" }, { "component": "EmojiItem" }],
+                             "children": [{ "rect": {}, "components": [{ "component": "Label", "fields": { "text": "<sprite=3>" } }] }] }] },
+            { "name": "menu", "shown": false, "rect": {}, "components": [{ "component": "ChatPopupMenuView", "fields": { "popupPanel": "$menuPanel" } }],
+              "children": [{ "id": "menuPanel", "rect": { "sizeDelta": [188, 64] }, "components": [{ "component": "Image" }] }] },
             { "id": "target", "shown": false, "rect": { "sizeDelta": [80, 44] }, "components": [{ "component": "Label" }] },
             { "id": "input", "rect": { "sizeDelta": [400, 44] }, "components": [{ "component": "Image" }, { "component": "InputField" }],
               "children": [{ "rect": {}, "components": [{ "component": "FieldLabel" }] }] }
@@ -366,6 +374,30 @@ TEST_F(ChatViewTest, TheHistoryKeepsEachLineOnceAndShrinksToTheNewestTenPastFort
     EXPECT_EQ(Input().Text(), "one more");
     view->OnSendedPrevClicked();
     EXPECT_EQ(Input().Text(), "line 37");
+}
+
+TEST_F(ChatViewTest, AFaceWritesItsTagIntoTheLineAndTheSenderMenuMakesTheSenderTheTarget) {
+    engine::Node& faces = *view->GetNode().Find("faces");
+    auto& panel = *faces.GetComponent<EmojiSelectView>();
+    panel.ShowOrHide();
+    EXPECT_TRUE(faces.IsShown());
+    faces.Find("face")->GetComponent<EmojiItem>()->OnClick(engine::PointerEvent{});
+    faces.Find("face")->GetComponent<EmojiItem>()->OnClick(engine::PointerEvent{});
+    EXPECT_EQ(Input().Text(), "<sprite=3><sprite=3>");
+    // A press beside the faces closes the panel.
+    panel.OnPointerDown(engine::PointerEvent{});
+    EXPECT_FALSE(faces.IsShown());
+
+    auto& menu = *view->GetNode().Find("menu")->GetComponent<ChatPopupMenuView>();
+    nolt::NET_SIS_role_char line;
+    line.dwSrcRoleID = 42;
+    line.byChannel = Constants::ESCC_World;
+    menu.Show(ChatMsg(line), {300, 300});
+    EXPECT_TRUE(menu.GetNode().IsShown());
+    menu.OnSendChatClicked();
+    EXPECT_FALSE(menu.GetNode().IsShown());
+    EXPECT_EQ(view->ChatTarget(), 42);
+    EXPECT_EQ(view->SelectedChannel(), Constants::ESCC_Secret);
 }
 
 }  // namespace

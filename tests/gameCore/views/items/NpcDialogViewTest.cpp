@@ -116,6 +116,23 @@ TEST_F(NpcDialogViewTest, QuestEventsOfThisNpcRebuildTheFirstPage) {
     EXPECT_EQ(Dialog().dialogText->Text(), "Elsewhere");
 }
 
+TEST_F(NpcDialogViewTest, ADetailOpenedElsewhereTurnsTheDialogUnderItToTheQuestsNpc) {
+    // The automatic quest hands the wolves in at the guard while the elder's dialog was left open.
+    SetQuests({}, {{.u16QuestID = kWolves, .n16CreatureNum = {5}}});
+    Open(kElder);
+    root->OpenView("NpcQuestDetailView:" + std::to_string(kWolves));
+    RunFrames();
+    EXPECT_EQ(Dialog().title->Text(), "Guard Tor");
+    Detail().OnCompleteClicked();
+    EXPECT_TRUE(Dialog().IsOpened());
+
+    // The elder's own quest keeps the elder's page.
+    Open(kElder);
+    root->OpenView("NpcQuestDetailView:" + std::to_string(kLetter));
+    RunFrames();
+    EXPECT_EQ(Dialog().title->Text(), "Elder Maren");
+}
+
 TEST_F(NpcDialogViewTest, AQuestButtonWithoutAQuestShowsBlank) {
     Open(kElder);
     NpcFunctionItem& button = Button(0);
