@@ -14,12 +14,17 @@ using game::Constants;
 struct Quest {
     std::int32_t id = 0;
     std::string_view title;
+    /// A reward that only the hand-in gives, or 0.
+    std::int32_t reward = 0;
 };
+
+constexpr std::int32_t kGoldRing = 9'400'002;
+constexpr std::int32_t kJadeAmulet = 9'400'101;
 
 /// The chain from the town through the woods into the crypt and back to the elder, and the herbalist's errand.
 constexpr std::array kChain{
-    Quest{1, "Welcome to Ashford"},  Quest{2, "Goblins at the Gate"},      Quest{3, "The Goblin Chief"},
-    Quest{4, "Word from the Woods"}, Quest{5, "Bones Beneath the Chapel"}, Quest{6, "The Bone Priest"},
+    Quest{1, "Welcome to Ashford"},  Quest{2, "Goblins at the Gate"},      Quest{3, "The Goblin Chief", kGoldRing},
+    Quest{4, "Word from the Woods"}, Quest{5, "Bones Beneath the Chapel"}, Quest{6, "The Bone Priest", kJadeAmulet},
     Quest{7, "Herbs for Wenna"},
 };
 
@@ -28,6 +33,7 @@ constexpr std::array kChain{
 constexpr double kReading = 1;
 /// How long after a tap the answer's tip shows.
 constexpr int kTipFrames = 30;
+constexpr std::string_view kWord = "Five goblins, coming up!";
 /// The first quest that fights in the crypt, and the level that its dead ask for.
 constexpr std::int32_t kFirstInTheCrypt = 5;
 constexpr int kCryptLevel = 8;
@@ -53,8 +59,15 @@ protected:
         WaitUntil([&] { return QuestState(quest.id) != Constants::kQuestState_canAccept; },
                   "the quest " + std::string(quest.title) + " accepted");
         // From here the role goes about the quest by itself, and to the NPC that takes it back.
+        // The player has a word for those nearby on arriving in the woods, which leaves the quest going on.
         if (quest.id == kChain[1].id) {
-            WaitUntil([&] { return Kills(quest.id) >= 2 && !IsViewShown("NpcQuestDetailView"); },
+            WaitForMap(kField);
+            OpenChat();
+            ChooseChannel("Nearby");
+            WriteLine(kWord);
+            SendLine();
+            CloseWindowOf("ChatView");
+            WaitUntil([&] { return Kills(quest.id) >= 2 && !IsViewShown("NpcQuestDetailView") && StripSees(kWord); },
                       "the first goblins slain", kQuestPatience);
             Screenshot("hud");
         }
@@ -69,6 +82,7 @@ protected:
         // A refusal says why in a tip, which is gone by the time the wait gives up, so the failure quotes the screen
         // of a moment after the tap, and tells where each side holds the role to be.
         const engine::Vec2 at = MyPosition();
+        const std::int32_t rewardsBefore = quest.reward != 0 ? CountInBag(quest.reward) : 0;
         const std::string where = Command("where");
         RunFrames(kTipFrames);
         const std::string whereLater = Command("where");
@@ -80,6 +94,10 @@ protected:
                          "showed{4}",
                          quest.title, at.x, at.y, where, shown, whereLater));
         WaitUntil([] { return !IsViewShown("NpcQuestDetailView"); }, "the quest's page to close");
+        if (quest.reward != 0) {
+            WaitUntil([&] { return CountInBag(quest.reward) == rewardsBefore + 1; },
+                      "the reward of " + std::string(quest.title));
+        }
     }
 
     static int Kills(std::int32_t questId) {

@@ -143,7 +143,7 @@ std::int32_t CombatJourney::CountInBag(std::int32_t tmpl) {
     std::int32_t count = 0;
     if (!bag) return 0;
     for (const auto& slot : *bag) {
-        if (slot && slot->TmplId() == tmpl) count += slot->item()->n16Num;
+        if (slot && slot->item() && slot->TmplId() == tmpl) count += slot->item()->n16Num;
     }
     return count;
 }

@@ -30,8 +30,7 @@ bool AutoQuestNpcWork::TryStartInAutoQuest(AutoQuest& af, const data::config::Qu
     if (npcTmplId != 0 && !npc) {
         mDestination = host.Position();
         if (const std::int32_t posthouse = PosthouseOf(questTmpl); posthouse != 0) {
-            host.TryRequestPosthouseTeleport(0, posthouse);
-            af.AwaitJourney();
+            af.TravelBy(posthouse);
             return true;
         }
         // Nothing to do here until the player starts the quest again; without the pause the tip would come back
