@@ -286,6 +286,8 @@ public:
     bool TryStartMove();
     /// Asks to travel to a posthouse, at most once in two seconds; the NPC is not sent.
     void TryRequestPosthouseTeleport(std::int32_t npcId, std::int32_t posthouseId);
+    /// Seconds until a posthouse request may go out again; 0 when it may now.
+    double PosthouseRequestWaitTime() const;
     /// Walks into a circle around a point, for the logic states; forced, unlike the requests above.
     GoToRangeError GoToPointRange(engine::Vec2 point, float ar, float collisionTimeout);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/base/Clock.h"
 #include "engine/platform/Device.h"
 #include "gameCore/actors/CPlayerEntity.h"
@@ -133,6 +135,10 @@ CPlayerEntity::GoToRangeError CPlayerEntity::WalkIntoRange(engine::Vec2 point, f
     if (moveTo->collisioningLastTime > collisionTimeout) return GoToRangeError::collisioningTimeout;
     if (moveTo->navMeshBlockLastTime > collisionTimeout) return GoToRangeError::targetPathInvalid;
     return GoToRangeError::moving;
+}
+
+double CPlayerEntity::PosthouseRequestWaitTime() const {
+    return std::max(prePosthouseTeleportTime + kPosthouseRequestGap - engine::Clock::RealTime(), 0.0);
 }
 
 void CPlayerEntity::TryRequestPosthouseTeleport(std::int32_t /*npcId*/, std::int32_t posthouseId) {

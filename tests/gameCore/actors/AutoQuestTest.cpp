@@ -164,6 +164,33 @@ TEST_F(AutoQuestTest, AGiverOnAnotherMapIsTravelledToByItsPosthouseOrElseTheQues
     EXPECT_EQ(AutoQuest::TakeJourneyQuest(), nullptr);
 }
 
+TEST_F(AutoQuestTest, AGiverNotYetInViewAfterTheJourneyIsLookedForAgainOnceThePlayerMayTravelAgain) {
+    auto& p = Enter(CenterOf(10, 20));
+    ConnectChannel();
+    Start(kFarGreet);
+    Step();
+    ASSERT_TRUE(Journey());
+    const double asked = p.prePosthouseTeleportTime;
+    // The journey ends before the units of the place are known: the quest may not ask again so soon, and must not
+    // wait for a journey that it could not ask for.
+    p.InitPositionRotation(MapAt(CenterOf(20, 20)));
+    Run(AutoQuest::kJourneyViewDelay + 0.1F);
+    EXPECT_FALSE(Quest().IsPausing());
+    EXPECT_EQ(p.prePosthouseTeleportTime, asked);
+    EXPECT_THAT(TakeTips(), IsEmpty());
+    // Once it may, it looks again; the hermit is still nowhere, so it travels again.
+    Run(1);
+    const auto again = Journey();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->dwPosID, 9001);
+    EXPECT_TRUE(Quest().IsPausing());
+
+    AddCreature(30, kHermit, CenterOf(20, 20) + Vec2(0.5F, 0));
+    p.InitPositionRotation(MapAt(CenterOf(20, 20)));
+    ASSERT_TRUE(RunUntil([&] { return !ui.openedViews.empty(); }, AutoQuest::kJourneyViewDelay + 0.5F));
+    EXPECT_THAT(ui.openedViews, ElementsAre("NpcQuestDetailView:103"));
+}
+
 TEST_F(AutoQuestTest, LootComesFirstThenTheQuestsMonstersOverNearerOnesThenTheirGroundsThenTheTaker) {
     auto& p = Enter(CenterOf(10, 20));
     const CEntity& guard = AddCreature(40, kGuard, CenterOf(3, 20));

@@ -21,8 +21,6 @@ using engine::Node;
 
 /// How near the player walks to an NPC before tapping it: near enough for the NPC's quests and services.
 constexpr float kNearTheNpc = 2;
-/// Across the strip, a share of its width past the end of most lines.
-constexpr float kBesideTheLines = 0.95F;
 /// How finely a label is searched for a link, in screen pixels.
 constexpr float kLinkSearchStep = 3;
 
@@ -90,9 +88,7 @@ engine::Rect TalkJourney::AreaOnScreen(Node& node) {
 void TalkJourney::OpenChat() {
     if (IsViewShown("ChatView")) return;
     WaitUntil([] { return Strip() != nullptr; }, "the chat strip");
-    // Beside the words of its lines, where no link takes the tap.
-    const engine::Rect strip = AreaOnScreen(*Strip());
-    GetPlayer().TapAt({strip.x + strip.width * kBesideTheLines, strip.y + strip.height / 2});
+    GetPlayer().Tap("Chat");
     WaitUntil([] { return IsViewShown("ChatView"); }, "the chat window");
 }
 

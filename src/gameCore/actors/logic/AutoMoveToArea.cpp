@@ -49,8 +49,7 @@ bool AutoMoveToArea::TryStartInAutoQuest(AutoQuest& af, const data::config::Ques
         return true;
     }
     Aim(host.Position());
-    host.TryRequestPosthouseTeleport(0, posthouse);
-    af.AwaitJourney();
+    af.TravelBy(posthouse);
     return true;
 }
 

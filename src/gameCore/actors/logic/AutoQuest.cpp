@@ -39,6 +39,15 @@ void AutoQuest::AwaitJourney() {
     sJourneyTime = engine::Clock::RealTime();
 }
 
+void AutoQuest::TravelBy(std::int32_t posthouse) {
+    if (const double wait = host.PosthouseRequestWaitTime(); wait > 0) {
+        WaitFor(static_cast<float>(wait));
+        return;
+    }
+    host.TryRequestPosthouseTeleport(0, posthouse);
+    AwaitJourney();
+}
+
 void AutoQuest::OnJourneyEnded() {
     if (!mIsAwaitingJourney) return;
     mIsAwaitingJourney = false;

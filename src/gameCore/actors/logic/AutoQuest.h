@@ -68,6 +68,10 @@ public:
     static constexpr float kJourneyHandOverTime = 30;
     /// A work asked to travel: the quest pauses until the journey ends.
     void AwaitJourney();
+    /// Asks to travel by the posthouse and awaits the journey. Right after another journey the player may not ask
+    /// yet: then the quest looks around again once it may, for what it looked for may have come into view meanwhile,
+    /// rather than wait for a journey that nobody asked for.
+    void TravelBy(std::int32_t posthouse);
     /// The player arrived somewhere on this map: a quest that waited for the journey goes on after a moment.
     void OnJourneyEnded();
     /// Waits that long before the next look around.

@@ -1,6 +1,7 @@
 #include "gameCore/actors/logic/AutoQuestNpcWork.h"
 
 #include "gameConfigs/QuestTmpl.h"
+#include "gameCore/actors/logic/WalkFlag.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/StringConfig.h"
@@ -30,8 +31,7 @@ bool AutoQuestNpcWork::TryStartInAutoQuest(AutoQuest& af, const data::config::Qu
     if (npcTmplId != 0 && !npc) {
         mDestination = host.Position();
         if (const std::int32_t posthouse = PosthouseOf(questTmpl); posthouse != 0) {
-            host.TryRequestPosthouseTeleport(0, posthouse);
-            af.AwaitJourney();
+            af.TravelBy(posthouse);
             return true;
         }
         // Nothing to do here until the player starts the quest again; without the pause the tip would come back
@@ -51,15 +51,8 @@ bool AutoQuestNpcWork::TryStartInAutoQuest(AutoQuest& af, const data::config::Qu
 }
 
 CPlayerEntity::LogicStateUpdateFlag AutoQuestNpcWork::OnUpdate(bool isLockState) {
-    using Flag = CPlayerEntity::LogicStateUpdateFlag;
-    using Result = CPlayerEntity::GoToRangeError;
-    if (isLockState) return Flag::none;
-    switch (host.GoToPointRange(mDestination, mAreaRange, kCollisionTimeout)) {
-        case Result::successed: return Flag::finished;
-        case Result::collisioningTimeout: return Flag::collisioningTimeout;
-        case Result::targetPathInvalid: return Flag::invalidPath;
-        default: return Flag::none;
-    }
+    if (isLockState) return CPlayerEntity::LogicStateUpdateFlag::none;
+    return FlagOfWalk(host.GoToPointRange(mDestination, mAreaRange, kCollisionTimeout));
 }
 
 AutoQuestAccept::AutoQuestAccept(CPlayerEntity& host) : AutoQuestNpcWork(host, Constants::kQuestState_canAccept) {}

@@ -162,22 +162,20 @@ std::string ChatMsg::ShownContent() const {
 std::string ChatMsg::PlayerMarkup(std::string_view text) {
     std::string markup;
     markup.reserve(text.size());
+    std::size_t plain = 0;
     for (std::size_t position = 0; position < text.size();) {
         const std::string_view rest = text.substr(position);
-        if (const std::size_t kept = std::max(OwnLinkAt(rest), SpriteAt(rest)); kept > 0) {
-            markup += rest.substr(0, kept);
-            position += kept;
+        const std::size_t kept = std::max(OwnLinkAt(rest), SpriteAt(rest));
+        if (kept == 0) {
+            ++position;
             continue;
         }
-        const char unit = text[position++];
-        if (unit == '<') {
-            markup += "<lt>";
-        } else if (unit == '>') {
-            markup += "<gt>";
-        } else {
-            markup += unit;
-        }
+        markup += engine::LiteralMarkup(text.substr(plain, position - plain));
+        markup += rest.substr(0, kept);
+        position += kept;
+        plain = position;
     }
+    markup += engine::LiteralMarkup(text.substr(plain));
     return markup;
 }
 

@@ -1,5 +1,6 @@
 #include "gameCore/views/items/ChatSimpleView.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -32,6 +33,22 @@ void ChatSimpleView::OnUpdate() {
     const ChatView* view = ChatDetailView();
     const bool isShown = !view || !view->IsOpened();
     if (body->IsShown() != isShown) body->SetShown(isShown);
+    if (isShown) FitShade();
+}
+
+void ChatSimpleView::FitShade() {
+    if (!shade) return;
+    float linesHeight = 0;
+    for (int index = 0; chatList && index < chatList->ItemCount(); ++index) {
+        linesHeight += chatList->GetItemSpace(chatList->GetItemSource(index)) + (index > 0 ? chatList->Spacing() : 0);
+    }
+    const bool isShown = linesHeight > 0;
+    if (shade->IsShown() != isShown) shade->SetShown(isShown);
+    if (!isShown) return;
+    const auto* parent = dynamic_cast<const engine::RectNode*>(shade->Parent());
+    const float room = parent ? parent->Size().y : linesHeight + shadeMargin;
+    const float height = std::min(linesHeight + shadeMargin, room);
+    if (shade->Size().y != height) shade->SetHeight(height);
 }
 
 void ChatSimpleView::OnDestroyed() {
@@ -103,6 +120,10 @@ void ChatSimpleView::PassToChatView(const std::shared_ptr<ChatMsg>& chatMsg) {
 }
 
 void ChatSimpleView::OnClick(const engine::PointerEvent& /*event*/) {
+    OpenChatView();
+}
+
+void ChatSimpleView::OpenChatView() {
     if (ChatView* view = ChatDetailView()) view->Open(std::nullopt);
 }
 

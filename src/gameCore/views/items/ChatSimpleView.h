@@ -10,6 +10,7 @@
 #include "engine/input/Handlers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/RectNode.h"
 #include "gameCore/state/DataPool.h"
 
 namespace nolt {
@@ -54,8 +55,9 @@ public:
     /// Found by name on first use; null while there is none.
     ChatView* ChatDetailView();
 
-    /// Opens the chat view.
+    /// Opens the chat view, as the strip's chat button does.
     void OnClick(const engine::PointerEvent& event) override;
+    void OpenChatView();
     /// Opens the box of channel switches, when it is there.
     void OnSettingClicked();
 
@@ -64,6 +66,11 @@ public:
     engine::Ref<ChatListPanel> chatList;
     /// What the strip shows; it hides while the chat view is open, which shows the same lines and more.
     engine::Ref<engine::Node> body;
+    /// The dark band behind the lines, from the strip's foot up: only as tall as the lines it holds, so that the world
+    /// above them stays in sight and in reach, and gone while there are none.
+    engine::Ref<engine::RectNode> shade;
+    /// The shade's room around the lines, above and below together.
+    float shadeMargin = 8;
     /// Lines from these senders are dropped: those the player blocked from the sender menu.
     std::unordered_set<std::int32_t> blockedPlayers;
 
@@ -74,6 +81,7 @@ protected:
 
 private:
     void OnUpdate() override;
+    void FitShade();
 
     /// Into the chat view's tabs.
     void PassToChatView(const std::shared_ptr<ChatMsg>& chatMsg);
@@ -83,7 +91,7 @@ private:
     std::deque<std::shared_ptr<ChatMsg>> preparingMsgs;
     engine::Ref<ChatView> _chatDetailView;
 
-    DAVO_FIELDS(ChatSimpleView, chatList, body, OnSettingClicked);
+    DAVO_FIELDS(ChatSimpleView, chatList, body, shade, shadeMargin, OpenChatView, OnSettingClicked);
 };
 
 }  // namespace game

@@ -196,8 +196,10 @@ protected:
         "simpleChatView": "$chat", "confirmBoxManager": "$boxes", "menuPopup": "$menu", "viewManager": "$views" } }],
       "children": [
         { "id": "chat", "name": "chat", "rect": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [400, 200] },
-          "components": [{ "component": "ChatSimpleView", "fields": { "chatList": "$lines", "body": "$viewport" } }],
+          "components": [{ "component": "ChatSimpleView", "fields": { "chatList": "$lines", "body": "$viewport", "shade": "$shade" } }],
           "children": [
+            { "id": "shade", "name": "shade", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 0] },
+              "components": [{ "component": "Image" }] },
             { "id": "viewport", "name": "viewport", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] }, "components": [{ "component": "Mask" }],
               "children": [
                 { "id": "lines", "name": "lines", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 0] },
@@ -311,6 +313,27 @@ TEST_F(ChatTest, TheStripKeepsTheNewestLinesThatFitWholeAndTheNewestWaitingLines
         Strip().AddChatItem(Line(1000 + static_cast<std::int32_t>(i), kWorld, u"who?"));
     }
     EXPECT_EQ(Strip().WaitingCount(), ChatSimpleView::kMostWaitingLines);
+}
+
+TEST_F(ChatTest, TheStripsShadeIsOnlyAsTallAsItsLinesAndGoneWithoutThem) {
+    auto& shade = static_cast<engine::RectNode&>(Find("chat/shade"));
+    RunFrames();
+    EXPECT_FALSE(shade.IsShown());
+
+    Strip().AddChatItem("one", kSystem);
+    RunFrames();
+    const float oneLine = shade.Size().y;
+    EXPECT_TRUE(shade.IsShown());
+    EXPECT_FLOAT_EQ(oneLine, List().GetItemSpace(List().GetItemSource(0)) + Strip().shadeMargin);
+
+    for (int i = 0; i < 30; ++i) Strip().AddChatItem(std::string(200, 'w'), kSystem);
+    RunFrames();
+    EXPECT_GT(shade.Size().y, oneLine);
+    EXPECT_LE(shade.Size().y, 200);
+
+    Strip().SetChannelFilterFlag(0);
+    RunFrames();
+    EXPECT_FALSE(shade.IsShown());
 }
 
 TEST_F(ChatTest, TheChannelBoxShowsTheFilterAndStoresWhatIsSwitchedOn) {
