@@ -34,14 +34,17 @@ constexpr double kReading = 1;
 /// How long after a tap the answer's tip shows.
 constexpr int kTipFrames = 30;
 constexpr std::string_view kWord = "Five goblins, coming up!";
-/// The first quest that fights in the crypt, and the level that its dead ask for.
-constexpr std::int32_t kFirstInTheCrypt = 5;
-constexpr int kCryptLevel = 8;
 /// A quest's whole road, with its fights and journeys between maps, in minutes of the stepped clock; the servers'
 /// answers along it take real time on a busy machine.
 constexpr Patience kQuestPatience{.frames = 64 * 60 * 5, .realTime = std::chrono::seconds(100)};
 
-class QuestChain : public TalkJourney {
+/// A new role of a class, which the chain takes from level 1 to its end on what the quests give and the fights bring.
+struct Hero {
+    std::string_view role;
+    std::string_view profession;
+};
+
+class QuestChain : public TalkJourney, public testing::WithParamInterface<Hero> {
 protected:
     /// Taps the quest in the panel, accepts it where the role has walked to, and hands it in where the role has
     /// gone by itself to do it.
@@ -110,20 +113,16 @@ protected:
     }
 };
 
-TEST_F(QuestChain, EachQuestIsTappedInThePanelAndTheRoleDoesItByItselfFromTheTownToTheCrypt) {
-    EnterTownAs("Brann");
-    for (const Quest& quest : kChain) {
-        // The crypt's dead are stronger than what the woods' kills make of a role, and they come in packs: a player
-        // hunts a while before going down and draws them one at a time, which the journey leaves to the game
-        // master.
-        if (quest.id == kFirstInTheCrypt) {
-            Command("level " + std::to_string(kCryptLevel));
-            Command("unnoticed on");
-        }
-        PlayQuest(quest);
-    }
+TEST_P(QuestChain, EachQuestIsTappedInThePanelAndTheRoleDoesItByItselfFromTheTownToTheCrypt) {
+    EnterTownAs(GetParam().role, GetParam().profession);
+    for (const Quest& quest : kChain) PlayQuest(quest);
     EXPECT_EQ(Scene()->sceneMapId(), kTown) << "the herbalist stands in the town";
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, QuestChain,
+                         testing::Values(Hero{"Brann", "Warrior"}, Hero{"Isolde", "Mage"}, Hero{"Oswin", "Taoist"},
+                                         Hero{"Kestrel", "Assassin"}),
+                         [](const auto& hero) { return std::string(hero.param.profession); });
 
 }  // namespace
 }  // namespace journey

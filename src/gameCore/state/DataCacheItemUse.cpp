@@ -123,12 +123,14 @@ bool DataCache::TryAutoUseItem(std::int32_t cfgId, float curTime) {
         if (cfg->buffGroupId != 0 && GetRoleBuffByGroupId(cfg->buffGroupId)) return false;
     }
     std::shared_ptr<GameItemGrid> found;
-    cfg->Pick([this, &found](std::int32_t itemId) {
-        found = FindItemByTmplId(Constants::EICT_Bag, itemId);
-        // An item without its row could not be used.
-        return found && found->tmpl();
-    });
-    if (!found || !found->tmpl()) return false;
+    const bool picked = cfg->Pick([this, &found](std::int32_t itemId) {
+                               found = FindItemByTmplId(Constants::EICT_Bag, itemId);
+                               // An item without its row could not be used, nor one above the role's level: the next in
+                               // line serves.
+                               return found && found->tmpl() && playerRoleLevel() >= found->tmpl()->level;
+                           })
+                            .has_value();
+    if (!picked || !found) return false;
     found->RequestUse();
     if (isAutomatic) autoUseItemPreUsedTime[static_cast<std::size_t>(cfgId)] = curTime;
     return true;

@@ -447,6 +447,20 @@ TEST_F(ItemActionsTest, PotionsGoByTheLowerThresholdFirstAndRestForTheirRowsCool
     EXPECT_EQ(UsedSerial(), 2);
 }
 
+TEST_F(ItemActionsTest, APotionAboveTheRolesLevelLeavesItsTurnToTheNextOneInTheRow) {
+    constexpr std::int32_t kStrongHerb = 13;
+    ItemTmpl::AddConfigsByJson(R"({"data": [{"id": 13, "stack_number": 20, "level": 30}]})");
+    AutoUseItem::AddConfigsByJson(R"({"data": [{"id": 6, "items": [13, 10], "cd": 5}]})");
+    EnterRole();
+    Load({Item(1, kStrongHerb, kBag, 0), Item(2, kHerb, kBag, 1)});
+    EXPECT_TRUE(cache().TryAutoUseItem(6, 10));
+    EXPECT_EQ(UsedSerial(), 2);
+    // With only the strong one in the bag, nothing is asked for that the server would refuse.
+    Load({Item(1, kStrongHerb, kBag, 0)});
+    EXPECT_FALSE(cache().TryAutoUseItem(6, 20));
+    EXPECT_TRUE(NothingSent());
+}
+
 TEST_F(ItemActionsTest, AHealthRuleRestsWhileABuffOfItsGroupIsOnTheRole) {
     BuffTmpl::AddConfigsByJson(R"({"data": [{"id": 701}]})");
     EnterRole({{.dwBuffTypeID = 701, .nPersistTimeLeft = 30}});
