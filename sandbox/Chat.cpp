@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "sulo.CoreModule/Unicode.h"
+
 namespace sandbox::Chat {
 namespace {
 
@@ -49,6 +51,17 @@ std::vector<std::int64_t> LinkedSerials(std::span<const std::int64_t, kLinks> li
 std::string_view Remark(std::uint8_t channel, std::uint32_t pick) {
     if (channel == kWorld) return kWorldRemarks[pick % kWorldRemarks.size()];
     return kNearbyRemarks[pick % kNearbyRemarks.size()];
+}
+
+nolt::NET_S2C_HearSayChannel3D Announcement(std::string_view text) {
+    // The announcement's flags: the scrolling banner, and the system channel's line.
+    constexpr std::int32_t kBanner = 0x001;
+    constexpr std::int32_t kSystemLine = 0x100;
+    nolt::NET_S2C_HearSayChannel3D announcement{};
+    announcement.nChannel = kBanner | kSystemLine;
+    const std::u16string units = sulo::ToUtf16(text);
+    announcement.cBuffer.assign(units.begin(), units.end());
+    return announcement;
 }
 
 }  // namespace sandbox::Chat

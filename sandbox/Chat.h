@@ -55,5 +55,8 @@ std::vector<std::int64_t> LinkedSerials(std::span<const std::int64_t, kLinks> li
 /// A simulated player's remark for the channel, picked by the number.
 std::string_view Remark(std::uint8_t channel, std::uint32_t pick);
 
+/// An announcement: it scrolls across the top of the screen and stays as a line of the system channel.
+nolt::NET_S2C_HearSayChannel3D Announcement(std::string_view text);
+
 }  // namespace Chat
 }  // namespace sandbox

@@ -200,6 +200,13 @@ std::optional<std::string> World::TalkCommand(Player& player, const std::vector<
         other->second.teamId = teamId;
         return sulo::Format("{0} and {1} are in the team {2}", player.role.name, other->second.role.name, teamId);
     }
+    if (verb == "announce" && words.size() >= 2) {
+        // Every role online reads it scroll by.
+        std::string text;
+        for (std::size_t i = 1; i < words.size(); ++i) text += (i > 1 ? " " : "") + words[i];
+        for (const auto& [id, reader] : mPlayers) reader.link->Send(Messages::Alone(Chat::Announcement(text)));
+        return "announced";
+    }
     if (verb == "say" && words.size() >= 3) {
         // A simulated player says the rest of the words on the channel.
         const auto id = FindByName(words[1]);

@@ -6,6 +6,7 @@
 #include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/SceneTmpl.h"
 #include "gameProtocal/role/Money.h"
+#include "sandbox/Chat.h"
 #include "sandbox/CommandWords.h"
 #include "sandbox/CrossServer.h"
 #include "sandbox/ItemRules.h"
@@ -40,6 +41,8 @@ constexpr std::int64_t kLevelRepairCost = 5'000;
 
 // The maps whose scene type is the team battle draw a safe circle when their first role comes in.
 constexpr std::int32_t kBattleSceneType = 2;
+// What the role that opens the battle reads scroll by.
+constexpr std::string_view kBattleBegins = "The ring closes: stay inside the circle!";
 
 /// What mending the piece costs: 0 for one without wear, nothing for one that cannot be mended that way.
 std::optional<std::int64_t> RepairCost(const StoredItem& piece, std::int32_t repairType) {
@@ -144,6 +147,7 @@ void World::SendSafeCircles(const Player& player) {
         const float radius = std::max(bounds.w, bounds.h) * 0.5F;
         const float speed = radius / static_cast<float>(SafeCircles::kBattleShrinkTime.count());
         circles.push_back(mSafeCircles.Draw(player.mapId, bounds.Centre(), radius, speed, now));
+        player.link->Send(Messages::Alone(Chat::Announcement(kBattleBegins)));
     }
     Replies told;
     for (const auto& circle : circles) Messages::Reply(told, circle.MessageAt(now));

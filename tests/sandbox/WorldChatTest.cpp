@@ -161,6 +161,20 @@ TEST_F(WorldChatTest, PrivateTeamAndGuildLinesReachOnlyTheirOwn) {
     EXPECT_THAT(Texts(*ayla), ElementsAre("team line", "guild line"));
 }
 
+TEST_F(WorldChatTest, AnAnnouncementScrollsForEveryRoleOnEveryMapAndStaysAsASystemLine) {
+    auto ayla = Enter("Ayla", kTown, kSquare);
+    auto cole = Enter("Cole", kWoods, kWoodsEntrance);
+    for (auto* link : {ayla.get(), cole.get()}) link->TakeAll();
+
+    EXPECT_EQ(Command("Ayla", "announce The ring opens at noon"), "announced");
+    for (auto* link : {ayla.get(), cole.get()}) {
+        const auto heard = link->Taken<NET_S2C_HearSayChannel3D>();
+        ASSERT_EQ(heard.size(), 1U);
+        EXPECT_EQ(heard[0].nChannel, 0x101) << "the banner and the system channel's line";
+        EXPECT_EQ(sulo::CodingHelper::DecodeUnicode(heard[0].cBuffer), "The ring opens at noon");
+    }
+}
+
 TEST_F(WorldChatTest, LinkedItemsOfTheSenderReachTheReadersBeforeTheLine) {
     auto ayla = Enter("Ayla", kTown, kSquare);
     auto bren = Enter("Bren", kTown, {kSquare.x + 1, kSquare.y});
