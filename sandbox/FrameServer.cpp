@@ -6,7 +6,11 @@
 #include <future>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <boost/asio.hpp>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "sandbox/SandboxOptions.h"
 #include "sulo.CoreModule/ByteBuffer.h"
@@ -317,11 +321,27 @@ void FrameServer::Every(std::chrono::milliseconds period, Task task) {
     mImpl->Every(period, std::move(task));
 }
 
-std::uint16_t FrameServer::ClosedPort(std::uint16_t wanted) {
-    if (wanted != 0) return wanted;
-    asio::io_context io;
-    tcp::acceptor probe(io, tcp::endpoint(kLoopback, 0));
-    return probe.local_endpoint().port();
+ClosedPort::ClosedPort(std::uint16_t wanted) : mPort(wanted), mSocket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    if (mSocket < 0) throw SandboxError("cannot hold a closed port: no socket");
+    // Without address reuse, so that no listener of another program can share the port.
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(wanted);
+    socklen_t length = sizeof(address);
+    if (::bind(mSocket, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+        ::getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(mSocket);
+        mSocket = -1;
+        // A wanted port that is taken stays the one named: connections to it go wherever they go.
+        if (wanted == 0) throw SandboxError("cannot hold a closed port: no free one");
+        return;
+    }
+    mPort = ntohs(address.sin_port);
+}
+
+ClosedPort::~ClosedPort() {
+    if (mSocket >= 0) ::close(mSocket);
 }
 
 }  // namespace sandbox

@@ -73,12 +73,27 @@ public:
     /// Runs the task on the server's thread every `period`, the first time one period from now, until the server ends.
     void Every(std::chrono::milliseconds period, Task task);
 
-    /// A port on the loopback address that nothing listens on, for a server that is down.
-    static std::uint16_t ClosedPort(std::uint16_t wanted);
-
 private:
     class Impl;
     std::unique_ptr<Impl> mImpl;
+};
+
+/// A port on the loopback address for a server that is down: nothing listens on it, so a connection is refused, and
+/// while it is held no other program can take it, so the server can come back on it.
+class ClosedPort {
+public:
+    /// 0 picks a free one.
+    explicit ClosedPort(std::uint16_t wanted);
+    ~ClosedPort();
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+
+    std::uint16_t Port() const { return mPort; }
+
+private:
+    std::uint16_t mPort = 0;
+    /// Bound and never listening; -1 when the wanted port could not be held.
+    int mSocket = -1;
 };
 
 }  // namespace sandbox

@@ -29,6 +29,10 @@ constexpr std::chrono::milliseconds kLongestStep{60'000};
 
 }  // namespace
 
+std::uint16_t Sandbox::HoldClosedPort(std::uint16_t wanted) {
+    return mClosedPorts.emplace_back(std::make_unique<ClosedPort>(wanted))->Port();
+}
+
 Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
     Messages::RegisterAll();
     std::error_code error;
@@ -59,13 +63,13 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
         // On the game server's thread, so that both servers' roles share one world.
         mPorts.cross = mOptions.IsUp(Part::cross) ? mGameServer->AlsoListen("cross server", mOptions.crossPort,
                                                                             sessions(CrossServer::Realm::cross))
-                                                  : FrameServer::ClosedPort(mOptions.crossPort);
+                                                  : HoldClosedPort(mOptions.crossPort);
         mGameServer->Run([this] { mCross->SetPorts(mPorts.game, mOptions.IsUp(Part::cross) ? mPorts.cross : 0); });
         // A stepped world ticks with the steps alone.
         if (!mOptions.steppedClock) mGameServer->Every(World::kTickPeriod, [this] { mWorld->Tick(); });
     } else {
-        mPorts.game = FrameServer::ClosedPort(mOptions.gamePort);
-        mPorts.cross = FrameServer::ClosedPort(mOptions.crossPort);
+        mPorts.game = HoldClosedPort(mOptions.gamePort);
+        mPorts.cross = HoldClosedPort(mOptions.crossPort);
     }
     if (mOptions.IsUp(Part::login)) {
         mLoginServer = std::make_unique<FrameServer>(
@@ -73,7 +77,7 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
             FrameServer::Limits{.idleTimeout = kLoginIdleTimeout});
         mPorts.login = mLoginServer->Port();
     } else {
-        mPorts.login = FrameServer::ClosedPort(mOptions.loginPort);
+        mPorts.login = HoldClosedPort(mOptions.loginPort);
     }
 
     if (mOptions.IsUp(Part::account)) {
@@ -86,7 +90,7 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
         mHttp = std::make_unique<HttpServer>(mOptions.httpPort, mAccounts.get(), files, std::move(control));
         mPorts.http = mHttp->Port();
     } else {
-        mPorts.http = FrameServer::ClosedPort(mOptions.httpPort);
+        mPorts.http = HoldClosedPort(mOptions.httpPort);
     }
     WritePorts();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "sandbox/SandboxOptions.h"
 
@@ -12,6 +13,7 @@ namespace sandbox {
 
 class AccountService;
 class CrossServer;
+class ClosedPort;
 class FrameServer;
 class HttpServer;
 class LoginBook;
@@ -40,6 +42,9 @@ public:
     const Ports& Listening() const { return mPorts; }
 
 private:
+    /// A port for a server that is down, kept from other programs while the sandbox runs.
+    std::uint16_t HoldClosedPort(std::uint16_t wanted);
+
     void WritePorts() const;
     /// The answer to a test's command: {"role": NAME, "command": TEXT}.
     std::pair<int, std::string> Control(const std::string& body);
@@ -60,6 +65,8 @@ private:
     std::unique_ptr<AccountService> mAccounts;
     std::unique_ptr<HttpServer> mHttp;
     Ports mPorts;
+    /// The ports of the servers that are down, held so that they come back on them.
+    std::vector<std::unique_ptr<ClosedPort>> mClosedPorts;
 };
 
 }  // namespace sandbox

@@ -109,6 +109,25 @@ TEST(SandboxProgram, ATakenPortEndsItWithOneClearLine) {
     }
 }
 
+TEST(SandboxProgram, HoldsTheClosedPortOfAServerThatIsDownAndRefusesConnectionsThere) {
+    const TempFolder folder;
+    Program down(folder, {"--port", "0", "--data-dir", (folder / "data").string(), "--down", "login"});
+    WaitUntil([&] { return std::filesystem::exists(folder / "data" / "ports.json"); });
+    const int port = nlohmann::json::parse(std::ifstream(folder / "data" / "ports.json"))["login"].get<int>();
+    ASSERT_GT(port, 0);
+
+    httplib::Client probe("127.0.0.1", port);
+    probe.set_connection_timeout(2);
+    EXPECT_FALSE(probe.Get("/")) << "nothing listens on the port of a server that is down";
+
+    // Another program that picks the port cannot take it, so the server can come back on it.
+    const TempFolder other;
+    Program second(other,
+                   {"--port", "0", "--data-dir", (other / "data").string(), "--login-port", std::to_string(port)});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Output("stderr"), HasSubstr("in use"));
+}
+
 TEST(SandboxProgram, RefusesWrongOptions) {
     const TempFolder folder;
     for (const auto& wrong : std::vector<std::vector<std::string>>{
