@@ -19,11 +19,16 @@
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/state/GameStallGrid.h"
 #include "gameProtocal/equip/Decompose.h"
+#include "gameProtocal/master/Apprenticeship.h"
 #include "gameProtocal/pet/Pets.h"
 #include "gameProtocal/quest/Quests.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/role/Money.h"
 #include "gameProtocal/skill/Skills.h"
+#include "gameProtocal/social/BlackList.h"
+#include "gameProtocal/social/Brothers.h"
+#include "gameProtocal/social/Enemies.h"
+#include "gameProtocal/social/Friends.h"
 #include "gameProtocal/team/Members.h"
 #include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/MapChange.h"
@@ -34,9 +39,6 @@ namespace marry {
 struct NET_SIS_propose_reply_to_both;
 struct NET_SIS_remote_role_divorce;
 }  // namespace marry
-namespace social {
-struct NET_S2C_RoleBrotherInfo;
-}  // namespace social
 struct NET_SIS_avatar_equip;
 struct NET_SIS_avatar_equip_change;
 struct NET_SIS_bag_weight;
@@ -181,9 +183,80 @@ public:
         ~QuestListener() = default;
     };
 
+    // Social lists
+    /// Hears of the friend list.
+    class FriendListener {
+    public:
+        virtual void OnFriendListDataInited() = 0;
+        /// A friend came or went.
+        virtual void OnFriendListUpdated() = 0;
+        /// The friend came online or went offline.
+        virtual void OnFriendUpdated(std::int32_t friendId) = 0;
+
+    protected:
+        ~FriendListener() = default;
+    };
+
+    /// Hears of the enemy list.
+    class FoeListener {
+    public:
+        virtual void OnFoeListDataInited() = 0;
+        virtual void OnFoeListUpdated() = 0;
+
+    protected:
+        ~FoeListener() = default;
+    };
+
+    /// Hears of the black list.
+    class BlackListener {
+    public:
+        virtual void OnBlackListDataInited() = 0;
+        virtual void OnBlackListUpdated() = 0;
+
+    protected:
+        ~BlackListener() = default;
+    };
+
+    /// Hears of the masters, apprentices and fellow apprentices.
+    class MentorListener {
+    public:
+        virtual void OnMentorListDataInited() = 0;
+        virtual void OnMentorListUpdated() = 0;
+
+    protected:
+        ~MentorListener() = default;
+    };
+
+    /// Hears of the sworn brothers. Only the arrival of a list is ever told.
+    class BrotherListener {
+    public:
+        virtual void OnBrotherListDataInited() = 0;
+        virtual void OnBrotherListUpdated() = 0;
+        virtual void OnBrotherUpdated(std::int32_t BrotherId) = 0;
+
+    protected:
+        ~BrotherListener() = default;
+    };
+
+    // Team
+    /// Hears of any change of the member slots, the leader or a member's online state.
+    class TeamListener {
+    public:
+        virtual void OnTeamMemberChanged() = 0;
+
+    protected:
+        ~TeamListener() = default;
+    };
+
     using ItemContainer = std::vector<std::shared_ptr<GameItemGrid>>;
     using BuffList = std::vector<std::shared_ptr<GameBuffData>>;
     using StallGridList = std::vector<std::shared_ptr<GameStallGrid>>;
+    // A social list holds the server's records themselves; the pages show them as they are.
+    using FriendList = std::vector<std::shared_ptr<nolt::social::tagFriendInfo>>;
+    using FoeList = std::vector<std::shared_ptr<nolt::social::tagEnemyInfo>>;
+    using BlackList = std::vector<std::shared_ptr<nolt::social::tagBlackInfo>>;
+    using MentorList = std::vector<std::shared_ptr<nolt::master::tagMPMember>>;
+    using BrotherList = std::vector<std::shared_ptr<nolt::social::SBrotherMemberSync>>;
 
     /// Made on first use. Keep no reference across the entry into a game server, which replaces it.
     static DataCache& Instance();
@@ -569,7 +642,89 @@ public:
     /// Entries the message does not name keep their counts.
     void SetRoleBuyLimit(const nolt::NET_SIS_sync_mall_limit_buy_info& data);
 
+    // Social lists: friends, enemies, the black list, masters and apprentices, sworn brothers. Each is null until its
+    // list came (or an addition made it first). Lookups by role id search from the end and give -1 or null when
+    // nothing matches or the list is missing.
+
+    void AddFriendListener(engine::Ref<FriendListener> listener) { friendListeners.Add(std::move(listener)); }
+    void RemoveFriendListener(const FriendListener* listener) { friendListeners.Remove(listener); }
+    void AddFoeListener(engine::Ref<FoeListener> listener) { foeListeners.Add(std::move(listener)); }
+    void RemoveFoeListener(const FoeListener* listener) { foeListeners.Remove(listener); }
+    void AddBlackListener(engine::Ref<BlackListener> listener) { blackListeners.Add(std::move(listener)); }
+    void RemoveBlackListener(const BlackListener* listener) { blackListeners.Remove(listener); }
+    void AddMentorListener(engine::Ref<MentorListener> listener) { mentorListeners.Add(std::move(listener)); }
+    void RemoveMentorListener(const MentorListener* listener) { mentorListeners.Remove(listener); }
+    void AddBrotherListener(engine::Ref<BrotherListener> listener) { BrotherListeners.Add(std::move(listener)); }
+    void RemoveBrotherListener(const BrotherListener* listener) { BrotherListeners.Remove(listener); }
+
+    const FriendList* PlayerFriendList() const { return _playerFriendList ? &*_playerFriendList : nullptr; }
+    const FoeList* PlayerFoeList() const { return _playerFoeList ? &*_playerFoeList : nullptr; }
+    const BlackList* PlayerBlackList() const { return _playerBlackList ? &*_playerBlackList : nullptr; }
+    const MentorList* PlayerMentorList() const { return _playerMentorList ? &*_playerMentorList : nullptr; }
+    const BrotherList* PlayerBrotherList() const { return _playerBrotherList ? &*_playerBrotherList : nullptr; }
+
+    /// Friends and enemies (and with them the black list), every call while the friends are missing.
+    void TryRequestPlayerFriendAndEnemyList();
+    /// Friends alone, always.
+    void RequestRefreshPlayerFriendList();
+    void TryRequestPlayerMentorList();
+    void TryRequestPlayerBrotherList();
+    /// Always.
+    void RequestRefreshPlayerBrotherList();
+
+    // Each list replaces the old one, and its listeners hear that it came.
+    void InitPlayerFriendList(nolt::social::NET_SIS_send_friend_list data);
+    void InitPlayerFoes(nolt::social::NET_SIS_send_enemy_list data);
+    void InitPlayerBlacks(nolt::social::NET_SIS_send_black_list data);
+    void InitPlayerMentorList(nolt::master::NET_SIS_master_and_prentices data);
+    /// Also takes the role's own rank among its brothers into the attribute record.
+    void InitPlayerBrotherList(nolt::social::NET_S2C_SyncBrotherMemberList data);
+
+    // The dispatcher calls the friends' and the black list's only for an answer without error. An addition of a
+    // role already listed, and a removal or online change of one not listed, change nothing and tell nobody.
+    void UpdateFriends(const nolt::social::NET_SIS_role_make_friend& data);
+    void UpdateFriends(const nolt::social::NET_SIS_role_cancel_friend& data);
+    void UpdateFoes(const nolt::social::NET_SIS_add_enemy& data);
+    void UpdateFoes(const nolt::social::NET_SIS_delete_enemy_list& data);
+    void UpdateBlacks(const nolt::social::NET_SIS_move_to_black_list& data);
+    void UpdateBlacks(const nolt::social::NET_SIS_delete_black_list& data);
+    /// Appends the member even when the role is listed already.
+    void UpdateMentors(nolt::master::NET_SIS_new_prentice data);
+    void UpdateMentors(const nolt::master::NET_SIS_master_prentice_break& data);
+    void UpdateMentors(const nolt::master::NET_SIS_prentice_graduate& data);
+    void TrySetFriendOnline(std::int32_t roleId, bool isOnline);
+    void TrySetFoeOnline(std::int32_t roleId, bool isOnline);
+    void TrySetBlackOnline(std::int32_t roleId, bool isOnline);
+    void TrySetMentorOnline(std::int32_t roleId, bool isOnline);
+
+    std::int32_t FindFirendIndex(std::int32_t roleId) const;
+    std::int32_t FindFoeIndex(std::int32_t roleId) const;
+    std::int32_t FindBlackIndex(std::int32_t roleId) const;
+    std::int32_t FindMentorIndex(std::int32_t roleId) const;
+    std::int32_t FindBrotherIndex(std::int32_t roleId) const;
+    /// Null for the ids 0 and -1, which name nobody.
+    std::shared_ptr<nolt::social::tagFriendInfo> FindFirendData(std::int32_t roleId) const;
+    bool IsOnlineFriend(std::int32_t roleId) const;
+    /// How the role addresses the sworn brother of that rank and sex ("大哥", "老三", "四弟" ...); empty before the
+    /// attribute block.
+    std::string GetOtherBrotherDesc(std::uint8_t brotherPos, std::uint8_t sex) const;
+
+    // Without notice.
+    void ClearFriendList() { _playerFriendList.reset(); }
+    void ClearFoeList() { _playerFoeList.reset(); }
+    void ClearBlackList() { _playerBlackList.reset(); }
+    void ClearMentorList() { _playerMentorList.reset(); }
+    void ClearBrotherList() { _playerBrotherList.reset(); }
+
     // Team
+
+    void AddTeamListener(engine::Ref<TeamListener> listener) { teamListeners.Add(std::move(listener)); }
+    void RemoveTeamListener(const TeamListener* listener) { teamListeners.Remove(listener); }
+
+    /// Slot 0 while the role is in a team; 0 otherwise.
+    std::int32_t playerTeamLeaderId() const;
+    /// The occupied slots; 0 before the slots are made.
+    std::int32_t TeamMemberCount() const;
 
     /// The role ids of the team by slot, occupied slots first and the leader in slot 0, 0 for an empty slot. Made on
     /// first use with as many slots as a team may have; that number stays.
@@ -580,10 +735,16 @@ public:
     }
     /// Slot i takes data[i]; the slots beyond data are emptied, and entries beyond the slots are dropped.
     void SetTeamMembers(std::span<const std::int32_t> data);
-    /// The role's team as a whole: its id and its members, the leader first.
+    /// The role's team as a whole: its id and its members, the leader first; the message log tells a join, a leave
+    /// or a new leader.
     void UpdatePlayerTeamData(const nolt::team::NET_SIS_team_leader_set& data);
+    /// The two roles swap slots, so that the new leader takes slot 0. Nothing unless both hold a slot.
+    void UpdatePlayerTeamData(const nolt::team::NET_SIS_change_leader& data);
     /// Keeps the member's record, and gives the member the first free slot when it has none.
     void OnRemoteUpdateTeamMember(nolt::team::NET_SIS_role_state_to_team data);
+    /// The first free slot takes the role, after the message log told the join; false when it holds a slot already
+    /// or every slot is taken.
+    bool AddTeamMember(std::int32_t roleId);
     /// The member's slot goes, and the later members move up one.
     void RemoveTeamMember(std::int32_t roleId);
     /// A member who went offline stays in the team; nothing without the member's record.
@@ -591,8 +752,16 @@ public:
     void OnTeamMemberOnline(std::int32_t roleId) { SetTeamMemberOnline(roleId, true); }
     /// The first slot of that role, or -1.
     int FindTeamMemberIndex(std::int32_t roleId) const;
-    /// Empties every slot and forgets the records.
+    /// Empties every slot and forgets the records; the listeners hear of it.
     void ClearTeamData();
+    // The team's lines in the message log. One about another role is written only when its name is cached, and
+    // otherwise the name is asked for and the line left out.
+    void ShowSelfLeaveTeam() const;
+    void ShowSelfJoinTeam() const;
+    void ShowTeamLeaderChange() const;
+    void ShowOtherJoinTeam(std::int32_t roleId) const;
+    void ShowOtherLeaveTeam(std::int32_t roleId) const;
+    void ShowOtherKickedFromTeam(std::int32_t roleId) const;
 
     /// The values of the role window's placeholders; nothing before the attribute block and for an unknown key.
     std::optional<std::string> GetValue(std::string_view key) const override;
@@ -670,6 +839,21 @@ private:
     std::optional<std::string> BuildQuestSummary(const data::config::QuestTmpl& quest, std::uint8_t questState) const;
     nolt::quest::tagIncompleteQuestMsgInfo* FindQuestProgress(std::int32_t questId);
 
+    // Social lists
+    void OnFriendListDataInited();
+    void OnFriendListUpdated();
+    void OnFriendUpdated(std::int32_t friendId);
+    void OnFoeListDataInited();
+    void OnFoeListUpdated();
+    void OnBlackListDataInited();
+    void OnBlackListUpdated();
+    void OnMentorListDataInited();
+    /// Tells the mentor listeners' OnMentorListUpdated.
+    void OnMentorsUpdated();
+    void OnBrotherListDataInited();
+    void OnBrotherListUpdated();
+    void OnBrotherUpdated(std::int32_t brotherId);
+
     // Titles
     void OnTitleListDataInited();
     void OnTitleListUpdated();
@@ -743,8 +927,23 @@ private:
     std::array<bool, kAutoUseRowCount> mExistedAutoUseItemInBag{};
     std::unordered_map<std::int32_t, std::int32_t> limitBuyInfo;
 
+    // Social lists
+    engine::ListenerList<FriendListener> friendListeners;
+    engine::ListenerList<FoeListener> foeListeners;
+    engine::ListenerList<BlackListener> blackListeners;
+    engine::ListenerList<MentorListener> mentorListeners;
+    engine::ListenerList<BrotherListener> BrotherListeners;
+    std::optional<FriendList> _playerFriendList;
+    std::optional<FoeList> _playerFoeList;
+    std::optional<BlackList> _playerBlackList;
+    std::optional<MentorList> _playerMentorList;
+    std::optional<BrotherList> _playerBrotherList;
+
     // Team
     void SetTeamMemberOnline(std::int32_t roleId, bool online);
+    void OnTeamMemberChanged();
+
+    engine::ListenerList<TeamListener> teamListeners;
 
     std::optional<std::vector<std::int32_t>> _teamMembers;
     std::unordered_map<std::int32_t, nolt::team::NET_SIS_role_state_to_team> mTeamMembersDetail;
