@@ -195,7 +195,10 @@ std::int32_t World::AcceptInvitation(const Teams::Invitation& invitation) {
     // An invitation from a role in no team founds its team, when the sender is still in the world and teamless.
     if (!team && invitation.leaderId == invitation.senderId && IsTeamable(invitation.senderId)) {
         team = mTeams.Found(invitation.senderId);
-        if (team) WithdrawApplications(invitation.senderId);
+        if (team) {
+            WithdrawApplications(invitation.senderId);
+            TellComposition(*team);
+        }
     }
     if (!team) return TeamRefusal::kNoLongerOpen;
     const std::int32_t teamId = team->id;
@@ -318,14 +321,22 @@ void World::ClearApplications(std::int32_t roleId) {
 void World::OnJoinedTeam(std::int32_t teamId, std::int32_t roleId) {
     WithdrawApplications(roleId);
     const Teams::Team& team = *mTeams.Find(teamId);
-    TellComposition(team);
-    // The newcomer learns of every other member, and they of it.
-    Replies others;
+    const NET_SIS_team_leader_set composition{team.id, team.members};
+    // The members hear of the newcomer's state first: it adds the newcomer to their team and its name to their log,
+    // and marks its figure as a teammate's.
+    Replies told;
+    Messages::Reply(told, TeamStateOf(roleId));
+    Messages::Reply(told, composition);
+    ToTeam(team, told, roleId);
+    // The newcomer hears its team first, so that the figures of the others are marked as they come; the composition
+    // once more shows their states, which fill their places without a word of it.
+    Replies news;
+    Messages::Reply(news, composition);
     for (const std::int32_t member : team.members) {
-        if (member != roleId) Messages::Reply(others, TeamStateOf(member));
+        if (member != roleId) Messages::Reply(news, TeamStateOf(member));
     }
-    ToRole(roleId, others);
-    ToTeam(team, Messages::Alone(TeamStateOf(roleId)), roleId);
+    Messages::Reply(news, composition);
+    ToRole(roleId, news);
     if (const auto stroller = mResidents.find(roleId); stroller != mResidents.end()) {
         SayToTeam(stroller->second, kGreetings[mRandom() % kGreetings.size()]);
     }
@@ -437,6 +448,8 @@ void World::OnTeamMemberLoaded(Player& player, Replies& replies) {
     for (const std::int32_t member : team->members) {
         if (member != roleId) Messages::Reply(replies, TeamStateOf(member));
     }
+    // Once more, so that the states just heard show in its team's places.
+    Messages::Reply(replies, NET_SIS_team_leader_set{team->id, team->members});
     Replies back;
     Messages::Reply(back, TeamStateOf(roleId));
     Messages::Reply(back, NET_SIS_member_online{roleId});

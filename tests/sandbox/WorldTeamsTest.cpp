@@ -215,7 +215,12 @@ TEST_F(WorldTeamsTest, AnApplicationWaitsForTheLeaderAndOnlyARefusalIsToldToTheA
     ASSERT_TRUE(composition);
     EXPECT_THAT(composition->dwRoleID, ElementsAre(Id("Ayla"), Id("Bren"), Id("Cole")));
     EXPECT_EQ(Of<NET_SIS_role_state_to_team>(admitted).size(), 2U);
-    EXPECT_EQ(bren->Taken<NET_SIS_role_state_to_team>().size(), 1U) << "the newcomer's state";
+    EXPECT_LT(PlaceOf<NET_SIS_team_leader_set>(admitted), PlaceOf<NET_SIS_role_state_to_team>(admitted))
+        << "its own team first, so that it marks the others as theirs come";
+    const Sent member = bren->TakeAll();
+    EXPECT_EQ(Of<NET_SIS_role_state_to_team>(member).size(), 1U) << "the newcomer's state";
+    EXPECT_LT(PlaceOf<NET_SIS_role_state_to_team>(member), PlaceOf<NET_SIS_team_leader_set>(member))
+        << "the state first, which adds the newcomer with a line in the log";
 }
 
 TEST_F(WorldTeamsTest, AnApplicationThatEndsOtherwiseLeavesTheLeadersBox) {
