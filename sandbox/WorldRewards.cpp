@@ -238,6 +238,7 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
             block.u16ActTitleID2 = worn[2];
             block.ePKState = player.pkMode;
             block.Buff = BuffRecords(player.buffs, now);
+            FillSocialAttributes(roleId, block);
             Messages::Reply(answer, block);
             return answer;
         }
