@@ -99,6 +99,8 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
         if (!role) return true;
         // What the world keeps of a role in it is fresher than the store.
         auto answer = mWorld.RoleState(roleId, request.eType);
+        // The social lists are the world's too, whether or not the role is in it.
+        if (!answer) answer = mWorld.SocialState(roleId, request.eType);
         for (auto& reply : answer ? *answer : RoleStateAnswer(request.eType, *role))
             replies.push_back(std::move(reply));
         return true;
@@ -149,6 +151,7 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
         return true;
     }
     if (OnTalkPacket(packet, replies)) return true;
+    if (OnSocialPacket(packet, replies)) return true;
     if (OnTeamPacket(packet, replies)) return true;
     return false;
 }
@@ -412,6 +415,33 @@ bool GameSession::OnTalkPacket(const sulo::Packet& packet, Replies& replies) {
            handle(std::type_identity<NET_SIC_posthouse>{},
                   [&](const auto& m) { mWorld.TravelByPosthouse(roleId, m); }) ||
            handle(std::type_identity<NET_SIC_equip_repair>{}, [&](const auto& m) { mWorld.Repair(roleId, m); });
+}
+
+// Friends, the black list, enemies, masters and marriage.
+
+bool GameSession::OnSocialPacket(const sulo::Packet& packet, Replies& replies) {
+    const auto roleId = mRoleId.value_or(0);
+    const auto handle = RoleMessages(packet, mRoleId.has_value());
+    return handle(std::type_identity<social::NET_SIC_role_make_friend>{},
+                  [&](const auto& m) { mWorld.MakeFriend(roleId, m); }) ||
+           handle(std::type_identity<social::NET_SIC_role_cancel_friend>{},
+                  [&](const auto& m) { mWorld.CancelFriend(roleId, m); }) ||
+           handle(std::type_identity<social::NET_SIC_recommend_friend>{},
+                  [&](const auto&) { Messages::Reply(replies, mWorld.Recommend(roleId)); }) ||
+           handle(std::type_identity<social::NET_SIC_move_to_black_list>{},
+                  [&](const auto& m) { mWorld.Block(roleId, m); }) ||
+           handle(std::type_identity<social::NET_SIC_delete_black_list>{},
+                  [&](const auto& m) { mWorld.Unblock(roleId, m); }) ||
+           handle(std::type_identity<social::NET_SIC_add_enemy>{},
+                  [&](const auto& m) { mWorld.AddEnemy(roleId, m); }) ||
+           handle(std::type_identity<social::NET_SIC_delete_enemy_list>{},
+                  [&](const auto& m) { mWorld.DeleteEnemy(roleId, m); }) ||
+           handle(std::type_identity<social::NET_SIC_add_master>{}, [&](const auto&) { mWorld.AddMaster(roleId); }) ||
+           handle(std::type_identity<marry::NET_SIC_male_propose>{},
+                  [&](const auto& m) { mWorld.Propose(roleId, m); }) ||
+           handle(std::type_identity<marry::NET_SIC_propose_reply>{},
+                  [&](const auto& m) { mWorld.AnswerProposal(roleId, m); }) ||
+           handle(std::type_identity<marry::NET_SIC_role_divorce>{}, [&](const auto&) { mWorld.Divorce(roleId); });
 }
 
 // Teams.

@@ -80,6 +80,10 @@ private:
 
     /// Chat, quests, posthouses and repairs; false for any other message.
     bool OnTalkPacket(const sulo::Packet& packet, Replies& replies);
+    // Friends, the black list, enemies, masters and marriage.
+
+    /// The requests of the social lists and of marriage; false for any other message.
+    bool OnSocialPacket(const sulo::Packet& packet, Replies& replies);
     // Teams.
 
     /// Invitations, applications, the team list and the team's changes; false for any other message.

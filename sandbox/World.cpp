@@ -109,6 +109,7 @@ bool World::Motion::IsMoving(Clock::time_point now) const {
 World::World(Store& store, std::map<std::int32_t, std::shared_ptr<const WorldMap>> maps, Options options)
     : mStore(store), mMaps(std::move(maps)), mOptions(std::move(options)), mRandom(mOptions.seed) {
     Populate();
+    SetupSocial();
     FormStrollerTeams();
 }
 
@@ -247,6 +248,7 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
     entry.byCrossType = static_cast<std::uint8_t>(CrossServer::RealmOfMap(player.mapId));
     sulo::Logger::Debug("game server: role {0} enters {1}", roleId, Describe(map->Name(), at));
     mPlayers.emplace(roleId, std::move(player));
+    SocialJoined(roleId);
     return entry;
 }
 
@@ -261,6 +263,7 @@ void World::Leave(std::int32_t roleId, const PacketSession::Link& link) {
     Dismiss(found->second);
     RemoveFromView(found->second);
     SavePlace(found->second);
+    SocialLeft(roleId);
     mPlayers.erase(found);
     OnTeamMemberGone(roleId);
 }
@@ -433,6 +436,7 @@ void World::Tick() {
     const Clock::time_point now = mOptions.now();
     TickFight(now);
     TickChat(now);
+    TickSocial(now);
     TickTeams(now);
     if (now >= mNextTitleCheck) {
         mNextTitleCheck = now + kTitleCheckGap;
@@ -512,6 +516,7 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock:
     record.RoleData.u16CurActTitleID0 = worn[0];
     record.RoleData.u16CurActTitleID1 = worn[1];
     record.RoleData.u16CurActTitleID2 = worn[2];
+    record.RoleData.dw_spouseID = player.spouseId;
     // Its teammates mark it as one of theirs.
     record.RoleData.dwTeamID = mTeams.TeamIdOf(role.id);
     return record;
@@ -530,6 +535,7 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Cl
                              resident.motion, resident.facing, now);
     // A simulated player shows what it wears.
     if (resident.outfit) record.RoleData.AvatarEquip = resident.outfit->Avatar();
+    record.RoleData.dw_spouseID = resident.spouseId;
     record.RoleData.dwTeamID = mTeams.TeamIdOf(resident.id);
     return record;
 }

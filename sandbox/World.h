@@ -28,9 +28,14 @@
 #include "gameProtocal/item/ItemUse.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/map/Triggers.h"
+#include "gameProtocal/marry/Marriage.h"
+#include "gameProtocal/master/Apprenticeship.h"
 #include "gameProtocal/pet/Pets.h"
 #include "gameProtocal/quest/Quests.h"
 #include "gameProtocal/skill/Skills.h"
+#include "gameProtocal/social/BlackList.h"
+#include "gameProtocal/social/Enemies.h"
+#include "gameProtocal/social/Friends.h"
 #include "gameProtocal/team/Applications.h"
 #include "gameProtocal/team/Invitations.h"
 #include "gameProtocal/team/Members.h"
@@ -46,6 +51,7 @@
 #include "sandbox/FrameServer.h"
 #include "sandbox/RoleState.h"
 #include "sandbox/SafeCircles.h"
+#include "sandbox/Social.h"
 #include "sandbox/Store.h"
 #include "sandbox/Teams.h"
 #include "sandbox/Titles.h"
@@ -191,6 +197,35 @@ public:
     /// Mends worn pieces for silver: the new records, the purse, then the answer.
     void Repair(std::int32_t roleId, const nolt::NET_SIC_equip_repair& request);
 
+    // Friends, the black list, enemies, masters and apprentices, sworn brothers and marriage (WorldSocial.cpp).
+    // The lists are kept in the store and hold players' roles, online or not, and simulated players. Each request
+    // is answered on the asker's connection, and whoever else it concerns hears of it on its own.
+
+    /// Whether the blocker has put the role on its black list: the role's whispers, proposals and invitations do
+    /// not reach it then.
+    bool IsBlocked(std::int32_t blockerId, std::int32_t roleId) const;
+    /// The answer to a role-state request of a social list's kind: the friends, for the first request followed by
+    /// the black list and the enemies; masters and apprentices; sworn brothers. Nothing for any other kind.
+    std::optional<Replies> SocialState(std::int32_t roleId, std::int32_t kind) const;
+    void MakeFriend(std::int32_t roleId, const nolt::social::NET_SIC_role_make_friend& request);
+    void CancelFriend(std::int32_t roleId, const nolt::social::NET_SIC_role_cancel_friend& request);
+    /// A few roles online, players and simulated ones, that are neither the role's friends nor blocked either way.
+    nolt::social::NET_SIS_MakeFriendsMany Recommend(std::int32_t roleId);
+    void Block(std::int32_t roleId, const nolt::social::NET_SIC_move_to_black_list& request);
+    void Unblock(std::int32_t roleId, const nolt::social::NET_SIC_delete_black_list& request);
+    void AddEnemy(std::int32_t roleId, const nolt::social::NET_SIC_add_enemy& request);
+    void DeleteEnemy(std::int32_t roleId, const nolt::social::NET_SIC_delete_enemy_list& request);
+    /// Takes the nearest role in view of a higher level as master.
+    void AddMaster(std::int32_t roleId);
+    /// A proposal to the named role, or for 0 to the nearest role in view of the other sex that is free to marry.
+    void Propose(std::int32_t roleId, const nolt::marry::NET_SIC_male_propose& request);
+    void AnswerProposal(std::int32_t roleId, const nolt::marry::NET_SIC_propose_reply& request);
+    void Divorce(std::int32_t roleId);
+    /// The role's spouse, 0 for none.
+    std::int32_t SpouseIdOf(std::int32_t roleId) const;
+    /// Writes the role's spouse and its standing among its sworn brothers into its attribute block.
+    void FillSocialAttributes(std::int32_t roleId, nolt::NET_SIS_get_role_init_state_att& block) const;
+
     // Teams (WorldTeams.cpp). Each request that is refused answers the asker with the refusal's code; what changes
     // is told to every member online, the composition always with the leader first.
 
@@ -278,6 +313,8 @@ private:
         bool isSummoned = false;
         /// What a simulated player wears.
         std::optional<Containers> outfit;
+        /// A simulated player's spouse (WorldSocial.cpp), 0 for none.
+        std::int32_t spouseId = 0;
     };
 
     /// A player's role on its connection.
@@ -331,6 +368,8 @@ private:
         // for none.
         std::int32_t guildId = 0;
         QuestLog quests;
+        /// Its spouse (WorldSocial.cpp), 0 for none.
+        std::int32_t spouseId = 0;
         // Teams (WorldTeams.cpp): whether its client has heard of its team since the role came into the world.
         bool knowsItsTeam = false;
     };
@@ -544,6 +583,64 @@ private:
     std::optional<std::string> TalkCommand(Player& player, const std::vector<std::string>& words);
     std::optional<std::string> QuestCommand(Player& player, const std::vector<std::string>& words);
     std::optional<std::string> TravelCommand(Player& player, const std::vector<std::string>& words);
+    // Social lists and marriage (WorldSocial.cpp).
+
+    /// What a list tells of a role: a player's, online or not, or a simulated player's.
+    struct ListedRole {
+        std::int32_t id = 0;
+        std::int16_t level = 0;
+        std::uint8_t classType = 0;
+        std::uint8_t sex = 0;
+        bool online = false;
+    };
+    std::optional<ListedRole> Listed(std::int32_t roleId) const;
+    /// Whether the unit is a simulated player.
+    bool IsStroller(std::int32_t unitId) const;
+    /// Sends to the role when it is online; a simulated player hears nothing.
+    void SendTo(std::int32_t roleId, const Replies& packets) const;
+    /// The two become each other's friends, each told when it is online.
+    void Befriend(std::int32_t roleId, std::int32_t otherId);
+    /// Puts the other role on the role's friend list and tells the role; 0, or the refusal.
+    std::int32_t AddFriend(std::int32_t roleId, std::int32_t otherId);
+    /// The role's list of masters and apprentices as its client keeps it.
+    nolt::master::NET_SIS_master_and_prentices MentorList(std::int32_t roleId) const;
+    nolt::master::tagMPMember MentorMember(std::int32_t roleId, std::uint8_t memberType) const;
+    /// The role becomes the other's master; false when the other has one or they are one role.
+    bool Teach(std::int32_t masterId, std::int32_t apprenticeId);
+    /// Ends the relation of the two, whichever is the master; false when there is none.
+    bool BreakMentorship(std::int32_t roleId, std::int32_t otherId);
+    bool Graduate(std::int32_t masterId, std::int32_t apprenticeId);
+    /// Tells every online member of the role's brotherhood its list and its own standing.
+    void SendBrotherhood(std::int32_t roleId) const;
+    Replies BrotherhoodState(std::int32_t roleId) const;
+    /// Marries the two, told to both and to everyone who sees them.
+    void Wed(std::int32_t proposerId, std::int32_t partnerId);
+    void Part(std::int32_t roleId, std::int32_t spouseId);
+    void SetSpouse(std::int32_t roleId, std::int32_t spouseId);
+    /// The killer goes onto the victim's enemy list, or counts one more kill there; the victim's own kills count
+    /// on the killer's list when it lists the victim.
+    void CountPkKill(std::int32_t victimId, std::int32_t killerId);
+    /// The role came into the world, or left it: whoever lists it hears of it.
+    void SocialJoined(std::int32_t roleId);
+    void SocialLeft(std::int32_t roleId);
+    /// The simulated players' share of a tick: proposals that they answer and the newcomers that they befriend.
+    void TickSocial(Clock::time_point now);
+    std::optional<std::string> SocialCommand(Player& player, const std::vector<std::string>& words);
+    /// Opens the lists of the store, with the simulated players of this world.
+    void SetupSocial();
+    /// A proposal that waits for the partner's answer.
+    struct Proposal {
+        std::int32_t proposerId = 0;
+        std::int32_t partnerId = 0;
+        /// When a simulated partner answers.
+        Clock::time_point answersAt{};
+    };
+    std::vector<Proposal> mProposals;
+    /// When a simulated player befriends a newcomer who has no friends yet, by role.
+    std::map<std::int32_t, Clock::time_point> mGreetings;
+    /// The simulated players that a game master has taken offline for the lists.
+    std::set<std::int32_t> mOfflineStrollers;
+    std::optional<SocialBook> mSocial;
     // Teams (WorldTeams.cpp).
 
     /// A stroller's answer to an invitation or an application, a moment after it came.

@@ -90,7 +90,8 @@ void World::Chat(std::int32_t roleId, const NET_SIC_role_char& request, bool isG
         const auto receiver = mPlayers.find(request.dwDestRoleID);
         const auto resident = mResidents.find(request.dwDestRoleID);
         if (receiver != mPlayers.end()) {
-            readers.push_back(&receiver->second);
+            // A whisper from a role that the receiver has blocked reaches the sender alone.
+            if (!IsBlocked(receiver->first, roleId)) readers.push_back(&receiver->second);
         } else if (resident != mResidents.end() && resident->second.isRole) {
             whispered = &resident->second;
         } else {

@@ -167,6 +167,7 @@ std::string World::Command(std::int32_t roleId, std::string_view command) {
     if (auto result = TalkCommand(player, words)) return *result;
     if (auto result = QuestCommand(player, words)) return *result;
     if (auto result = TravelCommand(player, words)) return *result;
+    if (auto result = SocialCommand(player, words)) return *result;
     return "unknown command: " + std::string(command);
 }
 

@@ -240,6 +240,7 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
             block.ePKState = player.pkMode;
             block.dwTeamId = mTeams.TeamIdOf(player.role.id);
             block.Buff = BuffRecords(player.buffs, now);
+            FillSocialAttributes(roleId, block);
             Messages::Reply(answer, block);
             return answer;
         }
