@@ -54,12 +54,11 @@ std::array<std::int32_t, 8> EquipTypesOf(const tagAvatarEquip& avatar) {
 bool World::IsTeamable(std::int32_t roleId) const {
     if (mPlayers.contains(roleId)) return true;
     const auto resident = mResidents.find(roleId);
-    return resident != mResidents.end() && resident->second.isRole;
+    return resident != mResidents.end() && resident->second.isRole && !mOfflineStrollers.contains(roleId);
 }
 
-bool World::HidesTeamRequests(std::int32_t /*roleId*/, std::int32_t /*fromId*/) const {
-    // Nobody hides from anybody until roles can block one another.
-    return false;
+bool World::HidesTeamRequests(std::int32_t roleId, std::int32_t fromId) const {
+    return IsBlocked(roleId, fromId);
 }
 
 void World::ToRole(std::int32_t roleId, const Replies& packets) const {
@@ -114,7 +113,7 @@ NET_SIS_role_state_to_team World::TeamStateOf(std::int32_t roleId) const {
         state.fZ = at.y;
         state.dwEquipTypeID =
             EquipTypesOf(stroller.outfit ? stroller.outfit->Avatar() : StarterAvatar(stroller.classType, stroller.sex));
-        state.b_online = true;
+        state.b_online = IsTeamable(roleId);
         state.dwGuildID = stroller.guildId;
         return state;
     }
@@ -524,7 +523,7 @@ void World::StrollerTeamMove() {
     };
     std::vector<Move> moves;
     for (const auto& [strollerId, stroller] : mResidents) {
-        if (!stroller.isRole) continue;
+        if (!IsTeamable(strollerId)) continue;
         const Teams::Team* own = mTeams.TeamOf(strollerId);
         for (const auto& [playerId, player] : mPlayers) {
             if (!player.inView || HidesTeamRequests(playerId, strollerId)) continue;

@@ -259,6 +259,29 @@ TEST_F(WorldTeamsTest, AnApplicationThatEndsOtherwiseLeavesTheLeadersBox) {
     EXPECT_EQ(mWorld.TeamIdOf(Id("Eve")), 0);
 }
 
+TEST_F(WorldTeamsTest, NoInvitationOrApplicationOfABlockedRoleReachesTheBlocker) {
+    auto ayla = Enter("Ayla", kTown, kSquare);
+    auto bren = Enter("Bren", kTown, kSquare);
+    auto cole = Enter("Cole", kTown, kSquare);
+    ASSERT_THAT(Command("Bren", "block Ayla"), HasSubstr("Ayla"));
+    for (auto* link : {ayla.get(), bren.get()}) link->TakeAll();
+
+    Invite("Ayla", "Bren");
+    EXPECT_TRUE(bren->TakeAll().empty());
+    EXPECT_TRUE(ayla->TakeAll().empty()) << "nor does the sender learn that it is blocked";
+    mWorld.AnswerInvitation(Id("Bren"), {Id("Ayla"), Id("Ayla"), true});
+    EXPECT_EQ(mWorld.TeamIdOf(Id("Bren")), 0);
+
+    mWorld.FoundTeam(Id("Bren"));
+    Invite("Cole", "Bren");
+    bren->TakeAll();
+    Invite("Ayla", "Bren");
+    EXPECT_TRUE(bren->Taken<NET_SIS_apply_data>().empty());
+    // The one who blocks may still invite.
+    Invite("Bren", "Ayla");
+    EXPECT_EQ(ayla->Taken<NET_SIS_invite_join_team>().size(), 1U);
+}
+
 TEST_F(WorldTeamsTest, TheLeadMovesWithTheApplicationsThatWait) {
     auto ayla = Enter("Ayla", kTown, kSquare);
     auto bren = Enter("Bren", kTown, kSquare);
