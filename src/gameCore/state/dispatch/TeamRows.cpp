@@ -5,7 +5,11 @@
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/Tip.h"
 #include "gameCore/views/map/SceneMapView.h"
+#include "gameCore/views/social/TeamAcceptView.h"
+#include "gameCore/views/social/TeamInviteView.h"
 #include "gameCore/world/GameScene.h"
+#include "gameProtocal/team/Applications.h"
+#include "gameProtocal/team/Invitations.h"
 #include "gameProtocal/team/Members.h"
 
 namespace game::dispatch {
@@ -14,10 +18,47 @@ namespace {
 
 constexpr std::string_view kTeamError = "E_Team";
 
+// The inboxes: applications to the role's team and invitations into another. Both boxes lie among the boxes from the
+// start; without the interface nobody could answer, so the notices are not even decoded.
+
+void AddInboxRows(DispatchTable& table) {
+    using namespace nolt::team;
+    table.Add(sulo::kTypeCode<NET_SIS_apply_data>, [](const sulo::Packet& p) {
+        GameUI* root = GameUI::Instance();
+        if (!root) return true;
+        auto msg = p.TryGet<NET_SIS_apply_data>();
+        auto* box = root->GetConfirmBox<TeamAcceptView>();
+        if (!msg || !box) return true;
+        box->OnNewAcceptData(std::move(*msg));
+        root->ShowTeamAcceptNotify(true);
+        return true;
+    });
+    table.Add(sulo::kTypeCode<NET_S2C_delete_apply_data>, [](const sulo::Packet& p) {
+        GameUI* root = GameUI::Instance();
+        if (!root) return true;
+        const auto msg = p.TryGet<NET_S2C_delete_apply_data>();
+        auto* box = root->GetConfirmBox<TeamAcceptView>();
+        if (msg && box) box->RemoveAcceptData(msg->dwRoleID);
+        return true;
+    });
+    // A role in a team takes no invitations.
+    table.Add(sulo::kTypeCode<NET_SIS_invite_join_team>, [](const sulo::Packet& p) {
+        GameUI* root = GameUI::Instance();
+        if (!root || DataCache::Instance().playerTeamId() != 0) return true;
+        auto msg = p.TryGet<NET_SIS_invite_join_team>();
+        auto* box = root->GetConfirmBox<TeamInviteView>();
+        if (!msg || !box) return true;
+        box->OnNewAcceptData(std::move(*msg));
+        root->ShowTeamAcceptNotify(false);
+        return true;
+    });
+}
+
 }  // namespace
 
 void AddTeamRows(DispatchTable& table) {
     using namespace nolt::team;
+    AddInboxRows(table);
     table.Take<NET_SIS_team_leader_set>([](const auto& msg) { DataCache::Instance().UpdatePlayerTeamData(*msg); });
     table.Take<NET_SIS_role_state_to_team>([](sulo::Pooled<NET_SIS_role_state_to_team>& msg) {
         const std::int32_t roleId = msg->dw_role_id;
