@@ -606,8 +606,10 @@ private:
         Clock::time_point answersAt{};
     };
     std::vector<Proposal> mProposals;
-    /// When a simulated player befriends a newcomer who has no friends yet, by role.
+    /// When a simulated player befriends a newcomer who has no friends yet, by role; and the roles that were
+    /// greeted so, once for the life of the world.
     std::map<std::int32_t, Clock::time_point> mGreetings;
+    std::set<std::int32_t> mGreeted;
     /// The simulated players that a game master has taken offline for the lists.
     std::set<std::int32_t> mOfflineStrollers;
     std::optional<SocialBook> mSocial;

@@ -538,7 +538,7 @@ void World::SocialJoined(std::int32_t roleId) {
     for (const std::int32_t watcher : mSocial->WatchersOf(roleId)) {
         SendTo(watcher, Messages::Alone(NET_SIS_login_to_relation{roleId}));
     }
-    if (mSocial->List(roleId, Tie::friendOf).empty()) {
+    if (mSocial->List(roleId, Tie::friendOf).empty() && !mGreeted.contains(roleId)) {
         std::uniform_int_distribution<long> delay(kSoonestGreeting.count(), kLatestGreeting.count());
         mGreetings[roleId] = mOptions.now() + std::chrono::seconds(delay(mRandom));
     }
@@ -583,7 +583,9 @@ void World::TickSocial(Clock::time_point now) {
             const float distance = fits ? Distance(place, resident.motion.At(now)) : 0;
             if (fits && (!nearest || distance < nearest->first)) nearest = std::pair{distance, id};
         }
-        if (nearest) Befriend(nearest->second, roleId);
+        if (!nearest) continue;
+        mGreeted.insert(roleId);
+        Befriend(nearest->second, roleId);
     }
 }
 
