@@ -10,6 +10,10 @@
 #include "gameProtocal/session/GameMaster.h"
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
+#include "gameProtocal/team/Applications.h"
+#include "gameProtocal/team/Invitations.h"
+#include "gameProtocal/team/Members.h"
+#include "gameProtocal/team/TeamList.h"
 #include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/MapChange.h"
 #include "sandbox/Containers.h"
@@ -148,6 +152,7 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
     }
     if (OnTalkPacket(packet, replies)) return true;
     if (OnSocialPacket(packet, replies)) return true;
+    if (OnTeamPacket(packet, replies)) return true;
     return false;
 }
 
@@ -437,6 +442,32 @@ bool GameSession::OnSocialPacket(const sulo::Packet& packet, Replies& replies) {
            handle(std::type_identity<marry::NET_SIC_propose_reply>{},
                   [&](const auto& m) { mWorld.AnswerProposal(roleId, m); }) ||
            handle(std::type_identity<marry::NET_SIC_role_divorce>{}, [&](const auto&) { mWorld.Divorce(roleId); });
+}
+
+// Teams.
+
+bool GameSession::OnTeamPacket(const sulo::Packet& packet, Replies& replies) {
+    const auto roleId = mRoleId.value_or(0);
+    const auto handle = RoleMessages(packet, mRoleId.has_value());
+    return handle(std::type_identity<team::NET_SIC_invite_join_team>{},
+                  [&](const auto& m) { mWorld.InviteToTeam(roleId, m); }) ||
+           handle(std::type_identity<team::NET_SIC_invite_reply>{},
+                  [&](const auto& m) { mWorld.AnswerInvitation(roleId, m); }) ||
+           handle(std::type_identity<team::NET_SIC_own_create_team>{},
+                  [&](const auto&) { mWorld.FoundTeam(roleId); }) ||
+           handle(std::type_identity<team::NET_C2S_Team_List>{},
+                  [&](const auto&) { Messages::Reply(replies, mWorld.TeamList(roleId)); }) ||
+           handle(std::type_identity<team::NET_SIC_apply_join_team_reply>{},
+                  [&](const auto& m) { mWorld.AnswerApplication(roleId, m); }) ||
+           handle(std::type_identity<team::NET_SIC_clean_apply>{},
+                  [&](const auto&) { mWorld.ClearApplications(roleId); }) ||
+           handle(std::type_identity<team::NET_SIC_change_leader>{},
+                  [&](const auto& m) { mWorld.HandTeamLead(roleId, m); }) ||
+           handle(std::type_identity<team::NET_SIC_kick_member>{},
+                  [&](const auto& m) { mWorld.KickFromTeam(roleId, m); }) ||
+           handle(std::type_identity<team::NET_SIC_leave_team>{}, [&](const auto&) { mWorld.LeaveTeam(roleId); }) ||
+           handle(std::type_identity<team::NET_SIC_role_position_to_team>{},
+                  [&](const auto&) { Messages::Reply(replies, mWorld.TeamPositions(roleId)); });
 }
 
 }  // namespace sandbox

@@ -110,6 +110,7 @@ World::World(Store& store, std::map<std::int32_t, std::shared_ptr<const WorldMap
     : mStore(store), mMaps(std::move(maps)), mOptions(std::move(options)), mRandom(mOptions.seed) {
     Populate();
     SetupSocial();
+    FormStrollerTeams();
 }
 
 const WorldMap* World::FindMap(std::int32_t mapId) const {
@@ -206,6 +207,7 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
             RemoveFromView(found->second);
             SavePlace(found->second);
             mPlayers.erase(found);
+            OnTeamMemberGone(roleId);
         } else {
             // Its leave comes back at once, and keeps where the role stood.
             const auto earlier = found->second.link;
@@ -263,6 +265,7 @@ void World::Leave(std::int32_t roleId, const PacketSession::Link& link) {
     SavePlace(found->second);
     SocialLeft(roleId);
     mPlayers.erase(found);
+    OnTeamMemberGone(roleId);
 }
 
 void World::SaveAll() {
@@ -321,6 +324,7 @@ void World::LoadComplete(std::int32_t roleId, Replies& replies) {
         if (item.mapId == player.mapId) SendGroundItem(item, &player);
     }
     SendSafeCircles(player);
+    OnTeamMemberLoaded(player, replies);
 }
 
 void World::Walk(std::int32_t roleId, const NET_SIC_mouse_walk& walk) {
@@ -433,6 +437,7 @@ void World::Tick() {
     TickFight(now);
     TickChat(now);
     TickSocial(now);
+    TickTeams(now);
     if (now >= mNextTitleCheck) {
         mNextTitleCheck = now + kTitleCheckGap;
         for (auto& [id, player] : mPlayers) ExpireTitles(player);
@@ -490,7 +495,7 @@ nolt::NET_SIS_get_remote_role_state World::RoleRecord(const RoleLooks& looks, co
     return state;
 }
 
-nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock::time_point now) {
+nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock::time_point now) const {
     const Role& role = player.role;
     auto record = RoleRecord({.id = role.id,
                               .classType = role.classType,
@@ -512,10 +517,12 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock:
     record.RoleData.u16CurActTitleID1 = worn[1];
     record.RoleData.u16CurActTitleID2 = worn[2];
     record.RoleData.dw_spouseID = player.spouseId;
+    // Its teammates mark it as one of theirs.
+    record.RoleData.dwTeamID = mTeams.TeamIdOf(role.id);
     return record;
 }
 
-nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Clock::time_point now) {
+nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Clock::time_point now) const {
     // Its record tells the pace of a run, of which a stroll is a part.
     auto record = RoleRecord({.id = resident.id,
                               .classType = resident.classType,
@@ -529,6 +536,7 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Cl
     // A simulated player shows what it wears.
     if (resident.outfit) record.RoleData.AvatarEquip = resident.outfit->Avatar();
     record.RoleData.dw_spouseID = resident.spouseId;
+    record.RoleData.dwTeamID = mTeams.TeamIdOf(resident.id);
     return record;
 }
 

@@ -36,6 +36,10 @@
 #include "gameProtocal/social/BlackList.h"
 #include "gameProtocal/social/Enemies.h"
 #include "gameProtocal/social/Friends.h"
+#include "gameProtocal/team/Applications.h"
+#include "gameProtocal/team/Invitations.h"
+#include "gameProtocal/team/Members.h"
+#include "gameProtocal/team/TeamList.h"
 #include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
@@ -49,6 +53,7 @@
 #include "sandbox/SafeCircles.h"
 #include "sandbox/Social.h"
 #include "sandbox/Store.h"
+#include "sandbox/Teams.h"
 #include "sandbox/Titles.h"
 #include "sandbox/WorldMap.h"
 
@@ -221,6 +226,30 @@ public:
     /// Writes the role's spouse and its standing among its sworn brothers into its attribute block.
     void FillSocialAttributes(std::int32_t roleId, nolt::NET_SIS_get_role_init_state_att& block) const;
 
+    // Teams (WorldTeams.cpp). Each request that is refused answers the asker with the refusal's code; what changes
+    // is told to every member online, the composition always with the leader first.
+
+    /// Invites a role in no team into the asker's team, or into one that it founds on the answer; from a role in no
+    /// team to a role in a team, it asks that team's leader to take the asker in instead.
+    void InviteToTeam(std::int32_t roleId, const nolt::team::NET_SIC_invite_join_team& request);
+    void AnswerInvitation(std::int32_t roleId, const nolt::team::NET_SIC_invite_reply& answer);
+    /// A team of the role alone: the answer, then the composition.
+    void FoundTeam(std::int32_t roleId);
+    /// The teams with room that another role may ask to join, but the asker's own; each with its leader in the world.
+    nolt::team::NET_S2C_Team_List TeamList(std::int32_t roleId) const;
+    /// The leader's answer to an application. Only a refusal is told to the applicant; an admission shows as its new
+    /// team.
+    void AnswerApplication(std::int32_t roleId, const nolt::team::NET_SIC_apply_join_team_reply& answer);
+    /// The leader turns down every application that waits.
+    void ClearApplications(std::int32_t roleId);
+    void HandTeamLead(std::int32_t roleId, const nolt::team::NET_SIC_change_leader& request);
+    void KickFromTeam(std::int32_t roleId, const nolt::team::NET_SIC_kick_member& request);
+    void LeaveTeam(std::int32_t roleId);
+    /// Where the members in the world are; nothing for a role in no team.
+    nolt::team::NET_SIS_role_position_to_team TeamPositions(std::int32_t roleId) const;
+    /// The role's team, 0 for none.
+    std::int32_t TeamIdOf(std::int32_t roleId) const { return mTeams.TeamIdOf(roleId); }
+
 private:
     /// A straight move from one point to another, or a stand when both are the same.
     struct Motion {
@@ -335,13 +364,14 @@ private:
         // Its skills in the order learnt and its titles in the order gained (WorldRoles.cpp).
         std::vector<SkillRecord> skills;
         std::vector<TitleRecord> titles;
-        // Its fellows in chat and its quests (WorldChat.cpp, WorldQuests.cpp): a game master puts it in a team or
-        // a guild, 0 for none.
-        std::int32_t teamId = 0;
+        // Its fellows in chat and its quests (WorldChat.cpp, WorldQuests.cpp): a game master puts it in a guild, 0
+        // for none.
         std::int32_t guildId = 0;
         QuestLog quests;
         /// Its spouse (WorldSocial.cpp), 0 for none.
         std::int32_t spouseId = 0;
+        // Teams (WorldTeams.cpp): whether its client has heard of its team since the role came into the world.
+        bool knowsItsTeam = false;
     };
 
     /// A map's name and a point of it, for the log and a game master.
@@ -472,8 +502,8 @@ private:
     static std::vector<nolt::tagBuffMsgInfo> BuffRecords(const std::vector<ActiveBuff>& buffs, Clock::time_point now);
     static nolt::NET_SIS_get_remote_role_state RoleRecord(const RoleLooks& looks, const Motion& motion, Point facing,
                                                           Clock::time_point now);
-    static nolt::NET_SIS_get_remote_role_state RecordOf(const Player& player, Clock::time_point now);
-    static nolt::NET_SIS_get_remote_role_state RecordOf(const Resident& resident, Clock::time_point now);
+    nolt::NET_SIS_get_remote_role_state RecordOf(const Player& player, Clock::time_point now) const;
+    nolt::NET_SIS_get_remote_role_state RecordOf(const Resident& resident, Clock::time_point now) const;
     nolt::NET_SIS_get_remote_creature_state CreatureRecordOf(const Resident& resident, Clock::time_point now) const;
     sulo::PacketPtr EnteringView(const Resident& resident, Clock::time_point now) const;
 
@@ -613,6 +643,73 @@ private:
     /// The simulated players that a game master has taken offline for the lists.
     std::set<std::int32_t> mOfflineStrollers;
     std::optional<SocialBook> mSocial;
+    // Teams (WorldTeams.cpp).
+
+    /// A stroller's answer to an invitation or an application, a moment after it came.
+    struct PendingTeamAnswer {
+        Clock::time_point at{};
+        std::int32_t strollerId = 0;
+        /// The invitation that the stroller accepts, or the applicant that the leading stroller takes in.
+        std::optional<Teams::Invitation> invitation;
+        std::int32_t applicantId = 0;
+    };
+    /// Whether the role is in the world to take part in a team: a player online, or a simulated player.
+    bool IsTeamable(std::int32_t roleId) const;
+    /// Whether the role keeps the other's invitations and applications from reaching it.
+    bool HidesTeamRequests(std::int32_t roleId, std::int32_t fromId) const;
+    /// Sends the packets to the role when it is a player online.
+    void ToRole(std::int32_t roleId, const Replies& packets) const;
+    /// Sends the packets to every member of the team who is online, but the one of `exceptId`.
+    void ToTeam(const Teams::Team& team, const Replies& packets, std::int32_t exceptId = 0) const;
+    /// The member's state as its teammates see it: a player online, or offline as the store keeps it, or a stroller.
+    nolt::team::NET_SIS_role_state_to_team TeamStateOf(std::int32_t roleId) const;
+    /// The refusal of an invitation, an application's answer or a hand-over, to the one who asked.
+    void RefuseTeamRequest(std::int32_t roleId, std::int32_t code) const;
+    /// The composition to every member online.
+    void TellComposition(const Teams::Team& team) const;
+    /// An invitation that Teams keeps goes to the invited player, or to a stroller, which accepts it a moment later.
+    void SendInvitation(std::int32_t inviteeId, std::int32_t leaderId, std::int32_t senderId);
+    /// The invited role accepts: it joins the leader's team, or the one that the sender founds. 0, or the refusal.
+    std::int32_t AcceptInvitation(const Teams::Invitation& invitation);
+    /// The leader's answer to a waiting application: 0, or the refusal.
+    std::int32_t AnswerApplicant(std::int32_t teamId, std::int32_t applicantId, bool admits);
+    /// Now and then a stroller asks to join a player's team, or invites a player in no team.
+    void StrollerTeamMove();
+    /// The role has joined the team: its applications elsewhere end, and the members learn of one another.
+    void OnJoinedTeam(std::int32_t teamId, std::int32_t roleId);
+    /// The role has left its team, by its own wish or kicked: it hears that it has no team, the rest their new
+    /// composition and then the departure.
+    void OnLeftTeam(std::int32_t roleId, const Teams::Departure& departure, bool kicked);
+    /// The applications of the team go from the former leader's box to the new leader's.
+    void OnLeadMoved(const Teams::Team& team, std::int32_t formerLeader);
+    /// An application reaches the team's leader: a player hears of it, a stroller answers it a moment later.
+    void PutApplicationBefore(const Teams::Team& team, std::int32_t applicantId);
+    /// The application as the leader's box shows it.
+    nolt::team::NET_SIS_apply_data ApplicationOf(std::int32_t applicantId) const;
+    /// Ends the role's applications: each leader's box loses it.
+    void WithdrawApplications(std::int32_t applicantId);
+    /// The role's connection has gone: it stays in its team, offline, and its lead passes to a member online.
+    void OnTeamMemberGone(std::int32_t roleId);
+    /// The role's client has loaded a map: on its first since it came in, it hears of its team and the members of
+    /// its return; after, the members of its new map.
+    void OnTeamMemberLoaded(Player& player, Replies& replies);
+    /// The member's new state to the others, after a change of level or map.
+    void TellTeamOfState(std::int32_t roleId) const;
+    /// The stroller says the line to its team.
+    void SayToTeam(const Resident& stroller, std::string_view text);
+    /// The teams of the town's strollers, formed when the world begins.
+    void FormStrollerTeams();
+    /// The strollers' share of a tick: the answers that are due, and now and then an invitation or application.
+    void TickTeams(Clock::time_point now);
+    /// For a game master's commands of teams; nothing when the verb is not one of them.
+    std::optional<std::string> TeamCommand(Player& player, const std::vector<std::string>& words);
+    /// The team's members by name, the leader first, for a game master.
+    std::string DescribeTeam(const Teams::Team& team) const;
+    std::string NameOf(std::int32_t roleId) const;
+
+    Teams mTeams;
+    std::vector<PendingTeamAnswer> mPendingTeamAnswers;
+    Clock::time_point mNextTeamMove{};
     /// A whisper to a simulated player, which answers it a moment later.
     struct PendingAnswer {
         Clock::time_point at{};

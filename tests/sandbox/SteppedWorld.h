@@ -68,7 +68,7 @@ private:
 /// The world on a clock that the test moves, with no network between.
 class SteppedWorld : public testing::Test {
 protected:
-    /// The town without simulated players, unless a test asks for them.
+    /// The town's simulated players stroll only where a test asks for them.
     explicit SteppedWorld(std::size_t strollers = 0)
         : mStore(mFolder / "sandbox.db"),
           mWorld(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR),
