@@ -68,22 +68,23 @@ private:
 /// The world on a clock that the test moves, with no network between.
 class SteppedWorld : public testing::Test {
 protected:
-    SteppedWorld()
+    /// The town's simulated players stroll only where a test asks for them.
+    explicit SteppedWorld(std::size_t strollers = 0)
         : mStore(mFolder / "sandbox.db"),
           mWorld(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR),
-                 sandbox::World::Options{.strollers = 0, .now = [this] { return mNow; }}) {
+                 sandbox::World::Options{.strollers = strollers, .now = [this] { return mNow; }}) {
         sandbox::Messages::RegisterAll();
     }
 
     /// A new role of its own, in the world on its map and in view there.
     std::shared_ptr<KeptLink> Enter(std::string_view name, std::int32_t mapId, sandbox::Point at,
-                                    std::int32_t classType = 1) {
+                                    std::int32_t classType = 1, std::uint8_t sex = 1) {
         sandbox::Role wish{};
         wish.accountId = mStore.AddAccount({0, std::string(name), 0, {}}, "", "").value();
         wish.serverId = 1;
         wish.name = name;
         wish.classType = classType;
-        wish.sex = 1;
+        wish.sex = sex;
         wish.level = 1;
         const auto role = std::get<sandbox::Role>(mStore.CreateRole(wish, 3));
         mStore.SetRolePlace(role.id, mapId, at.x, at.y);
