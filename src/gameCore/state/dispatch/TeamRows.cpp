@@ -6,6 +6,8 @@
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/Tip.h"
 #include "gameCore/views/map/SceneMapView.h"
+#include "gameCore/views/social/TeamAcceptView.h"
+#include "gameCore/views/social/TeamInviteView.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameWorldUI.h"
 #include "gameProtocal/team/Applications.h"
@@ -23,10 +25,47 @@ bool NamesTeam(std::int32_t teamId) {
     return teamId != 0 && teamId != -1;
 }
 
+// The inboxes: applications to the role's team and invitations into another. Both boxes lie among the boxes from the
+// start; without the interface nobody could answer, so the notices are not even decoded.
+
+void AddInboxRows(DispatchTable& table) {
+    using namespace nolt::team;
+    table.Add(sulo::kTypeCode<NET_SIS_apply_data>, [](const sulo::Packet& p) {
+        GameUI* root = GameUI::Instance();
+        if (!root) return true;
+        auto msg = p.TryGet<NET_SIS_apply_data>();
+        auto* box = root->GetConfirmBox<TeamAcceptView>();
+        if (!msg || !box) return true;
+        box->OnNewAcceptData(std::move(*msg));
+        root->ShowTeamAcceptNotify(true);
+        return true;
+    });
+    table.Add(sulo::kTypeCode<NET_S2C_delete_apply_data>, [](const sulo::Packet& p) {
+        GameUI* root = GameUI::Instance();
+        if (!root) return true;
+        const auto msg = p.TryGet<NET_S2C_delete_apply_data>();
+        auto* box = root->GetConfirmBox<TeamAcceptView>();
+        if (msg && box) box->RemoveAcceptData(msg->dwRoleID);
+        return true;
+    });
+    // A role in a team takes no invitations.
+    table.Add(sulo::kTypeCode<NET_SIS_invite_join_team>, [](const sulo::Packet& p) {
+        GameUI* root = GameUI::Instance();
+        if (!root || DataCache::Instance().playerTeamId() != 0) return true;
+        auto msg = p.TryGet<NET_SIS_invite_join_team>();
+        auto* box = root->GetConfirmBox<TeamInviteView>();
+        if (!msg || !box) return true;
+        box->OnNewAcceptData(std::move(*msg));
+        root->ShowTeamAcceptNotify(false);
+        return true;
+    });
+}
+
 }  // namespace
 
 void AddTeamRows(DispatchTable& table) {
     using namespace nolt::team;
+    AddInboxRows(table);
     // The team as a whole
     table.Take<NET_SIS_team_leader_set>([](const auto& msg) {
         DataCache& model = DataCache::Instance();
