@@ -180,6 +180,19 @@ public:
     engine::Ref<engine::Node> questPanel;
     engine::Ref<engine::Node> guidePanel;
 
+    // The team notice: one button on the main screen for the pending applications to the role's team or the
+    // invitations into another, one kind at a time.
+
+    /// Shows the button for that kind, true for applications, and empties the box of the other kind.
+    void ShowTeamAcceptNotify(bool isAcceptNotify);
+    void HideTeamAcceptNotify();
+    /// Opens the box of the kind last shown.
+    void OpenTeamNotifyConfirm();
+    /// True while the notice is of applications.
+    bool IsAcceptNotify() const { return isAcceptNotify; }
+    /// Its caption names the kind.
+    engine::Ref<engine::Button> btnNotifyTeamAccept;
+
 protected:
     void OnCreated() override;
     void OnStart() override;
@@ -194,6 +207,8 @@ private:
     std::vector<engine::Ref<UIOnlyShowInSpecificSceneType>> showInSpecificSceneTypeObjects;
     /// That of btnAutoFight, looked up on first use.
     engine::Ref<gamebase::StateImage> autoFightStateImage;
+    /// The kind of the last team notice.
+    bool isAcceptNotify = false;
 
     DAVO_FIELDS(GameUI, staticCanvas, uiCamera, playerController, viewManager, confirmBoxManager, menuPopup,
                 floatingTips, scrollerTip, funcListAnimator, textRecords, OpenView, CloseView, OpenOrCloseView,
@@ -208,7 +223,9 @@ private:
                 // The quest and guide panels.
                 questPanel, guidePanel,
                 // Teams.
-                OnBtnTeamClicked);
+                OnBtnTeamClicked,
+                // The team notice.
+                btnNotifyTeamAccept, OpenTeamNotifyConfirm);
 };
 
 }  // namespace game
