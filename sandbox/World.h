@@ -602,6 +602,8 @@ private:
     void Befriend(std::int32_t roleId, std::int32_t otherId);
     /// Puts the other role on the role's friend list and tells the role; 0, or the refusal.
     std::int32_t AddFriend(std::int32_t roleId, std::int32_t otherId);
+    /// A whisper between the two: each that lists the other as friend holds it a little dearer.
+    void RaiseFriendship(std::int32_t roleId, std::int32_t otherId);
     /// The role's list of masters and apprentices as its client keeps it.
     nolt::master::NET_SIS_master_and_prentices MentorList(std::int32_t roleId) const;
     nolt::master::tagMPMember MentorMember(std::int32_t roleId, std::uint8_t memberType) const;
