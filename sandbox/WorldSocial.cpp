@@ -655,6 +655,7 @@ std::optional<std::string> World::SocialCommand(Player& player, const std::vecto
             names(mSocial->ApprenticesOf(roleId)), names(brothers), spouse ? nameOf(*spouse) : "-");
     }
 
+    if (verb == "divorce" || verb == "unbrother" || verb == "social") return "usage: " + verb;
     // How many words each verb takes, with its own.
     const auto [fewest, most, usage] = verb == "enemy"    ? std::tuple{2U, 4U, " NAME [KILLS DEATHS]"}
                                        : verb == "online" ? std::tuple{3U, 3U, " NAME 0|1"}
