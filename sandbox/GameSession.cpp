@@ -10,6 +10,10 @@
 #include "gameProtocal/session/GameMaster.h"
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
+#include "gameProtocal/team/Applications.h"
+#include "gameProtocal/team/Invitations.h"
+#include "gameProtocal/team/Members.h"
+#include "gameProtocal/team/TeamList.h"
 #include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/MapChange.h"
 #include "sandbox/Containers.h"
@@ -95,6 +99,8 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
         if (!role) return true;
         // What the world keeps of a role in it is fresher than the store.
         auto answer = mWorld.RoleState(roleId, request.eType);
+        // The social lists are the world's too, whether or not the role is in it.
+        if (!answer) answer = mWorld.SocialState(roleId, request.eType);
         for (auto& reply : answer ? *answer : RoleStateAnswer(request.eType, *role))
             replies.push_back(std::move(reply));
         return true;
@@ -145,6 +151,8 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
         return true;
     }
     if (OnTalkPacket(packet, replies)) return true;
+    if (OnSocialPacket(packet, replies)) return true;
+    if (OnTeamPacket(packet, replies)) return true;
     return false;
 }
 
@@ -407,6 +415,59 @@ bool GameSession::OnTalkPacket(const sulo::Packet& packet, Replies& replies) {
            handle(std::type_identity<NET_SIC_posthouse>{},
                   [&](const auto& m) { mWorld.TravelByPosthouse(roleId, m); }) ||
            handle(std::type_identity<NET_SIC_equip_repair>{}, [&](const auto& m) { mWorld.Repair(roleId, m); });
+}
+
+// Friends, the black list, enemies, masters and marriage.
+
+bool GameSession::OnSocialPacket(const sulo::Packet& packet, Replies& replies) {
+    const auto roleId = mRoleId.value_or(0);
+    const auto handle = RoleMessages(packet, mRoleId.has_value());
+    return handle(std::type_identity<social::NET_SIC_role_make_friend>{},
+                  [&](const auto& m) { mWorld.MakeFriend(roleId, m); }) ||
+           handle(std::type_identity<social::NET_SIC_role_cancel_friend>{},
+                  [&](const auto& m) { mWorld.CancelFriend(roleId, m); }) ||
+           handle(std::type_identity<social::NET_SIC_recommend_friend>{},
+                  [&](const auto&) { Messages::Reply(replies, mWorld.Recommend(roleId)); }) ||
+           handle(std::type_identity<social::NET_SIC_move_to_black_list>{},
+                  [&](const auto& m) { mWorld.Block(roleId, m); }) ||
+           handle(std::type_identity<social::NET_SIC_delete_black_list>{},
+                  [&](const auto& m) { mWorld.Unblock(roleId, m); }) ||
+           handle(std::type_identity<social::NET_SIC_add_enemy>{},
+                  [&](const auto& m) { mWorld.AddEnemy(roleId, m); }) ||
+           handle(std::type_identity<social::NET_SIC_delete_enemy_list>{},
+                  [&](const auto& m) { mWorld.DeleteEnemy(roleId, m); }) ||
+           handle(std::type_identity<social::NET_SIC_add_master>{}, [&](const auto&) { mWorld.AddMaster(roleId); }) ||
+           handle(std::type_identity<marry::NET_SIC_male_propose>{},
+                  [&](const auto& m) { mWorld.Propose(roleId, m); }) ||
+           handle(std::type_identity<marry::NET_SIC_propose_reply>{},
+                  [&](const auto& m) { mWorld.AnswerProposal(roleId, m); }) ||
+           handle(std::type_identity<marry::NET_SIC_role_divorce>{}, [&](const auto&) { mWorld.Divorce(roleId); });
+}
+
+// Teams.
+
+bool GameSession::OnTeamPacket(const sulo::Packet& packet, Replies& replies) {
+    const auto roleId = mRoleId.value_or(0);
+    const auto handle = RoleMessages(packet, mRoleId.has_value());
+    return handle(std::type_identity<team::NET_SIC_invite_join_team>{},
+                  [&](const auto& m) { mWorld.InviteToTeam(roleId, m); }) ||
+           handle(std::type_identity<team::NET_SIC_invite_reply>{},
+                  [&](const auto& m) { mWorld.AnswerInvitation(roleId, m); }) ||
+           handle(std::type_identity<team::NET_SIC_own_create_team>{},
+                  [&](const auto&) { mWorld.FoundTeam(roleId); }) ||
+           handle(std::type_identity<team::NET_C2S_Team_List>{},
+                  [&](const auto&) { Messages::Reply(replies, mWorld.TeamList(roleId)); }) ||
+           handle(std::type_identity<team::NET_SIC_apply_join_team_reply>{},
+                  [&](const auto& m) { mWorld.AnswerApplication(roleId, m); }) ||
+           handle(std::type_identity<team::NET_SIC_clean_apply>{},
+                  [&](const auto&) { mWorld.ClearApplications(roleId); }) ||
+           handle(std::type_identity<team::NET_SIC_change_leader>{},
+                  [&](const auto& m) { mWorld.HandTeamLead(roleId, m); }) ||
+           handle(std::type_identity<team::NET_SIC_kick_member>{},
+                  [&](const auto& m) { mWorld.KickFromTeam(roleId, m); }) ||
+           handle(std::type_identity<team::NET_SIC_leave_team>{}, [&](const auto&) { mWorld.LeaveTeam(roleId); }) ||
+           handle(std::type_identity<team::NET_SIC_role_position_to_team>{},
+                  [&](const auto&) { Messages::Reply(replies, mWorld.TeamPositions(roleId)); });
 }
 
 }  // namespace sandbox

@@ -80,6 +80,14 @@ private:
 
     /// Chat, quests, posthouses and repairs; false for any other message.
     bool OnTalkPacket(const sulo::Packet& packet, Replies& replies);
+    // Friends, the black list, enemies, masters and marriage.
+
+    /// The requests of the social lists and of marriage; false for any other message.
+    bool OnSocialPacket(const sulo::Packet& packet, Replies& replies);
+    // Teams.
+
+    /// Invitations, applications, the team list and the team's changes; false for any other message.
+    bool OnTeamPacket(const sulo::Packet& packet, Replies& replies);
     /// Carries out a game master's command for the chosen role and answers it on the chat's system channel; a
     /// role without the right is refused.
     void Command(std::string_view command, Replies& replies);

@@ -3,16 +3,11 @@
 #include <cmath>
 
 #include "gameProtocal/item/BagContents.h"
-#include "gameProtocal/master/Apprenticeship.h"
 #include "gameProtocal/pet/Pets.h"
 #include "gameProtocal/quest/Quests.h"
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/role/Money.h"
 #include "gameProtocal/skill/Skills.h"
-#include "gameProtocal/social/BlackList.h"
-#include "gameProtocal/social/Brothers.h"
-#include "gameProtocal/social/Enemies.h"
-#include "gameProtocal/social/Friends.h"
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sulo.CoreModule/CodingHelper.h"
@@ -101,21 +96,6 @@ PacketSession::Replies RoleStateAnswer(std::int32_t kind, const Role& role) {
             Messages::Reply(answer, items);
             break;
         }
-        case NET_SIC_get_role_init_state::ERIT_FrindAndEnemy:
-            // The one request fills the three lists.
-            Messages::Reply(answer, nolt::social::NET_SIS_send_friend_list{});
-            Messages::Reply(answer, nolt::social::NET_SIS_send_enemy_list{});
-            Messages::Reply(answer, nolt::social::NET_SIS_send_black_list{});
-            break;
-        case NET_SIC_get_role_init_state::ERIT_Friend:
-            Messages::Reply(answer, nolt::social::NET_SIS_send_friend_list{});
-            break;
-        case NET_SIC_get_role_init_state::ERIT_MasterPrentice:
-            Messages::Reply(answer, nolt::master::NET_SIS_master_and_prentices{});
-            break;
-        case NET_SIC_get_role_init_state::ERIT_Brother:
-            Messages::Reply(answer, nolt::social::NET_S2C_SyncBrotherMemberList{});
-            break;
         case NET_SIC_get_role_init_state::ERIT_CompleteQuest:
             Messages::Reply(answer, nolt::quest::NET_SIS_get_role_init_state_complete_quest{});
             break;

@@ -64,8 +64,8 @@ Vitals VitalsOf(std::int32_t classType, std::int32_t level);
 /// The own role's attribute block, at full health.
 nolt::NET_SIS_get_role_init_state_att AttributeBlock(const Role& role);
 
-/// What answers one role-state request of that kind: one message, or several for the social lists, or none for a
-/// kind that the sandbox keeps nothing of.
+/// What answers one role-state request of that kind from the role's record alone: one message, or none for a kind
+/// that the world answers (the social lists) or that the sandbox keeps nothing of.
 PacketSession::Replies RoleStateAnswer(std::int32_t kind, const Role& role);
 
 }  // namespace sandbox

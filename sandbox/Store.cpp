@@ -72,6 +72,27 @@ CREATE TABLE IF NOT EXISTS role_quests(
     PRIMARY KEY(role, quest));
 )";
 
+// The social lists: each row an entry of one role's list, with the names of the simulated players among them; and
+// the members of the sworn brotherhoods. A simulated player is no row of roles, so neither table refers to them.
+constexpr std::string_view kSocialSchema = R"(
+CREATE TABLE IF NOT EXISTS role_ties(
+    role INTEGER NOT NULL,
+    role_name TEXT NOT NULL,
+    tie INTEGER NOT NULL,
+    other INTEGER NOT NULL,
+    other_name TEXT NOT NULL,
+    kills INTEGER NOT NULL,
+    deaths INTEGER NOT NULL,
+    value INTEGER NOT NULL,
+    PRIMARY KEY(role, tie, other));
+CREATE TABLE IF NOT EXISTS role_oaths(
+    role INTEGER PRIMARY KEY,
+    role_name TEXT NOT NULL,
+    grp INTEGER NOT NULL,
+    rank INTEGER NOT NULL,
+    brotherhood INTEGER NOT NULL);
+)";
+
 constexpr mode_t kOwnerOnly = 0600;
 constexpr std::string_view kRoleColumns = "id, account, server, name, class, sex, level, created, map, x, y, exp";
 
@@ -173,6 +194,7 @@ Store::Store(const std::filesystem::path& file) : mDb(nullptr, &sqlite3_close) {
         Execute(kSchema);
         Execute(kRoleProgressSchema);
         Execute(kQuestSchema);
+        Execute(kSocialSchema);
         Upgrade();
     } catch (const std::exception& e) {
         throw SandboxError("the store " + file.string() + " cannot be used: " + e.what());
@@ -433,6 +455,73 @@ void Store::SetQuests(std::int32_t roleId, const QuestLog& quests) {
         };
         for (const std::int16_t questId : quests.completed) insert(questId, true, {});
         for (const QuestLog::Open& open : quests.open) insert(open.questId, false, open.kills);
+        Execute("COMMIT");
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
+}
+
+// The social lists and the sworn brotherhoods.
+
+std::vector<StoredTie> Store::Ties() {
+    const std::lock_guard lock(mMutex);
+    Statement query(
+        mDb.get(),
+        "SELECT role, role_name, tie, other, other_name, kills, deaths, value FROM role_ties ORDER BY rowid");
+    std::vector<StoredTie> ties;
+    while (query.Step()) {
+        ties.push_back({static_cast<std::int32_t>(query.Int(0)), query.Text(1), static_cast<std::int32_t>(query.Int(2)),
+                        static_cast<std::int32_t>(query.Int(3)), query.Text(4), static_cast<std::int32_t>(query.Int(5)),
+                        static_cast<std::int32_t>(query.Int(6)), static_cast<std::int32_t>(query.Int(7))});
+    }
+    return ties;
+}
+
+void Store::SetTies(std::int32_t roleId, const std::vector<StoredTie>& ties) {
+    const std::lock_guard lock(mMutex);
+    Execute("BEGIN");
+    try {
+        Statement clear(mDb.get(), "DELETE FROM role_ties WHERE role = ?1");
+        clear.Bind(roleId).StepChange();
+        for (const StoredTie& tie : ties) {
+            Statement insert(mDb.get(),
+                             "INSERT OR REPLACE INTO role_ties(role, role_name, tie, other, other_name, kills, deaths, "
+                             "value) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+            insert.Bind(roleId).Bind(tie.roleName).Bind(tie.tie).Bind(tie.otherId).Bind(tie.otherName);
+            insert.Bind(tie.kills).Bind(tie.deaths).Bind(tie.value).StepChange();
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
+}
+
+std::vector<StoredOath> Store::Oaths() {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT grp, role, role_name, rank, brotherhood FROM role_oaths ORDER BY grp, rank");
+    std::vector<StoredOath> oaths;
+    while (query.Step()) {
+        oaths.push_back({static_cast<std::int32_t>(query.Int(0)), static_cast<std::int32_t>(query.Int(1)),
+                         query.Text(2), static_cast<std::int32_t>(query.Int(3)),
+                         static_cast<std::int32_t>(query.Int(4))});
+    }
+    return oaths;
+}
+
+void Store::SetOaths(const std::vector<StoredOath>& oaths) {
+    const std::lock_guard lock(mMutex);
+    Execute("BEGIN");
+    try {
+        Execute("DELETE FROM role_oaths");
+        for (const StoredOath& oath : oaths) {
+            Statement insert(mDb.get(),
+                             "INSERT OR REPLACE INTO role_oaths(role, role_name, grp, rank, brotherhood) "
+                             "VALUES(?1, ?2, ?3, ?4, ?5)");
+            insert.Bind(oath.roleId).Bind(oath.roleName).Bind(oath.groupId).Bind(oath.rank).Bind(oath.brotherhood);
+            insert.StepChange();
+        }
         Execute("COMMIT");
     } catch (...) {
         Execute("ROLLBACK");

@@ -82,6 +82,32 @@ struct QuestLog {
     bool operator==(const QuestLog&) const = default;
 };
 
+/// One entry of a role's social lists as the store keeps it. A simulated player's id comes with its name, which
+/// outlives the numbering of the world's units; a player's role has an empty name here.
+struct StoredTie {
+    std::int32_t roleId = 0;
+    std::string roleName;
+    std::int32_t tie = 0;
+    std::int32_t otherId = 0;
+    std::string otherName;
+    std::int32_t kills = 0;
+    std::int32_t deaths = 0;
+    std::int32_t value = 0;
+
+    bool operator==(const StoredTie&) const = default;
+};
+
+/// One member of a sworn brotherhood as the store keeps it, named as a social entry is.
+struct StoredOath {
+    std::int32_t groupId = 0;
+    std::int32_t roleId = 0;
+    std::string roleName;
+    std::int32_t rank = 0;
+    std::int32_t brotherhood = 0;
+
+    bool operator==(const StoredOath&) const = default;
+};
+
 /// The accounts, roles and settings blocks, in one SQLite file. Any thread may call; the calls take turns.
 class Store {
 public:
@@ -134,6 +160,14 @@ public:
 
     QuestLog Quests(std::int32_t roleId);
     void SetQuests(std::int32_t roleId, const QuestLog& quests);
+    // The social lists and the sworn brotherhoods.
+
+    /// Every role's entries, each role's in the order that it gained them.
+    std::vector<StoredTie> Ties();
+    /// Replaces the entries of the role, the simulated players' among them.
+    void SetTies(std::int32_t roleId, const std::vector<StoredTie>& ties);
+    std::vector<StoredOath> Oaths();
+    void SetOaths(const std::vector<StoredOath>& oaths);
 
 private:
     class Statement;

@@ -109,6 +109,8 @@ bool World::Motion::IsMoving(Clock::time_point now) const {
 World::World(Store& store, std::map<std::int32_t, std::shared_ptr<const WorldMap>> maps, Options options)
     : mStore(store), mMaps(std::move(maps)), mOptions(std::move(options)), mRandom(mOptions.seed) {
     Populate();
+    SetupSocial();
+    FormStrollerTeams();
 }
 
 const WorldMap* World::FindMap(std::int32_t mapId) const {
@@ -205,6 +207,7 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
             RemoveFromView(found->second);
             SavePlace(found->second);
             mPlayers.erase(found);
+            OnTeamMemberGone(roleId);
         } else {
             // Its leave comes back at once, and keeps where the role stood.
             const auto earlier = found->second.link;
@@ -245,6 +248,7 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
     entry.byCrossType = static_cast<std::uint8_t>(CrossServer::RealmOfMap(player.mapId));
     sulo::Logger::Debug("game server: role {0} enters {1}", roleId, Describe(map->Name(), at));
     mPlayers.emplace(roleId, std::move(player));
+    SocialJoined(roleId);
     return entry;
 }
 
@@ -259,7 +263,9 @@ void World::Leave(std::int32_t roleId, const PacketSession::Link& link) {
     Dismiss(found->second);
     RemoveFromView(found->second);
     SavePlace(found->second);
+    SocialLeft(roleId);
     mPlayers.erase(found);
+    OnTeamMemberGone(roleId);
 }
 
 void World::SaveAll() {
@@ -318,6 +324,7 @@ void World::LoadComplete(std::int32_t roleId, Replies& replies) {
         if (item.mapId == player.mapId) SendGroundItem(item, &player);
     }
     SendSafeCircles(player);
+    OnTeamMemberLoaded(player, replies);
 }
 
 void World::Walk(std::int32_t roleId, const NET_SIC_mouse_walk& walk) {
@@ -429,6 +436,8 @@ void World::Tick() {
     const Clock::time_point now = mOptions.now();
     TickFight(now);
     TickChat(now);
+    TickSocial(now);
+    TickTeams(now);
     if (now >= mNextTitleCheck) {
         mNextTitleCheck = now + kTitleCheckGap;
         for (auto& [id, player] : mPlayers) ExpireTitles(player);
@@ -486,7 +495,7 @@ nolt::NET_SIS_get_remote_role_state World::RoleRecord(const RoleLooks& looks, co
     return state;
 }
 
-nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock::time_point now) {
+nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock::time_point now) const {
     const Role& role = player.role;
     auto record = RoleRecord({.id = role.id,
                               .classType = role.classType,
@@ -507,10 +516,13 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock:
     record.RoleData.u16CurActTitleID0 = worn[0];
     record.RoleData.u16CurActTitleID1 = worn[1];
     record.RoleData.u16CurActTitleID2 = worn[2];
+    record.RoleData.dw_spouseID = player.spouseId;
+    // Its teammates mark it as one of theirs.
+    record.RoleData.dwTeamID = mTeams.TeamIdOf(role.id);
     return record;
 }
 
-nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Clock::time_point now) {
+nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Clock::time_point now) const {
     // Its record tells the pace of a run, of which a stroll is a part.
     auto record = RoleRecord({.id = resident.id,
                               .classType = resident.classType,
@@ -523,6 +535,8 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Cl
                              resident.motion, resident.facing, now);
     // A simulated player shows what it wears.
     if (resident.outfit) record.RoleData.AvatarEquip = resident.outfit->Avatar();
+    record.RoleData.dw_spouseID = resident.spouseId;
+    record.RoleData.dwTeamID = mTeams.TeamIdOf(resident.id);
     return record;
 }
 

@@ -28,9 +28,18 @@
 #include "gameProtocal/item/ItemUse.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/map/Triggers.h"
+#include "gameProtocal/marry/Marriage.h"
+#include "gameProtocal/master/Apprenticeship.h"
 #include "gameProtocal/pet/Pets.h"
 #include "gameProtocal/quest/Quests.h"
 #include "gameProtocal/skill/Skills.h"
+#include "gameProtocal/social/BlackList.h"
+#include "gameProtocal/social/Enemies.h"
+#include "gameProtocal/social/Friends.h"
+#include "gameProtocal/team/Applications.h"
+#include "gameProtocal/team/Invitations.h"
+#include "gameProtocal/team/Members.h"
+#include "gameProtocal/team/TeamList.h"
 #include "gameProtocal/title/Titles.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
@@ -42,7 +51,9 @@
 #include "sandbox/FrameServer.h"
 #include "sandbox/RoleState.h"
 #include "sandbox/SafeCircles.h"
+#include "sandbox/Social.h"
 #include "sandbox/Store.h"
+#include "sandbox/Teams.h"
 #include "sandbox/Titles.h"
 #include "sandbox/WorldMap.h"
 
@@ -186,6 +197,59 @@ public:
     /// Mends worn pieces for silver: the new records, the purse, then the answer.
     void Repair(std::int32_t roleId, const nolt::NET_SIC_equip_repair& request);
 
+    // Friends, the black list, enemies, masters and apprentices, sworn brothers and marriage (WorldSocial.cpp).
+    // The lists are kept in the store and hold players' roles, online or not, and simulated players. Each request
+    // is answered on the asker's connection, and whoever else it concerns hears of it on its own.
+
+    /// Whether the blocker has put the role on its black list: the role's whispers, proposals and invitations do
+    /// not reach it then.
+    bool IsBlocked(std::int32_t blockerId, std::int32_t roleId) const;
+    /// The answer to a role-state request of a social list's kind: the friends, for the first request followed by
+    /// the black list and the enemies; masters and apprentices; sworn brothers. Nothing for any other kind.
+    std::optional<Replies> SocialState(std::int32_t roleId, std::int32_t kind) const;
+    void MakeFriend(std::int32_t roleId, const nolt::social::NET_SIC_role_make_friend& request);
+    void CancelFriend(std::int32_t roleId, const nolt::social::NET_SIC_role_cancel_friend& request);
+    /// A few roles online, players and simulated ones, that are neither the role's friends nor blocked either way.
+    nolt::social::NET_SIS_MakeFriendsMany Recommend(std::int32_t roleId);
+    void Block(std::int32_t roleId, const nolt::social::NET_SIC_move_to_black_list& request);
+    void Unblock(std::int32_t roleId, const nolt::social::NET_SIC_delete_black_list& request);
+    void AddEnemy(std::int32_t roleId, const nolt::social::NET_SIC_add_enemy& request);
+    void DeleteEnemy(std::int32_t roleId, const nolt::social::NET_SIC_delete_enemy_list& request);
+    /// Takes the nearest role in view of a higher level as master.
+    void AddMaster(std::int32_t roleId);
+    /// A proposal to the named role, or for 0 to the nearest role in view of the other sex that is free to marry.
+    void Propose(std::int32_t roleId, const nolt::marry::NET_SIC_male_propose& request);
+    void AnswerProposal(std::int32_t roleId, const nolt::marry::NET_SIC_propose_reply& request);
+    void Divorce(std::int32_t roleId);
+    /// The role's spouse, 0 for none.
+    std::int32_t SpouseIdOf(std::int32_t roleId) const;
+    /// Writes the role's spouse and its standing among its sworn brothers into its attribute block.
+    void FillSocialAttributes(std::int32_t roleId, nolt::NET_SIS_get_role_init_state_att& block) const;
+
+    // Teams (WorldTeams.cpp). Each request that is refused answers the asker with the refusal's code; what changes
+    // is told to every member online, the composition always with the leader first.
+
+    /// Invites a role in no team into the asker's team, or into one that it founds on the answer; from a role in no
+    /// team to a role in a team, it asks that team's leader to take the asker in instead.
+    void InviteToTeam(std::int32_t roleId, const nolt::team::NET_SIC_invite_join_team& request);
+    void AnswerInvitation(std::int32_t roleId, const nolt::team::NET_SIC_invite_reply& answer);
+    /// A team of the role alone: the answer, then the composition.
+    void FoundTeam(std::int32_t roleId);
+    /// The teams with room that another role may ask to join, but the asker's own; each with its leader in the world.
+    nolt::team::NET_S2C_Team_List TeamList(std::int32_t roleId) const;
+    /// The leader's answer to an application. Only a refusal is told to the applicant; an admission shows as its new
+    /// team.
+    void AnswerApplication(std::int32_t roleId, const nolt::team::NET_SIC_apply_join_team_reply& answer);
+    /// The leader turns down every application that waits.
+    void ClearApplications(std::int32_t roleId);
+    void HandTeamLead(std::int32_t roleId, const nolt::team::NET_SIC_change_leader& request);
+    void KickFromTeam(std::int32_t roleId, const nolt::team::NET_SIC_kick_member& request);
+    void LeaveTeam(std::int32_t roleId);
+    /// Where the members in the world are; nothing for a role in no team.
+    nolt::team::NET_SIS_role_position_to_team TeamPositions(std::int32_t roleId) const;
+    /// The role's team, 0 for none.
+    std::int32_t TeamIdOf(std::int32_t roleId) const { return mTeams.TeamIdOf(roleId); }
+
 private:
     /// A straight move from one point to another, or a stand when both are the same.
     struct Motion {
@@ -249,6 +313,8 @@ private:
         bool isSummoned = false;
         /// What a simulated player wears.
         std::optional<Containers> outfit;
+        /// A simulated player's spouse (WorldSocial.cpp), 0 for none.
+        std::int32_t spouseId = 0;
     };
 
     /// A player's role on its connection.
@@ -298,11 +364,14 @@ private:
         // Its skills in the order learnt and its titles in the order gained (WorldRoles.cpp).
         std::vector<SkillRecord> skills;
         std::vector<TitleRecord> titles;
-        // Its fellows in chat and its quests (WorldChat.cpp, WorldQuests.cpp): a game master puts it in a team or
-        // a guild, 0 for none.
-        std::int32_t teamId = 0;
+        // Its fellows in chat and its quests (WorldChat.cpp, WorldQuests.cpp): a game master puts it in a guild, 0
+        // for none.
         std::int32_t guildId = 0;
         QuestLog quests;
+        /// Its spouse (WorldSocial.cpp), 0 for none.
+        std::int32_t spouseId = 0;
+        // Teams (WorldTeams.cpp): whether its client has heard of its team since the role came into the world.
+        bool knowsItsTeam = false;
     };
 
     /// A map's name and a point of it, for the log and a game master.
@@ -433,8 +502,8 @@ private:
     static std::vector<nolt::tagBuffMsgInfo> BuffRecords(const std::vector<ActiveBuff>& buffs, Clock::time_point now);
     static nolt::NET_SIS_get_remote_role_state RoleRecord(const RoleLooks& looks, const Motion& motion, Point facing,
                                                           Clock::time_point now);
-    static nolt::NET_SIS_get_remote_role_state RecordOf(const Player& player, Clock::time_point now);
-    static nolt::NET_SIS_get_remote_role_state RecordOf(const Resident& resident, Clock::time_point now);
+    nolt::NET_SIS_get_remote_role_state RecordOf(const Player& player, Clock::time_point now) const;
+    nolt::NET_SIS_get_remote_role_state RecordOf(const Resident& resident, Clock::time_point now) const;
     nolt::NET_SIS_get_remote_creature_state CreatureRecordOf(const Resident& resident, Clock::time_point now) const;
     sulo::PacketPtr EnteringView(const Resident& resident, Clock::time_point now) const;
 
@@ -514,6 +583,131 @@ private:
     std::optional<std::string> TalkCommand(Player& player, const std::vector<std::string>& words);
     std::optional<std::string> QuestCommand(Player& player, const std::vector<std::string>& words);
     std::optional<std::string> TravelCommand(Player& player, const std::vector<std::string>& words);
+    // Social lists and marriage (WorldSocial.cpp).
+
+    /// What a list tells of a role: a player's, online or not, or a simulated player's.
+    struct ListedRole {
+        std::int32_t id = 0;
+        std::int16_t level = 0;
+        std::uint8_t classType = 0;
+        std::uint8_t sex = 0;
+        bool online = false;
+    };
+    std::optional<ListedRole> Listed(std::int32_t roleId) const;
+    /// Whether the unit is a simulated player.
+    bool IsStroller(std::int32_t unitId) const;
+    /// Sends to the role when it is online; a simulated player hears nothing.
+    void SendTo(std::int32_t roleId, const Replies& packets) const;
+    /// The two become each other's friends, each told when it is online.
+    void Befriend(std::int32_t roleId, std::int32_t otherId);
+    /// Puts the other role on the role's friend list and tells the role; 0, or the refusal.
+    std::int32_t AddFriend(std::int32_t roleId, std::int32_t otherId);
+    /// The role's list of masters and apprentices as its client keeps it.
+    nolt::master::NET_SIS_master_and_prentices MentorList(std::int32_t roleId) const;
+    nolt::master::tagMPMember MentorMember(std::int32_t roleId, std::uint8_t memberType) const;
+    /// The role becomes the other's master; false when the other has one or they are one role.
+    bool Teach(std::int32_t masterId, std::int32_t apprenticeId);
+    /// Ends the relation of the two, whichever is the master; false when there is none.
+    bool BreakMentorship(std::int32_t roleId, std::int32_t otherId);
+    bool Graduate(std::int32_t masterId, std::int32_t apprenticeId);
+    /// Tells every online member of the role's brotherhood its list and its own standing.
+    void SendBrotherhood(std::int32_t roleId) const;
+    Replies BrotherhoodState(std::int32_t roleId) const;
+    /// Marries the two, told to both and to everyone who sees them.
+    void Wed(std::int32_t proposerId, std::int32_t partnerId);
+    void Part(std::int32_t roleId, std::int32_t spouseId);
+    void SetSpouse(std::int32_t roleId, std::int32_t spouseId);
+    /// The killer goes onto the victim's enemy list, or counts one more kill there; the victim's own kills count
+    /// on the killer's list when it lists the victim.
+    void CountPkKill(std::int32_t victimId, std::int32_t killerId);
+    /// The role came into the world, or left it: whoever lists it hears of it.
+    void SocialJoined(std::int32_t roleId);
+    void SocialLeft(std::int32_t roleId);
+    /// The simulated players' share of a tick: proposals that they answer and the newcomers that they befriend.
+    void TickSocial(Clock::time_point now);
+    std::optional<std::string> SocialCommand(Player& player, const std::vector<std::string>& words);
+    /// Opens the lists of the store, with the simulated players of this world.
+    void SetupSocial();
+    /// A proposal that waits for the partner's answer.
+    struct Proposal {
+        std::int32_t proposerId = 0;
+        std::int32_t partnerId = 0;
+        /// When a simulated partner answers.
+        Clock::time_point answersAt{};
+    };
+    std::vector<Proposal> mProposals;
+    /// When a simulated player befriends a newcomer who has no friends yet, by role.
+    std::map<std::int32_t, Clock::time_point> mGreetings;
+    /// The simulated players that a game master has taken offline for the lists.
+    std::set<std::int32_t> mOfflineStrollers;
+    std::optional<SocialBook> mSocial;
+    // Teams (WorldTeams.cpp).
+
+    /// A stroller's answer to an invitation or an application, a moment after it came.
+    struct PendingTeamAnswer {
+        Clock::time_point at{};
+        std::int32_t strollerId = 0;
+        /// The invitation that the stroller accepts, or the applicant that the leading stroller takes in.
+        std::optional<Teams::Invitation> invitation;
+        std::int32_t applicantId = 0;
+    };
+    /// Whether the role is in the world to take part in a team: a player online, or a simulated player.
+    bool IsTeamable(std::int32_t roleId) const;
+    /// Whether the role keeps the other's invitations and applications from reaching it.
+    bool HidesTeamRequests(std::int32_t roleId, std::int32_t fromId) const;
+    /// Sends the packets to the role when it is a player online.
+    void ToRole(std::int32_t roleId, const Replies& packets) const;
+    /// Sends the packets to every member of the team who is online, but the one of `exceptId`.
+    void ToTeam(const Teams::Team& team, const Replies& packets, std::int32_t exceptId = 0) const;
+    /// The member's state as its teammates see it: a player online, or offline as the store keeps it, or a stroller.
+    nolt::team::NET_SIS_role_state_to_team TeamStateOf(std::int32_t roleId) const;
+    /// The refusal of an invitation, an application's answer or a hand-over, to the one who asked.
+    void RefuseTeamRequest(std::int32_t roleId, std::int32_t code) const;
+    /// The composition to every member online.
+    void TellComposition(const Teams::Team& team) const;
+    /// An invitation that Teams keeps goes to the invited player, or to a stroller, which accepts it a moment later.
+    void SendInvitation(std::int32_t inviteeId, std::int32_t leaderId, std::int32_t senderId);
+    /// The invited role accepts: it joins the leader's team, or the one that the sender founds. 0, or the refusal.
+    std::int32_t AcceptInvitation(const Teams::Invitation& invitation);
+    /// The leader's answer to a waiting application: 0, or the refusal.
+    std::int32_t AnswerApplicant(std::int32_t teamId, std::int32_t applicantId, bool admits);
+    /// Now and then a stroller asks to join a player's team, or invites a player in no team.
+    void StrollerTeamMove();
+    /// The role has joined the team: its applications elsewhere end, and the members learn of one another.
+    void OnJoinedTeam(std::int32_t teamId, std::int32_t roleId);
+    /// The role has left its team, by its own wish or kicked: it hears that it has no team, the rest their new
+    /// composition and then the departure.
+    void OnLeftTeam(std::int32_t roleId, const Teams::Departure& departure, bool kicked);
+    /// The applications of the team go from the former leader's box to the new leader's.
+    void OnLeadMoved(const Teams::Team& team, std::int32_t formerLeader);
+    /// An application reaches the team's leader: a player hears of it, a stroller answers it a moment later.
+    void PutApplicationBefore(const Teams::Team& team, std::int32_t applicantId);
+    /// The application as the leader's box shows it.
+    nolt::team::NET_SIS_apply_data ApplicationOf(std::int32_t applicantId) const;
+    /// Ends the role's applications: each leader's box loses it.
+    void WithdrawApplications(std::int32_t applicantId);
+    /// The role's connection has gone: it stays in its team, offline, and its lead passes to a member online.
+    void OnTeamMemberGone(std::int32_t roleId);
+    /// The role's client has loaded a map: on its first since it came in, it hears of its team and the members of
+    /// its return; after, the members of its new map.
+    void OnTeamMemberLoaded(Player& player, Replies& replies);
+    /// The member's new state to the others, after a change of level or map.
+    void TellTeamOfState(std::int32_t roleId) const;
+    /// The stroller says the line to its team.
+    void SayToTeam(const Resident& stroller, std::string_view text);
+    /// The teams of the town's strollers, formed when the world begins.
+    void FormStrollerTeams();
+    /// The strollers' share of a tick: the answers that are due, and now and then an invitation or application.
+    void TickTeams(Clock::time_point now);
+    /// For a game master's commands of teams; nothing when the verb is not one of them.
+    std::optional<std::string> TeamCommand(Player& player, const std::vector<std::string>& words);
+    /// The team's members by name, the leader first, for a game master.
+    std::string DescribeTeam(const Teams::Team& team) const;
+    std::string NameOf(std::int32_t roleId) const;
+
+    Teams mTeams;
+    std::vector<PendingTeamAnswer> mPendingTeamAnswers;
+    Clock::time_point mNextTeamMove{};
     /// A whisper to a simulated player, which answers it a moment later.
     struct PendingAnswer {
         Clock::time_point at{};

@@ -50,7 +50,7 @@ std::vector<const World::Player*> World::ReadersOf(std::uint8_t channel, std::in
                 reads =
                     player.inView && player.mapId == mapId && Distance(player.motion.At(now), at) <= Chat::kNearbyReach;
                 break;
-            case Chat::kTeam: reads = teamId != 0 && player.teamId == teamId; break;
+            case Chat::kTeam: reads = teamId != 0 && mTeams.TeamIdOf(id) == teamId; break;
             case Chat::kGuild: reads = guildId != 0 && player.guildId == guildId; break;
             case Chat::kArea: reads = player.mapId == mapId; break;
             case Chat::kWorld:
@@ -90,7 +90,8 @@ void World::Chat(std::int32_t roleId, const NET_SIC_role_char& request, bool isG
         const auto receiver = mPlayers.find(request.dwDestRoleID);
         const auto resident = mResidents.find(request.dwDestRoleID);
         if (receiver != mPlayers.end()) {
-            readers.push_back(&receiver->second);
+            // A whisper from a role that the receiver has blocked reaches the sender alone.
+            if (!IsBlocked(receiver->first, roleId)) readers.push_back(&receiver->second);
         } else if (resident != mResidents.end() && resident->second.isRole) {
             whispered = &resident->second;
         } else {
@@ -98,12 +99,13 @@ void World::Chat(std::int32_t roleId, const NET_SIC_role_char& request, bool isG
         }
         line.dwDestRoleID = request.dwDestRoleID;
     } else {
-        if (request.byChannel == Chat::kTeam && sender.teamId == 0) return refuse(Chat::kNoTeam);
+        const std::int32_t teamId = mTeams.TeamIdOf(roleId);
+        if (request.byChannel == Chat::kTeam && teamId == 0) return refuse(Chat::kNoTeam);
         if (request.byChannel == Chat::kGuild && sender.guildId == 0) return refuse(Chat::kNoGuild);
         if (request.byChannel == Chat::kWorld && sender.silver < Chat::kWorldChatCost) {
             return refuse(Chat::kTooLittleSilver);
         }
-        readers = ReadersOf(request.byChannel, sender.mapId, at, sender.teamId, sender.guildId);
+        readers = ReadersOf(request.byChannel, sender.mapId, at, teamId, sender.guildId);
     }
     // The sender reads its own line, whether or not its channel reaches where it stands.
     if (std::ranges::find(readers, &sender) == readers.end()) readers.push_back(&sender);
@@ -184,21 +186,6 @@ std::optional<std::string> World::TalkCommand(Player& player, const std::vector<
         player.guildId = *guildId;
         return *guildId == 0 ? player.role.name + " is in no guild"
                              : sulo::Format("{0} is in the guild {1}", player.role.name, *guildId);
-    }
-    if (verb == "team" && words.size() == 2) {
-        if (words[1] == "none") {
-            player.teamId = 0;
-            return player.role.name + " is in no team";
-        }
-        const auto id = FindByName(words[1]);
-        const auto other = id ? mPlayers.find(*id) : mPlayers.end();
-        if (other == mPlayers.end() || other->first == player.role.id) return "no other player is called " + words[1];
-        // The two share the team of whichever has one, or start one named after the first.
-        const std::int32_t teamId =
-            other->second.teamId != 0 ? other->second.teamId : (player.teamId != 0 ? player.teamId : player.role.id);
-        player.teamId = teamId;
-        other->second.teamId = teamId;
-        return sulo::Format("{0} and {1} are in the team {2}", player.role.name, other->second.role.name, teamId);
     }
     if (verb == "announce" && words.size() >= 2) {
         // Every role online reads it scroll by.

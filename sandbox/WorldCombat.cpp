@@ -398,7 +398,13 @@ void World::Die(const Fighter& unit, std::int32_t killerId, std::uint8_t cause, 
     ClearBuffs(unit);
     std::erase_if(mPendingHits, [&](const PendingHit& hit) { return hit.casterId == unit.id; });
     sulo::Logger::Debug("game server: unit {0} was killed by {1}", unit.id, killerId);
-    if (unit.player) return;
+    if (unit.player) {
+        // A role's killer, or the master of the pet that killed it, becomes its enemy.
+        const Fighter killer = FindFighter(killerId);
+        const std::int32_t ownerId = killer.resident ? killer.resident->ownerId : 0;
+        CountPkKill(unit.id, ownerId != 0 ? ownerId : killerId);
+        return;
+    }
 
     Resident& creature = *unit.resident;
     creature.motion = {creature.motion.At(now), creature.motion.At(now), now, 0};

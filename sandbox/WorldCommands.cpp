@@ -163,9 +163,11 @@ std::string World::Command(std::int32_t roleId, std::string_view command) {
     if (auto result = FightCommand(player, words)) return *result;
     if (auto result = ItemCommand(player, words)) return *result;
     if (auto result = ProgressCommand(player, words)) return *result;
+    if (auto result = TeamCommand(player, words)) return *result;
     if (auto result = TalkCommand(player, words)) return *result;
     if (auto result = QuestCommand(player, words)) return *result;
     if (auto result = TravelCommand(player, words)) return *result;
+    if (auto result = SocialCommand(player, words)) return *result;
     return "unknown command: " + std::string(command);
 }
 

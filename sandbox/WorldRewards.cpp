@@ -90,6 +90,7 @@ void World::SetLevel(Player& player, std::int32_t level, std::int64_t exp) {
                                                                  {RemoteAttribute::kMp, vitals.maxMp}}}),
               player.role.id);
     OnLevelReached(player);
+    TellTeamOfState(player.role.id);
 }
 
 Point World::LootPlaceNear(const WorldMap& map, std::int32_t mapId, Point centre) {
@@ -237,7 +238,9 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
             block.u16ActTitleID1 = worn[1];
             block.u16ActTitleID2 = worn[2];
             block.ePKState = player.pkMode;
+            block.dwTeamId = mTeams.TeamIdOf(player.role.id);
             block.Buff = BuffRecords(player.buffs, now);
+            FillSocialAttributes(roleId, block);
             Messages::Reply(answer, block);
             return answer;
         }

@@ -68,10 +68,11 @@ private:
 /// The world on a clock that the test moves, with no network between.
 class SteppedWorld : public testing::Test {
 protected:
-    SteppedWorld()
+    /// The town's simulated players stroll only where a test asks for them.
+    explicit SteppedWorld(std::size_t strollers = 0)
         : mStore(mFolder / "sandbox.db"),
           mWorld(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR),
-                 sandbox::World::Options{.strollers = 0, .now = [this] { return mNow; }}) {
+                 sandbox::World::Options{.strollers = strollers, .now = [this] { return mNow; }}) {
         sandbox::Messages::RegisterAll();
     }
 

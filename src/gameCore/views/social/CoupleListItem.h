@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "gameCore/views/social/SocialListItem.h"
+#include "gameProtocal/social/Friends.h"
+
+namespace game {
+
+/// The spouse's row, from the spouse's friend record: name, class, level, sex, husband or wife, and friendship value.
+/// Its menu views, invites, whispers or casts out, as a brother's does.
+class CoupleListItem : public SocialListItem {
+public:
+    static const std::array<std::string, 4> MenuNames;
+    /// What the spouse is, by the spouse's sex.
+    static const std::array<std::string, 2> REL_NAMES;
+
+    /// The bound spouse; null when none.
+    std::shared_ptr<nolt::social::tagFriendInfo> data() const;
+
+    static void OnMenuClicked(std::int32_t menuIndex, std::string_view menuName, const std::any& context);
+
+    engine::Ref<engine::Label> roleRel;
+    engine::Ref<engine::Label> rfrival;
+
+protected:
+    std::optional<Face> GetFace() const override;
+    void DrawOwnColumns(bool online) override;
+    void ClearOwnColumns() override;
+    std::span<const std::string> Menu() const override { return MenuNames; }
+    MenuPopup::MenuCallback MenuCallback() const override;
+    std::any MenuContext() const override { return data(); }
+
+private:
+    DAVO_FIELDS(CoupleListItem, roleRel, rfrival);
+};
+
+}  // namespace game
