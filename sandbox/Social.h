@@ -27,9 +27,6 @@ struct SocialRefusal {
     static constexpr std::int32_t kNotEnemy = 11;
     static constexpr std::int32_t kEnemyListFull = 12;
     static constexpr std::int32_t kNobodyToRecommend = 13;
-    // Masters and apprentices.
-    static constexpr std::int32_t kHasMaster = 14;
-    static constexpr std::int32_t kNoMasterNear = 15;
     // Marriage.
     static constexpr std::int32_t kNoPartnerNear = 20;
     static constexpr std::int32_t kAlreadyMarried = 21;

@@ -54,12 +54,11 @@ std::array<std::int32_t, 8> EquipTypesOf(const tagAvatarEquip& avatar) {
 bool World::IsTeamable(std::int32_t roleId) const {
     if (mPlayers.contains(roleId)) return true;
     const auto resident = mResidents.find(roleId);
-    return resident != mResidents.end() && resident->second.isRole;
+    return resident != mResidents.end() && resident->second.isRole && !mOfflineStrollers.contains(roleId);
 }
 
-bool World::HidesTeamRequests(std::int32_t /*roleId*/, std::int32_t /*fromId*/) const {
-    // Nobody hides from anybody until roles can block one another.
-    return false;
+bool World::HidesTeamRequests(std::int32_t roleId, std::int32_t fromId) const {
+    return IsBlocked(roleId, fromId);
 }
 
 void World::ToRole(std::int32_t roleId, const Replies& packets) const {
@@ -114,7 +113,7 @@ NET_SIS_role_state_to_team World::TeamStateOf(std::int32_t roleId) const {
         state.fZ = at.y;
         state.dwEquipTypeID =
             EquipTypesOf(stroller.outfit ? stroller.outfit->Avatar() : StarterAvatar(stroller.classType, stroller.sex));
-        state.b_online = true;
+        state.b_online = IsTeamable(roleId);
         state.dwGuildID = stroller.guildId;
         return state;
     }
@@ -195,7 +194,10 @@ std::int32_t World::AcceptInvitation(const Teams::Invitation& invitation) {
     // An invitation from a role in no team founds its team, when the sender is still in the world and teamless.
     if (!team && invitation.leaderId == invitation.senderId && IsTeamable(invitation.senderId)) {
         team = mTeams.Found(invitation.senderId);
-        if (team) WithdrawApplications(invitation.senderId);
+        if (team) {
+            WithdrawApplications(invitation.senderId);
+            TellComposition(*team);
+        }
     }
     if (!team) return TeamRefusal::kNoLongerOpen;
     const std::int32_t teamId = team->id;
@@ -318,14 +320,22 @@ void World::ClearApplications(std::int32_t roleId) {
 void World::OnJoinedTeam(std::int32_t teamId, std::int32_t roleId) {
     WithdrawApplications(roleId);
     const Teams::Team& team = *mTeams.Find(teamId);
-    TellComposition(team);
-    // The newcomer learns of every other member, and they of it.
-    Replies others;
+    const NET_SIS_team_leader_set composition{team.id, team.members};
+    // The members hear of the newcomer's state first: it adds the newcomer to their team and its name to their log,
+    // and marks its figure as a teammate's.
+    Replies told;
+    Messages::Reply(told, TeamStateOf(roleId));
+    Messages::Reply(told, composition);
+    ToTeam(team, told, roleId);
+    // The newcomer hears its team first, so that the figures of the others are marked as they come; the composition
+    // once more shows their states, which fill their places without a word of it.
+    Replies news;
+    Messages::Reply(news, composition);
     for (const std::int32_t member : team.members) {
-        if (member != roleId) Messages::Reply(others, TeamStateOf(member));
+        if (member != roleId) Messages::Reply(news, TeamStateOf(member));
     }
-    ToRole(roleId, others);
-    ToTeam(team, Messages::Alone(TeamStateOf(roleId)), roleId);
+    Messages::Reply(news, composition);
+    ToRole(roleId, news);
     if (const auto stroller = mResidents.find(roleId); stroller != mResidents.end()) {
         SayToTeam(stroller->second, kGreetings[mRandom() % kGreetings.size()]);
     }
@@ -437,6 +447,8 @@ void World::OnTeamMemberLoaded(Player& player, Replies& replies) {
     for (const std::int32_t member : team->members) {
         if (member != roleId) Messages::Reply(replies, TeamStateOf(member));
     }
+    // Once more, so that the states just heard show in its team's places.
+    Messages::Reply(replies, NET_SIS_team_leader_set{team->id, team->members});
     Replies back;
     Messages::Reply(back, TeamStateOf(roleId));
     Messages::Reply(back, NET_SIS_member_online{roleId});
@@ -511,7 +523,7 @@ void World::StrollerTeamMove() {
     };
     std::vector<Move> moves;
     for (const auto& [strollerId, stroller] : mResidents) {
-        if (!stroller.isRole) continue;
+        if (!IsTeamable(strollerId)) continue;
         const Teams::Team* own = mTeams.TeamOf(strollerId);
         for (const auto& [playerId, player] : mPlayers) {
             if (!player.inView || HidesTeamRequests(playerId, strollerId)) continue;

@@ -78,13 +78,13 @@ protected:
 
     /// A new role of its own, in the world on its map and in view there.
     std::shared_ptr<KeptLink> Enter(std::string_view name, std::int32_t mapId, sandbox::Point at,
-                                    std::int32_t classType = 1) {
+                                    std::int32_t classType = 1, std::uint8_t sex = 1) {
         sandbox::Role wish{};
         wish.accountId = mStore.AddAccount({0, std::string(name), 0, {}}, "", "").value();
         wish.serverId = 1;
         wish.name = name;
         wish.classType = classType;
-        wish.sex = 1;
+        wish.sex = sex;
         wish.level = 1;
         const auto role = std::get<sandbox::Role>(mStore.CreateRole(wish, 3));
         mStore.SetRolePlace(role.id, mapId, at.x, at.y);

@@ -215,7 +215,12 @@ TEST_F(WorldTeamsTest, AnApplicationWaitsForTheLeaderAndOnlyARefusalIsToldToTheA
     ASSERT_TRUE(composition);
     EXPECT_THAT(composition->dwRoleID, ElementsAre(Id("Ayla"), Id("Bren"), Id("Cole")));
     EXPECT_EQ(Of<NET_SIS_role_state_to_team>(admitted).size(), 2U);
-    EXPECT_EQ(bren->Taken<NET_SIS_role_state_to_team>().size(), 1U) << "the newcomer's state";
+    EXPECT_LT(PlaceOf<NET_SIS_team_leader_set>(admitted), PlaceOf<NET_SIS_role_state_to_team>(admitted))
+        << "its own team first, so that it marks the others as theirs come";
+    const Sent member = bren->TakeAll();
+    EXPECT_EQ(Of<NET_SIS_role_state_to_team>(member).size(), 1U) << "the newcomer's state";
+    EXPECT_LT(PlaceOf<NET_SIS_role_state_to_team>(member), PlaceOf<NET_SIS_team_leader_set>(member))
+        << "the state first, which adds the newcomer with a line in the log";
 }
 
 TEST_F(WorldTeamsTest, AnApplicationThatEndsOtherwiseLeavesTheLeadersBox) {
@@ -252,6 +257,29 @@ TEST_F(WorldTeamsTest, AnApplicationThatEndsOtherwiseLeavesTheLeadersBox) {
                 ElementsAre(testing::Field(&NET_SIS_apply_join_team_reply::dwError, Refusal::kTurnedDown)));
     mWorld.AnswerApplication(Id("Ayla"), {Id("Eve"), true});
     EXPECT_EQ(mWorld.TeamIdOf(Id("Eve")), 0);
+}
+
+TEST_F(WorldTeamsTest, NoInvitationOrApplicationOfABlockedRoleReachesTheBlocker) {
+    auto ayla = Enter("Ayla", kTown, kSquare);
+    auto bren = Enter("Bren", kTown, kSquare);
+    auto cole = Enter("Cole", kTown, kSquare);
+    ASSERT_THAT(Command("Bren", "block Ayla"), HasSubstr("Ayla"));
+    for (auto* link : {ayla.get(), bren.get()}) link->TakeAll();
+
+    Invite("Ayla", "Bren");
+    EXPECT_TRUE(bren->TakeAll().empty());
+    EXPECT_TRUE(ayla->TakeAll().empty()) << "nor does the sender learn that it is blocked";
+    mWorld.AnswerInvitation(Id("Bren"), {Id("Ayla"), Id("Ayla"), true});
+    EXPECT_EQ(mWorld.TeamIdOf(Id("Bren")), 0);
+
+    mWorld.FoundTeam(Id("Bren"));
+    Invite("Cole", "Bren");
+    bren->TakeAll();
+    Invite("Ayla", "Bren");
+    EXPECT_TRUE(bren->Taken<NET_SIS_apply_data>().empty());
+    // The one who blocks may still invite.
+    Invite("Bren", "Ayla");
+    EXPECT_EQ(ayla->Taken<NET_SIS_invite_join_team>().size(), 1U);
 }
 
 TEST_F(WorldTeamsTest, TheLeadMovesWithTheApplicationsThatWait) {

@@ -25,14 +25,20 @@ void DataCache::ClearInstance() {
 }
 
 void DataCache::ClearData() {
+    ClearBrotherList();
+    ClearBlackList();
+    ClearFoeList();
+    ClearFriendList();
+    ClearMentorList();
     ClearBuffList();
     ClearCoinData();
     ClearRoleData();
     ClearItemsData();
     ClearPetData();
     ClearTitleData();
-    ClearSkillData();
     ClearQuestData();
+    ClearSkillData();
+    // Last: the team window hears of it, and then finds the other sections empty already.
     ClearTeamData();
 }
 
@@ -64,6 +70,10 @@ std::optional<std::string> DataCache::GetValue(std::string_view key) const {
     if (key == "bagWeight") return text(mCurrentBagWeight);
     if (key == "brotherhood") return text(role.nBrotherhood);
     if (key == "nBrotherFriendship") return text(role.nBrotherFriendship);
+    if (key == "brotherDesc") {
+        std::string desc = GetOtherBrotherDesc(role.byBrotherPos, role.Avatar.bySex);
+        return desc.empty() ? std::nullopt : std::optional<std::string>(std::move(desc));
+    }
 
     std::int32_t index = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);

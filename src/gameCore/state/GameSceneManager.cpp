@@ -205,6 +205,9 @@ void GameSceneManager::TryGetRoleInitState() {
     cache.TryRequestPlayerRoleSkillList();
     cache.TryRequestMoney();
     cache.TryRequestPlayerRoleItemsData();
+    cache.TryRequestPlayerFriendAndEnemyList();
+    cache.TryRequestPlayerMentorList();
+    cache.TryRequestPlayerBrotherList();
     cache.TryRequestPlayerQuestList();
 }
 

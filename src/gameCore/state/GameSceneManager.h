@@ -10,6 +10,10 @@
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/world/MapChange.h"
 
+namespace nolt::marry {
+struct NET_SIS_propose_to_both;
+}  // namespace nolt::marry
+
 namespace game {
 
 /// The main receiver of the game server's messages, and the one that leads the client from the role screen into the
@@ -54,6 +58,9 @@ public:
     /// Any thread. The outcome goes to the main thread, which joins the new server, or shows the box of a lost
     /// connection when there is none.
     static void OnCrossServConnectCallback(sulo::ConnectResult cr);
+
+    /// A proposal of marriage: the proposer hears that it went out, the other role answers it in a box.
+    static void OnMarryPropose(const nolt::marry::NET_SIS_propose_to_both& data);
 
 private:
     class CrossServJoinGameTask;

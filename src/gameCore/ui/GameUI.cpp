@@ -32,6 +32,8 @@
 #include "gameCore/views/items/ChatSimpleView.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameTextPopupBox.h"
+#include "gameCore/views/social/TeamListView.h"
+#include "gameCore/views/social/TeamView.h"
 #include "gameCore/world/GameScene.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/pet/Pets.h"
@@ -282,6 +284,12 @@ void GameUI::EnableGuidePanel() {
 
 void GameUI::DisableGuidePanel() {
     if (guidePanel) guidePanel->SetShown(false);
+}
+
+// Teams
+
+void GameUI::OnBtnTeamClicked() {
+    OpenView(DataCache::Instance().playerTeamId() != 0 ? TeamView::kName : TeamListView::kName);
 }
 
 }  // namespace game

@@ -112,6 +112,11 @@ public:
     /// Folds or unfolds the list of function buttons.
     void ChangeFoldFuncList();
 
+    // Teams: the HUD's team button.
+
+    /// The team window while the role is in a team, else the list of open teams.
+    void OnBtnTeamClicked();
+
     // The combat HUD: the head panels, the pet's and the automatic fight's switches, the next target.
 
     /// Hidden while the role has no pets; else its state is the pets' status, 1 fighting and 2 asleep.
@@ -217,6 +222,8 @@ private:
                 mSimpleChatView,
                 // The quest and guide panels.
                 questPanel, guidePanel,
+                // Teams.
+                OnBtnTeamClicked,
                 // The team notice.
                 btnNotifyTeamAccept, OpenTeamNotifyConfirm);
 };

@@ -98,6 +98,9 @@ const std::vector<std::string> kAllRequests{"NET_C2S_Get_Operation_Data",
                                             "state 1",
                                             "state 7",
                                             "state 2",
+                                            "state 4",
+                                            "state 10",
+                                            "state 20",
                                             "state 5",
                                             "state 6"};
 
@@ -105,7 +108,9 @@ TEST_F(GameSceneManagerTest, TheFirstMapAsksForTheRoleAndLaterOnesOnlyWhenTheKin
     EXPECT_EQ(SentAfter(Map(1, true, 2)), kAllRequests);
     EXPECT_EQ(DataCache::Instance().playerMapId(), 1);
     Receive(nolt::NET_SIS_get_role_init_state_att{.dwRoleId = 9}, nolt::NET_SIS_get_role_init_state_money{},
-            nolt::NET_SIS_get_role_init_state_skill{}, nolt::NET_SIS_get_role_init_state_item{});
+            nolt::NET_SIS_get_role_init_state_skill{}, nolt::NET_SIS_get_role_init_state_item{},
+            nolt::social::NET_SIS_send_friend_list{}, nolt::master::NET_SIS_master_and_prentices{},
+            nolt::social::NET_S2C_SyncBrotherMemberList{});
     EXPECT_THAT(SentAfter(Map(2, false, 2)), IsEmpty());
     EXPECT_EQ(DataCache::Instance().playerRoleId(), 9);
     EXPECT_THAT(SentAfter(Map(3, false, 1)), IsEmpty());

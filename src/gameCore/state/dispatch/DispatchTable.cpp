@@ -44,6 +44,7 @@ const DispatchTable& GameRows() {
         AddCombatRows(rows);
         AddLootRows(rows);
         AddTeamRows(rows);
+        AddSocialRows(rows);
         AddQuestRows(rows);
         return rows;
     }();

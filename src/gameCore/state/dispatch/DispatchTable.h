@@ -88,6 +88,8 @@ void AddCombatRows(DispatchTable& table);
 void AddLootRows(DispatchTable& table);
 /// The own team: its members, their states and where they are.
 void AddTeamRows(DispatchTable& table);
+/// The social lists: friends, enemies, the black list, masters and apprentices, sworn brothers; and marriage.
+void AddSocialRows(DispatchTable& table);
 /// The role's quests and the results of posthouse journeys.
 void AddQuestRows(DispatchTable& table);
 
