@@ -114,7 +114,8 @@ TEST_F(TeamBoxesScreen, TheInboxesLieAmongTheBoxesByNameAndTheNoticeOpensThem) {
     root->ShowTeamAcceptNotify(true);
     RunFrames(2);
     ExpectReadable(notice, true);
-    ExpectApart({notice, "Canvas/mainui/playerHead/panel", "Canvas/mainui/questPanel", "Canvas/mainui/smallMap"});
+    ExpectApart({notice, "Canvas/mainui/playerHead/panel", "Canvas/mainui/smallMap", "Canvas/mainui/social",
+                 "Canvas/mainui/scroller", "Canvas/mainui/fight"});
     Screenshot("team-notice");
 
     Tap(ScreenRectOf(Part(notice)).Center());

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "gameBase/UIKit/CustomListView.h"
+#include "gameBase/UIKit/TabView.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
 #include "gameCore/state/PlayerSetting.h"
@@ -17,12 +18,15 @@
 #include "gameCore/views/social/TeamAcceptListItem.h"
 #include "gameCore/views/social/TeamAcceptView.h"
 #include "gameCore/views/social/TeamBroadcastView.h"
+#include "gameCore/views/social/TeamInvitationListItem.h"
+#include "gameCore/views/social/TeamInvitationView.h"
 #include "gameCore/views/social/TeamInviteListItem.h"
 #include "gameCore/views/social/TeamInviteView.h"
 #include "gameProtocal/chat/Chat.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/role/Money.h"
 #include "gameProtocal/session/GameMaster.h"
+#include "gameProtocal/social/Friends.h"
 #include "gameProtocal/team/Applications.h"
 #include "gameProtocal/team/Invitations.h"
 #include "sulo.CoreModule/CodingHelper.h"
@@ -68,6 +72,16 @@ std::string RootJson() {
           "components": [{ "component": "TeamInviteView", "fields": { "acceptList": "$invitations" } }],
           "children": [)" +
            RowsJson("invitations", "TeamInviteListItem") + R"(] },
+        { "name": "TeamInvitationView", "shown": false, "rect": {},
+          "components": [{ "component": "TeamInvitationView", "fields": { "invitatableList": "$roles" } }],
+          "children": [
+            { "id": "pages", "rect": {}, "components": [{ "component": "TabView", "fields": { "OnSelectedChanged": "OnPageSelectChanged" } }],
+              "children": [
+                { "rect": {}, "components": [{ "component": "Image" }, { "component": "TabItem" }] },
+                { "rect": {}, "components": [{ "component": "Image" }, { "component": "TabItem" }] } ] },
+            )" +
+           RowsJson("roles", "TeamInvitationListItem") + R"(
+          ] },
         { "name": "TeamBroadcastView", "shown": false, "rect": {},
           "components": [{ "component": "TeamBroadcastView", "fields": {
             "contentInput": "$words", "channelWorld": "$world", "channelGuild": "$guild" } }],
@@ -311,6 +325,44 @@ TEST_F(TeamBoxesTest, ApplicationsNeverExpireByThemselves) {
     RunFrames(3);
     EXPECT_EQ(applications->AcceptDatas().size(), 1U);
     EXPECT_TRUE(NoticeShows());
+}
+
+TEST_F(TeamBoxesTest, TheInvitingBoxListsEveryFriendAndKeepsItsListUntilThePageChanges) {
+    const auto friendOf = [](std::int32_t id, std::int16_t level, std::uint8_t online) {
+        nolt::social::tagFriendInfo info;
+        info.dwFriendID = id;
+        info.nLevel = level;
+        info.eClassType = 3;
+        info.bOnline = online;
+        return info;
+    };
+    DataCache::Instance().InitPlayerFriendList({.FriendInfo = {friendOf(kBrann, 12, 0), friendOf(kAyla, 20, 1)}});
+    auto* box = root->confirmBoxManager->GetConfirmBox<TeamInvitationView>();
+    ASSERT_NE(box, nullptr);
+    box->Open();
+    RunFrames();
+    // Offline friends too, in the list's order.
+    EXPECT_THAT(Shown<TeamInvitationListItem>(box->invitatableList), ElementsAre("Brann 12", "Ayla 20"));
+
+    // A later friend shows only once the page is chosen again; reopening keeps the list.
+    DataCache::Instance().InitPlayerFriendList({.FriendInfo = {friendOf(kCora, 5, 1)}});
+    box->Close();
+    box->Open();
+    RunFrames();
+    EXPECT_THAT(Shown<TeamInvitationListItem>(box->invitatableList), ElementsAre("Brann 12", "Ayla 20"));
+    auto& pages = *box->GetNode().GetComponentInChildren<gamebase::TabView>();
+    // Nobody is nearby without a map.
+    pages.SetSelectedIndex(1);
+    EXPECT_THAT(Shown<TeamInvitationListItem>(box->invitatableList), IsEmpty());
+    pages.SetSelectedIndex(0);
+    EXPECT_THAT(Shown<TeamInvitationListItem>(box->invitatableList), ElementsAre("Cora 5"));
+
+    // The row invites its role and stays.
+    Rows<TeamInvitationListItem>(box->invitatableList)[0]->OnInvitationClicked();
+    const auto invitation = Read<nolt::team::NET_SIC_invite_join_team>();
+    ASSERT_TRUE(invitation.has_value());
+    EXPECT_EQ(invitation->dwDestRoleID, kCora);
+    EXPECT_THAT(Shown<TeamInvitationListItem>(box->invitatableList), ElementsAre("Cora 5"));
 }
 
 class TeamBroadcastTest : public TeamBoxesTest {
