@@ -34,11 +34,20 @@ void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
 
 void TeamView::OnCreated() {
     DataCache::Instance().AddTeamListener(engine::Ref<DataCache::TeamListener>(this));
+    DataPool::Instance().AddRoleNameListener(engine::Ref<DataPool::RoleNameListener>(this));
     RefreshUI();
 }
 
 void TeamView::OnDestroyed() {
     DataCache::Instance().RemoveTeamListener(this);
+    DataPool::Instance().RemoveRoleNameListener(this);
+}
+
+void TeamView::OnRoleNameUpdated(std::int32_t roleId, const std::string& /*nameStr*/) {
+    if (roleId == 0) return;
+    for (const auto& row : teamMembers) {
+        if (row && row->MemberRoleId() == roleId) row->RefreshUI();
+    }
 }
 
 void TeamView::CollectRows() {
@@ -71,9 +80,8 @@ void TeamView::RefreshUI() {
     ShowButton(btnPageUp, showMemberPageIdx > 0);
     ShowButton(btnPageDown, showMemberPageIdx < maxPageIndex);
     if (teamMembersCount) {
-        teamMembersCount->SetText(fmt::format(fmt::runtime(kCountFormat),
-                                              std::ranges::count_if(slots, [](std::int32_t id) { return id != 0; }),
-                                              GAMECFG::Instance().teamMemberMaxNum));
+        teamMembersCount->SetText(
+            fmt::format(fmt::runtime(kCountFormat), cache.TeamMemberCount(), GAMECFG::Instance().teamMemberMaxNum));
     }
 }
 
