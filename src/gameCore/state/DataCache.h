@@ -706,7 +706,7 @@ public:
     std::shared_ptr<nolt::social::tagFriendInfo> FindFirendData(std::int32_t roleId) const;
     bool IsOnlineFriend(std::int32_t roleId) const;
     /// How the role addresses the sworn brother of that rank and sex ("大哥", "老三", "四弟" ...); empty before the
-    /// attribute block.
+    /// attribute block, and for rank 255, whose number the numerals cannot tell.
     std::string GetOtherBrotherDesc(std::uint8_t brotherPos, std::uint8_t sex) const;
 
     // Without notice.

@@ -244,8 +244,9 @@ std::string DataCache::GetOtherBrotherDesc(std::uint8_t brotherPos, std::uint8_t
     if (brotherPos > kLastNamedPos) return {};
     const std::uint8_t own = _playerRoleAttData->byBrotherPos;
     const auto numeral = static_cast<std::uint8_t>(brotherPos + 1);
+    constexpr std::size_t kDescCapacity = 16;
     std::string text;
-    text.reserve(64);
+    text.reserve(kDescCapacity);
     if (brotherPos == own) {
         text = "老";
         return gamebase::Util::CTools::AppendNumChinese(text, numeral);

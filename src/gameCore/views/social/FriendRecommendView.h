@@ -10,6 +10,10 @@
 #include "gameProtocal/social/Friends.h"
 #include "sulo.CoreModule/ObjectPool.h"
 
+namespace engine {
+class Node;
+}  // namespace engine
+
 namespace game {
 
 class FriendRecommendItem;
@@ -39,6 +43,9 @@ public:
     const std::vector<engine::Ref<FriendRecommendItem>>& Items() const { return items; }
     std::int32_t SelectRoleId() const { return selectRoleId; }
 
+    /// Shows while no slot shows a role.
+    engine::Ref<engine::Node> emptyNote;
+
 protected:
     void OnCreated() override;
     void OnEnabled() override;
@@ -50,7 +57,7 @@ private:
     std::int32_t selectRoleId = 0;
     engine::Callback<void(sulo::Pooled<nolt::social::NET_SIS_MakeFriendsMany>)> mRecommendReply;
 
-    DAVO_FIELDS(FriendRecommendView, OnSwitchDataClicked, OnMakeFriendClicked, OnCloseClicked);
+    DAVO_FIELDS(FriendRecommendView, emptyNote, OnSwitchDataClicked, OnMakeFriendClicked, OnCloseClicked);
 };
 
 }  // namespace game

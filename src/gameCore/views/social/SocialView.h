@@ -4,10 +4,6 @@
 #include "engine/scene/Fields.h"
 #include "gameCore/ui/GameView.h"
 
-namespace gamebase {
-class TabView;
-}  // namespace gamebase
-
 namespace game {
 
 /// The role's social lists, "SocialView": friends, the black list, enemies, sworn brothers, the spouse and the masters
@@ -39,10 +35,9 @@ public:
 
     /// Real time of the last refresh request; 0 before the first.
     float preRequestRefreshListTime = 0;
-    engine::Ref<gamebase::TabView> tabView;
 
 private:
-    DAVO_FIELDS(SocialView, tabView, OnCloseClicked);
+    DAVO_FIELDS(SocialView, OnCloseClicked);
 };
 
 }  // namespace game

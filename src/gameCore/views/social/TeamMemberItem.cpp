@@ -11,9 +11,9 @@
 #include "gameBase/UIKit/StateImage.h"
 #include "gameCore/app/NetManager.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/state/DataPool.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/MenuPopup.h"
-#include "gameCore/ui/PooledNameLabel.h"
 #include "gameCore/views/items/ChatView.h"
 #include "gameCore/views/items/UIRoleAvatar.h"
 #include "gameProtocal/social/Friends.h"
@@ -58,7 +58,7 @@ void TeamMemberItem::RefreshUI() {
 }
 
 void TeamMemberItem::ShowEmpty() {
-    if (roleName) roleName->ShowNormalText("");
+    if (roleName) roleName->SetText("");
     if (roleLev) roleLev->SetText("");
     if (roleProf) roleProf->SetState(0);
     if (btnInvitation) btnInvitation->GetNode().SetShown(true);
@@ -68,7 +68,7 @@ void TeamMemberItem::ShowEmpty() {
 
 void TeamMemberItem::ShowSelf() {
     const DataCache& cache = DataCache::Instance();
-    if (roleName) roleName->ShowNormalText(cache.playerRoleName().value_or(""));
+    if (roleName) roleName->SetText(cache.playerRoleName().value_or(""));
     if (roleLev) roleLev->SetText(LevelText(cache.playerRoleLevel()));
     if (roleProf) roleProf->SetState(cache.playerRoleProf());
     if (btnInvitation) btnInvitation->GetNode().SetShown(false);
@@ -86,11 +86,7 @@ void TeamMemberItem::ShowMember() {
     const auto& details = DataCache::Instance().TeamMembersDetail();
     const auto found = details.find(memberRoleId);
     const auto* record = found == details.end() ? nullptr : &found->second;
-    if (roleName) {
-        // A name that is not cached yet shows as soon as it comes; until then the row shows none, not the last one.
-        roleName->ShowNormalText("");
-        roleName->ShowName(PooledNameLabel::NameType::roleName, memberRoleId);
-    }
+    if (roleName) roleName->SetText(DataPool::Instance().RequestRoleName(memberRoleId).value_or(""));
     if (btnInvitation) btnInvitation->GetNode().SetShown(false);
     // The slot may name a member whose record has not come yet: the row shows the name alone until it does.
     if (roleLev) roleLev->SetText(record ? LevelText(record->nLevel) : "");
@@ -110,10 +106,9 @@ void TeamMemberItem::OnInvitationClicked() {
 }
 
 std::span<const std::string> TeamMemberItem::MenuEntries() const {
-    DataCache& cache = DataCache::Instance();
+    const DataCache& cache = DataCache::Instance();
     if (memberRoleId == 0 || memberRoleId == cache.playerRoleId()) return {};
-    const std::span<const std::int32_t> slots = cache.TeamMembers();
-    if (!slots.empty() && slots.front() == cache.playerRoleId()) return MenuNames;
+    if (cache.playerTeamLeaderId() == cache.playerRoleId()) return MenuNames;
     return MenuNames2;
 }
 

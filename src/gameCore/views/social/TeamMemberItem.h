@@ -23,7 +23,6 @@ class StateImage;
 
 namespace game {
 
-class PooledNameLabel;
 class UIRoleAvatar;
 
 /// One member slot of the team window: the member's name, level, class and small figure, a mark while the member
@@ -50,7 +49,8 @@ public:
     /// role even when the rows have moved on since.
     static void OnMenuClicked(std::int32_t menuIndex, std::string_view menuName, const std::any& context);
 
-    engine::Ref<PooledNameLabel> roleName;
+    /// Empty while the member's name is not cached; the team window redraws the row when it comes.
+    engine::Ref<engine::Label> roleName;
     engine::Ref<engine::Label> roleLev;
     /// Its state is the class.
     engine::Ref<gamebase::StateImage> roleProf;

@@ -34,11 +34,20 @@ void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
 
 void TeamView::OnCreated() {
     DataCache::Instance().AddTeamListener(engine::Ref<DataCache::TeamListener>(this));
+    DataPool::Instance().AddRoleNameListener(engine::Ref<DataPool::RoleNameListener>(this));
     RefreshUI();
 }
 
 void TeamView::OnDestroyed() {
     DataCache::Instance().RemoveTeamListener(this);
+    DataPool::Instance().RemoveRoleNameListener(this);
+}
+
+void TeamView::OnRoleNameUpdated(std::int32_t roleId, const std::string& /*nameStr*/) {
+    if (roleId == 0) return;
+    for (const auto& row : teamMembers) {
+        if (row && row->MemberRoleId() == roleId) row->RefreshUI();
+    }
 }
 
 void TeamView::CollectRows() {
@@ -48,7 +57,7 @@ void TeamView::CollectRows() {
     GetNode().GetComponentsInChildren(rows);
     for (TeamMemberItem* row : rows) teamMembers.emplace_back(row);
     const auto pageSize = static_cast<std::int32_t>(teamMembers.size());
-    const std::int32_t slots = std::max(GAMECFG::Instance().teamMemberMaxNum, 0);
+    const auto slots = static_cast<std::int32_t>(DataCache::Instance().TeamMembers().size());
     // The last page may be only partly filled; it is a page all the same.
     maxPageIndex = pageSize == 0 ? 0 : std::max((slots + pageSize - 1) / pageSize - 1, 0);
 }
@@ -71,9 +80,8 @@ void TeamView::RefreshUI() {
     ShowButton(btnPageUp, showMemberPageIdx > 0);
     ShowButton(btnPageDown, showMemberPageIdx < maxPageIndex);
     if (teamMembersCount) {
-        teamMembersCount->SetText(fmt::format(fmt::runtime(kCountFormat),
-                                              std::ranges::count_if(slots, [](std::int32_t id) { return id != 0; }),
-                                              GAMECFG::Instance().teamMemberMaxNum));
+        teamMembersCount->SetText(
+            fmt::format(fmt::runtime(kCountFormat), cache.TeamMemberCount(), GAMECFG::Instance().teamMemberMaxNum));
     }
 }
 

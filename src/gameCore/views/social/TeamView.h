@@ -2,11 +2,13 @@
 
 #include <any>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Fields.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/state/DataPool.h"
 #include "gameCore/ui/GameView.h"
 
 namespace engine {
@@ -20,8 +22,9 @@ class TeamMemberItem;
 
 /// The window of the role's own team, "TeamView": the member slots a page at a time, the leader first, with the
 /// count of members, the buttons that open the applications and the recruiting line, and the leave button. It keeps
-/// no team of its own: it redraws from the model at every change of the team, shown or hidden.
-class TeamView : public GameView, public DataCache::TeamListener {
+/// no team of its own: it redraws from the model at every change of the team, shown or hidden, and a member's row
+/// when the member's name arrives.
+class TeamView : public GameView, public DataCache::TeamListener, public DataPool::RoleNameListener {
 public:
     static constexpr std::string_view kName = "TeamView";
     static constexpr std::string_view kAcceptBoxName = "TeamAcceptView";
@@ -30,6 +33,7 @@ public:
     /// Every row, the page buttons and the count.
     void RefreshUI();
     void OnTeamMemberChanged() override { RefreshUI(); }
+    void OnRoleNameUpdated(std::int32_t roleId, const std::string& nameStr) override;
 
     void OnTeamMembersPageUp();
     void OnTeamMembersPageDown();

@@ -1,0 +1,54 @@
+#include "gameCore/views/social/BrotherListItem.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Label.h"
+#include "gameCore/app/HotFix.h"
+#include "gameCore/state/DataCache.h"
+#include "gameCore/views/social/SocialView.h"
+
+namespace game {
+
+DAVO_COMPONENT(BrotherListItem, SocialListItem);
+
+const std::array<std::string, 4> BrotherListItem::MenuNames{"查看", "组队", "私聊", "踢出"};
+
+std::shared_ptr<nolt::social::SBrotherMemberSync> BrotherListItem::data() const {
+    return ItemSource().As<nolt::social::SBrotherMemberSync>();
+}
+
+std::optional<SocialListItem::Face> BrotherListItem::GetFace() const {
+    const auto* record = ItemSource().Get<nolt::social::SBrotherMemberSync>();
+    if (!record) return std::nullopt;
+    // The brother list tells nobody's presence; a brother shows online while he is an online friend.
+    return Face{record->dwRoleId, record->byClass, record->nLevel, record->bySex,
+                DataCache::Instance().IsOnlineFriend(record->dwRoleId)};
+}
+
+void BrotherListItem::DrawOwnColumns(bool online) {
+    const auto record = data();
+    ShowColumn(brotherDesc.Get(), DataCache::Instance().GetOtherBrotherDesc(record->byPos, record->bySex),
+               SocialView::DefaultBrotherDescColor, online);
+    ShowColumn(brotherhood.Get(), std::to_string(record->nBrotherhood), SocialView::DefaultBrotherhoodColor, online);
+}
+
+void BrotherListItem::ClearOwnColumns() {
+    if (brotherDesc) brotherDesc->SetText("");
+    if (brotherhood) brotherhood->SetText("");
+}
+
+MenuPopup::MenuCallback BrotherListItem::MenuCallback() const {
+    return engine::Unowned(&BrotherListItem::OnMenuClicked);
+}
+
+void BrotherListItem::OnMenuClicked(std::int32_t menuIndex, std::string_view /*menuName*/, const std::any& context) {
+    const auto* held = std::any_cast<std::shared_ptr<nolt::social::SBrotherMemberSync>>(&context);
+    if (!held || !*held) return;
+    const std::int32_t target = (*held)->dwRoleId;
+    if (menuIndex == kMenuFourth) {
+        HotFix::InvokeMain(kKickMethod, target);
+        return;
+    }
+    RunCommonMenu(menuIndex, target);
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "gameCore/views/social/BrotherPage.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "gameBase/UIKit/CustomListView.h"
+#include "sulo.CoreModule/Format.h"
+
+namespace game {
+
+DAVO_COMPONENT(BrotherPage, engine::Component);
+
+namespace {
+
+constexpr std::string_view kSummaryFormat =
+    "结拜人数:<color=#ffe13e>{0}</color><space=80>结拜总义气值:<color=#ffe13e>{1}</color>";
+
+}  // namespace
+
+void BrotherPage::OnCreated() {
+    DataCache::Instance().AddBrotherListener(engine::Ref<DataCache::BrotherListener>(this));
+    RefreshUI();
+}
+
+void BrotherPage::OnDestroyed() {
+    DataCache::Instance().RemoveBrotherListener(this);
+}
+
+std::string BrotherPage::BrotherSummary(std::int64_t memberCount, std::int64_t totalBrotherhood) {
+    return sulo::Format(kSummaryFormat, memberCount, totalBrotherhood);
+}
+
+void BrotherPage::RefreshUI() {
+    const DataCache& model = DataCache::Instance();
+    const DataCache::BrotherList* brothers = model.PlayerBrotherList();
+    if (emptyNote) emptyNote->SetShown(!brothers || brothers->empty());
+    if (!brothers) {
+        if (BrotherNumText) BrotherNumText->SetText(kNoBrotherText);
+        if (BrotherList) BrotherList->DeleteAllItem();
+        return;
+    }
+    if (BrotherNumText) {
+        // The role counts among the brothers, and its own brotherhood with theirs.
+        const auto* att = model.PlayerRoleAttData();
+        std::int64_t total = att ? att->nBrotherhood : 0;
+        for (const auto& brother : *brothers) total += brother->nBrotherhood;
+        BrotherNumText->SetText(BrotherSummary(static_cast<std::int64_t>(brothers->size()) + 1, total));
+    }
+    if (BrotherList) BrotherList->SetItems(*brothers);
+}
+
+}  // namespace game
