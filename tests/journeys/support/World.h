@@ -25,7 +25,7 @@ protected:
     static constexpr std::int32_t kField = 2;
     static constexpr std::int32_t kCave = 3;
 
-    /// From the first start of the game, with its download, to a new role of that class standing in the town, made on
+    /// From the first start of the game (started here unless it runs already), with its download, to a new role of that class standing in the town, made on
     /// a new account of that name.
     void EnterWorldAs(std::string_view account, std::string_view role, std::string_view profession = "Warrior",
                       std::string_view sex = "Male");
