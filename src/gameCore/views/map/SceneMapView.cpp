@@ -1,6 +1,8 @@
 #include "gameCore/views/map/SceneMapView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/assets/AssetRequest.h"
 #include "engine/base/Clock.h"
@@ -39,6 +41,13 @@ constexpr float kButtonUseTime = -1;
 constexpr std::string_view kNoItemKey = "E_Client_409";
 constexpr float kPixelsPerWorldUnit = 100;
 constexpr float kWorldUnitsPerPixel = 0.01F;
+
+/// Truncated towards zero, as the server's own conversion does, within the range of the result.
+std::int32_t ToPixels(float worldUnits) {
+    const double pixels = std::trunc(static_cast<double>(worldUnits) * kPixelsPerWorldUnit);
+    return static_cast<std::int32_t>(
+        std::clamp<double>(pixels, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 /// What a picture's load carries back: the view and the bundle it asked for.
 struct PictureLoad {
@@ -155,10 +164,10 @@ void SceneMapView::TryRequestTeammatesPosition() {
 
 void SceneMapView::UpdateTeammatesPosition(const nolt::team::NET_SIS_role_position_to_team& data) {
     for (const nolt::team::SRolePos& e : data.sInfo) {
-        // Truncated towards zero, as the server's own conversion does.
-        mTeammatesPosition.insert_or_assign(
-            e.dw_role_id, TeammatePosition{static_cast<std::int32_t>(e.fX * kPixelsPerWorldUnit),
-                                           static_cast<std::int32_t>(e.fZ * kPixelsPerWorldUnit), e.dw_map_id});
+        // A report that is no place keeps the member's last one.
+        if (!std::isfinite(e.fX) || !std::isfinite(e.fZ)) continue;
+        mTeammatesPosition.insert_or_assign(e.dw_role_id,
+                                            TeammatePosition{ToPixels(e.fX), ToPixels(e.fZ), e.dw_map_id});
     }
 }
 

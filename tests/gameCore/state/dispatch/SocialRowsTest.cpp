@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Label.h"
+#include "gameCore/app/HotFix.h"
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/state/ModelFixture.h"
 #include "gameCore/state/dispatch/RowsFixture.h"
 #include "gameCore/ui/MessageBoxView.h"
 #include "gameCore/ui/ShellFixture.h"
 #include "gameProtocal/marry/Marriage.h"
+#include "gameProtocal/master/Apprenticeship.h"
 #include "gameProtocal/social/BlackList.h"
 #include "gameProtocal/social/Enemies.h"
 #include "gameProtocal/social/Friends.h"
@@ -30,9 +32,11 @@ protected:
             "E_Marry_0:{0} proposes\nE_Marry_3:Proposal sent\nE_Team_4:Leader only\nE_Client_303:Refused\n"
             "E_Client_307:{0} left\nE_Client_310:You joined\n");
         GameWorldUI::Install(ui);
+        HotFix::SetHotFixCreator([this] { return engine::Ref<HotFix::IHotFixImpl>(&script); });
         DataPool::Instance().SetRoleName(kOther, "Ayla");
     }
     ~SocialRowsTest() override {
+        HotFix::SetHotFixCreator(nullptr);
         GameWorldUI::Install(nullptr);
         StringConfig::Clear();
     }
@@ -60,6 +64,7 @@ protected:
 
     engine::Node* shell = nullptr;
     std::shared_ptr<test::ModelUI> ui = std::make_shared<test::ModelUI>();
+    test::ModelScript script;
 };
 
 TEST_F(SocialRowsTest, RefusedAnswersShowTheirReasonAndLeaveTheListsAlone) {
@@ -79,6 +84,9 @@ TEST_F(SocialRowsTest, RefusedAnswersShowTheirReasonAndLeaveTheListsAlone) {
 
     Receive(nolt::social::NET_SIS_delete_enemy_list{.dwDestRoleID = kOther});
     EXPECT_EQ(model.FindFoeIndex(kOther), -1);
+    // A broken relation reaches the script even when the list never held it.
+    Receive(nolt::master::NET_SIS_master_prentice_break{.dw_role_id = kOther});
+    EXPECT_THAT(script.calls, ElementsAre("OnMasterBreakResult"));
     Receive(nolt::social::NET_SIS_role_make_friend{.dwDestRoleID = kOther});
     EXPECT_EQ(TakeTip(), "Friends now");
     EXPECT_EQ(model.FindFirendIndex(kOther), 0);
@@ -128,6 +136,7 @@ TEST_F(SocialRowsTest, AProposalAsksTheOtherRoleAndItsAnswerGoesBack) {
     Receive(nolt::marry::NET_SIS_propose_reply_to_both{.dwSrcRoleID = kOther, .dwDesRoleID = kPlayerId});
     EXPECT_EQ(DataCache::Instance().SpouseId(), kOther);
     EXPECT_EQ(other.spouseId, kPlayerId);
+    EXPECT_THAT(script.calls, ElementsAre("OnMarrySuccess 7001 5000"));
     Receive(nolt::marry::NET_SIS_remote_role_divorce{
         .dw_error_code = 3, .src_dw_role_id = kPlayerId, .desc_dw_role_id = kOther});
     EXPECT_EQ(TakeTip(), "Not now");

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -371,6 +372,12 @@ TEST_F(SceneMapViewTest, TeammatesShowFromTheirUnitsOrFromTheLastReportOnThisMap
                                                                 {kUnrecorded, 3, 5, 5}}});
     EXPECT_EQ(view->teammatesPosition().at(kReported).x, 1234);
     EXPECT_EQ(view->teammatesPosition().at(kReported).y, 750);
+    // A place out of range is held at the edge; one that is no number leaves the last report.
+    Receive(nolt::team::NET_SIS_role_position_to_team{
+        .sInfo = {{kReported, 3, std::nanf(""), 1}, {kElsewhere, 9, 3e9F, -3e9F}}});
+    EXPECT_EQ(view->teammatesPosition().at(kReported).x, 1234);
+    EXPECT_EQ(view->teammatesPosition().at(kElsewhere).x, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(view->teammatesPosition().at(kElsewhere).y, std::numeric_limits<std::int32_t>::min());
 
     OpenView();
     const float s = view->CoordinateScale();
