@@ -248,6 +248,8 @@ TEST_F(Marriage, AProposalAtTheInnIsAnsweredTheSpouseShowsAndTheMarriageEndsTher
     WaitToSee("Do you really want to end your marriage?");
     Tap("OK");
     WaitUntil([] { return Spouse() == 0; }, "the divorce");
+    WaitToSee("You are no longer married to Isolde.");
+    Tap("OK");
     WaitUntil([] { return Me()->GetHeadNameText().find("的丈夫") == std::string::npos; }, "the name line alone");
     if (IsViewShown("NpcDialogView")) CloseWindowOf("NpcDialogView");
 

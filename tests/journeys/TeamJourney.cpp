@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/state/DataCache.h"

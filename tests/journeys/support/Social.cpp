@@ -32,12 +32,18 @@ std::string LabelText(Node& node) {
     return plain.substr(first, plain.find_last_not_of(" \t\n") - first + 1);
 }
 
+Node* ShownBoxNode(std::string_view boxName) {
+    game::GameUI* ui = game::GameUI::Instance();
+    game::GameConfirmBox* box = ui && ui->confirmBoxManager ? ui->confirmBoxManager->GetConfirmBox(boxName) : nullptr;
+    return box && box->GetNode().IsShownInTree() ? &box->GetNode() : nullptr;
+}
+
 /// The node of the open view or the shown box of that name, or null.
 Node* OpenWindow(std::string_view name) {
     game::GameUI* ui = game::GameUI::Instance();
     if (!ui) return nullptr;
     if (game::GameView* view = ui->FindView(name); view && view->GetNode().IsShownInTree()) return &view->GetNode();
-    return SocialJourney::ShownBox(name);
+    return ShownBoxNode(name);
 }
 
 bool IsShown(Node* node) {
@@ -47,9 +53,7 @@ bool IsShown(Node* node) {
 }  // namespace
 
 Node* SocialJourney::ShownBox(std::string_view boxName) {
-    game::GameUI* ui = game::GameUI::Instance();
-    game::GameConfirmBox* box = ui && ui->confirmBoxManager ? ui->confirmBoxManager->GetConfirmBox(boxName) : nullptr;
-    return box && box->GetNode().IsShownInTree() ? &box->GetNode() : nullptr;
+    return ShownBoxNode(boxName);
 }
 
 void SocialJourney::TapInBox(std::string_view boxName, std::string_view text) {
