@@ -14,7 +14,13 @@ namespace game {
 DAVO_COMPONENT(PooledNameLabel, engine::Component);
 
 void PooledNameLabel::OnCreated() {
+    ShownText();
+}
+
+engine::Label* PooledNameLabel::ShownText() {
+    // A row of a list is given its name while it may still be hidden, before its making.
     if (!showText) showText = GetNode().GetComponent<engine::Label>();
+    return showText.Get();
 }
 
 void PooledNameLabel::ShowName(NameType nt, std::int32_t nid) {
@@ -32,11 +38,11 @@ void PooledNameLabel::ShowNormalText(std::string_view text) {
     CancelRetry();
     nameId = 0;
     nameType = NameType::none;
-    if (showText) showText->SetText(text);
+    if (engine::Label* label = ShownText()) label->SetText(text);
 }
 
 void PooledNameLabel::SetColor(engine::Color c) {
-    if (showText) showText->SetColor(c);
+    if (engine::Label* label = ShownText()) label->SetColor(c);
 }
 
 void PooledNameLabel::CancelRetry() {
@@ -48,7 +54,7 @@ void PooledNameLabel::RefreshNameText() {
     CancelRetry();
     if (nameType == NameType::none) return;
     if (nameId == 0) {
-        if (showText) showText->SetText("");
+        if (engine::Label* label = ShownText()) label->SetText("");
         return;
     }
     DataPool& names = DataPool::Instance();
@@ -59,7 +65,7 @@ void PooledNameLabel::RefreshNameText() {
         mRetry = engine::CallAfter(kRetrySeconds, Bind(this, &PooledNameLabel::RefreshNameText));
         return;
     }
-    if (showText) showText->SetText(*name);
+    if (engine::Label* label = ShownText()) label->SetText(*name);
 }
 
 }  // namespace game

@@ -41,6 +41,8 @@ protected:
 
 private:
     void CancelRetry();
+    /// showText, or else the label on its own node.
+    engine::Label* ShownText();
 
     engine::Ref<engine::Task> mRetry;
 

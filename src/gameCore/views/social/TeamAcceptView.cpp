@@ -32,7 +32,7 @@ void TeamAcceptView::RemoveTimeOutAcceptData() {
 }
 
 void TeamAcceptView::RefreshList() {
-    acceptDatas.ShowIn(acceptList.Get());
+    acceptDatas.ShowIn(acceptList.Get(), emptyShow.Get());
 }
 
 void TeamAcceptView::ClearData() {

@@ -42,6 +42,8 @@ public:
     const std::vector<AcceptData>& AcceptDatas() const { return acceptDatas.Records(); }
 
     engine::Ref<gamebase::CustomListView> acceptList;
+    /// Shows while the box holds nothing.
+    engine::Ref<engine::Node> emptyShow;
 
 private:
     /// Shows what is left, and takes the notice away when nothing is.
@@ -49,7 +51,7 @@ private:
 
     TeamInbox<nolt::team::NET_SIS_apply_data> acceptDatas;
 
-    DAVO_FIELDS(TeamAcceptView, acceptList, OnClearClicked);
+    DAVO_FIELDS(TeamAcceptView, acceptList, emptyShow, OnClearClicked);
 };
 
 }  // namespace game

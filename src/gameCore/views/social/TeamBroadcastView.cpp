@@ -1,7 +1,5 @@
 #include "gameCore/views/social/TeamBroadcastView.h"
 
-#include <algorithm>
-
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -44,7 +42,7 @@ std::string TeamBroadcastView::BuildLine(std::string_view content, std::int32_t 
 }
 
 void TeamBroadcastView::OnSendClicked() {
-    DataCache& cache = DataCache::Instance();
+    const DataCache& cache = DataCache::Instance();
     // Both refusals keep the box open with its words, so that the player may switch a channel off and send again.
     const bool guild = IsOn(mChannelGuild);
     if (guild && !cache.hadGuild()) {
@@ -57,10 +55,8 @@ void TeamBroadcastView::OnSendClicked() {
         MessageBox::Show(TextOf("E_Client_405"));
         return;
     }
-    const std::string line = BuildLine(
-        mContentInput ? std::string_view(mContentInput->Text()) : std::string_view(),
-        static_cast<std::int32_t>(std::ranges::count_if(cache.TeamMembers(), [](std::int32_t id) { return id != 0; })),
-        GAMECFG::Instance().teamMemberMaxNum);
+    const std::string line = BuildLine(mContentInput ? std::string_view(mContentInput->Text()) : std::string_view(),
+                                       cache.TeamMemberCount(), GAMECFG::Instance().teamMemberMaxNum);
     // The world line may wait for the player to confirm its cost; the guild line goes at once.
     if (world) ChatView::SendWorldChat(line);
     if (guild) ChatView::SendChat(line, kGuildChannel, 0);

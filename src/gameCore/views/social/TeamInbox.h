@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "gameBase/UIKit/CustomListView.h"
 
 namespace game {
@@ -46,9 +47,10 @@ public:
 
     void Clear() { records.clear(); }
 
-    /// The list shows the records, a row each.
-    void ShowIn(gamebase::CustomListView* list) const {
+    /// The list shows the records, a row each, and the line for an empty inbox shows while there are none.
+    void ShowIn(gamebase::CustomListView* list, engine::Node* emptyShow) const {
         if (list) list->SetItems(records);
+        if (emptyShow) emptyShow->SetShown(records.empty());
     }
 
 private:

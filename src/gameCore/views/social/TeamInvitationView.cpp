@@ -1,6 +1,7 @@
 #include "gameCore/views/social/TeamInvitationView.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 #include "gameBase/UIKit/CustomListView.h"
 #include "gameBase/UIKit/TabView.h"
 #include "gameCore/state/DataCache.h"
@@ -39,6 +40,7 @@ void TeamInvitationView::RefreshInvitatableData() {
 
 void TeamInvitationView::RefreshUI() {
     if (invitatableList) invitatableList->SetItems(invitatableData);
+    if (emptyShow) emptyShow->SetShown(invitatableData.empty());
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ public:
     const std::vector<TeamInvitationRoleData>& InvitatableData() const { return invitatableData; }
 
     engine::Ref<gamebase::CustomListView> invitatableList;
+    /// Shows while the page has nobody.
+    engine::Ref<engine::Node> emptyShow;
 
 protected:
     void OnStart() override;
@@ -40,7 +42,7 @@ private:
     int curPageIndex = kFriendsPage;
     std::vector<TeamInvitationRoleData> invitatableData;
 
-    DAVO_FIELDS(TeamInvitationView, invitatableList, OnPageSelectChanged);
+    DAVO_FIELDS(TeamInvitationView, invitatableList, emptyShow, OnPageSelectChanged);
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ void TeamInviteView::RemoveAcceptData(const InviteData& data) {
 }
 
 void TeamInviteView::RefreshList() {
-    inviteDatas.ShowIn(acceptList.Get());
+    inviteDatas.ShowIn(acceptList.Get(), emptyShow.Get());
 }
 
 void TeamInviteView::ClearData() {

@@ -35,13 +35,15 @@ public:
     const std::vector<InviteData>& InviteDatas() const { return inviteDatas.Records(); }
 
     engine::Ref<gamebase::CustomListView> acceptList;
+    /// Shows while the box holds nothing.
+    engine::Ref<engine::Node> emptyShow;
 
 private:
     void AfterRemoval();
 
     TeamInbox<nolt::team::NET_SIS_invite_join_team> inviteDatas;
 
-    DAVO_FIELDS(TeamInviteView, acceptList, OnClearClicked);
+    DAVO_FIELDS(TeamInviteView, acceptList, emptyShow, OnClearClicked);
 };
 
 }  // namespace game
