@@ -83,7 +83,9 @@ protected:
     }
 
     /// Whether the page shows the role's row in the colours of a role online, or in grey.
-    static bool ShowsOnline(std::string_view role) { return ColourOf("SocialView", role) == SocialView::DefaultNameColor; }
+    static bool ShowsOnline(std::string_view role) {
+        return ColourOf("SocialView", role) == SocialView::DefaultNameColor;
+    }
     static bool ShowsOffline(std::string_view role) { return ColourOf("SocialView", role) == SocialView::OfflineColor; }
 
     /// Every page as the game master and the player left it.

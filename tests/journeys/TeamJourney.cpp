@@ -54,6 +54,9 @@ protected:
         TapTeamNotice();
         WaitUntil([&] { return IsBoxShown(boxName); }, "the box " + std::string(boxName));
         TapInRow(boxName, role, "Accept");
+        // The box stays for the other notices, until the player closes it.
+        TapInBox(boxName, "Close");
+        WaitUntil([&] { return !IsBoxShown(boxName); }, "the box " + std::string(boxName) + " to close");
     }
 
     /// Invites the role from the page of players nearby of the box that an empty card opens.
@@ -101,22 +104,25 @@ TEST_F(Team, TwoPlayersFoundATeamInviteApplyAdvertiseHandOverKickLeaveAndPageThr
         CloseWindowOf("TeamView");
 
         // The lead comes to Cora, who kicks Brann out and invites him back.
-        WaitUntil([&] { return MyTeamLeader() == game::DataCache::Instance().playerRoleId(); }, "the lead");
-        WaitToSee("You lead the team now.");
         WaitForSignal("brann saw a member's menu", kOtherPlayer);
+        EXPECT_EQ(MyTeamLeader(), game::DataCache::Instance().playerRoleId());
         OpenTeamWindow();
         ChooseOnCard("Brann", "踢出队伍");
         WaitUntil([&] { return !IsInMyTeam(brann); }, "Brann kicked out");
         InviteNearby("Brann");
+        WaitForSignal("brann is back", kOtherPlayer);
         WaitUntil([&] { return IsInMyTeam(brann); }, "Brann back in the team");
+        Signal("cora saw brann back");
 
         // He leaves, and asks from the team list to come back.
-        WaitUntil([&] { return !IsInMyTeam(brann); }, "Brann gone");
+        WaitForSignal("brann applied", kOtherPlayer);
+        EXPECT_FALSE(IsInMyTeam(brann));
         AcceptFromNotice("Team request", "TeamAcceptView", "Brann");
         WaitUntil([&] { return IsInMyTeam(brann); }, "Brann admitted");
+        Signal("cora admitted brann");
 
         // He leaves again, and applies by the link of the team's advert in world chat.
-        WaitUntil([&] { return !IsInMyTeam(brann); }, "Brann gone again");
+        WaitForSignal("brann left again", kOtherPlayer);
         OpenTeamWindow();
         TapInView("TeamView", "Recruit");
         WaitUntil([] { return IsBoxShown("TeamBroadcastView"); }, "the advert box");
@@ -167,8 +173,8 @@ TEST_F(Team, TwoPlayersFoundATeamInviteApplyAdvertiseHandOverKickLeaveAndPageThr
             const auto* map = game::GameUI::Instance()->FindView<game::SceneMapView>(game::SceneMapView::kViewName);
             return map && IsViewShown(game::SceneMapView::kViewName) &&
                    std::ranges::any_of(map->teammatesItem, [&](const auto& mark) {
-                       return mark && mark->shownRoleId() == cora && mark->GetNode().IsShownInTree() &&
-                              mark->mText && PlainText(mark->mText->Text()) == "Cora";
+                       return mark && mark->shownRoleId() == cora && mark->GetNode().IsShownInTree() && mark->mText &&
+                              PlainText(mark->mText->Text()) == "Cora";
                    });
         },
         "Cora's mark with her name on the world map");
@@ -179,6 +185,7 @@ TEST_F(Team, TwoPlayersFoundATeamInviteApplyAdvertiseHandOverKickLeaveAndPageThr
     TapInView("TeamView", "Cora");
     WaitUntil([] { return MenuShown().size() == 5; }, "the leader's menu");
     Tap("转移队长");
+    WaitToSee("Cora leads the team now.");
     WaitUntil([&] { return MyTeamLeader() == cora; }, "Cora leading");
     WaitUntil([&] { return CardsShown().front() == cora; }, "Cora's card first");
     // A member's menu has no lead to give nor anybody to kick.
@@ -187,8 +194,11 @@ TEST_F(Team, TwoPlayersFoundATeamInviteApplyAdvertiseHandOverKickLeaveAndPageThr
     CloseMenu();
     Signal("brann saw a member's menu");
     WaitUntil([] { return game::DataCache::Instance().playerTeamId() == 0; }, "Brann kicked out");
+    EXPECT_EQ(game::DataCache::Instance().TeamMemberCount(), 0);
     AcceptFromNotice("Invitation", "TeamInviteView", "Cora");
-    WaitUntil([&] { return IsInMyTeam(cora); }, "Brann back in Cora's team");
+    WaitUntil([&] { return IsInMyTeam(cora) && MyTeamLeader() == cora; }, "Brann back in Cora's team");
+    Signal("brann is back");
+    WaitForSignal("cora saw brann back", kOtherPlayer);
 
     // Brann leaves, and asks to come back from the team list.
     LeaveTheTeam();
@@ -197,14 +207,19 @@ TEST_F(Team, TwoPlayersFoundATeamInviteApplyAdvertiseHandOverKickLeaveAndPageThr
     TapInRow("TeamListView", "Cora的队伍(1/10)", "Join");
     WaitToSee("Your request to join has gone to the leader.");
     CloseWindowOf("TeamListView");
+    Signal("brann applied");
+    WaitForSignal("cora admitted brann", kOtherPlayer);
     WaitUntil([&] { return IsInMyTeam(cora); }, "Brann admitted to Cora's team");
 
     // He leaves again and finds Cora's advert in the chat, whose link asks to join.
     LeaveTheTeam();
+    Signal("brann left again");
     WaitUntil([] { return StripSees(kAdvert); }, "Cora's advert on the chat strip");
     TapLink({}, "team");
-    WaitUntil([&] { return IsInMyTeam(cora); }, "Brann admitted by the advert's link");
+    WaitToSee("你确定要申请加入Cora的队伍吗?");
+    Tap("OK");
     WaitForSignal("cora took brann back", kOtherPlayer);
+    WaitUntil([&] { return IsInMyTeam(cora); }, "Brann admitted by the advert's link");
 
     // A team of more than a page: the strollers come in at the game master's word.
     for (const std::string_view stroller : kLoneStrollers) Servers().Command("Cora", "team " + std::string(stroller));

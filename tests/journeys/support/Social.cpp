@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/Label.h"
 #include "engine/scene/RectNode.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectComponent.h"
 #include "gameBase/UIKit/StateImage.h"
 #include "gameCore/state/DataCache.h"
@@ -97,9 +97,9 @@ bool SocialJourney::ShowsExactly(std::string_view within, std::string_view text)
 
 std::optional<engine::Color> SocialJourney::ColourOf(std::string_view within, std::string_view text) {
     Node* window = OpenWindow(within);
-    Node* label =
-        window ? window->FindInSubtree(engine::Hidden::Skip, [&](Node& node) { return LabelText(node) == text; })
-               : nullptr;
+    Node* label = window
+                      ? window->FindInSubtree(engine::Hidden::Skip, [&](Node& node) { return LabelText(node) == text; })
+                      : nullptr;
     if (!label) return std::nullopt;
     return label->GetComponent<engine::Label>()->GetColor();
 }

@@ -51,8 +51,7 @@ protected:
     /// The shown card of the team window that holds the role, or null.
     static game::TeamMemberItem* CardOf(std::int32_t roleId);
     /// Whether the card of the role shows its name, its level and its class, and its figure has loaded.
-    static bool CardShowsInFull(std::int32_t roleId, std::string_view name, std::int32_t level,
-                                std::int32_t classType);
+    static bool CardShowsInFull(std::int32_t roleId, std::string_view name, std::int32_t level, std::int32_t classType);
     /// Taps the card of the member, which opens its menu, and chooses the entry.
     void ChooseOnCard(std::string_view memberName, std::string_view entry);
     static bool IsInMyTeam(std::int32_t roleId);
