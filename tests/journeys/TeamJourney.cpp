@@ -19,9 +19,12 @@ using engine::Node;
 
 constexpr std::int32_t kWarrior = 1;
 constexpr std::int32_t kMage = 2;
+constexpr std::int32_t kAssassin = 4;
 constexpr std::int32_t kNewRoleLevel = 1;
 /// The strollers who have no team of their own, and come into a team at a game master's word.
 constexpr std::array<std::string_view, 4> kLoneStrollers{"Isolde", "Maelis", "Torvald", "Wren"};
+/// The stroller who comes in last, and so stands alone on the second page.
+constexpr std::int32_t kWrensLevel = 5;
 /// The cards of one page of the team window.
 constexpr std::size_t kCardsAPage = 5;
 constexpr std::string_view kAdvert = "Goblin Woods tonight";
@@ -116,7 +119,7 @@ TEST_F(Team, TwoPlayersFoundATeamInviteApplyAdvertiseHandOverKickLeaveAndPageThr
 
         // He leaves, and asks from the team list to come back.
         WaitForSignal("brann applied", kOtherPlayer);
-        EXPECT_FALSE(IsInMyTeam(brann));
+        WaitUntil([&] { return !IsInMyTeam(brann); }, "Brann gone from the team");
         AcceptFromNotice("Team request", "TeamAcceptView", "Brann");
         WaitUntil([&] { return IsInMyTeam(brann); }, "Brann admitted");
         Signal("cora admitted brann");
@@ -233,6 +236,8 @@ TEST_F(Team, TwoPlayersFoundATeamInviteApplyAdvertiseHandOverKickLeaveAndPageThr
     ASSERT_TRUE(next->IsShownInTree());
     TapInView("TeamView", "Next");
     WaitUntil([] { return CardsShown().size() == 1; }, "the last member on the second page");
+    const std::int32_t last = CardsShown().front();
+    WaitUntil([&] { return CardShowsInFull(last, "Wren", kWrensLevel, kAssassin); }, "Wren's card on the second page");
     EXPECT_TRUE(previous->IsShownInTree());
     EXPECT_FALSE(next->IsShownInTree());
     EXPECT_TRUE(ViewSees("TeamView", "队伍人数(6/10)"));
