@@ -675,8 +675,8 @@ private:
     std::int32_t AcceptInvitation(const Teams::Invitation& invitation);
     /// The leader's answer to a waiting application: 0, or the refusal.
     std::int32_t AnswerApplicant(std::int32_t teamId, std::int32_t applicantId, bool admits);
-    /// Now and then a stroller asks to join a player's team, or invites a player in no team.
-    void StrollerTeamMove();
+    /// Now and then a stroller asks to join the team of a player around it, or invites one in no team.
+    void StrollerTeamMove(Clock::time_point now);
     /// The role has joined the team: its applications elsewhere end, and the members learn of one another.
     void OnJoinedTeam(std::int32_t teamId, std::int32_t roleId);
     /// The role has left its team, by its own wish or kicked: it hears that it has no team, the rest their new
