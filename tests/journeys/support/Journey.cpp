@@ -199,6 +199,14 @@ void Journey::PlayInChild(const std::function<void()>& steps, std::optional<Star
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "The %sstart failed: %s\n", std::string(logPrefix).c_str(), failure.what());
         status = EXIT_FAILURE;
+        // What this game's screen showed, beside its logs.
+        if (mGame) {
+            try {
+                mPlayer.Screenshot(LogsFolder(), std::string(logPrefix) + "last-screen");
+            } catch (const std::exception&) {
+                // The failure above is what counts.
+            }
+        }
     }
     EndGame();
     KeepLogs(logPrefix);

@@ -59,6 +59,7 @@ protected:
     void StartGame(StartSetup setup = {});
     /// Ends the game as a player closes it: what it keeps on disk is written.
     void EndGame();
+    bool IsGameRunning() const { return mGame != nullptr; }
     /// Plays a start of the game that comes before the journey's own, in a process of its own, so that nothing of it
     /// lives on but what the game left on disk and on the servers. Its failures fail the journey.
     void EarlierStart(const std::function<void()>& steps, StartSetup setup = {});

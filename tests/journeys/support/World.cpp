@@ -59,7 +59,8 @@ bool IsLoading() {
 
 void WorldJourney::EnterWorldAs(std::string_view account, std::string_view role, std::string_view profession,
                                 std::string_view sex) {
-    StartGame();
+    // An earlier start has its game started for it.
+    if (!IsGameRunning()) StartGame();
     WaitToSee("Download it now?");
     Tap("OK");
     WaitToSee("Welcome to the Ember Coast!");

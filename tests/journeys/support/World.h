@@ -25,8 +25,8 @@ protected:
     static constexpr std::int32_t kField = 2;
     static constexpr std::int32_t kCave = 3;
 
-    /// From the first start of the game, with its download, to a new role of that class standing in the town, made on
-    /// a new account of that name.
+    /// From the first start of the game (started here unless it runs already), with its download, to a new role of that
+    /// class standing in the town, made on a new account of that name.
     void EnterWorldAs(std::string_view account, std::string_view role, std::string_view profession = "Warrior",
                       std::string_view sex = "Male");
     /// Until the map of that id is loaded, with the player's unit in it and the loading view gone.

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gameCore/views/social/SocialListItem.h"
 #include "gameProtocal/social/Friends.h"
@@ -15,7 +16,7 @@ class CoupleListItem : public SocialRecordItem<CoupleListItem, nolt::social::tag
 public:
     static const std::array<std::string, 4> MenuNames;
     /// What the spouse is, by the spouse's sex.
-    static const std::array<std::string, 2> REL_NAMES;
+    static const std::array<std::string_view, 2> REL_NAMES;
 
     static void OnMenuClicked(std::int32_t menuIndex, std::string_view menuName, const std::any& context);
 

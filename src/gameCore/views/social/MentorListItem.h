@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gameCore/views/social/SocialListItem.h"
 #include "gameProtocal/master/Apprenticeship.h"
@@ -19,7 +20,7 @@ class MentorListItem : public SocialRecordItem<MentorListItem, nolt::master::tag
 public:
     static const std::array<std::string, 3> MenuNames;
     /// What the role is to the player, by member type.
-    static const std::array<std::string, 3> REL_NAME;
+    static const std::array<std::string_view, 3> REL_NAME;
 
     static void OnMenuClicked(std::int32_t menuIndex, std::string_view menuName, const std::any& context);
     engine::Ref<engine::Label> roleRel;
