@@ -602,6 +602,8 @@ private:
     void Befriend(std::int32_t roleId, std::int32_t otherId);
     /// Puts the other role on the role's friend list and tells the role; 0, or the refusal.
     std::int32_t AddFriend(std::int32_t roleId, std::int32_t otherId);
+    /// A whisper between the two: each that lists the other as friend holds it a little dearer.
+    void RaiseFriendship(std::int32_t roleId, std::int32_t otherId);
     /// The role's list of masters and apprentices as its client keeps it.
     nolt::master::NET_SIS_master_and_prentices MentorList(std::int32_t roleId) const;
     nolt::master::tagMPMember MentorMember(std::int32_t roleId, std::uint8_t memberType) const;
@@ -636,8 +638,10 @@ private:
         Clock::time_point answersAt{};
     };
     std::vector<Proposal> mProposals;
-    /// When a simulated player befriends a newcomer who has no friends yet, by role.
+    /// When a simulated player befriends a newcomer who has no friends yet, by role; and the roles that were
+    /// greeted so, once for the life of the world.
     std::map<std::int32_t, Clock::time_point> mGreetings;
+    std::set<std::int32_t> mGreeted;
     /// The simulated players that a game master has taken offline for the lists.
     std::set<std::int32_t> mOfflineStrollers;
     std::optional<SocialBook> mSocial;
@@ -671,8 +675,8 @@ private:
     std::int32_t AcceptInvitation(const Teams::Invitation& invitation);
     /// The leader's answer to a waiting application: 0, or the refusal.
     std::int32_t AnswerApplicant(std::int32_t teamId, std::int32_t applicantId, bool admits);
-    /// Now and then a stroller asks to join a player's team, or invites a player in no team.
-    void StrollerTeamMove();
+    /// Now and then a stroller asks to join the team of a player around it, or invites one in no team.
+    void StrollerTeamMove(Clock::time_point now);
     /// The role has joined the team: its applications elsewhere end, and the members learn of one another.
     void OnJoinedTeam(std::int32_t teamId, std::int32_t roleId);
     /// The role has left its team, by its own wish or kicked: it hears that it has no team, the rest their new

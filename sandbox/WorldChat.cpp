@@ -138,6 +138,9 @@ void World::Chat(std::int32_t roleId, const NET_SIC_role_char& request, bool isG
     if (CrossServer::RealmOfMap(sender.mapId) == CrossServer::Realm::cross) line.dwWorldId = sender.role.serverId;
     line.szMsg = request.szMsg;
     Deliver(line, readers, linked);
+    if (request.byChannel == Chat::kPrivate && !IsBlocked(request.dwDestRoleID, roleId)) {
+        RaiseFriendship(roleId, request.dwDestRoleID);
+    }
     if (whispered) mPendingAnswers.push_back({mOptions.now() + kAnswerDelay, whispered->id, roleId});
 }
 

@@ -255,6 +255,7 @@ void World::LookAtEquipment(std::int32_t roleId, const nolt::NET_SIC_get_remote_
     look.nLevel = shown.level;
     look.byClass = static_cast<std::uint8_t>(shown.classType);
     look.bySex = shown.sex;
+    look.dwSpouseID = SpouseIdOf(shown.id);
     viewer->second.link->Send(Messages::Alone(look));
 }
 

@@ -2,6 +2,7 @@
 // with the simulated players' part in them and a game master's commands that set each one up.
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/social/Brothers.h"
@@ -18,6 +19,9 @@ using namespace nolt;
 using namespace nolt::social;
 using nolt::master::tagMPMember;
 
+// The friendship that a whisper adds, and the most that a friendship grows to.
+constexpr std::int32_t kWhisperFriendship = 1;
+constexpr std::int32_t kMostFriendship = 9'999;
 // How many roles one recommendation names.
 constexpr std::size_t kRecommended = 6;
 // How long a simulated player thinks over a proposal before it says yes.
@@ -141,6 +145,15 @@ std::int32_t World::AddFriend(std::int32_t roleId, std::int32_t otherId) {
 void World::Befriend(std::int32_t roleId, std::int32_t otherId) {
     if (!mSocial->Has(roleId, Tie::friendOf, otherId)) AddFriend(roleId, otherId);
     if (!mSocial->Has(otherId, Tie::friendOf, roleId)) AddFriend(otherId, roleId);
+}
+
+void World::RaiseFriendship(std::int32_t roleId, std::int32_t otherId) {
+    for (const auto& [a, b] : {std::pair{roleId, otherId}, std::pair{otherId, roleId}}) {
+        auto entry = mSocial->Find(a, Tie::friendOf, b);
+        if (!entry || entry->value >= kMostFriendship) continue;
+        entry->value = std::min(entry->value + kWhisperFriendship, kMostFriendship);
+        mSocial->Put(*entry);
+    }
 }
 
 void World::MakeFriend(std::int32_t roleId, const NET_SIC_role_make_friend& request) {
@@ -538,7 +551,7 @@ void World::SocialJoined(std::int32_t roleId) {
     for (const std::int32_t watcher : mSocial->WatchersOf(roleId)) {
         SendTo(watcher, Messages::Alone(NET_SIS_login_to_relation{roleId}));
     }
-    if (mSocial->List(roleId, Tie::friendOf).empty()) {
+    if (mSocial->List(roleId, Tie::friendOf).empty() && !mGreeted.contains(roleId)) {
         std::uniform_int_distribution<long> delay(kSoonestGreeting.count(), kLatestGreeting.count());
         mGreetings[roleId] = mOptions.now() + std::chrono::seconds(delay(mRandom));
     }
@@ -583,7 +596,9 @@ void World::TickSocial(Clock::time_point now) {
             const float distance = fits ? Distance(place, resident.motion.At(now)) : 0;
             if (fits && (!nearest || distance < nearest->first)) nearest = std::pair{distance, id};
         }
-        if (nearest) Befriend(nearest->second, roleId);
+        if (!nearest) continue;
+        mGreeted.insert(roleId);
+        Befriend(nearest->second, roleId);
     }
 }
 
@@ -640,10 +655,13 @@ std::optional<std::string> World::SocialCommand(Player& player, const std::vecto
             names(mSocial->ApprenticesOf(roleId)), names(brothers), spouse ? nameOf(*spouse) : "-");
     }
 
-    const bool takesCounts = verb == "enemy" || verb == "online";
-    if (words.size() != 2 && !(takesCounts && (words.size() == 3 || words.size() == 4))) {
-        return "usage: " + verb + (verb == "online" ? " NAME 0|1" : verb == "enemy" ? " NAME [KILLS DEATHS]" : " NAME");
-    }
+    if (verb == "divorce" || verb == "unbrother" || verb == "social") return "usage: " + verb;
+    // How many words each verb takes, with its own.
+    const auto [fewest, most, usage] = verb == "enemy"    ? std::tuple{2U, 4U, " NAME [KILLS DEATHS]"}
+                                       : verb == "online" ? std::tuple{3U, 3U, " NAME 0|1"}
+                                       : verb == "friend" ? std::tuple{2U, 3U, " NAME [FRIENDSHIP]"}
+                                                          : std::tuple{2U, 2U, " NAME"};
+    if (words.size() < fewest || words.size() > most) return "usage: " + verb + usage;
     // The other role: a player online or a simulated player, by name or id.
     const auto other = FindByName(words[1]);
     if (!other || !(mPlayers.contains(*other) || IsStroller(*other))) return "no role is called " + words[1];
@@ -652,15 +670,25 @@ std::optional<std::string> World::SocialCommand(Player& player, const std::vecto
     if (otherId == roleId && verb != "online") return "a role has no tie to itself";
 
     if (verb == "friend") {
+        const auto friendship = words.size() == 3 ? Parse<std::int32_t>(words[2]) : std::optional(0);
+        if (!friendship || *friendship < 0 || *friendship > kMostFriendship) {
+            return sulo::Format("friendship is 0 to {0}", kMostFriendship);
+        }
         const bool wereFriends =
             mSocial->Has(roleId, Tie::friendOf, otherId) && mSocial->Has(otherId, Tie::friendOf, roleId);
-        if (wereFriends) return me + " and " + them + " are friends already";
+        if (wereFriends && words.size() == 2) return me + " and " + them + " are friends already";
         if (const std::int32_t refusal = mSocial->CanAdd(roleId, Tie::friendOf, otherId);
             refusal != 0 && refusal != SocialRefusal::kAlreadyFriend) {
             return sulo::Format("refused: E_Social_{0}", refusal);
         }
         Befriend(roleId, otherId);
-        return me + " and " + them + " are friends";
+        for (const auto& [a, b] : {std::pair{roleId, otherId}, std::pair{otherId, roleId}}) {
+            if (auto entry = mSocial->Find(a, Tie::friendOf, b)) {
+                entry->value = *friendship;
+                mSocial->Put(*entry);
+            }
+        }
+        return sulo::Format("{0} and {1} are friends, with friendship {2}", me, them, *friendship);
     }
     if (verb == "unfriend") {
         const bool had = mSocial->Has(roleId, Tie::friendOf, otherId) || mSocial->Has(otherId, Tie::friendOf, roleId);

@@ -22,9 +22,9 @@ using Clock = World::Clock;
 
 // How long a stroller takes to answer, and how often one of them asks a player of its own accord.
 constexpr std::chrono::milliseconds kStrollerAnswerDelay{1'500};
-constexpr std::chrono::seconds kFirstTeamMove{30};
-constexpr std::chrono::seconds kShortestTeamPause{45};
-constexpr std::chrono::seconds kLongestTeamPause{90};
+constexpr std::chrono::seconds kFirstTeamMove{120};
+constexpr std::chrono::seconds kShortestTeamPause{90};
+constexpr std::chrono::seconds kLongestTeamPause{180};
 
 /// Two strollers who walk the town as a team, and one who leads a team of its own that waits for members.
 struct StrollerTeam {
@@ -511,10 +511,10 @@ void World::TickTeams(Clock::time_point now) {
     if (now < mNextTeamMove) return;
     std::uniform_int_distribution<long> pause(kShortestTeamPause.count(), kLongestTeamPause.count());
     mNextTeamMove = now + std::chrono::seconds(pause(mRandom));
-    StrollerTeamMove();
+    StrollerTeamMove(now);
 }
 
-void World::StrollerTeamMove() {
+void World::StrollerTeamMove(Clock::time_point now) {
     struct Move {
         std::int32_t strollerId = 0;
         std::int32_t playerId = 0;
@@ -525,8 +525,12 @@ void World::StrollerTeamMove() {
     for (const auto& [strollerId, stroller] : mResidents) {
         if (!IsTeamable(strollerId)) continue;
         const Teams::Team* own = mTeams.TeamOf(strollerId);
+        const Point at = stroller.motion.At(now);
         for (const auto& [playerId, player] : mPlayers) {
-            if (!player.inView || HidesTeamRequests(playerId, strollerId)) continue;
+            // A stroller asks only those it sees around it.
+            const bool isNear = player.inView && player.mapId == stroller.mapId &&
+                                Distance(player.motion.At(now), at) <= Chat::kNearbyReach;
+            if (!isNear || HidesTeamRequests(playerId, strollerId)) continue;
             const Teams::Team* theirs = mTeams.TeamOf(playerId);
             if (!own && theirs && theirs->Leader() == playerId && theirs->HasRoom() &&
                 std::ranges::find(theirs->applicants, strollerId) == theirs->applicants.end()) {

@@ -173,6 +173,31 @@ TEST_F(WorldSocialTest, ABlockedFriendLeavesTheFriendsAndItsWhispersReachOnlyIts
     EXPECT_EQ(ayla->Taken<NET_SIS_delete_black_list>().at(0).dw_error_code, SocialRefusal::kNotBlocked);
 }
 
+TEST_F(WorldSocialTest, WhispersMakeAFriendshipDearerOnEverySideThatListsIt) {
+    auto ayla = Enter("Ayla", kTown, kSquare);
+    auto bren = Enter("Bren", kTown, kSquare);
+    const auto friendship = [&](std::string_view role) {
+        const auto list = Of<NET_SIS_send_friend_list>(StateOf(role, NET_SIC_get_role_init_state::ERIT_Friend));
+        return list.at(0).FriendInfo.empty() ? -1 : list.at(0).FriendInfo[0].dwFriVal;
+    };
+    mWorld.MakeFriend(Id("Ayla"), {Id("Bren")});
+    NET_SIC_role_char whisper{};
+    whisper.byChannel = sandbox::Chat::kPrivate;
+    whisper.szMsg = sulo::CodingHelper::GetUnicodeChars("hi");
+    whisper.dwDestRoleID = Id("Bren");
+    mWorld.Chat(Id("Ayla"), whisper, false);
+    whisper.dwDestRoleID = Id("Ayla");
+    mWorld.Chat(Id("Bren"), whisper, false);
+    EXPECT_EQ(friendship("Ayla"), 2);
+    EXPECT_EQ(friendship("Bren"), -1);
+
+    EXPECT_EQ(Command("Ayla", "friend Bren 40"), "Ayla and Bren are friends, with friendship 40");
+    EXPECT_EQ(friendship("Ayla"), 40);
+    EXPECT_EQ(friendship("Bren"), 40);
+    EXPECT_EQ(Command("Ayla", "friend Bren"), "Ayla and Bren are friends already");
+    EXPECT_EQ(Command("Ayla", "friend Bren 10000"), "friendship is 0 to 9999");
+}
+
 TEST_F(WorldSocialTest, AKillerBecomesTheVictimsEnemyAndEveryKillIsCounted) {
     auto ayla = Enter("Ayla", kTown, kSquare);
     auto bren = Enter("Bren", kTown, kSquare);

@@ -12,6 +12,7 @@
 #include "sandbox/Chat.h"
 #include "sandbox/Teams.h"
 #include "sulo.CoreModule/CodingHelper.h"
+#include "sulo.CoreModule/Format.h"
 
 namespace test {
 namespace {
@@ -471,16 +472,24 @@ TEST_F(WorldStrollerTeamsTest, StrollersAcceptInvitationsAndTakeApplicantsIn) {
                 ElementsAre(Stroller("Brannoc"), Stroller("Oswin"), Id("Bren")));
 }
 
-TEST_F(WorldStrollerTeamsTest, StrollersInviteLonePlayersAndAskToJoinPlayersTeams) {
+TEST_F(WorldStrollerTeamsTest, StrollersInviteLonePlayersAroundThemAndAskToJoinTheirTeams) {
+    // Isolde keeps to her spot, and Ayla stands beside her; Bren stays out of every stroller's sight.
     auto ayla = Enter("Ayla", kTown, kSquare);
-    Pass(3min);
+    const sandbox::Point spot = mWorld.WhereIs(Stroller("Isolde"))->second;
+    ASSERT_THAT(Command("Ayla", sulo::Format("move Isolde {0} {1}", spot.x, spot.y)), HasSubstr("walks to"));
+    ASSERT_THAT(Command("Ayla", sulo::Format("goto 1 {0} {1}", spot.x, spot.y)), HasSubstr("went to"));
+    auto bren = Enter("Bren", 2, {15.36F, 33.28F});
+    Pass(1min);
+    EXPECT_TRUE(ayla->Taken<NET_SIS_invite_join_team>().empty()) << "not at once";
+    Pass(6min);
     const auto invitations = ayla->Taken<NET_SIS_invite_join_team>();
     ASSERT_FALSE(invitations.empty());
-    EXPECT_LE(invitations.size(), 6U) << "now and then, not every moment";
+    EXPECT_LE(invitations.size(), 5U) << "now and then, not every moment";
+    EXPECT_TRUE(bren->Taken<NET_SIS_invite_join_team>().empty());
 
     mWorld.FoundTeam(Id("Ayla"));
     ayla->TakeAll();
-    Pass(5min);
+    Pass(10min);
     const auto applications = ayla->Taken<NET_SIS_apply_data>();
     ASSERT_FALSE(applications.empty());
     const std::int32_t applicant = applications.front().st_ApplyRoleData.dw_role_id;

@@ -13,6 +13,7 @@
 #include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/map/Triggers.h"
+#include "gameProtocal/marry/Marriage.h"
 #include "gameProtocal/master/Apprenticeship.h"
 #include "gameProtocal/pet/Pets.h"
 #include "gameProtocal/quest/Quests.h"
@@ -711,6 +712,36 @@ TEST_F(WorldTest, ChatQuestsPosthousesAndRepairsAreAnsweredOverTheGameConnection
     EXPECT_EQ(ayla.game->NextOf<NET_SIS_goto_new_map>().dwMapID, 2);
     ayla.game->Send(NET_SIC_equip_repair{255, false});
     EXPECT_NE(ayla.game->NextOf<NET_SIS_equip_repair>().dw_error_code, 0) << "nothing is worn down yet";
+    EXPECT_FALSE(ayla.game->IsBroken());
+}
+
+TEST_F(WorldTest, FriendsAndAProposalAreAnsweredOverTheGameConnection) {
+    auto ayla = EnterWorld("Ayla");
+    Load(ayla);
+    auto bryn = EnterWorld("Bryn", 2, 0);
+    Load(bryn);
+    ayla.game->Within(kSettle);
+
+    ayla.game->Send(social::NET_SIC_role_make_friend{bryn.roleId});
+    const auto made = ayla.game->NextOf<social::NET_SIS_role_make_friend>();
+    EXPECT_EQ(made.dw_error_code, 0);
+    EXPECT_EQ(made.dwDestRoleID, bryn.roleId);
+    // The recommendations answer the request itself, so that the client's reply handler takes them.
+    const auto recommended = bryn.game->Ask<social::NET_SIS_MakeFriendsMany>(social::NET_SIC_recommend_friend{});
+    ASSERT_EQ(recommended.Item.size(), 1U);
+    EXPECT_EQ(recommended.Item[0].dwDestRoleID, ayla.roleId);
+
+    ayla.game->Send(marry::NET_SIC_male_propose{0});
+    EXPECT_EQ(ayla.game->NextOf<marry::NET_SIS_propose_to_both>().dwSrcRoleID, ayla.roleId);
+    EXPECT_EQ(bryn.game->NextOf<marry::NET_SIS_propose_to_both>().dwSrcRoleID, ayla.roleId);
+    bryn.game->Send(marry::NET_SIC_propose_reply{ayla.roleId, true});
+    for (const auto* who : {&ayla, &bryn}) {
+        const auto wed = who->game->NextOf<marry::NET_SIS_propose_reply_to_both>();
+        EXPECT_EQ(wed.dw_error_code, 0);
+        EXPECT_EQ(wed.dwDesRoleID, bryn.roleId);
+    }
+    bryn.game->Send(marry::NET_SIC_role_divorce{});
+    EXPECT_EQ(ayla.game->NextOf<marry::NET_SIS_remote_role_divorce>().src_dw_role_id, bryn.roleId);
     EXPECT_FALSE(ayla.game->IsBroken());
 }
 

@@ -107,6 +107,21 @@ protected:
         Screenshot(std::string(shot) + "-menu");
     }
 
+    /// The social buttons, and the room that their row keeps for two more of the same size, lie clear of the rest of
+    /// the HUD's top right.
+    void ExpectSocialButtonsApart() const {
+        const std::string row = "Canvas/mainui/social";
+        ExpectReadable(row + "/team", true);
+        ExpectReadable(row + "/friends", true);
+        const engine::Rect team = ScreenRectOf(Part(row + "/team"));
+        const engine::Rect friends = ScreenRectOf(Part(row + "/friends"));
+        const float gap = friends.x - team.x - team.width;
+        EXPECT_GE(ScreenRectOf(Part(row)).width, 4 * team.width + 3 * gap);
+        ExpectApart({row, "Canvas/mainui/smallMap", "Canvas/mainui/fight", "Canvas/mainui/questPanel",
+                     "Canvas/mainui/chat", "Canvas/mainui/scroller", "Canvas/mainui/floating",
+                     "Canvas/mainui/targetHead"});
+    }
+
     game::GameUI* root = nullptr;
 };
 
@@ -150,6 +165,16 @@ TEST_F(GameUIScreen, TheQuestPanelStandsClearOfTheHudAndFoldsAwayToItsButton) {
     RunFrames(30);
     EXPECT_TRUE(Part(panel + "/body").IsShown());
     EXPECT_FALSE(Part(panel + "/unfold").IsShown());
+}
+
+TEST_F(GameUIScreen, TheSocialButtonsLeaveTheMinimapTheSwitchesTheQuestsAndTheChatFree) {
+    ASSERT_NE(root, nullptr);
+    ExpectSocialButtonsApart();
+}
+
+TEST_F(GameUIScreenWide, TheSocialButtonsLeaveTheMinimapTheSwitchesTheQuestsAndTheChatFreeOnAWidePhone) {
+    ASSERT_NE(root, nullptr);
+    ExpectSocialButtonsApart();
 }
 
 TEST_F(GameUIScreen, ItsCameraLeavesWhatTheWorldDrawsOverItsUnitsToTheWorld) {

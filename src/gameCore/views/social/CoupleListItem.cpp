@@ -11,7 +11,7 @@ namespace game {
 DAVO_COMPONENT(CoupleListItem, SocialListItem);
 
 const std::array<std::string, 4> CoupleListItem::MenuNames{"查看", "组队", "私聊", "踢出"};
-const std::array<std::string, 2> CoupleListItem::REL_NAMES{"老婆", "老公"};
+const std::array<std::string_view, 2> CoupleListItem::REL_NAMES{"老婆", "老公"};
 
 std::shared_ptr<nolt::social::tagFriendInfo> CoupleListItem::data() const {
     return ItemSource().As<nolt::social::tagFriendInfo>();

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gameCore/views/social/SocialListItem.h"
 #include "gameProtocal/social/Friends.h"
@@ -15,7 +16,7 @@ class CoupleListItem : public SocialListItem {
 public:
     static const std::array<std::string, 4> MenuNames;
     /// What the spouse is, by the spouse's sex.
-    static const std::array<std::string, 2> REL_NAMES;
+    static const std::array<std::string_view, 2> REL_NAMES;
 
     /// The bound spouse; null when none.
     std::shared_ptr<nolt::social::tagFriendInfo> data() const;

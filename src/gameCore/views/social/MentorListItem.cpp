@@ -10,7 +10,7 @@ namespace game {
 DAVO_COMPONENT(MentorListItem, SocialListItem);
 
 const std::array<std::string, 3> MentorListItem::MenuNames{"查看", "组队", "私聊"};
-const std::array<std::string, 3> MentorListItem::REL_NAME{"徒弟", "师傅", "同门"};
+const std::array<std::string_view, 3> MentorListItem::REL_NAME{"徒弟", "师傅", "同门"};
 
 std::shared_ptr<nolt::master::tagMPMember> MentorListItem::data() const {
     return ItemSource().As<nolt::master::tagMPMember>();

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gameCore/views/social/SocialListItem.h"
 #include "gameProtocal/master/Apprenticeship.h"
@@ -19,7 +20,7 @@ class MentorListItem : public SocialListItem {
 public:
     static const std::array<std::string, 3> MenuNames;
     /// What the role is to the player, by member type.
-    static const std::array<std::string, 3> REL_NAME;
+    static const std::array<std::string_view, 3> REL_NAME;
 
     /// The bound member; null when none.
     std::shared_ptr<nolt::master::tagMPMember> data() const;

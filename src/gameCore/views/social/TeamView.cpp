@@ -57,7 +57,7 @@ void TeamView::CollectRows() {
     GetNode().GetComponentsInChildren(rows);
     for (TeamMemberItem* row : rows) teamMembers.emplace_back(row);
     const auto pageSize = static_cast<std::int32_t>(teamMembers.size());
-    const std::int32_t slots = std::max(GAMECFG::Instance().teamMemberMaxNum, 0);
+    const auto slots = static_cast<std::int32_t>(DataCache::Instance().TeamMembers().size());
     // The last page may be only partly filled; it is a page all the same.
     maxPageIndex = pageSize == 0 ? 0 : std::max((slots + pageSize - 1) / pageSize - 1, 0);
 }
