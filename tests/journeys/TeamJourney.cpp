@@ -73,11 +73,6 @@ protected:
         WaitUntil([] { return !IsBoxShown("TeamInvitationView"); }, "the invitation box to close");
     }
 
-    static bool IsFriend(std::int32_t roleId) {
-        const auto* friends = game::DataCache::Instance().PlayerFriendList();
-        return friends && std::ranges::any_of(*friends, [&](const auto& f) { return f && f->dwFriendID == roleId; });
-    }
-
     static game::TeamView* TeamWindow() {
         game::GameUI* ui = game::GameUI::Instance();
         return ui ? ui->FindView<game::TeamView>("TeamView") : nullptr;
