@@ -26,7 +26,6 @@ struct SocialRefusal {
     static constexpr std::int32_t kAlreadyEnemy = 10;
     static constexpr std::int32_t kNotEnemy = 11;
     static constexpr std::int32_t kEnemyListFull = 12;
-    static constexpr std::int32_t kNobodyToRecommend = 13;
     // Marriage.
     static constexpr std::int32_t kNoPartnerNear = 20;
     static constexpr std::int32_t kAlreadyMarried = 21;

@@ -196,7 +196,6 @@ NET_SIS_MakeFriendsMany World::Recommend(std::int32_t roleId) {
         const auto listed = Listed(id);
         answer.Item.push_back({id, listed->level, 0, listed->classType, listed->sex, 0});
     }
-    if (answer.Item.empty()) answer.dw_error_code = SocialRefusal::kNobodyToRecommend;
     return answer;
 }
 

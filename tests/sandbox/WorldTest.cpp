@@ -730,6 +730,10 @@ TEST_F(WorldTest, FriendsAndAProposalAreAnsweredOverTheGameConnection) {
     const auto recommended = bryn.game->Ask<social::NET_SIS_MakeFriendsMany>(social::NET_SIC_recommend_friend{});
     ASSERT_EQ(recommended.Item.size(), 1U);
     EXPECT_EQ(recommended.Item[0].dwDestRoleID, ayla.roleId);
+    // With nobody left to propose the answer is empty, not a refusal, so that the client clears what it showed.
+    const auto none = ayla.game->Ask<social::NET_SIS_MakeFriendsMany>(social::NET_SIC_recommend_friend{});
+    EXPECT_EQ(none.dw_error_code, 0);
+    EXPECT_TRUE(none.Item.empty());
 
     ayla.game->Send(marry::NET_SIC_male_propose{0});
     EXPECT_EQ(ayla.game->NextOf<marry::NET_SIS_propose_to_both>().dwSrcRoleID, ayla.roleId);

@@ -8,12 +8,8 @@ namespace game {
 
 DAVO_COMPONENT(BlackListItem, SocialListItem);
 
-std::shared_ptr<nolt::social::tagBlackInfo> BlackListItem::data() const {
-    return ItemSource().As<nolt::social::tagBlackInfo>();
-}
-
 std::optional<SocialListItem::Face> BlackListItem::GetFace() const {
-    const auto* record = ItemSource().Get<nolt::social::tagBlackInfo>();
+    const auto* record = Bound();
     if (!record) return std::nullopt;
     return Face{record->dwBlackID, record->eClassType, record->nLevel, record->bySex, record->bOnline != 0};
 }

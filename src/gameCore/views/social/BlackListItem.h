@@ -9,11 +9,8 @@ namespace game {
 
 /// A blocked role's row: name, class, level and sex, with a button that befriends the role and one that unblocks it.
 /// It has no menu.
-class BlackListItem : public SocialListItem {
+class BlackListItem : public SocialRecordItem<BlackListItem, nolt::social::tagBlackInfo> {
 public:
-    /// The bound entry; null when none.
-    std::shared_ptr<nolt::social::tagBlackInfo> data() const;
-
     /// The follow button: asks to befriend the role.
     void OnAttentionClicked();
     /// The remove button: takes the role off the black list.

@@ -1,8 +1,7 @@
 #include "gameCore/views/social/BlackPage.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Node.h"
-#include "gameBase/UIKit/CustomListView.h"
+#include "gameCore/views/social/SocialListPage.h"
 
 namespace game {
 
@@ -18,14 +17,7 @@ void BlackPage::OnDestroyed() {
 }
 
 void BlackPage::RefreshUI() {
-    const auto* records = DataCache::Instance().PlayerBlackList();
-    if (emptyNote) emptyNote->SetShown(!records || records->empty());
-    if (!blackList) return;
-    if (!records) {
-        blackList->DeleteAllItem();
-        return;
-    }
-    blackList->SetItems(*records);
+    ShowSocialList(DataCache::Instance().PlayerBlackList(), blackList, emptyNote);
 }
 
 }  // namespace game

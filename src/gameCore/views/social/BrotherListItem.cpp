@@ -12,12 +12,8 @@ DAVO_COMPONENT(BrotherListItem, SocialListItem);
 
 const std::array<std::string, 4> BrotherListItem::MenuNames{"查看", "组队", "私聊", "踢出"};
 
-std::shared_ptr<nolt::social::SBrotherMemberSync> BrotherListItem::data() const {
-    return ItemSource().As<nolt::social::SBrotherMemberSync>();
-}
-
 std::optional<SocialListItem::Face> BrotherListItem::GetFace() const {
-    const auto* record = ItemSource().Get<nolt::social::SBrotherMemberSync>();
+    const auto* record = Bound();
     if (!record) return std::nullopt;
     // The brother list tells nobody's presence; a brother shows online while he is an online friend.
     return Face{record->dwRoleId, record->byClass, record->nLevel, record->bySex,
@@ -36,14 +32,11 @@ void BrotherListItem::ClearOwnColumns() {
     if (brotherhood) brotherhood->SetText("");
 }
 
-MenuPopup::MenuCallback BrotherListItem::MenuCallback() const {
-    return engine::Unowned(&BrotherListItem::OnMenuClicked);
+void BrotherListItem::OnMenuClicked(std::int32_t menuIndex, std::string_view /*menuName*/, const std::any& context) {
+    if (const auto brother = MenuRecord(context)) RunKinMenu(menuIndex, brother->dwRoleId);
 }
 
-void BrotherListItem::OnMenuClicked(std::int32_t menuIndex, std::string_view /*menuName*/, const std::any& context) {
-    const auto* held = std::any_cast<std::shared_ptr<nolt::social::SBrotherMemberSync>>(&context);
-    if (!held || !*held) return;
-    const std::int32_t target = (*held)->dwRoleId;
+void BrotherListItem::RunKinMenu(std::int32_t menuIndex, std::int32_t target) {
     if (menuIndex == kMenuFourth) {
         HotFix::InvokeMain(kKickMethod, target);
         return;

@@ -1,9 +1,8 @@
 #include "gameCore/views/social/BrotherPage.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
-#include "gameBase/UIKit/CustomListView.h"
+#include "gameCore/views/social/SocialListPage.h"
 #include "sulo.CoreModule/Format.h"
 
 namespace game {
@@ -33,20 +32,17 @@ std::string BrotherPage::BrotherSummary(std::int64_t memberCount, std::int64_t t
 void BrotherPage::RefreshUI() {
     const DataCache& model = DataCache::Instance();
     const DataCache::BrotherList* brothers = model.PlayerBrotherList();
-    if (emptyNote) emptyNote->SetShown(!brothers || brothers->empty());
+    ShowSocialList(brothers, BrotherList, emptyNote);
+    if (!BrotherNumText) return;
     if (!brothers) {
-        if (BrotherNumText) BrotherNumText->SetText(kNoBrotherText);
-        if (BrotherList) BrotherList->DeleteAllItem();
+        BrotherNumText->SetText(kNoBrotherText);
         return;
     }
-    if (BrotherNumText) {
-        // The role counts among the brothers, and its own brotherhood with theirs.
-        const auto* att = model.PlayerRoleAttData();
-        std::int64_t total = att ? att->nBrotherhood : 0;
-        for (const auto& brother : *brothers) total += brother->nBrotherhood;
-        BrotherNumText->SetText(BrotherSummary(static_cast<std::int64_t>(brothers->size()) + 1, total));
-    }
-    if (BrotherList) BrotherList->SetItems(*brothers);
+    // The role counts among the brothers, and its own brotherhood with theirs.
+    const auto* att = model.PlayerRoleAttData();
+    std::int64_t total = att ? att->nBrotherhood : 0;
+    for (const auto& brother : *brothers) total += brother->nBrotherhood;
+    BrotherNumText->SetText(BrotherSummary(static_cast<std::int64_t>(brothers->size()) + 1, total));
 }
 
 }  // namespace game

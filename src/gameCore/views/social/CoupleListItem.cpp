@@ -2,7 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
-#include "gameCore/app/HotFix.h"
 #include "gameCore/views/social/BrotherListItem.h"
 #include "gameCore/views/social/SocialView.h"
 
@@ -13,12 +12,8 @@ DAVO_COMPONENT(CoupleListItem, SocialListItem);
 const std::array<std::string, 4> CoupleListItem::MenuNames{"查看", "组队", "私聊", "踢出"};
 const std::array<std::string_view, 2> CoupleListItem::REL_NAMES{"老婆", "老公"};
 
-std::shared_ptr<nolt::social::tagFriendInfo> CoupleListItem::data() const {
-    return ItemSource().As<nolt::social::tagFriendInfo>();
-}
-
 std::optional<SocialListItem::Face> CoupleListItem::GetFace() const {
-    const auto* record = ItemSource().Get<nolt::social::tagFriendInfo>();
+    const auto* record = Bound();
     if (!record) return std::nullopt;
     return Face{record->dwFriendID, record->eClassType, record->nLevel, record->bySex, record->bOnline != 0};
 }
@@ -36,20 +31,9 @@ void CoupleListItem::ClearOwnColumns() {
     if (rfrival) rfrival->SetText("");
 }
 
-MenuPopup::MenuCallback CoupleListItem::MenuCallback() const {
-    return engine::Unowned(&CoupleListItem::OnMenuClicked);
-}
-
 void CoupleListItem::OnMenuClicked(std::int32_t menuIndex, std::string_view /*menuName*/, const std::any& context) {
-    const auto* held = std::any_cast<std::shared_ptr<nolt::social::tagFriendInfo>>(&context);
-    if (!held || !*held) return;
-    const std::int32_t target = (*held)->dwFriendID;
     // The script module casts out a spouse by the same entry as a brother.
-    if (menuIndex == kMenuFourth) {
-        HotFix::InvokeMain(BrotherListItem::kKickMethod, target);
-        return;
-    }
-    RunCommonMenu(menuIndex, target);
+    if (const auto spouse = MenuRecord(context)) BrotherListItem::RunKinMenu(menuIndex, spouse->dwFriendID);
 }
 
 }  // namespace game

@@ -12,14 +12,11 @@ namespace game {
 
 /// The spouse's row, from the spouse's friend record: name, class, level, sex, husband or wife, and friendship value.
 /// Its menu views, invites, whispers or casts out, as a brother's does.
-class CoupleListItem : public SocialListItem {
+class CoupleListItem : public SocialRecordItem<CoupleListItem, nolt::social::tagFriendInfo> {
 public:
     static const std::array<std::string, 4> MenuNames;
     /// What the spouse is, by the spouse's sex.
     static const std::array<std::string_view, 2> REL_NAMES;
-
-    /// The bound spouse; null when none.
-    std::shared_ptr<nolt::social::tagFriendInfo> data() const;
 
     static void OnMenuClicked(std::int32_t menuIndex, std::string_view menuName, const std::any& context);
 
@@ -30,9 +27,6 @@ protected:
     std::optional<Face> GetFace() const override;
     void DrawOwnColumns(bool online) override;
     void ClearOwnColumns() override;
-    std::span<const std::string> Menu() const override { return MenuNames; }
-    MenuPopup::MenuCallback MenuCallback() const override;
-    std::any MenuContext() const override { return data(); }
 
 private:
     DAVO_FIELDS(CoupleListItem, roleRel, rfrival);

@@ -4,9 +4,8 @@
 #include <memory>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Node.h"
-#include "gameBase/UIKit/CustomListView.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/views/social/SocialListPage.h"
 
 namespace game {
 
@@ -20,13 +19,8 @@ void CouplePage::RefreshUI() {
     const DataCache& model = DataCache::Instance();
     // Only a spouse who is a friend has a record to show.
     const auto spouse = model.FindFirendData(model.SpouseId());
-    if (emptyNote) emptyNote->SetShown(spouse == nullptr);
-    if (!coupleList) return;
-    if (!spouse) {
-        coupleList->DeleteAllItem();
-        return;
-    }
-    coupleList->SetItems(std::array{spouse});
+    const std::array records{spouse};
+    ShowSocialList(spouse ? &records : nullptr, coupleList, emptyNote);
 }
 
 }  // namespace game

@@ -10,12 +10,8 @@ namespace game {
 
 DAVO_COMPONENT(FoeListItem, SocialListItem);
 
-std::shared_ptr<nolt::social::tagEnemyInfo> FoeListItem::data() const {
-    return ItemSource().As<nolt::social::tagEnemyInfo>();
-}
-
 std::optional<SocialListItem::Face> FoeListItem::GetFace() const {
-    const auto* record = ItemSource().Get<nolt::social::tagEnemyInfo>();
+    const auto* record = Bound();
     if (!record) return std::nullopt;
     return Face{record->dwEnemyID, record->eClassType, record->nLevel, record->bySex, record->bOnline != 0};
 }

@@ -8,11 +8,8 @@
 namespace game {
 
 /// An enemy's row: name, class, level and sex, and how often each side has killed the other. It has no menu.
-class FoeListItem : public SocialListItem {
+class FoeListItem : public SocialRecordItem<FoeListItem, nolt::social::tagEnemyInfo> {
 public:
-    /// The bound enemy; null when none.
-    std::shared_ptr<nolt::social::tagEnemyInfo> data() const;
-
     engine::Ref<engine::Label> killedTimes;
     engine::Ref<engine::Label> beKilledTimes;
 

@@ -1,8 +1,7 @@
 #include "gameCore/views/social/FoePage.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Node.h"
-#include "gameBase/UIKit/CustomListView.h"
+#include "gameCore/views/social/SocialListPage.h"
 
 namespace game {
 
@@ -18,14 +17,7 @@ void FoePage::OnDestroyed() {
 }
 
 void FoePage::RefreshUI() {
-    const auto* records = DataCache::Instance().PlayerFoeList();
-    if (emptyNote) emptyNote->SetShown(!records || records->empty());
-    if (!foeList) return;
-    if (!records) {
-        foeList->DeleteAllItem();
-        return;
-    }
-    foeList->SetItems(*records);
+    ShowSocialList(DataCache::Instance().PlayerFoeList(), foeList, emptyNote);
 }
 
 }  // namespace game

@@ -12,12 +12,8 @@ DAVO_COMPONENT(FriendListItem, SocialListItem);
 
 const std::array<std::string, 4> FriendListItem::MenuNames{"查看", "组队", "私聊", "拉黑"};
 
-std::shared_ptr<nolt::social::tagFriendInfo> FriendListItem::data() const {
-    return ItemSource().As<nolt::social::tagFriendInfo>();
-}
-
 std::optional<SocialListItem::Face> FriendListItem::GetFace() const {
-    const auto* record = ItemSource().Get<nolt::social::tagFriendInfo>();
+    const auto* record = Bound();
     if (!record) return std::nullopt;
     return Face{record->dwFriendID, record->eClassType, record->nLevel, record->bySex, record->bOnline != 0};
 }
@@ -30,14 +26,10 @@ void FriendListItem::ClearOwnColumns() {
     if (rfrival) rfrival->SetText("");
 }
 
-MenuPopup::MenuCallback FriendListItem::MenuCallback() const {
-    return engine::Unowned(&FriendListItem::OnMenuClicked);
-}
-
 void FriendListItem::OnMenuClicked(std::int32_t menuIndex, std::string_view /*menuName*/, const std::any& context) {
-    const auto* held = std::any_cast<std::shared_ptr<nolt::social::tagFriendInfo>>(&context);
-    if (!held || !*held) return;
-    const std::int32_t target = (*held)->dwFriendID;
+    const auto record = MenuRecord(context);
+    if (!record) return;
+    const std::int32_t target = record->dwFriendID;
     if (menuIndex == kMenuBlock) {
         NetManager::Send(nolt::social::NET_SIC_move_to_black_list{.dwDestRoleID = target});
         return;

@@ -10,13 +10,10 @@
 namespace game {
 
 /// A friend's row: name, class, level, sex and friendship value, with the menu to view, invite, whisper or block.
-class FriendListItem : public SocialListItem {
+class FriendListItem : public SocialRecordItem<FriendListItem, nolt::social::tagFriendInfo> {
 public:
     enum FriendMenu : std::int32_t { kMenuBlock = kMenuFourth };
     static const std::array<std::string, 4> MenuNames;
-
-    /// The bound friend; null when none.
-    std::shared_ptr<nolt::social::tagFriendInfo> data() const;
 
     /// The menu's choice for the friend that the context holds.
     static void OnMenuClicked(std::int32_t menuIndex, std::string_view menuName, const std::any& context);
@@ -27,9 +24,6 @@ protected:
     std::optional<Face> GetFace() const override;
     void DrawOwnColumns(bool online) override;
     void ClearOwnColumns() override;
-    std::span<const std::string> Menu() const override { return MenuNames; }
-    MenuPopup::MenuCallback MenuCallback() const override;
-    std::any MenuContext() const override { return data(); }
 
 private:
     DAVO_FIELDS(FriendListItem, rfrival);

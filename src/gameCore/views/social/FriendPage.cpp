@@ -1,11 +1,10 @@
 #include "gameCore/views/social/FriendPage.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
-#include "gameBase/UIKit/CustomListView.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/views/social/FriendRecommendView.h"
+#include "gameCore/views/social/SocialListPage.h"
 #include "sulo.CoreModule/Format.h"
 
 namespace game {
@@ -35,13 +34,7 @@ void FriendPage::RefreshUI() {
     const DataCache::FriendList* friends = DataCache::Instance().PlayerFriendList();
     const std::size_t count = friends ? friends->size() : 0;
     if (friendNumText) friendNumText->SetText(FriendNumText(count));
-    if (emptyNote) emptyNote->SetShown(count == 0);
-    if (!friendList) return;
-    if (!friends) {
-        friendList->DeleteAllItem();
-        return;
-    }
-    friendList->SetItems(*friends);
+    ShowSocialList(friends, friendList, emptyNote);
 }
 
 void FriendPage::OnAddFriendClick() {

@@ -12,12 +12,8 @@ DAVO_COMPONENT(MentorListItem, SocialListItem);
 const std::array<std::string, 3> MentorListItem::MenuNames{"查看", "组队", "私聊"};
 const std::array<std::string_view, 3> MentorListItem::REL_NAME{"徒弟", "师傅", "同门"};
 
-std::shared_ptr<nolt::master::tagMPMember> MentorListItem::data() const {
-    return ItemSource().As<nolt::master::tagMPMember>();
-}
-
 std::optional<SocialListItem::Face> MentorListItem::GetFace() const {
-    const auto* record = ItemSource().Get<nolt::master::tagMPMember>();
+    const auto* record = Bound();
     if (!record) return std::nullopt;
     return Face{record->dw_role_id, record->eClass, record->byLevel, record->bySex, record->bOnline != 0};
 }
@@ -34,14 +30,8 @@ void MentorListItem::ClearOwnColumns() {
     if (hadPass) hadPass->SetShown(false);
 }
 
-MenuPopup::MenuCallback MentorListItem::MenuCallback() const {
-    return engine::Unowned(&MentorListItem::OnMenuClicked);
-}
-
 void MentorListItem::OnMenuClicked(std::int32_t menuIndex, std::string_view /*menuName*/, const std::any& context) {
-    const auto* held = std::any_cast<std::shared_ptr<nolt::master::tagMPMember>>(&context);
-    if (!held || !*held) return;
-    RunCommonMenu(menuIndex, (*held)->dw_role_id);
+    if (const auto member = MenuRecord(context)) RunCommonMenu(menuIndex, member->dw_role_id);
 }
 
 }  // namespace game

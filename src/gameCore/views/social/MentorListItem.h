@@ -16,14 +16,11 @@ namespace game {
 
 /// A master's, an apprentice's or a fellow apprentice's row: name, class, level, sex and what the role is to the
 /// player. Its menu views, invites or whispers.
-class MentorListItem : public SocialListItem {
+class MentorListItem : public SocialRecordItem<MentorListItem, nolt::master::tagMPMember> {
 public:
     static const std::array<std::string, 3> MenuNames;
     /// What the role is to the player, by member type.
     static const std::array<std::string_view, 3> REL_NAME;
-
-    /// The bound member; null when none.
-    std::shared_ptr<nolt::master::tagMPMember> data() const;
 
     static void OnMenuClicked(std::int32_t menuIndex, std::string_view menuName, const std::any& context);
     engine::Ref<engine::Label> roleRel;
@@ -36,9 +33,6 @@ protected:
     std::optional<Face> GetFace() const override;
     void DrawOwnColumns(bool online) override;
     void ClearOwnColumns() override;
-    std::span<const std::string> Menu() const override { return MenuNames; }
-    MenuPopup::MenuCallback MenuCallback() const override;
-    std::any MenuContext() const override { return data(); }
 
 private:
     DAVO_FIELDS(MentorListItem, roleRel, hadPass, btnPass);

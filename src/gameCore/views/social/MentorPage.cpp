@@ -1,8 +1,7 @@
 #include "gameCore/views/social/MentorPage.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Node.h"
-#include "gameBase/UIKit/CustomListView.h"
+#include "gameCore/views/social/SocialListPage.h"
 
 namespace game {
 
@@ -18,14 +17,7 @@ void MentorPage::OnDestroyed() {
 }
 
 void MentorPage::RefreshUI() {
-    const auto* records = DataCache::Instance().PlayerMentorList();
-    if (emptyNote) emptyNote->SetShown(!records || records->empty());
-    if (!mentorList) return;
-    if (!records) {
-        mentorList->DeleteAllItem();
-        return;
-    }
-    mentorList->SetItems(*records);
+    ShowSocialList(DataCache::Instance().PlayerMentorList(), mentorList, emptyNote);
 }
 
 }  // namespace game

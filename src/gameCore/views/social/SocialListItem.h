@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -83,6 +84,38 @@ private:
     engine::Ref<gamebase::ScrollItemsView> mView;
 
     DAVO_FIELDS(SocialListItem, roleName, roleProf, roleLev, roleSex);
+};
+
+/// A social row bound to records of one kind. A row with a menu (Derived has MenuNames and a static OnMenuClicked)
+/// opens it with the bound record as the context, which MenuRecord hands back.
+template <class Derived, class Record>
+class SocialRecordItem : public SocialListItem {
+public:
+    /// The bound record; null when none.
+    std::shared_ptr<Record> data() const { return ItemSource().template As<Record>(); }
+
+    /// The record that a menu's context holds; null when it holds none.
+    static std::shared_ptr<Record> MenuRecord(const std::any& context) {
+        const auto* held = std::any_cast<std::shared_ptr<Record>>(&context);
+        return held ? *held : nullptr;
+    }
+
+protected:
+    /// The bound record, unshared, for drawing; null when none.
+    const Record* Bound() const { return ItemSource().template Get<Record>(); }
+
+    std::span<const std::string> Menu() const override {
+        if constexpr (requires { Derived::MenuNames; }) return Derived::MenuNames;
+        return {};
+    }
+    MenuPopup::MenuCallback MenuCallback() const override {
+        if constexpr (requires { Derived::MenuNames; }) return engine::Unowned(&Derived::OnMenuClicked);
+        return {};
+    }
+    std::any MenuContext() const override {
+        if constexpr (requires { Derived::MenuNames; }) return data();
+        return {};
+    }
 };
 
 }  // namespace game

@@ -1,17 +1,12 @@
 #include "gameCore/views/social/TeamAcceptListItem.h"
 
-#include <string>
-
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/Label.h"
-#include "gameBase/UIKit/StateImage.h"
 #include "gameCore/app/NetManager.h"
-#include "gameCore/ui/PooledNameLabel.h"
 #include "gameCore/views/social/TeamAcceptView.h"
 
 namespace game {
 
-DAVO_COMPONENT(TeamAcceptListItem, gamebase::ScrollItemsViewItem);
+DAVO_COMPONENT(TeamAcceptListItem, TeamInboxListItem);
 
 void TeamAcceptListItem::OnItemSourceChanged() {
     data = ItemSource().As<nolt::team::NET_SIS_apply_data>();
@@ -19,24 +14,9 @@ void TeamAcceptListItem::OnItemSourceChanged() {
     RefreshUI();
 }
 
-void TeamAcceptListItem::RefreshName() {
-    if (!roleName) return;
-    // Blank until the name has come, rather than the name of the row's last record.
-    roleName->ShowNormalText("");
-    if (data) roleName->ShowName(PooledNameLabel::NameType::roleName, data->st_ApplyRoleData.dw_role_id);
-}
-
-void TeamAcceptListItem::RefreshUI() {
-    if (roleLev) roleLev->SetText(data ? std::to_string(data->st_ApplyRoleData.nLevel) : std::string());
-    if (roleProf) roleProf->SetState(data ? data->st_ApplyRoleData.eClassEx : 0);
-}
-
-void TeamAcceptListItem::OnAcceptClicked() {
-    Answer(true);
-}
-
-void TeamAcceptListItem::OnRefuseClicked() {
-    Answer(false);
+std::optional<TeamInboxListItem::Face> TeamAcceptListItem::GetFace() const {
+    if (!data) return std::nullopt;
+    return Face{data->st_ApplyRoleData.dw_role_id, data->st_ApplyRoleData.nLevel, data->st_ApplyRoleData.eClassEx};
 }
 
 void TeamAcceptListItem::Answer(bool accept) {

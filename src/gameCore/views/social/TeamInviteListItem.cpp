@@ -1,17 +1,12 @@
 #include "gameCore/views/social/TeamInviteListItem.h"
 
-#include <string>
-
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/Label.h"
-#include "gameBase/UIKit/StateImage.h"
 #include "gameCore/app/NetManager.h"
-#include "gameCore/ui/PooledNameLabel.h"
 #include "gameCore/views/social/TeamInviteView.h"
 
 namespace game {
 
-DAVO_COMPONENT(TeamInviteListItem, gamebase::ScrollItemsViewItem);
+DAVO_COMPONENT(TeamInviteListItem, TeamInboxListItem);
 
 void TeamInviteListItem::OnItemSourceChanged() {
     data = ItemSource().As<nolt::team::NET_SIS_invite_join_team>();
@@ -19,24 +14,9 @@ void TeamInviteListItem::OnItemSourceChanged() {
     RefreshUI();
 }
 
-void TeamInviteListItem::RefreshName() {
-    if (!roleName) return;
-    // Blank until the name has come, rather than the name of the row's last record.
-    roleName->ShowNormalText("");
-    if (data) roleName->ShowName(PooledNameLabel::NameType::roleName, data->dwLeaderID);
-}
-
-void TeamInviteListItem::RefreshUI() {
-    if (roleLev) roleLev->SetText(data ? std::to_string(data->level) : std::string());
-    if (roleProf) roleProf->SetState(data ? data->roleType : 0);
-}
-
-void TeamInviteListItem::OnAcceptClicked() {
-    Answer(true);
-}
-
-void TeamInviteListItem::OnRefuseClicked() {
-    Answer(false);
+std::optional<TeamInboxListItem::Face> TeamInviteListItem::GetFace() const {
+    if (!data) return std::nullopt;
+    return Face{data->dwLeaderID, data->level, data->roleType};
 }
 
 void TeamInviteListItem::Answer(bool agree) {
