@@ -27,21 +27,6 @@ const std::vector<std::string> kFriendMenu{"查看", "组队", "私聊", "拉黑
 const std::vector<std::string> kKinMenu{"查看", "组队", "私聊", "踢出"};
 const std::vector<std::string> kMentorMenu{"查看", "组队", "私聊"};
 
-template <class List>
-bool Lists(const List* list, std::int32_t roleId, auto idOf) {
-    return list && std::ranges::any_of(*list, [&](const auto& entry) { return entry && idOf(*entry) == roleId; });
-}
-
-bool IsFriend(std::int32_t roleId) {
-    return Lists(game::DataCache::Instance().PlayerFriendList(), roleId,
-                 [](const auto& entry) { return entry.dwFriendID; });
-}
-
-bool IsBlocked(std::int32_t roleId) {
-    return Lists(game::DataCache::Instance().PlayerBlackList(), roleId,
-                 [](const auto& entry) { return entry.dwBlackID; });
-}
-
 class Friends : public SocialJourney {
 protected:
     /// Every stroller of the town, for friends to be found among them.

@@ -62,12 +62,12 @@ protected:
         WaitUntil([&] { return !IsBoxShown(boxName); }, "the box " + std::string(boxName) + " to close");
     }
 
-    /// Invites the role from the page of players nearby of the box that an empty card opens.
-    void InviteNearby(std::string_view role) {
+    /// Invites the role from that page, "Friends" or "Nearby", of the box that an empty card opens.
+    void InviteFrom(std::string_view page, std::string_view role) {
         OpenTeamWindow();
         GetPlayer().TapNodeWithin("TeamView", "invite");
         WaitUntil([] { return IsBoxShown("TeamInvitationView"); }, "the invitation box");
-        TapInBox("TeamInvitationView", "Nearby");
+        TapInBox("TeamInvitationView", page);
         TapInRow("TeamInvitationView", role, "Invite");
         TapInBox("TeamInvitationView", "Close");
         WaitUntil([] { return !IsBoxShown("TeamInvitationView"); }, "the invitation box to close");
@@ -108,11 +108,14 @@ TEST_F(Team, TwoPlayersFoundATeamInviteApplyAdvertiseHandOverKickLeaveAndPageThr
 
         // The lead comes to Cora, who kicks Brann out and invites him back.
         WaitForSignal("brann saw a member's menu", kOtherPlayer);
-        EXPECT_EQ(MyTeamLeader(), game::DataCache::Instance().playerRoleId());
+        WaitUntil([] { return MyTeamLeader() == game::DataCache::Instance().playerRoleId(); }, "the lead");
         OpenTeamWindow();
+        // Before he goes, she makes him a friend, to invite him back from her friends.
+        ChooseOnCard("Brann", "加为好友");
+        WaitUntil([&] { return IsFriend(brann); }, "Brann among Cora's friends");
         ChooseOnCard("Brann", "踢出队伍");
         WaitUntil([&] { return !IsInMyTeam(brann); }, "Brann kicked out");
-        InviteNearby("Brann");
+        InviteFrom("Friends", "Brann");
         WaitForSignal("brann is back", kOtherPlayer);
         WaitUntil([&] { return IsInMyTeam(brann); }, "Brann back in the team");
         Signal("cora saw brann back");
@@ -157,7 +160,7 @@ TEST_F(Team, TwoPlayersFoundATeamInviteApplyAdvertiseHandOverKickLeaveAndPageThr
     WaitUntil([&] { return CardsShown() == std::vector{me}; }, "Brann alone in his team");
 
     // Cora, from the players nearby.
-    InviteNearby("Cora");
+    InviteFrom("Nearby", "Cora");
     WaitUntil([&] { return IsInMyTeam(cora); }, "Cora in the team");
     WaitUntil([&] { return CardShowsInFull(cora, "Cora", kNewRoleLevel, kMage); }, "Cora's card");
     EXPECT_TRUE(CardShowsInFull(me, "Brann", kNewRoleLevel, kWarrior));

@@ -184,6 +184,18 @@ void SocialJourney::CloseMenu() {
     WaitUntil([] { return MenuShown().empty(); }, "the menu to close");
 }
 
+bool SocialJourney::IsFriend(std::int32_t roleId) {
+    const auto* friends = game::DataCache::Instance().PlayerFriendList();
+    return friends &&
+           std::ranges::any_of(*friends, [&](const auto& entry) { return entry && entry->dwFriendID == roleId; });
+}
+
+bool SocialJourney::IsBlocked(std::int32_t roleId) {
+    const auto* blocked = game::DataCache::Instance().PlayerBlackList();
+    return blocked &&
+           std::ranges::any_of(*blocked, [&](const auto& entry) { return entry && entry->dwBlackID == roleId; });
+}
+
 void SocialJourney::OpenSocialWindow() {
     if (IsViewShown("SocialView")) return;
     GetPlayer().TapNodeWithin("social", "friends");

@@ -68,10 +68,9 @@ protected:
     /// Taps the tab of the social window.
     void ShowSocialPage(std::string_view tab) { TapInView("SocialView", tab); }
 
-    // Roles
-
-    /// The sandbox's account of the role's lists: "friends Bren; blocked -; ...".
-    std::string SocialOf(std::string_view role) { return Servers().Command(role, "social"); }
+    /// Whether the player's friend list, or black list, holds the role.
+    static bool IsFriend(std::int32_t roleId);
+    static bool IsBlocked(std::int32_t roleId);
 };
 
 }  // namespace journey
