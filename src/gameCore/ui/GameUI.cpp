@@ -97,12 +97,19 @@ void GameUI::OnCreated() {
     mainUINode = engine::RectNode::From(GetNode().Find(kMainUIPath));
 }
 
+void GameUI::FitToScreen() {
+    if (!staticCanvas) return;
+    const engine::Screen* screen = engine::Screen::TryInstance();
+    const engine::IVec2 size = screen ? screen->Size() : engine::Screen::kDefaultSize;
+    if (engine::Input* input = engine::Input::TryInstance()) input->SetDragThreshold(DragThresholdFor(size.y));
+    staticCanvas->SetMatch(CanvasMatchFor(size.x, size.y));
+}
+
 void GameUI::OnStart() {
-    if (staticCanvas) {
-        const engine::Screen* screen = engine::Screen::TryInstance();
-        const engine::IVec2 size = screen ? screen->Size() : engine::Screen::kDefaultSize;
-        if (engine::Input* input = engine::Input::TryInstance()) input->SetDragThreshold(DragThresholdFor(size.y));
-        staticCanvas->SetMatch(CanvasMatchFor(size.x, size.y));
+    FitToScreen();
+    // A window made wider than the phone shape fills by its height from then on, as it would have from the start.
+    if (engine::Screen* screen = engine::Screen::TryInstance()) {
+        screen->OnSizeChanged().Add(engine::Bind(this, [this] { FitToScreen(); }));
     }
     if (targetHeadPanel) targetHeadPanel->SetTarget(nullptr);
     RefreshPetStatusBtn();

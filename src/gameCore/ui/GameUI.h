@@ -133,6 +133,8 @@ public:
     static float DragThresholdFor(std::int32_t screenHeight);
     /// The HUD canvas's match: 0 keeps the reference width, 1 the height.
     static float CanvasMatchFor(std::int32_t screenWidth, std::int32_t screenHeight);
+    /// The HUD's match and drag threshold for the screen as it is now.
+    void FitToScreen();
 
     engine::Ref<engine::Canvas> staticCanvas;
     engine::Ref<engine::Camera> uiCamera;

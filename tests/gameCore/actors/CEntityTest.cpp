@@ -296,7 +296,8 @@ TEST_F(CEntityTest, ARoleNameLineCarriesItsServerGuildSpouseColourAndTeamMark) {
     data.dwTeamID = 9;
     CEntity& unit = AddRole(data);
     EXPECT_EQ(unit.GetHeadNameText(),
-              "<color=#00FFFF>Ravens<color=#00F000>(会长)\n<color=#ffffff>Bran的丈夫\n<color=#ffffff>Ayla<sprite=0>");
+              "<color=#00FFFF>Ravens<color=#00F000>(会长)\n<color=#ffffff>Bran的丈夫\n<color=#ffffff>Ayla<space=4><"
+              "sprite=0>");
 
     // A change of rank and of team shows at the next frame.
     nolt::NET_SIS_remote_role_guild_info_change rank;

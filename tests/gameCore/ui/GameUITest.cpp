@@ -53,6 +53,16 @@ TEST_F(GameUITest, AtStartTheRootSetsTheDragThresholdAndTheCanvasMatch) {
     EXPECT_EQ(root.mainUINode.Get(), &Find("Canvas/mainui"));
 }
 
+TEST_F(GameUITest, AWindowMadeWiderThanAPhoneFillsByItsHeightAndBackByItsWidth) {
+    screen.SetDisplaySize({2400, 1080});
+    EXPECT_EQ(root.staticCanvas->Match(), 1);
+    EXPECT_EQ(input.DragThreshold(), GameUI::DragThresholdFor(1080));
+
+    screen.SetDisplaySize({1280, 720});
+    EXPECT_EQ(root.staticCanvas->Match(), 0);
+    EXPECT_EQ(input.DragThreshold(), 14);
+}
+
 TEST_F(GameUITest, ASecondRootOrOneWithoutItsComponentIsRefusedAndTheFirstStays) {
     GameUI::CreateInstance(engine::Template("gameui", R"({"components": [{"component": "GameUI"}]})"));
     GameUI::CreateInstance(engine::Template("other", R"({"name": "other"})"));

@@ -56,17 +56,23 @@ void TeamView::CollectRows() {
     std::vector<TeamMemberItem*> rows;
     GetNode().GetComponentsInChildren(rows);
     for (TeamMemberItem* row : rows) teamMembers.emplace_back(row);
-    const auto pageSize = static_cast<std::int32_t>(teamMembers.size());
-    const auto slots = static_cast<std::int32_t>(DataCache::Instance().TeamMembers().size());
-    // The last page may be only partly filled; it is a page all the same.
-    maxPageIndex = pageSize == 0 ? 0 : std::max((slots + pageSize - 1) / pageSize - 1, 0);
+}
+
+std::int32_t TeamView::LastPageFor(std::span<const std::int32_t> slots, std::size_t pageSize) {
+    if (pageSize == 0 || slots.empty()) return 0;
+    // Members fill the slots from the first, so the last page worth showing holds the last member or, while
+    // there is room, the first free slot; the pages after it would show free slots only.
+    const auto members =
+        static_cast<std::size_t>(std::ranges::count_if(slots, [](std::int32_t id) { return id != 0; }));
+    return static_cast<std::int32_t>(std::min(members, slots.size() - 1) / pageSize);
 }
 
 void TeamView::RefreshUI() {
     if (!rowsCollected) CollectRows();
-    showMemberPageIdx = std::clamp(showMemberPageIdx, 0, maxPageIndex);
     DataCache& cache = DataCache::Instance();
     const std::span<const std::int32_t> slots = cache.TeamMembers();
+    maxPageIndex = LastPageFor(slots, teamMembers.size());
+    showMemberPageIdx = std::clamp(showMemberPageIdx, 0, maxPageIndex);
     const auto rows = teamMembers.size();
     const std::size_t first = static_cast<std::size_t>(showMemberPageIdx) * rows;
     for (std::size_t i = 0; i < rows; ++i) {

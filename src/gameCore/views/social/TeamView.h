@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +50,10 @@ public:
 
     /// The page shown; it stays while the view is hidden.
     std::int32_t ShowMemberPageIdx() const { return showMemberPageIdx; }
-    /// The last page that holds a slot; 0 without rows.
+    /// The last page worth showing, as LastPageFor says of the team now.
     std::int32_t MaxPageIndex() const { return maxPageIndex; }
+    /// The last page of the slots, pageSize a page, that holds a member or the first free slot; 0 without rows.
+    static std::int32_t LastPageFor(std::span<const std::int32_t> slots, std::size_t pageSize);
 
     engine::Ref<engine::Button> btnPageUp;
     engine::Ref<engine::Button> btnPageDown;

@@ -197,12 +197,16 @@ TEST_F(TeamViewTest, EveryPageIncludingAPartlyFilledLastOneCanBeReachedAndEachBu
         int rows;
         std::int32_t slots;
         std::int32_t maxPage;
+        std::int32_t members;  // in the first slots, the others free
     };
-    for (const Case c : {Case{5, 10, 1}, Case{5, 11, 2}, Case{4, 10, 2}, Case{5, 5, 0}, Case{0, 10, 0}}) {
-        SCOPED_TRACE(fmt::format("{} rows, {} slots", c.rows, c.slots));
+    // A page of free slots only is no page: four members leave room on the first, five need the second for it.
+    for (const Case c : {Case{5, 10, 1, 10}, Case{5, 11, 2, 11}, Case{4, 10, 2, 10}, Case{5, 5, 0, 5},
+                         Case{0, 10, 0, 10}, Case{5, 10, 0, 4}, Case{5, 10, 1, 5}, Case{5, 10, 0, 1}}) {
+        SCOPED_TRACE(fmt::format("{} rows, {} slots, {} members", c.rows, c.slots, c.members));
         Make(c.rows, c.slots);
         std::vector<std::int32_t> members(static_cast<std::size_t>(c.slots));
-        for (std::int32_t i = 0; i < c.slots; ++i) members[static_cast<std::size_t>(i)] = i == 0 ? kPlayerId : 9000 + i;
+        for (std::int32_t i = 0; i < c.members; ++i)
+            members[static_cast<std::size_t>(i)] = i == 0 ? kPlayerId : 9000 + i;
         SetTeam(members);
         view->RefreshUI();
         ASSERT_EQ(view->MaxPageIndex(), c.maxPage);
@@ -219,7 +223,8 @@ TEST_F(TeamViewTest, EveryPageIncludingAPartlyFilledLastOneCanBeReachedAndEachBu
         }
         EXPECT_EQ(view->ShowMemberPageIdx(), c.maxPage);
         if (c.rows > 0) {
-            EXPECT_EQ(seen, members);
+            const auto pages = static_cast<std::size_t>(c.maxPage + 1) * static_cast<std::size_t>(c.rows);
+            EXPECT_EQ(seen, std::vector(members.begin(), members.begin() + std::min(pages, members.size())));
         }
         for (std::int32_t page = c.maxPage; page >= 0; --page) view->OnTeamMembersPageUp();
         EXPECT_EQ(view->ShowMemberPageIdx(), 0);
