@@ -188,6 +188,8 @@ TEST_F(Friends, FriendsAndTheBlackListAreMadeInTheSocialWindowAndEveryListIsTher
     WaitForLoginScreen();
     Tap("Sign in");
     EnterServer("Ember Coast", "Ashford");
+    // The button refuses until a role is chosen.
+    Tap(mRole);
     Tap("Enter the world");
     WaitForMap(kTown);
     ExpectThePages(friendName, blockedName);
