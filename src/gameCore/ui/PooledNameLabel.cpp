@@ -6,6 +6,7 @@
 #include "engine/base/Callback.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "gameCore/state/DataPool.h"
 
@@ -65,7 +66,8 @@ void PooledNameLabel::RefreshNameText() {
         mRetry = engine::CallAfter(kRetrySeconds, Bind(this, &PooledNameLabel::RefreshNameText));
         return;
     }
-    if (engine::Label* label = ShownText()) label->SetText(*name);
+    // A name is the player's own writing: its tags do nothing.
+    if (engine::Label* label = ShownText()) label->SetText(engine::LiteralMarkup(*name));
 }
 
 }  // namespace game

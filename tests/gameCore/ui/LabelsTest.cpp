@@ -1,4 +1,5 @@
 #include "engine/support/WorldTest.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
@@ -78,6 +79,12 @@ TEST_F(LabelsTest, ANameLabelWaitsForItsNameAndShowsNothingForIdZero) {
     DataPool::Instance().SetRoleName(43, "Bren");
     RunSeconds(1);
     EXPECT_EQ(label->Text(), "Nobody");
+
+    // A name's tags are the player's writing, not the label's: they show as written.
+    DataPool::Instance().SetRoleName(44, "<color=red>Cora");
+    name.ShowName(PooledNameLabel::NameType::roleName, 44);
+    EXPECT_EQ(label->Text(), engine::LiteralMarkup("<color=red>Cora"));
+    EXPECT_NE(label->Text(), "<color=red>Cora");
 }
 
 TEST_F(LabelsTest, AMoneyLabelShowsItsKindAfterTheRecordAndAfterAChangeOfAnyKind) {

@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "gameBase/UIKit/IconImage.h"
 #include "gameBase/UIKit/StateImage.h"
@@ -59,7 +60,7 @@ void FriendRecommendItem::RefreshName() {
         return;
     }
     const std::optional<std::string> name = DataPool::Instance().RequestRoleName(dataRoleId);
-    if (nameText) nameText->SetText(name.value_or(""));
+    if (nameText) nameText->SetText(engine::LiteralMarkup(name.value_or("")));
     if (!name) mRetry = engine::CallAfter(kNameRetrySeconds, Bind(this, &FriendRecommendItem::RefreshName));
 }
 

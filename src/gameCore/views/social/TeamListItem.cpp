@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "gameBase/UIKit/StateImage.h"
 #include "gameCore/app/GAMECFG.h"
@@ -55,7 +56,8 @@ void TeamListItem::RefreshDesc() {
         mRetry = engine::CallAfter(kNameRetrySeconds, Bind(this, &TeamListItem::RefreshDesc));
         return;
     }
-    desc->SetText(fmt::format(fmt::runtime(kDescFormat), *leader, data->byNum, GAMECFG::Instance().teamMemberMaxNum));
+    desc->SetText(fmt::format(fmt::runtime(kDescFormat), engine::LiteralMarkup(*leader), data->byNum,
+                              GAMECFG::Instance().teamMemberMaxNum));
 }
 
 void TeamListItem::CollectRoleProfs() {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "gameBase/UIKit/StateImage.h"
@@ -68,7 +69,7 @@ void TeamMemberItem::ShowEmpty() {
 
 void TeamMemberItem::ShowSelf() {
     const DataCache& cache = DataCache::Instance();
-    if (roleName) roleName->SetText(cache.playerRoleName().value_or(""));
+    if (roleName) roleName->SetText(engine::LiteralMarkup(cache.playerRoleName().value_or("")));
     if (roleLev) roleLev->SetText(LevelText(cache.playerRoleLevel()));
     if (roleProf) roleProf->SetState(cache.playerRoleProf());
     if (btnInvitation) btnInvitation->GetNode().SetShown(false);
@@ -86,7 +87,8 @@ void TeamMemberItem::ShowMember() {
     const auto& details = DataCache::Instance().TeamMembersDetail();
     const auto found = details.find(memberRoleId);
     const auto* record = found == details.end() ? nullptr : &found->second;
-    if (roleName) roleName->SetText(DataPool::Instance().RequestRoleName(memberRoleId).value_or(""));
+    if (roleName)
+        roleName->SetText(engine::LiteralMarkup(DataPool::Instance().RequestRoleName(memberRoleId).value_or("")));
     if (btnInvitation) btnInvitation->GetNode().SetShown(false);
     // The slot may name a member whose record has not come yet: the row shows the name alone until it does.
     if (roleLev) roleLev->SetText(record ? LevelText(record->nLevel) : "");
