@@ -1,4 +1,5 @@
 #include "gameCore/actors/CEntity.h"
+#include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/actors/GameAvatar.h"
 #include "gameCore/state/DataCache.h"
 #include "gameProtocal/skill/Skills.h"
@@ -14,6 +15,8 @@ constexpr std::int32_t kGoblinBane = 2;
 constexpr std::int32_t kDuellist = 5;
 /// The red points lead from the head through the skills' tab to the skill's row.
 constexpr int kMostRedPointSteps = 6;
+/// Taps on a unit before a journey gives up choosing it as the target.
+constexpr int kMostTargetTaps = 5;
 
 using RoleWindow = ItemJourney;
 
@@ -77,7 +80,16 @@ TEST_F(RoleWindow, AnotherPlayersEquipmentIsLookedAt) {
     EnterTownAs("Brann");
     // One of the town's other players, picked as a target, and looked at from the target's menu.
     WaitUntil([] { return UnitNamed("Torvald") != nullptr; }, "Torvald in view");
-    TapUnit(UnitNamed("Torvald")->uid);
+    const std::int32_t torvald = UnitNamed("Torvald")->uid;
+    // A stroller who walks in front of him takes the tap, as it would a player's: tap again once it has passed.
+    for (int tap = 1;; ++tap) {
+        TapUnit(torvald);
+        RunSeconds(0.5);
+        const auto* me = dynamic_cast<const game::CPlayerEntity*>(Me());
+        if (me && me->currentTarget() == Unit(torvald)) break;
+        if (tap == kMostTargetTaps) throw JourneyFailure("Every tap on Torvald chose another.");
+        RunSeconds(1);
+    }
     GetPlayer().TapNodeWithin("targetHead", "head");
     Tap("查看");
     WaitUntil([] { return IsViewShown("OtherRoleView"); }, "the view of Torvald");
