@@ -46,6 +46,9 @@ enum class Tie : std::int32_t {
     spouse = 5,
 };
 
+/// The most that a friendship grows to.
+constexpr std::int32_t kMostFriendship = 9'999;
+
 /// One entry of a role's list, in the order that the list gained it.
 struct SocialEntry {
     std::int32_t roleId = 0;

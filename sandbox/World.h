@@ -622,11 +622,16 @@ private:
     /// The killer goes onto the victim's enemy list, or counts one more kill there; the victim's own kills count
     /// on the killer's list when it lists the victim.
     void CountPkKill(std::int32_t victimId, std::int32_t killerId);
+    /// Tells the role its enemy's entry. One that its client holds already goes first, since an addition does not
+    /// change an entry that the client has.
+    void TellEnemy(const SocialEntry& entry, bool wasListed) const;
     /// The role came into the world, or left it: whoever lists it hears of it.
     void SocialJoined(std::int32_t roleId);
     void SocialLeft(std::int32_t roleId);
     /// The simulated players' share of a tick: proposals that they answer and the newcomers that they befriend.
     void TickSocial(Clock::time_point now);
+    /// For a game master's commands of the social lists and marriage (WorldSocialCommands.cpp); nothing when the verb
+    /// is not one of them.
     std::optional<std::string> SocialCommand(Player& player, const std::vector<std::string>& words);
     /// Opens the lists of the store, with the simulated players of this world.
     void SetupSocial();
