@@ -204,7 +204,7 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
                                        std::optional<std::int32_t> arrival) {
     if (const auto found = mPlayers.find(roleId); found != mPlayers.end()) {
         if (found->second.link == link) {
-            CloseStall(roleId);
+            LeaveStalls(roleId);
             Dismiss(found->second);
             RemoveFromView(found->second);
             SavePlace(found->second);
@@ -263,7 +263,7 @@ void World::Leave(std::int32_t roleId, const PacketSession::Link& link) {
     const auto found = mPlayers.find(roleId);
     if (found == mPlayers.end() || found->second.link.get() != &link) return;
     // A stall closes when its keeper goes.
-    CloseStall(roleId);
+    LeaveStalls(roleId);
     Dismiss(found->second);
     RemoveFromView(found->second);
     SavePlace(found->second);
@@ -402,7 +402,7 @@ void World::Place(Player& player, const WorldMap& map, Point at, Point facing, R
             ToViewers(player.mapId, Messages::Alone(StandMessage(player.role.id, at, facing, 0)), player.role.id);
     } else {
         // A stall stays on its map.
-        CloseStall(player.role.id);
+        LeaveStalls(player.role.id);
         Dismiss(player);
         RemoveFromView(player);
         player.inView = false;

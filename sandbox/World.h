@@ -805,13 +805,15 @@ private:
     void OpenStall(std::int32_t keeperId, Stall stall);
     /// Closes the keeper's stall: whoever looked at it sees it empty, and the plate goes.
     void CloseStall(std::int32_t keeperId);
+    /// The role leaves its map or the world: its stall closes, and it no longer looks at another's.
+    void LeaveStalls(std::int32_t roleId);
     /// Tells the keeper's new role state to everyone who sees it, its own client among them.
     void TellStallState(std::int32_t keeperId);
     /// The stall's slots that no longer match what its keeper carries: gone items come down, smaller stacks lower
     /// the count. Runs after every change of a player's items.
     void ReconcileStall(const Player& player);
     /// The sale of `count` of the stall's slot to the buyer, a player or a simulated one: 0, or the refusal.
-    std::int32_t Sell(std::int32_t keeperId, std::size_t index, std::int32_t count, std::int32_t buyerId);
+    std::int32_t SellAtStall(std::int32_t keeperId, std::size_t index, std::int32_t count, std::int32_t buyerId);
     /// Stalls of the simulated keepers in the market square, opened when the world begins.
     void SetupStallKeepers();
     /// Fills the simulated keeper's stall afresh with its goods.

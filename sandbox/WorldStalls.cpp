@@ -173,6 +173,14 @@ void World::CloseStall(std::int32_t keeperId) {
     TellStallState(keeperId);
 }
 
+void World::LeaveStalls(std::int32_t roleId) {
+    CloseStall(roleId);
+    const auto watching = mWatching.find(roleId);
+    if (watching == mWatching.end()) return;
+    if (const auto stall = mStalls.find(watching->second); stall != mStalls.end()) stall->second.watchers.erase(roleId);
+    mWatching.erase(watching);
+}
+
 void World::FillTradeAttributes(std::int32_t roleId, NET_SIS_get_role_init_state_att& block) const {
     block.n64RoleState |= RoleStateBits(roleId);
     const auto found = mPlayers.find(roleId);
@@ -332,12 +340,12 @@ void World::BuyAtStall(std::int32_t roleId, const NET_C2G_REQUEST_NEW_STALL_BUY&
         if (slot.IsEmpty() || slot.serial != request.n64Serial || slot.count == 0) return Refusal::kGone;
         // The price is the stall's own; one that differs was seen before a change.
         if (request.n32YuanBao != slot.price) return Refusal::kPriceChanged;
-        return Sell(request.dwStallRoleID, *index, request.n16Count, roleId);
+        return SellAtStall(request.dwStallRoleID, *index, request.n16Count, roleId);
     }();
     player.link->Send(Messages::Alone(NET_G2C_REQUEST_NEW_STALL_BUY_RESULT{refusal}));
 }
 
-std::int32_t World::Sell(std::int32_t keeperId, std::size_t index, std::int32_t count, std::int32_t buyerId) {
+std::int32_t World::SellAtStall(std::int32_t keeperId, std::size_t index, std::int32_t count, std::int32_t buyerId) {
     Stall& stall = mStalls.at(keeperId);
     StallSlot& slot = stall.slots.at(index);
     if (slot.IsEmpty() || slot.count == 0) return Refusal::kGone;
@@ -525,7 +533,7 @@ void World::TickStalls(Clock::time_point now) {
         std::uniform_int_distribution<std::int32_t>(1, std::min(left, kMostBoughtAtOnce))(mRandom);
     const std::int32_t buyer =
         mStallKeepers[std::uniform_int_distribution<std::size_t>(0, mStallKeepers.size() - 1)(mRandom)];
-    Sell(keeperId, index, count, buyer);
+    SellAtStall(keeperId, index, count, buyer);
 }
 
 std::optional<std::string> World::StallCommand(Player& /*player*/, const std::vector<std::string>& words) {
@@ -588,7 +596,7 @@ std::optional<std::string> World::StallCommand(Player& /*player*/, const std::ve
             return "nothing is left to sell there";
         }
         const std::int32_t buyer = mStallKeepers.empty() ? 0 : mStallKeepers.front();
-        const std::int32_t code = Sell(*id, *index, 1, buyer);
+        const std::int32_t code = SellAtStall(*id, *index, 1, buyer);
         if (code != 0) return sulo::Format("the sale was refused with E_Stall_{0}", code);
         return sulo::Format("{0} sold one from slot {1}", words[2], *index + 1);
     }
