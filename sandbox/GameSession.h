@@ -88,6 +88,7 @@ private:
 
     /// Invitations, applications, the team list and the team's changes; false for any other message.
     bool OnTeamPacket(const sulo::Packet& packet, Replies& replies);
+    bool OnTradingPacket(const sulo::Packet& packet, Replies& replies);
     // Stalls, the mall and phone binding.
 
     /// The requests of stalls, their titles, the mall and phone binding; false for any other message.

@@ -329,6 +329,7 @@ void World::LoadComplete(std::int32_t roleId, Replies& replies) {
     }
     SendSafeCircles(player);
     OnTeamMemberLoaded(player, replies);
+    TellTradingSales(player);
 }
 
 void World::Walk(std::int32_t roleId, const NET_SIC_mouse_walk& walk) {
@@ -444,6 +445,7 @@ void World::Tick() {
     TickChat(now);
     TickSocial(now);
     TickTeams(now);
+    TickTrading(now);
     TickStalls(now);
     if (now >= mNextTitleCheck) {
         mNextTitleCheck = now + kTitleCheckGap;
