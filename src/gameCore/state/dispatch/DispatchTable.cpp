@@ -46,6 +46,8 @@ const DispatchTable& GameRows() {
         AddTeamRows(rows);
         AddSocialRows(rows);
         AddQuestRows(rows);
+        // The trading house
+        AddTradingRows(rows);
         return rows;
     }();
     return table;
