@@ -88,6 +88,7 @@ private:
 
     /// Invitations, applications, the team list and the team's changes; false for any other message.
     bool OnTeamPacket(const sulo::Packet& packet, Replies& replies);
+    bool OnTradingPacket(const sulo::Packet& packet, Replies& replies);
     /// Carries out a game master's command for the chosen role and answers it on the chat's system channel; a
     /// role without the right is refused.
     void Command(std::string_view command, Replies& replies);

@@ -47,6 +47,7 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
 
     if (mOptions.IsUp(Part::game)) {
         World::Options world{.strollers = mOptions.strollers};
+        world.tradingTerms = TradingTerms::Load(mOptions.contentDir);
         if (mOptions.steppedClock) world.now = [this] { return mWorldNow; };
         mWorld = std::make_unique<World>(*mStore, WorldMap::LoadAll(mOptions.contentDir), std::move(world));
         // Made before the servers, whose sessions hold it from their first connection.

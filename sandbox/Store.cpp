@@ -1,6 +1,7 @@
 #include "sandbox/Store.h"
 
 #include <chrono>
+#include <limits>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -91,6 +92,25 @@ CREATE TABLE IF NOT EXISTS role_oaths(
     grp INTEGER NOT NULL,
     rank INTEGER NOT NULL,
     brotherhood INTEGER NOT NULL);
+)";
+
+// The trading house's listings, and the yuanbao of every role whose amount changed. A simulated seller is no row of
+// roles, so the listings do not refer to them.
+constexpr std::string_view kTradingSchema = R"(
+CREATE TABLE IF NOT EXISTS trading_listings(
+    serial INTEGER PRIMARY KEY,
+    item BLOB NOT NULL,
+    seller INTEGER NOT NULL,
+    buyer INTEGER NOT NULL,
+    unit_price INTEGER NOT NULL,
+    state INTEGER NOT NULL,
+    listed INTEGER NOT NULL,
+    ends INTEGER NOT NULL,
+    untold INTEGER NOT NULL,
+    sold INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS role_yuanbao(
+    role INTEGER PRIMARY KEY,
+    amount INTEGER NOT NULL);
 )";
 
 constexpr mode_t kOwnerOnly = 0600;
@@ -195,6 +215,7 @@ Store::Store(const std::filesystem::path& file) : mDb(nullptr, &sqlite3_close) {
         Execute(kRoleProgressSchema);
         Execute(kQuestSchema);
         Execute(kSocialSchema);
+        Execute(kTradingSchema);
         Upgrade();
     } catch (const std::exception& e) {
         throw SandboxError("the store " + file.string() + " cannot be used: " + e.what());
@@ -527,6 +548,67 @@ void Store::SetOaths(const std::vector<StoredOath>& oaths) {
         Execute("ROLLBACK");
         throw;
     }
+}
+
+// The trading house and every role's yuanbao.
+
+std::vector<StoredListing> Store::Listings() {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(),
+                    "SELECT serial, item, seller, buyer, unit_price, state, listed, ends, untold, sold "
+                    "FROM trading_listings ORDER BY listed, serial");
+    std::vector<StoredListing> listings;
+    while (query.Step()) {
+        listings.push_back({query.Int(0), query.Blob(1), static_cast<std::int32_t>(query.Int(2)),
+                            static_cast<std::int32_t>(query.Int(3)), static_cast<std::int32_t>(query.Int(4)),
+                            static_cast<std::int32_t>(query.Int(5)), query.Int(6), query.Int(7), query.Int(8),
+                            static_cast<std::int32_t>(query.Int(9))});
+    }
+    return listings;
+}
+
+void Store::SetListing(const StoredListing& listing) {
+    const std::lock_guard lock(mMutex);
+    Statement upsert(mDb.get(),
+                     "INSERT OR REPLACE INTO trading_listings(serial, item, seller, buyer, unit_price, state, listed, "
+                     "ends, untold, sold) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    upsert.Bind(listing.serial).Bind(sulo::ByteView(listing.item)).Bind(listing.sellerId).Bind(listing.buyerId);
+    upsert.Bind(listing.unitPrice).Bind(listing.state).Bind(listing.listedAt).Bind(listing.endsAt);
+    upsert.Bind(listing.untold).Bind(listing.sold).StepChange();
+}
+
+void Store::RemoveListing(std::int64_t serial) {
+    const std::lock_guard lock(mMutex);
+    Statement remove(mDb.get(), "DELETE FROM trading_listings WHERE serial = ?1");
+    remove.Bind(serial).StepChange();
+}
+
+std::int64_t Store::LastListingSerial() {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT COALESCE(MAX(serial), 0) FROM trading_listings");
+    query.Step();
+    return query.Int(0);
+}
+
+std::int64_t Store::Yuanbao(std::int32_t roleId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT amount FROM role_yuanbao WHERE role = ?1");
+    query.Bind(roleId);
+    return query.Step() ? query.Int(0) : kStartingYuanbao;
+}
+
+std::optional<std::int64_t> Store::ChangeYuanbao(std::int32_t roleId, std::int64_t change) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT amount FROM role_yuanbao WHERE role = ?1");
+    query.Bind(roleId);
+    const std::int64_t amount = query.Step() ? query.Int(0) : kStartingYuanbao;
+    // The client's money record holds yuanbao in 32 bits.
+    constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+    if (change < -amount || change > kMost - amount) return std::nullopt;
+    Statement upsert(
+        mDb.get(), "INSERT INTO role_yuanbao(role, amount) VALUES(?1, ?2) ON CONFLICT(role) DO UPDATE SET amount = ?2");
+    upsert.Bind(roleId).Bind(amount + change).StepChange();
+    return amount + change;
 }
 
 }  // namespace sandbox

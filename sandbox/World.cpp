@@ -325,6 +325,7 @@ void World::LoadComplete(std::int32_t roleId, Replies& replies) {
     }
     SendSafeCircles(player);
     OnTeamMemberLoaded(player, replies);
+    TellTradingSales(player);
 }
 
 void World::Walk(std::int32_t roleId, const NET_SIC_mouse_walk& walk) {
@@ -438,6 +439,7 @@ void World::Tick() {
     TickChat(now);
     TickSocial(now);
     TickTeams(now);
+    TickTrading(now);
     if (now >= mNextTitleCheck) {
         mNextTitleCheck = now + kTitleCheckGap;
         for (auto& [id, player] : mPlayers) ExpireTitles(player);

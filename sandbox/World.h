@@ -41,6 +41,8 @@
 #include "gameProtocal/team/Members.h"
 #include "gameProtocal/team/TeamList.h"
 #include "gameProtocal/title/Titles.h"
+#include "gameProtocal/trading/Buying.h"
+#include "gameProtocal/trading/Selling.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
 #include "gameProtocal/world/Names.h"
@@ -55,6 +57,7 @@
 #include "sandbox/Store.h"
 #include "sandbox/Teams.h"
 #include "sandbox/Titles.h"
+#include "sandbox/Trading.h"
 #include "sandbox/WorldMap.h"
 
 namespace sandbox {
@@ -79,6 +82,9 @@ public:
         std::size_t strollers = 6;
         std::uint32_t seed = 20'260'101;
         std::function<Clock::time_point()> now = [] { return Clock::now(); };
+        // The trading house: its terms, and how many listings its simulated sellers keep on sale.
+        TradingTerms tradingTerms{};
+        std::size_t tradingStock = 36;
     };
 
     World(Store& store, std::map<std::int32_t, std::shared_ptr<const WorldMap>> maps, Options options);
@@ -249,6 +255,22 @@ public:
     nolt::team::NET_SIS_role_position_to_team TeamPositions(std::int32_t roleId) const;
     /// The role's team, 0 for none.
     std::int32_t TeamIdOf(std::int32_t roleId) const { return mTeams.TeamIdOf(roleId); }
+
+    // The trading house (WorldTrading.cpp). Each request is answered on the asker's connection; the seller of a
+    // listing hears of a sale when it is online, or when it next comes in. Prices are in yuanbao, which the store
+    // keeps for every role; the management fee of a listing is paid in silver.
+
+    void LoadTradingPage(std::int32_t roleId, const nolt::trading::NET_C2G_Load_Trading_Buy_Item& request);
+    void SearchTrading(std::int32_t roleId, const nolt::trading::NET_C2G_Trading_Load_Search_Item& request);
+    void BuyFromTrading(std::int32_t roleId, const nolt::trading::NET_C2G_Trading_BuyItem& request);
+    void ListForTrading(std::int32_t roleId, const nolt::trading::NET_C2G_Trading_Up& request);
+    void SendOwnListings(std::int32_t roleId);
+    void WithdrawListing(std::int32_t roleId, const nolt::trading::NET_C2G_Delete_Trading_Role_Down& request);
+    void TakeBackListing(std::int32_t roleId, const nolt::trading::NET_C2G_Trading_One_Get_Item& request);
+    void TakeBackListings(std::int32_t roleId, const nolt::trading::NET_C2G_Trading_All_Get_Item& request);
+    /// The role's listings whose items it may take back.
+    nolt::trading::NET_G2C_Load_Trading_Role_Get_Item CollectableListings(std::int32_t roleId) const;
+    const TradingHouse& Trading() const { return mTrading; }
 
 private:
     /// A straight move from one point to another, or a stand when both are the same.
@@ -744,6 +766,28 @@ private:
     const std::int64_t mUnixStart =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     Clock::time_point mNextTitleCheck{};
+    // The trading house (WorldTrading.cpp).
+
+    /// Takes back, into the bag, the item of a listing that is no longer on sale: 0, with the messages in `told`, or
+    /// the refusal.
+    std::int32_t TakeBack(Player& player, std::int64_t serial, Replies& told);
+    /// Sells that many of the listing to the buyer, who pays `total`: the item goes into a player's bag, the
+    /// yuanbao from the buyer to the seller less the tax, each side told. 0, or the refusal.
+    std::int32_t Sell(std::int64_t serial, std::int32_t buyerId, std::int16_t count, std::int64_t total);
+    void SendYuanbao(const Player& player, std::int64_t amount, std::int64_t change) const;
+    /// Tells the role of its sales while it was away.
+    void TellTradingSales(Player& player);
+    /// The simulated sellers' share of a tick: listings that run out, the stock kept up, and now and then a
+    /// purchase of a player's listing.
+    void TickTrading(Clock::time_point now);
+    /// A new listing of a simulated seller; false when the template cannot be listed.
+    bool ListForMerchant(std::int32_t merchantId, std::int32_t tmpl, std::int16_t count, std::int32_t unitPrice);
+    /// For a game master's commands of the trading house; nothing when the verb is not one of them.
+    std::optional<std::string> TradingCommand(Player& player, const std::vector<std::string>& words);
+    TradingHouse mTrading{mStore, mOptions.tradingTerms};
+    Clock::time_point mNextTradingCheck{};
+    Clock::time_point mNextMerchantPurchase{};
+    bool mIsTradingStocked = false;
 };
 
 }  // namespace sandbox

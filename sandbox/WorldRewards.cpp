@@ -265,6 +265,7 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
         case NET_SIC_get_role_init_state::ERIT_Money: {
             NET_SIS_get_role_init_state_money money{};
             money.n64BagSilver = player.silver;
+            money.nBaiBaoYuanBao = static_cast<std::int32_t>(mStore.Yuanbao(player.role.id));
             Messages::Reply(answer, money);
             return answer;
         }
