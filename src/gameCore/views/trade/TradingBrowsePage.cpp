@@ -53,7 +53,16 @@ void TradingBrowsePage::OnSortChangedClicked() {
 
 void TradingBrowsePage::OnSearchClicked() {
     if (!searchInput || !itemsPanel || searchInput->Text().empty()) return;
-    if (const auto notice = itemsPanel->SearchItems(searchInput->Text())) Tip::Show(*notice, Tip::kShowTime);
+    const std::string keyWord = searchInput->Text();
+    if (const auto notice = itemsPanel->SearchItems(keyWord)) {
+        Tip::Show(*notice, Tip::kShowTime);
+        return;
+    }
+    // The offers are the word's now, so the category that showed before may be chosen again.
+    if (itemsPanel->FilterKey() == keyWord && selectTypeItem) {
+        selectTypeItem->ShowSelect(false);
+        selectTypeItem = nullptr;
+    }
 }
 
 void TradingBrowsePage::RefreshSortTypeShow() {

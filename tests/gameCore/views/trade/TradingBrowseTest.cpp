@@ -221,6 +221,12 @@ TEST_F(TradingBrowseTest, ASearchSendsTheItemsWhoseNamesHoldTheWord) {
     EXPECT_THAT(search->dwItemId, ElementsAre(kPotion));
     EXPECT_TRUE(Panel().ItemsListData().empty());
     EXPECT_TRUE(Shows(kWait));
+    // The category that showed before is no longer the one shown, and may be chosen again.
+    EXPECT_FALSE(Shows("views/TradingView/browse/potion/potionMark"));
+    Tap("potion");
+    const auto again = NextSent<NET_C2G_Load_Trading_Buy_Item>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Units(again->Key), u"potion");
 
     Browse().searchInput->SetText("o");
     Browse().OnSearchClicked();
