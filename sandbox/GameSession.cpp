@@ -504,6 +504,8 @@ bool GameSession::OnTradingPacket(const sulo::Packet& packet, Replies& replies) 
            // Further listings of one template: the house has no more to tell than its pages.
            handle(std::type_identity<trading::NET_C2G_Load_Trading_Onter_Buy_Item>{},
                   [&](const auto&) { Messages::Reply(replies, trading::NET_G2C_Load_Trading_Onter_Buy_Item{}); });
+}
+
 // Stalls, the mall and phone binding.
 
 bool GameSession::OnMarketPacket(const sulo::Packet& packet, Replies& replies) {

@@ -111,6 +111,8 @@ CREATE TABLE IF NOT EXISTS trading_listings(
 CREATE TABLE IF NOT EXISTS role_yuanbao(
     role INTEGER PRIMARY KEY,
     amount INTEGER NOT NULL);
+)";
+
 // Stalls, the mall and phones: the phone bound to each account, and what each role may still buy of the mall's offers
 // with a limit.
 constexpr std::string_view kMarketSchema = R"(
@@ -627,6 +629,8 @@ std::optional<std::int64_t> Store::ChangeYuanbao(std::int32_t roleId, std::int64
         mDb.get(), "INSERT INTO role_yuanbao(role, amount) VALUES(?1, ?2) ON CONFLICT(role) DO UPDATE SET amount = ?2");
     upsert.Bind(roleId).Bind(amount + change).StepChange();
     return amount + change;
+}
+
 // The phones bound to accounts, and the mall's limits.
 
 std::optional<std::int64_t> Store::BoundPhone(std::int32_t accountId) {
