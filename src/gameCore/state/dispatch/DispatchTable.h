@@ -95,6 +95,10 @@ void AddQuestRows(DispatchTable& table);
 /// The mall's offers, the phone binding's answers and the items that an exchange partner adds.
 void AddShopRows(DispatchTable& table);
 
+// The trading house
+/// Pages of offers, purchases, and the own listings with their changes.
+void AddTradingRows(DispatchTable& table);
+
 /// Every family's rows, made once.
 const DispatchTable& GameRows();
 
