@@ -211,6 +211,9 @@ std::int32_t World::Sell(std::int64_t serial, std::int32_t buyerId, std::int16_t
             change.tOvertime = PackServerDate(listing.endsAt);
             change.isBuy = true;
             Messages::Reply(news, change);
+            // The own list shows the counts left; a sold listing stays in it until the seller asks for the list.
+            mTrading.Put(listing);
+            Messages::Reply(news, NET_G2C_Load_Trading_Role_Up{mTrading.OwnListings(listing.sellerId, false)});
             seller->second.link->Send(std::move(news));
         } else {
             listing.untold += proceeds;
