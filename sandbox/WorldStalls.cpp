@@ -65,7 +65,7 @@ constexpr std::array<StallKeeper, 2> kStallKeepers{{
      1,
      17,
      "Old Curios",
-     {2.6F, 1.4F},
+     {-3.2F, -1.2F},
      {{{1301, 3, 120, Coin::kYuanbao},
        {1302, 3, 120, Coin::kYuanbao},
        {1601, 2, 200, Coin::kSilver},
