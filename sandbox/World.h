@@ -863,7 +863,7 @@ private:
     void TickStalls(Clock::time_point now);
     /// What the role may still buy of the mall's offers with a limit.
     std::map<std::int32_t, std::int32_t> MallLimitsOf(std::int32_t roleId) const;
-    /// For a game master's commands of stalls, the mall, yuanbao and phones; nothing when the verb is not one of them.
+    /// For a game master's commands of stalls, the mall and phones; nothing when the verb is not one of them.
     std::optional<std::string> StallCommand(Player& player, const std::vector<std::string>& words);
     std::optional<std::string> MallCommand(Player& player, const std::vector<std::string>& words);
 
