@@ -263,12 +263,6 @@ void Store::Upgrade() {
         Execute("ALTER TABLE roles ADD COLUMN y REAL NOT NULL DEFAULT 0");
     }
     if (!hasExp) Execute("ALTER TABLE roles ADD COLUMN exp INTEGER NOT NULL DEFAULT 0");
-    bool hasYuanbao = false;
-    {
-        Statement columns(mDb.get(), "SELECT name FROM pragma_table_info('items')");
-        while (columns.Step()) hasYuanbao = hasYuanbao || columns.Text(0) == "yuanbao";
-    }
-    if (!hasYuanbao) Execute("ALTER TABLE items ADD COLUMN yuanbao INTEGER NOT NULL DEFAULT 0");
 }
 
 bool Store::HasPasswordAccounts() {
@@ -372,18 +366,18 @@ void Store::SetSettings(std::int32_t roleId, sulo::ByteView data) {
 
 std::optional<Store::RoleItems> Store::Items(std::int32_t roleId) {
     const std::lock_guard lock(mMutex);
-    Statement query(mDb.get(), "SELECT contents, silver, yuanbao FROM items WHERE role = ?1");
+    Statement query(mDb.get(), "SELECT contents, silver FROM items WHERE role = ?1");
     query.Bind(roleId);
     if (!query.Step()) return std::nullopt;
-    return RoleItems{query.Blob(0), query.Int(1), query.Int(2)};
+    return RoleItems{query.Blob(0), query.Int(1)};
 }
 
 void Store::SetItems(std::int32_t roleId, const RoleItems& items, std::int64_t lastSerial) {
     const std::lock_guard lock(mMutex);
     Statement upsert(mDb.get(),
-                     "INSERT INTO items(role, contents, silver, last_serial, yuanbao) VALUES(?1, ?2, ?3, ?4, ?5) "
-                     "ON CONFLICT(role) DO UPDATE SET contents = ?2, silver = ?3, last_serial = ?4, yuanbao = ?5");
-    upsert.Bind(roleId).Bind(sulo::ByteView(items.contents)).Bind(items.silver).Bind(lastSerial).Bind(items.yuanbao);
+                     "INSERT INTO items(role, contents, silver, last_serial) VALUES(?1, ?2, ?3, ?4) "
+                     "ON CONFLICT(role) DO UPDATE SET contents = ?2, silver = ?3, last_serial = ?4");
+    upsert.Bind(roleId).Bind(sulo::ByteView(items.contents)).Bind(items.silver).Bind(lastSerial);
     upsert.StepChange();
 }
 
@@ -588,19 +582,45 @@ std::vector<StoredListing> Store::Listings() {
 }
 
 void Store::SetListing(const StoredListing& listing) {
+    SetListings({listing});
+}
+
+void Store::SetListings(const std::vector<StoredListing>& listings) {
     const std::lock_guard lock(mMutex);
-    Statement upsert(mDb.get(),
-                     "INSERT OR REPLACE INTO trading_listings(serial, item, seller, buyer, unit_price, state, listed, "
-                     "ends, untold, sold) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
-    upsert.Bind(listing.serial).Bind(sulo::ByteView(listing.item)).Bind(listing.sellerId).Bind(listing.buyerId);
-    upsert.Bind(listing.unitPrice).Bind(listing.state).Bind(listing.listedAt).Bind(listing.endsAt);
-    upsert.Bind(listing.untold).Bind(listing.sold).StepChange();
+    Execute("BEGIN");
+    try {
+        for (const StoredListing& listing : listings) {
+            Statement upsert(mDb.get(),
+                             "INSERT OR REPLACE INTO trading_listings(serial, item, seller, buyer, unit_price, state, "
+                             "listed, ends, untold, sold) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+            upsert.Bind(listing.serial).Bind(sulo::ByteView(listing.item)).Bind(listing.sellerId);
+            upsert.Bind(listing.buyerId).Bind(listing.unitPrice).Bind(listing.state).Bind(listing.listedAt);
+            upsert.Bind(listing.endsAt).Bind(listing.untold).Bind(listing.sold).StepChange();
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
 }
 
 void Store::RemoveListing(std::int64_t serial) {
+    RemoveListings({serial});
+}
+
+void Store::RemoveListings(const std::vector<std::int64_t>& serials) {
     const std::lock_guard lock(mMutex);
-    Statement remove(mDb.get(), "DELETE FROM trading_listings WHERE serial = ?1");
-    remove.Bind(serial).StepChange();
+    Execute("BEGIN");
+    try {
+        for (const std::int64_t serial : serials) {
+            Statement remove(mDb.get(), "DELETE FROM trading_listings WHERE serial = ?1");
+            remove.Bind(serial).StepChange();
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
 }
 
 std::int64_t Store::LastListingSerial() {

@@ -285,6 +285,7 @@ public:
     /// The role's listings whose items it may take back.
     nolt::trading::NET_G2C_Load_Trading_Role_Get_Item CollectableListings(std::int32_t roleId) const;
     const TradingHouse& Trading() const { return mTrading; }
+
     // Stalls, the mall and phone binding (WorldStalls.cpp, WorldMall.cpp). Each request is answered on the asker's
     // connection; a stall's changes reach its keeper and every role that looked at it, and only by its updates.
 
@@ -300,6 +301,11 @@ public:
     std::vector<nolt::NET_SIS_stall_get_title> StallTitles(const nolt::NET_SIC_stall_get_title& request) const;
     /// Whether the unit keeps a stall open.
     bool IsStalling(std::int32_t unitId) const { return mStalls.contains(unitId); }
+    /// Whether the unit is one of the simulated players who keep stalls in the market square: they take part in no
+    /// team and no proposal.
+    bool IsStallKeeper(std::int32_t unitId) const {
+        return std::ranges::find(mStallKeepers, unitId) != mStallKeepers.end();
+    }
     /// The mall's offers, then what the role may still buy of those with a limit.
     void OpenMall(std::int32_t roleId, const nolt::NET_SIC_mall_get& request);
     void BuyInMall(std::int32_t roleId, const nolt::NET_SIC_mall_buy_item& request);
@@ -430,9 +436,7 @@ private:
         std::int32_t spouseId = 0;
         // Teams (WorldTeams.cpp): whether its client has heard of its team since the role came into the world.
         bool knowsItsTeam = false;
-        // Stalls and the mall (WorldStalls.cpp, WorldMall.cpp): its yuanbao, and the number that a phone code was
-        // asked for last.
-        std::int64_t yuanbao = 0;
+        // Phone binding (WorldMall.cpp): the number that a code was asked for last, and the wrong codes since.
         std::optional<std::int64_t> phoneAsked;
         std::int32_t wrongPhoneCodes = 0;
     };
@@ -821,25 +825,25 @@ private:
     /// The simulated sellers' share of a tick: listings that run out, the stock kept up, and now and then a
     /// purchase of a player's listing.
     void TickTrading(Clock::time_point now);
-    /// A new listing of a simulated seller; false when the template cannot be listed.
-    bool ListForMerchant(std::int32_t merchantId, std::int32_t tmpl, std::int16_t count, std::int32_t unitPrice);
+    /// A new listing of a simulated seller, for the house to take; nothing when the template cannot be listed.
+    std::optional<TradingHouse::Listing> MerchantListing(std::int32_t merchantId, std::int32_t tmpl, std::int16_t count,
+                                                         std::int32_t unitPrice);
     /// For a game master's commands of the trading house; nothing when the verb is not one of them.
     std::optional<std::string> TradingCommand(Player& player, const std::vector<std::string>& words);
     TradingHouse mTrading{mStore, mOptions.tradingTerms};
     Clock::time_point mNextTradingCheck{};
     Clock::time_point mNextMerchantPurchase{};
     bool mIsTradingStocked = false;
+
     // Stalls, the mall and phone binding (WorldStalls.cpp, WorldMall.cpp).
 
-    /// The most yuanbao that a purse holds: its messages count it in 32 bits.
-    static constexpr std::int64_t kMostYuanbao = 0x7FFF'FFFF;
     /// The role-state bits of a unit as the others see them.
     std::int64_t RoleStateBits(std::int32_t unitId) const;
     /// Writes the role's stall bit and bound phone into its attribute block.
     void FillTradeAttributes(std::int32_t roleId, nolt::NET_SIS_get_role_init_state_att& block) const;
     /// The money of the coin that the role holds, and the room left for more of it.
-    static std::int64_t MoneyOf(const Player& player, std::uint8_t coin);
-    static std::int64_t RoomFor(const Player& player, std::uint8_t coin);
+    std::int64_t MoneyOf(const Player& player, std::uint8_t coin) const;
+    std::int64_t RoomFor(const Player& player, std::uint8_t coin) const;
     /// Adds to or takes from the role's money of the coin, telling its client.
     void ChangeMoney(Player& player, std::uint8_t coin, std::int64_t change, Replies& told);
     /// Sends the update to the stall's keeper and to every role that looks at it.
@@ -865,7 +869,7 @@ private:
     void TickStalls(Clock::time_point now);
     /// What the role may still buy of the mall's offers with a limit.
     std::map<std::int32_t, std::int32_t> MallLimitsOf(std::int32_t roleId) const;
-    /// For a game master's commands of stalls, the mall, yuanbao and phones; nothing when the verb is not one of them.
+    /// For a game master's commands of stalls, the mall and phones; nothing when the verb is not one of them.
     std::optional<std::string> StallCommand(Player& player, const std::vector<std::string>& words);
     std::optional<std::string> MallCommand(Player& player, const std::vector<std::string>& words);
 
