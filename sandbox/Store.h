@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -206,6 +207,16 @@ public:
     std::optional<std::int64_t> ChangeYuanbao(std::int32_t roleId, std::int64_t change);
     /// What a new role holds.
     static constexpr std::int64_t kStartingYuanbao = 1'000;
+    // The phones bound to accounts, and what each role may still buy of the mall's offers with a limit.
+
+    /// Nothing while none is bound.
+    std::optional<std::int64_t> BoundPhone(std::int32_t accountId);
+    /// Nothing unbinds it.
+    void SetBoundPhone(std::int32_t accountId, std::optional<std::int64_t> phone);
+    /// By offer id; an offer that the role never bought of is not there.
+    std::map<std::int32_t, std::int32_t> MallLimits(std::int32_t roleId);
+    /// Nothing forgets the count, so that the offer's whole limit holds again.
+    void SetMallLimit(std::int32_t roleId, std::int32_t offerId, std::optional<std::int32_t> left);
 
 private:
     class Statement;

@@ -81,6 +81,8 @@ void World::SaveItems(const Player& player) {
     sulo::Encode(player.bag->Contents(), buffer);
     const sulo::ByteView bytes = buffer.GetAllReadBuff();
     mStore.SetItems(player.role.id, {sulo::Bytes(bytes.begin(), bytes.end()), player.silver}, mNextSerial);
+    // A stall offers what the bag holds: whatever left it comes off the stall.
+    ReconcileStall(player);
 }
 
 Vitals World::PlayerVitals(const Player& player) {

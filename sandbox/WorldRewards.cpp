@@ -241,6 +241,7 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
             block.dwTeamId = mTeams.TeamIdOf(player.role.id);
             block.Buff = BuffRecords(player.buffs, now);
             FillSocialAttributes(roleId, block);
+            FillTradeAttributes(roleId, block);
             Messages::Reply(answer, block);
             return answer;
         }
@@ -267,6 +268,8 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
             money.n64BagSilver = player.silver;
             money.nBaiBaoYuanBao = static_cast<std::int32_t>(mStore.Yuanbao(player.role.id));
             Messages::Reply(answer, money);
+            // What the role may still buy in the mall comes with its purse.
+            Messages::Reply(answer, Mall::LimitMessage(MallLimitsOf(roleId)));
             return answer;
         }
         case NET_SIC_get_role_init_state::ERIT_Pet_Sns_info: {

@@ -79,6 +79,14 @@ protected:
           mWorld(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR), OptionsOf(strollers, tune)) {
         sandbox::Messages::RegisterAll();
     }
+    /// A world of those options, on the test's clock.
+    explicit SteppedWorld(sandbox::World::Options options)
+        : mStore(mFolder / "sandbox.db"), mWorld(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR), [&] {
+              options.now = [this] { return mNow; };
+              return std::move(options);
+          }()) {
+        sandbox::Messages::RegisterAll();
+    }
 
     sandbox::World::Options OptionsOf(std::size_t strollers, const Tuning& tune) {
         sandbox::World::Options options{.strollers = strollers, .now = [this] { return mNow; }};

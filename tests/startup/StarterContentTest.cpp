@@ -293,6 +293,16 @@ TEST(StarterTexts, HoldEveryKeyThatTheGameAsksForWithItsArguments) {
             if (family != "E_SkillCast" || code != 3) keys.push_back({family + "_" + std::to_string(code)});
         }
     }
+    // Stalls: pricing, naming and the refusals of the client's own, and the names of the two currencies.
+    keys.insert(keys.end(), {{"E_Client_201", 3},
+                             {"E_Client_202"},
+                             {"E_Client_203"},
+                             {"E_Client_204"},
+                             {"E_Client_205"},
+                             {"E_Client_206"},
+                             {"E_Client_207"},
+                             {"Coin_1"},
+                             {"Coin_4"}});
     // The cross server's refusals.
     for (const int code : {1, 2, 3, 5, 6}) keys.push_back({"E_Cross_" + std::to_string(code)});
 

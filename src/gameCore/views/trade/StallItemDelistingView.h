@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -13,7 +14,8 @@ class Label;
 
 namespace gamebase {
 class IconImage;
-}
+class StateImage;
+}  // namespace gamebase
 
 namespace game {
 
@@ -38,14 +40,18 @@ public:
 
     engine::Ref<engine::Label> itemName;
     engine::Ref<gamebase::IconImage> itemIcon;
+    /// The mark of the price's currency.
+    engine::Ref<gamebase::StateImage> priceType;
     engine::Ref<engine::Label> price;
     engine::Ref<engine::Label> desc;
 
 private:
     std::shared_ptr<GameStallGrid> itemData;
+    /// The serial that the slot held when the box opened: a slot sold or refilled meanwhile is not taken back.
+    std::int64_t itemSerial = 0;
     DelistingAction delistingAction;
 
-    DAVO_FIELDS(StallItemDelistingView, itemName, itemIcon, price, desc, OnOkClicked, OnCancelClicked);
+    DAVO_FIELDS(StallItemDelistingView, itemName, itemIcon, priceType, price, desc, OnOkClicked, OnCancelClicked);
 };
 
 }  // namespace game

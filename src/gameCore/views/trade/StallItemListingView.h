@@ -31,8 +31,17 @@ public:
     using ListingAction =
         engine::Callback<void(const std::shared_ptr<GameItemGrid>& item, std::int32_t priceType, std::int32_t price)>;
 
+    /// The coins that a stall may ask for: yuanbao and the bag's silver.
+    static constexpr std::int32_t kCoinYuanbao = 4;
+    static constexpr std::int32_t kCoinSilver = 1;
+
     /// Nothing when the interface lacks the box.
     static void Open(std::shared_ptr<GameItemGrid> item, ListingAction callback);
+
+    /// What the stall keeps of a sale of that total at that tax: the percentage of the total, rounded up.
+    static std::int64_t SaleFee(std::int64_t total, std::int32_t taxPercent);
+    /// The total of `count` at `price` less its fee at the configured tax.
+    static std::int64_t SaleIncome(std::int32_t price, std::int32_t count);
 
     void Show(std::shared_ptr<GameItemGrid> item, ListingAction callback);
     void SetPriceType(std::int32_t ct);
