@@ -185,36 +185,37 @@ std::int32_t World::Sell(std::int64_t serial, std::int32_t buyerId, std::int16_t
         listing.state = States::ETT_TradingSell;
         listing.item.sItem.n16Num = static_cast<std::int16_t>(std::min<std::int32_t>(listing.sold, INT16_MAX));
     }
+    const auto seller = isMerchantSeller ? mPlayers.end() : mPlayers.find(listing.sellerId);
+    if (!isMerchantSeller && seller == mPlayers.end()) {
+        // Checked above: the purse has room for it.
+        mStore.ChangeYuanbao(listing.sellerId, proceeds);
+        listing.untold += proceeds;
+    }
+    // A simulated seller's listing that has sold goes at once; nobody takes note of it.
+    if (isMerchantSeller && listing.state == States::ETT_TradingSell) {
+        mTrading.Remove(serial);
+    } else {
+        mTrading.Put(listing);
+    }
+    sulo::Logger::Debug("game server: role {0} bought {1} of listing {2} for {3}", buyerId, count, serial, price);
+    if (seller == mPlayers.end()) return 0;
+
+    Replies news;
+    ChangeMoney(seller->second, Coin::kYuanbao, proceeds, news);
     const ItemTmpl* tmpl = ItemTmpl::Find(listing.item.sItem.dw_data_id);
     const std::string what =
         sulo::Format("{0} × {1}", count, tmpl ? tmpl->name : std::to_string(listing.item.sItem.dw_data_id));
-    if (!isMerchantSeller) {
-        const auto seller = mPlayers.find(listing.sellerId);
-        if (seller != mPlayers.end()) {
-            Replies news;
-            ChangeMoney(seller->second, Coin::kYuanbao, proceeds, news);
-            news.push_back(SystemLine(sulo::Format("Sold {0} in the trading house for {1} gems ({2} after the tax).",
-                                                   what, price, proceeds)));
-            NET_G2C_Delete_Trading_Role_Down change{};
-            change.n64Serial = serial;
-            change.nState = listing.state;
-            change.tOvertime = PackServerDate(listing.endsAt);
-            change.isBuy = true;
-            Messages::Reply(news, change);
-            // The own list shows the counts left; a sold listing stays in it until the seller asks for the list.
-            mTrading.Put(listing);
-            Messages::Reply(news, NET_G2C_Load_Trading_Role_Up{mTrading.OwnListings(listing.sellerId, false)});
-            seller->second.link->Send(std::move(news));
-        } else {
-            // Checked above: the purse has room for it.
-            mStore.ChangeYuanbao(listing.sellerId, proceeds);
-            listing.untold += proceeds;
-        }
-    }
-    mTrading.Put(listing);
-    sulo::Logger::Debug("game server: role {0} bought {1} of listing {2} for {3}", buyerId, count, serial, price);
-    // A simulated seller's listing that has sold goes at once; nobody takes note of it.
-    if (isMerchantSeller && listing.state == States::ETT_TradingSell) mTrading.Remove(serial);
+    news.push_back(SystemLine(
+        sulo::Format("Sold {0} in the trading house for {1} gems ({2} after the tax).", what, price, proceeds)));
+    NET_G2C_Delete_Trading_Role_Down change{};
+    change.n64Serial = serial;
+    change.nState = listing.state;
+    change.tOvertime = PackServerDate(listing.endsAt);
+    change.isBuy = true;
+    Messages::Reply(news, change);
+    // The own list shows the counts left; a sold listing stays in it until the seller asks for the list.
+    Messages::Reply(news, NET_G2C_Load_Trading_Role_Up{mTrading.OwnListings(listing.sellerId, false)});
+    seller->second.link->Send(std::move(news));
     return 0;
 }
 
