@@ -301,6 +301,11 @@ public:
     std::vector<nolt::NET_SIS_stall_get_title> StallTitles(const nolt::NET_SIC_stall_get_title& request) const;
     /// Whether the unit keeps a stall open.
     bool IsStalling(std::int32_t unitId) const { return mStalls.contains(unitId); }
+    /// Whether the unit is one of the simulated players who keep stalls in the market square: they take part in no
+    /// team and no proposal.
+    bool IsStallKeeper(std::int32_t unitId) const {
+        return std::ranges::find(mStallKeepers, unitId) != mStallKeepers.end();
+    }
     /// The mall's offers, then what the role may still buy of those with a limit.
     void OpenMall(std::int32_t roleId, const nolt::NET_SIC_mall_get& request);
     void BuyInMall(std::int32_t roleId, const nolt::NET_SIC_mall_buy_item& request);
@@ -863,7 +868,7 @@ private:
     void TickStalls(Clock::time_point now);
     /// What the role may still buy of the mall's offers with a limit.
     std::map<std::int32_t, std::int32_t> MallLimitsOf(std::int32_t roleId) const;
-    /// For a game master's commands of stalls, the mall, yuanbao and phones; nothing when the verb is not one of them.
+    /// For a game master's commands of stalls, the mall and phones; nothing when the verb is not one of them.
     std::optional<std::string> StallCommand(Player& player, const std::vector<std::string>& words);
     std::optional<std::string> MallCommand(Player& player, const std::vector<std::string>& words);
 
