@@ -4,6 +4,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "gameBase/UIKit/CustomGridView.h"
 #include "gameConfigs/ItemTmpl.h"
@@ -15,6 +16,8 @@
 #include "gameCore/ui/GameViewManager.h"
 #include "gameCore/ui/SceneStallInfo.h"
 #include "gameCore/ui/SceneStallInfoPanel.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
+#include "gameCore/views/trade/BuyConfirmView.h"
 #include "gameCore/views/trade/StallView.h"
 #include "packer/ui/InterfacePlans.h"
 #include "packer/ui/PackedScreen.h"
@@ -103,8 +106,28 @@ TEST_F(StallScreen, AFullStallShowsEverySlotReadableWithTheOwnersNoteAndTheOwnSt
         ExpectReadable(path + "/price");
         ExpectReadable(path + "/coin");
         ExpectApart({path + "/slot", path + "/name", path + "/price"});
+        if (i == 3) {
+            ExpectReadable(path + "/soldOut/caption");
+            ExpectApart({path + "/soldOut", path + "/name", path + "/price"});
+        }
+        EXPECT_EQ(Part(path + "/soldOut").IsShown(), i == 3);
     }
     Screenshot("stall-view");
+
+    // A tap on an icon tells about the item; one elsewhere on the slot offers it.
+    nolt::NET_G2C_ROLE_UPDATE_CONTYPE_ITEM records{.dwRoleID = kOwner};
+    records.byData.push_back({.n64_serial = 1, .dw_data_id = 1001, .n16Num = 9999});
+    game::StallView::UpdateOtherRoleItemCache(records);
+    const engine::RectNode& first = *grid.GetItemControl(0);
+    Tap(*first.Find("slot")->GetComponent<engine::Image>());
+    EXPECT_TRUE(root->itemPopupBox->IsShown());
+    Screenshot("stall-view-tooltip");
+    root->itemPopupBox->Hide();
+    RunFrames();
+    Tap(*first.Find("price")->GetComponent<engine::Label>());
+    EXPECT_TRUE(root->GetConfirmBox<game::BuyConfirmView>()->IsShown());
+    root->GetConfirmBox<game::BuyConfirmView>()->OnCancelClicked();
+    RunFrames();
 
     // The own stall: the same window with its end button, clear of the note.
     view.Close();

@@ -48,7 +48,11 @@ void StallItem::RefreshUI() {
     if (!slot || slot->IsEmpty()) {
         if (itemName) itemName->SetText({});
         if (itemIcon) itemIcon->SetIcon3(0, 0, 0);
-        if (priceType) priceType->SetState(kEmptyPriceType);
+        if (priceType) {
+            // An empty slot asks for no coin, so its mark does not show.
+            priceType->SetState(kEmptyPriceType);
+            priceType->GetNode().SetShown(false);
+        }
         if (price) price->SetText({});
         if (itemNum) itemNum->SetText({});
         if (soldOut) soldOut->SetShown(false);
@@ -58,7 +62,10 @@ void StallItem::RefreshUI() {
     const data::config::ItemTmpl* tmpl = slot->tmpl;
     if (itemName) itemName->SetText(tmpl ? std::string_view(tmpl->name) : std::string_view());
     if (itemIcon) itemIcon->SetIcon3(tmpl ? tmpl->icon : 0, tmpl ? tmpl->glow : 0, slot->itemStrengthenLevel);
-    if (priceType) priceType->SetState(slot->priceType);
+    if (priceType) {
+        priceType->SetState(slot->priceType);
+        priceType->GetNode().SetShown(true);
+    }
     if (price) price->SetText(std::to_string(slot->price));
     SetItemNumShow(slot->itemNum);
     if (soldOut) soldOut->SetShown(slot->itemNum == 0);

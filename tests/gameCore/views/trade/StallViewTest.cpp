@@ -252,6 +252,8 @@ TEST_F(StallViewTest, UpdatesOfTheShownStallFillEmptyAndSellSlotsAndEverythingEl
     EXPECT_EQ(Row(9).priceType->CurrentState(), kSilver);
     EXPECT_EQ(Row(9).itemNum->Text(), "");
     EXPECT_EQ(Row(1).priceType->CurrentState(), StallItem::kEmptyPriceType);
+    EXPECT_FALSE(Row(1).priceType->GetNode().IsShown());
+    EXPECT_TRUE(Row(0).priceType->GetNode().IsShown());
     EXPECT_EQ(view->otherDesc->Text(), "");
 
     struct Case {
