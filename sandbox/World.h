@@ -301,6 +301,11 @@ public:
     std::vector<nolt::NET_SIS_stall_get_title> StallTitles(const nolt::NET_SIC_stall_get_title& request) const;
     /// Whether the unit keeps a stall open.
     bool IsStalling(std::int32_t unitId) const { return mStalls.contains(unitId); }
+    /// Whether the unit is one of the simulated players who keep stalls in the market square: they take part in no
+    /// team and no proposal.
+    bool IsStallKeeper(std::int32_t unitId) const {
+        return std::ranges::find(mStallKeepers, unitId) != mStallKeepers.end();
+    }
     /// The mall's offers, then what the role may still buy of those with a limit.
     void OpenMall(std::int32_t roleId, const nolt::NET_SIC_mall_get& request);
     void BuyInMall(std::int32_t roleId, const nolt::NET_SIC_mall_buy_item& request);
@@ -820,8 +825,9 @@ private:
     /// The simulated sellers' share of a tick: listings that run out, the stock kept up, and now and then a
     /// purchase of a player's listing.
     void TickTrading(Clock::time_point now);
-    /// A new listing of a simulated seller; false when the template cannot be listed.
-    bool ListForMerchant(std::int32_t merchantId, std::int32_t tmpl, std::int16_t count, std::int32_t unitPrice);
+    /// A new listing of a simulated seller, for the house to take; nothing when the template cannot be listed.
+    std::optional<TradingHouse::Listing> MerchantListing(std::int32_t merchantId, std::int32_t tmpl, std::int16_t count,
+                                                         std::int32_t unitPrice);
     /// For a game master's commands of the trading house; nothing when the verb is not one of them.
     std::optional<std::string> TradingCommand(Player& player, const std::vector<std::string>& words);
     TradingHouse mTrading{mStore, mOptions.tradingTerms};
@@ -863,7 +869,7 @@ private:
     void TickStalls(Clock::time_point now);
     /// What the role may still buy of the mall's offers with a limit.
     std::map<std::int32_t, std::int32_t> MallLimitsOf(std::int32_t roleId) const;
-    /// For a game master's commands of stalls, the mall, yuanbao and phones; nothing when the verb is not one of them.
+    /// For a game master's commands of stalls, the mall and phones; nothing when the verb is not one of them.
     std::optional<std::string> StallCommand(Player& player, const std::vector<std::string>& words);
     std::optional<std::string> MallCommand(Player& player, const std::vector<std::string>& words);
 

@@ -211,6 +211,9 @@ std::int32_t World::Sell(std::int64_t serial, std::int32_t buyerId, std::int16_t
             change.tOvertime = PackServerDate(listing.endsAt);
             change.isBuy = true;
             Messages::Reply(news, change);
+            // The own list shows the counts left; a sold listing stays in it until the seller asks for the list.
+            mTrading.Put(listing);
+            Messages::Reply(news, NET_G2C_Load_Trading_Role_Up{mTrading.OwnListings(listing.sellerId, false)});
             seller->second.link->Send(std::move(news));
         } else {
             listing.untold += proceeds;
@@ -355,30 +358,31 @@ void World::TellTradingSales(Player& player) {
     player.link->Send(std::move(news));
 }
 
-bool World::ListForMerchant(std::int32_t merchantId, std::int32_t tmplId, std::int16_t count, std::int32_t unitPrice) {
+std::optional<TradingHouse::Listing> World::MerchantListing(std::int32_t merchantId, std::int32_t tmplId,
+                                                            std::int16_t count, std::int32_t unitPrice) {
     const ItemTmpl* tmpl = ItemTmpl::Find(tmplId);
-    if (!tmpl || !IsTradable(*tmpl) || count < 1) return false;
+    if (!tmpl || !IsTradable(*tmpl) || count < 1) return std::nullopt;
     mNextSerial = std::max({mNextSerial, mStore.LastItemSerial(), mStore.LastListingSerial()});
     const auto made = ItemRules::Make(tmplId, count, ++mNextSerial, 0, 0, WallClockNow());
-    if (!made) return false;
+    if (!made) return std::nullopt;
     TradingHouse::Listing listing;
     listing.item = ToRecord(*made);
     listing.sellerId = merchantId;
     listing.unitPrice = std::clamp(unitPrice, std::max(tmpl->bottomPrice, 1), tmpl->maxPrice);
     listing.listedAt = WallClockNow();
     listing.endsAt = listing.listedAt + mTrading.Terms().hours * kSecondsAnHour;
-    mTrading.Put(listing);
-    return true;
+    return listing;
 }
 
 void World::TickTrading(Clock::time_point now) {
     if (now < mNextTradingCheck) return;
     mNextTradingCheck = now + kCheckGap;
     const std::int64_t unixNow = WallClockNow();
+    std::vector<std::int64_t> unsold;
     for (const std::int64_t serial : mTrading.Expire(unixNow)) {
         const TradingHouse::Listing* listing = mTrading.Find(serial);
         if (FindMerchant(listing->sellerId)) {
-            mTrading.Remove(serial);
+            unsold.push_back(serial);
             continue;
         }
         const auto seller = mPlayers.find(listing->sellerId);
@@ -389,6 +393,8 @@ void World::TickTrading(Clock::time_point now) {
         change.tOvertime = PackServerDate(listing->endsAt);
         seller->second.link->Send(Messages::Alone(change));
     }
+    // The simulated sellers take theirs back at once.
+    if (!unsold.empty()) mTrading.Remove(unsold);
 
     // The simulated sellers keep their stock up, a ware of the list at a fair price at a time.
     std::size_t stocked = 0;
@@ -397,7 +403,8 @@ void World::TickTrading(Clock::time_point now) {
     }
     // At the start the whole stock goes up at once; after, one listing a check.
     const std::size_t wanted = mOptions.tradingStock;
-    for (std::size_t added = 0; stocked < wanted && (added == 0 || !mIsTradingStocked); ++added, ++stocked) {
+    std::vector<TradingHouse::Listing> stock;
+    for (; stocked < wanted && (stock.empty() || !mIsTradingStocked); ++stocked) {
         const Ware& ware = kWares[stocked % kWares.size()];
         const ItemTmpl* tmpl = ItemTmpl::Find(ware.tmpl);
         if (!tmpl) break;
@@ -405,8 +412,11 @@ void World::TickTrading(Clock::time_point now) {
         std::uniform_int_distribution<std::int32_t> counts(1, ware.mostCount);
         const std::int32_t price = std::max(1, tmpl->recommendPrice * spread(mRandom) / kPercent);
         const auto& merchant = kMerchants[stocked % kMerchants.size()];
-        if (!ListForMerchant(merchant.id, ware.tmpl, static_cast<std::int16_t>(counts(mRandom)), price)) break;
+        auto listing = MerchantListing(merchant.id, ware.tmpl, static_cast<std::int16_t>(counts(mRandom)), price);
+        if (!listing) break;
+        stock.push_back(std::move(*listing));
     }
+    if (!stock.empty()) mTrading.Put(stock);
     mIsTradingStocked = true;
 
     // Now and then a simulated buyer takes a player's listing whole, so that a player alone sees a sale.
@@ -440,7 +450,9 @@ std::optional<std::string> World::TradingCommand(Player& player, const std::vect
         const auto price = Parse<std::int32_t>(words[4]);
         const auto count = words.size() == 6 ? Parse<std::int16_t>(words[5]) : std::optional<std::int16_t>(1);
         if (!tmpl || !price || !count) return "trading list SELLER TMPL PRICE [COUNT] takes numbers";
-        if (!ListForMerchant(merchant->id, *tmpl, *count, *price)) return "the item " + words[3] + " cannot be listed";
+        const auto listing = MerchantListing(merchant->id, *tmpl, *count, *price);
+        if (!listing) return "the item " + words[3] + " cannot be listed";
+        mTrading.Put(*listing);
         return sulo::Format("{0} lists {1} of {2} as listing {3}", merchant->name, *count, *tmpl, mNextSerial);
     }
     if (verb == "expire" && words.size() == 3) {
