@@ -819,7 +819,6 @@ private:
     /// Sells that many of the listing to the buyer, who pays `total`: the item goes into a player's bag, the
     /// yuanbao from the buyer to the seller less the tax, each side told. 0, or the refusal.
     std::int32_t Sell(std::int64_t serial, std::int32_t buyerId, std::int16_t count, std::int64_t total);
-    void SendYuanbao(const Player& player, std::int64_t amount, std::int64_t change) const;
     /// Tells the role of its sales while it was away.
     void TellTradingSales(Player& player);
     /// The simulated sellers' share of a tick: listings that run out, the stock kept up, and now and then a

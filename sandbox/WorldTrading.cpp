@@ -104,11 +104,6 @@ sulo::PacketPtr SystemLine(std::string_view text) {
 
 }  // namespace
 
-void World::SendYuanbao(const Player& player, std::int64_t amount, std::int64_t change) const {
-    player.link->Send(Messages::Alone(
-        nolt::NET_SIS_baibao_yuanbao{static_cast<std::int32_t>(amount), static_cast<std::int32_t>(change), 0}));
-}
-
 void World::LoadTradingPage(std::int32_t roleId, const NET_C2G_Load_Trading_Buy_Item& request) {
     const auto found = mPlayers.find(roleId);
     if (found == mPlayers.end()) return;
@@ -175,15 +170,11 @@ std::int32_t World::Sell(std::int64_t serial, std::int32_t buyerId, std::int16_t
     bought.item.n64_serial = 0;
     bought.item.n16Num = count;
     if (buyer) {
-        const auto left = mStore.ChangeYuanbao(buyerId, -price);
-        if (!left) return Refusal::kTooFewYuanbao;
+        if (MoneyOf(*buyer, Coin::kYuanbao) < price) return Refusal::kTooFewYuanbao;
         Replies told;
-        if (!buyer->bag->Put(bought, told)) {
-            mStore.ChangeYuanbao(buyerId, price);
-            return Refusal::kBagFull;
-        }
+        if (!buyer->bag->Put(bought, told)) return Refusal::kBagFull;
+        ChangeMoney(*buyer, Coin::kYuanbao, -price, told);
         buyer->link->Send(std::move(told));
-        SendYuanbao(*buyer, *left, -price);
         SaveItems(*buyer);
     }
 
@@ -194,35 +185,37 @@ std::int32_t World::Sell(std::int64_t serial, std::int32_t buyerId, std::int16_t
         listing.state = States::ETT_TradingSell;
         listing.item.sItem.n16Num = static_cast<std::int16_t>(std::min<std::int32_t>(listing.sold, INT16_MAX));
     }
+    const auto seller = isMerchantSeller ? mPlayers.end() : mPlayers.find(listing.sellerId);
+    if (!isMerchantSeller && seller == mPlayers.end()) {
+        // Checked above: the purse has room for it.
+        mStore.ChangeYuanbao(listing.sellerId, proceeds);
+        listing.untold += proceeds;
+    }
+    // A simulated seller's listing that has sold goes at once; nobody takes note of it.
+    if (isMerchantSeller && listing.state == States::ETT_TradingSell) {
+        mTrading.Remove(serial);
+    } else {
+        mTrading.Put(listing);
+    }
+    sulo::Logger::Debug("game server: role {0} bought {1} of listing {2} for {3}", buyerId, count, serial, price);
+    if (seller == mPlayers.end()) return 0;
+
+    Replies news;
+    ChangeMoney(seller->second, Coin::kYuanbao, proceeds, news);
     const ItemTmpl* tmpl = ItemTmpl::Find(listing.item.sItem.dw_data_id);
     const std::string what =
         sulo::Format("{0} × {1}", count, tmpl ? tmpl->name : std::to_string(listing.item.sItem.dw_data_id));
-    if (!isMerchantSeller) {
-        const auto purse = mStore.ChangeYuanbao(listing.sellerId, proceeds);
-        const auto seller = mPlayers.find(listing.sellerId);
-        if (seller != mPlayers.end()) {
-            if (purse) SendYuanbao(seller->second, *purse, proceeds);
-            Replies news;
-            news.push_back(SystemLine(sulo::Format("Sold {0} in the trading house for {1} gems ({2} after the tax).",
-                                                   what, price, proceeds)));
-            NET_G2C_Delete_Trading_Role_Down change{};
-            change.n64Serial = serial;
-            change.nState = listing.state;
-            change.tOvertime = PackServerDate(listing.endsAt);
-            change.isBuy = true;
-            Messages::Reply(news, change);
-            // The own list shows the counts left; a sold listing stays in it until the seller asks for the list.
-            mTrading.Put(listing);
-            Messages::Reply(news, NET_G2C_Load_Trading_Role_Up{mTrading.OwnListings(listing.sellerId, false)});
-            seller->second.link->Send(std::move(news));
-        } else {
-            listing.untold += proceeds;
-        }
-    }
-    mTrading.Put(listing);
-    sulo::Logger::Debug("game server: role {0} bought {1} of listing {2} for {3}", buyerId, count, serial, price);
-    // A simulated seller's listing that has sold goes at once; nobody takes note of it.
-    if (isMerchantSeller && listing.state == States::ETT_TradingSell) mTrading.Remove(serial);
+    news.push_back(SystemLine(
+        sulo::Format("Sold {0} in the trading house for {1} gems ({2} after the tax).", what, price, proceeds)));
+    NET_G2C_Delete_Trading_Role_Down change{};
+    change.n64Serial = serial;
+    change.nState = listing.state;
+    change.tOvertime = PackServerDate(listing.endsAt);
+    change.isBuy = true;
+    Messages::Reply(news, change);
+    // The own list shows the counts left; a sold listing stays in it until the seller asks for the list.
+    Messages::Reply(news, NET_G2C_Load_Trading_Role_Up{mTrading.OwnListings(listing.sellerId, false)});
+    seller->second.link->Send(std::move(news));
     return 0;
 }
 
@@ -255,8 +248,7 @@ void World::ListForTrading(std::int32_t roleId, const NET_C2G_Trading_Up& reques
 
     Replies told;
     auto taken = player.bag->Remove(ItemRules::kBag, request.n64Serial, told);
-    player.silver -= fee;
-    if (fee > 0) Messages::Reply(told, nolt::NET_SIS_bag_silver{player.silver, -fee, 0});
+    if (fee > 0) ChangeMoney(player, Coin::kSilver, -fee, told);
     TradingHouse::Listing listing;
     listing.item = ToRecord(*taken);
     listing.sellerId = roleId;
@@ -479,9 +471,9 @@ std::optional<std::string> World::TradingCommand(Player& player, const std::vect
         if (!amount || *amount < 0 || *amount > std::numeric_limits<std::int32_t>::max()) {
             return "yuanbao is a whole number from 0 up";
         }
-        const std::int64_t before = mStore.Yuanbao(player.role.id);
-        mStore.ChangeYuanbao(player.role.id, *amount - before);
-        SendYuanbao(player, *amount, *amount - before);
+        Replies told;
+        ChangeMoney(player, Coin::kYuanbao, *amount - MoneyOf(player, Coin::kYuanbao), told);
+        player.link->Send(std::move(told));
         return sulo::Format("{0} has {1} gems", player.role.name, *amount);
     }
     if (verb == "listings" && words.size() == 2) {

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "SandboxFixture.h"
 #include "SteppedWorld.h"
 #include "gameProtocal/chat/Chat.h"
 #include "gameProtocal/item/BagContents.h"
 #include "gameProtocal/item/ItemMoves.h"
+#include "gameProtocal/login/JoinGame.h"
+#include "gameProtocal/login/RoleList.h"
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/role/Money.h"
 #include "gameProtocal/trading/Buying.h"
 #include "gameProtocal/trading/Selling.h"
+#include "gameProtocal/world/MapChange.h"
 #include "sandbox/ItemRules.h"
 #include "sandbox/Trading.h"
 #include "sulo.CoreModule/CodingHelper.h"
@@ -487,6 +491,28 @@ TEST_F(StockedTradingTest, SimulatedSellersStockEveryCategoryAndNowAndThenBuyAPl
     EXPECT_EQ(mStore.Yuanbao(mIds.at("Ayla")), gems + 800 - 40);
     EXPECT_EQ(ayla->Taken<NET_G2C_Delete_Trading_Role_Down>().at(0).nState, States::ETT_TradingSell);
     EXPECT_EQ(house.OnSale().size(), sandbox::World::Options{}.tradingStock);
+}
+
+class TradingServerTest : public SandboxTest {};
+
+TEST_F(TradingServerTest, TheGameServerHandsTheChosenRolesTradingRequestsToTheWorld) {
+    const auto game = Enter("ayla");
+    NET_SIC_create_role creation{};
+    sulo::CodingHelper::EncodeUnicode("Ayla", creation.szRoleName);
+    creation.eClassType = 1;
+    const auto roleId = game->Ask<NET_SIS_create_role>(creation).bySimRoleInfo.at(0).dw_role_id;
+    // Before a role is chosen nothing is answered: the first answer is to the request after the choice.
+    game->Send(NET_C2G_Load_Trading_Buy_Item{0, true, false, {u'g', u'e', u'm'}});
+    ASSERT_EQ(game->Ask<NET_SIS_select_role>(NET_SIC_select_role{roleId, 0}).dw_error_code, 0);
+    game->Next<NET_SIS_goto_new_map>();
+
+    const auto page = game->Ask<NET_G2C_Load_Trading_Buy_Item>(
+        NET_C2G_Load_Trading_Buy_Item{3, false, false, {u'w', u'e', u'a', u'p', u'o', u'n'}});
+    EXPECT_EQ(page.ScrollIndex, 3);
+    EXPECT_EQ(sulo::CodingHelper::DecodeUnicode(page.Key), "weapon");
+    const auto listed = game->Ask<NET_G2C_Trading_Up>(NET_C2G_Trading_Up{424'242, kSapphire, 200, 1});
+    EXPECT_EQ(listed.msgInfo, TradingRefusal::kNotInBag);
+    EXPECT_TRUE(game->Ask<NET_G2C_Load_Trading_Role_Up>(NET_C2G_Load_Trading_Role_Up{}).item.empty());
 }
 
 }  // namespace
