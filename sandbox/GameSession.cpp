@@ -4,17 +4,23 @@
 #include "gameProtocal/item/Equipment.h"
 #include "gameProtocal/login/JoinGame.h"
 #include "gameProtocal/login/RoleList.h"
+#include "gameProtocal/mall/Mall.h"
 #include "gameProtocal/quest/Quests.h"
 #include "gameProtocal/role/InitState.h"
+#include "gameProtocal/session/AccountSecurity.h"
 #include "gameProtocal/session/CrossServer.h"
 #include "gameProtocal/session/GameMaster.h"
 #include "gameProtocal/session/ServerClock.h"
 #include "gameProtocal/session/Settings.h"
+#include "gameProtocal/stall/Stall.h"
+#include "gameProtocal/stall/StallTitles.h"
 #include "gameProtocal/team/Applications.h"
 #include "gameProtocal/team/Invitations.h"
 #include "gameProtocal/team/Members.h"
 #include "gameProtocal/team/TeamList.h"
 #include "gameProtocal/title/Titles.h"
+#include "gameProtocal/trading/Buying.h"
+#include "gameProtocal/trading/Selling.h"
 #include "gameProtocal/world/MapChange.h"
 #include "sandbox/Containers.h"
 #include "sandbox/Messages.h"
@@ -153,6 +159,8 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
     if (OnTalkPacket(packet, replies)) return true;
     if (OnSocialPacket(packet, replies)) return true;
     if (OnTeamPacket(packet, replies)) return true;
+    if (OnTradingPacket(packet, replies)) return true;
+    if (OnMarketPacket(packet, replies)) return true;
     return false;
 }
 
@@ -468,6 +476,59 @@ bool GameSession::OnTeamPacket(const sulo::Packet& packet, Replies& replies) {
            handle(std::type_identity<team::NET_SIC_leave_team>{}, [&](const auto&) { mWorld.LeaveTeam(roleId); }) ||
            handle(std::type_identity<team::NET_SIC_role_position_to_team>{},
                   [&](const auto&) { Messages::Reply(replies, mWorld.TeamPositions(roleId)); });
+}
+
+// The trading house.
+
+bool GameSession::OnTradingPacket(const sulo::Packet& packet, Replies& replies) {
+    const auto roleId = mRoleId.value_or(0);
+    const auto handle = RoleMessages(packet, mRoleId.has_value());
+    return handle(std::type_identity<trading::NET_C2G_Load_Trading_Buy_Item>{},
+                  [&](const auto& m) { mWorld.LoadTradingPage(roleId, m); }) ||
+           handle(std::type_identity<trading::NET_C2G_Trading_Load_Search_Item>{},
+                  [&](const auto& m) { mWorld.SearchTrading(roleId, m); }) ||
+           handle(std::type_identity<trading::NET_C2G_Trading_BuyItem>{},
+                  [&](const auto& m) { mWorld.BuyFromTrading(roleId, m); }) ||
+           handle(std::type_identity<trading::NET_C2G_Trading_Up>{},
+                  [&](const auto& m) { mWorld.ListForTrading(roleId, m); }) ||
+           handle(std::type_identity<trading::NET_C2G_Load_Trading_Role_Up>{},
+                  [&](const auto&) { mWorld.SendOwnListings(roleId); }) ||
+           handle(std::type_identity<trading::NET_C2G_Delete_Trading_Role_Down>{},
+                  [&](const auto& m) { mWorld.WithdrawListing(roleId, m); }) ||
+           handle(std::type_identity<trading::NET_C2G_Trading_One_Get_Item>{},
+                  [&](const auto& m) { mWorld.TakeBackListing(roleId, m); }) ||
+           handle(std::type_identity<trading::NET_C2G_Trading_All_Get_Item>{},
+                  [&](const auto& m) { mWorld.TakeBackListings(roleId, m); }) ||
+           handle(std::type_identity<trading::NET_C2G_Load_Trading_Role_Get_Item>{},
+                  [&](const auto&) { Messages::Reply(replies, mWorld.CollectableListings(roleId)); }) ||
+           // Further listings of one template: the house has no more to tell than its pages.
+           handle(std::type_identity<trading::NET_C2G_Load_Trading_Onter_Buy_Item>{},
+                  [&](const auto&) { Messages::Reply(replies, trading::NET_G2C_Load_Trading_Onter_Buy_Item{}); });
+// Stalls, the mall and phone binding.
+
+bool GameSession::OnMarketPacket(const sulo::Packet& packet, Replies& replies) {
+    const auto roleId = mRoleId.value_or(0);
+    const auto handle = RoleMessages(packet, mRoleId.has_value());
+    return handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_START>{},
+                  [&](const auto& m) { mWorld.StartStall(roleId, m); }) ||
+           handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_UP>{},
+                  [&](const auto& m) { mWorld.PutUpForSale(roleId, m); }) ||
+           handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_DOWN>{},
+                  [&](const auto& m) { mWorld.TakeDownFromSale(roleId, m); }) ||
+           handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_END>{}, [&](const auto&) { mWorld.EndStall(roleId); }) ||
+           handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_LOOK_OTHER>{},
+                  [&](const auto& m) { mWorld.LookAtStall(roleId, m); }) ||
+           handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_BUY>{},
+                  [&](const auto& m) { mWorld.BuyAtStall(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_stall_get_title>{},
+                  [&](const auto& m) {
+                      for (const auto& title : mWorld.StallTitles(m)) Messages::Reply(replies, title);
+                  }) ||
+           handle(std::type_identity<NET_SIC_mall_get>{}, [&](const auto& m) { mWorld.OpenMall(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_mall_buy_item>{}, [&](const auto& m) { mWorld.BuyInMall(roleId, m); }) ||
+           handle(std::type_identity<NET_C2S_VerifyPhone>{}, [&](const auto& m) { mWorld.VerifyPhone(roleId, m); }) ||
+           handle(std::type_identity<NET_C2S_VerifyPhoneKey>{},
+                  [&](const auto& m) { mWorld.VerifyPhoneKey(roleId, m); });
 }
 
 }  // namespace sandbox

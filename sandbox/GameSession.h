@@ -88,6 +88,11 @@ private:
 
     /// Invitations, applications, the team list and the team's changes; false for any other message.
     bool OnTeamPacket(const sulo::Packet& packet, Replies& replies);
+    bool OnTradingPacket(const sulo::Packet& packet, Replies& replies);
+    // Stalls, the mall and phone binding.
+
+    /// The requests of stalls, their titles, the mall and phone binding; false for any other message.
+    bool OnMarketPacket(const sulo::Packet& packet, Replies& replies);
     /// Carries out a game master's command for the chosen role and answers it on the chat's system channel; a
     /// role without the right is refused.
     void Command(std::string_view command, Replies& replies);

@@ -11,8 +11,10 @@
 #include "sandbox/HttpServer.h"
 #include "sandbox/LoginBook.h"
 #include "sandbox/LoginSession.h"
+#include "sandbox/Mall.h"
 #include "sandbox/Messages.h"
 #include "sandbox/PasswordVault.h"
+#include "sandbox/Stalls.h"
 #include "sandbox/Store.h"
 #include "sandbox/World.h"
 #include "sandbox/WorldMap.h"
@@ -47,8 +49,16 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
 
     if (mOptions.IsUp(Part::game)) {
         World::Options world{.strollers = mOptions.strollers};
+        world.tradingTerms = TradingTerms::Load(mOptions.contentDir);
+        // The maps come first: they load the tables that the mall's offers are checked against.
+        auto maps = WorldMap::LoadAll(mOptions.contentDir);
+        world.stalls = StallTuning::Load(mOptions.contentDir);
+        world.stallKeepers = mOptions.stallKeepers;
+        world.mall = Mall::Load(mOptions.mallFile.empty() ? std::filesystem::path(DAVO_SANDBOX_DATA_DIR) / "mall.json"
+                                                          : mOptions.mallFile);
+        world.phoneCode = mOptions.phoneCode;
         if (mOptions.steppedClock) world.now = [this] { return mWorldNow; };
-        mWorld = std::make_unique<World>(*mStore, WorldMap::LoadAll(mOptions.contentDir), std::move(world));
+        mWorld = std::make_unique<World>(*mStore, std::move(maps), std::move(world));
         // Made before the servers, whose sessions hold it from their first connection.
         mCross = std::make_unique<CrossServer>();
         const auto sessions = [this](CrossServer::Realm realm) {

@@ -41,6 +41,14 @@ struct SandboxOptions {
     /// How long a login ticket and a verify code stay good.
     std::chrono::seconds ticketLifetime{30 * 60};
     std::chrono::seconds verifyCodeLifetime{10 * 60};
+    // Stalls, the mall and phone binding.
+
+    /// How many simulated players keep stalls in the town's market square.
+    std::size_t stallKeepers = 0;
+    /// The mall's offers; empty for the file that comes with the sandbox.
+    std::filesystem::path mallFile;
+    /// The code that every phone "receives" when a role binds one.
+    std::int32_t phoneCode = 246'810;
 
     bool IsUp(Part part) const { return !down.contains(part); }
 };

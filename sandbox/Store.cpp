@@ -1,6 +1,7 @@
 #include "sandbox/Store.h"
 
 #include <chrono>
+#include <limits>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -91,6 +92,36 @@ CREATE TABLE IF NOT EXISTS role_oaths(
     grp INTEGER NOT NULL,
     rank INTEGER NOT NULL,
     brotherhood INTEGER NOT NULL);
+)";
+
+// The trading house's listings, and the yuanbao of every role whose amount changed. A simulated seller is no row of
+// roles, so the listings do not refer to them.
+constexpr std::string_view kTradingSchema = R"(
+CREATE TABLE IF NOT EXISTS trading_listings(
+    serial INTEGER PRIMARY KEY,
+    item BLOB NOT NULL,
+    seller INTEGER NOT NULL,
+    buyer INTEGER NOT NULL,
+    unit_price INTEGER NOT NULL,
+    state INTEGER NOT NULL,
+    listed INTEGER NOT NULL,
+    ends INTEGER NOT NULL,
+    untold INTEGER NOT NULL,
+    sold INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS role_yuanbao(
+    role INTEGER PRIMARY KEY,
+    amount INTEGER NOT NULL);
+// Stalls, the mall and phones: the phone bound to each account, and what each role may still buy of the mall's offers
+// with a limit.
+constexpr std::string_view kMarketSchema = R"(
+CREATE TABLE IF NOT EXISTS account_phones(
+    account INTEGER PRIMARY KEY REFERENCES accounts(id),
+    phone INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS mall_limits(
+    role INTEGER NOT NULL REFERENCES roles(id),
+    offer INTEGER NOT NULL,
+    remaining INTEGER NOT NULL,
+    PRIMARY KEY(role, offer));
 )";
 
 constexpr mode_t kOwnerOnly = 0600;
@@ -195,6 +226,8 @@ Store::Store(const std::filesystem::path& file) : mDb(nullptr, &sqlite3_close) {
         Execute(kRoleProgressSchema);
         Execute(kQuestSchema);
         Execute(kSocialSchema);
+        Execute(kTradingSchema);
+        Execute(kMarketSchema);
         Upgrade();
     } catch (const std::exception& e) {
         throw SandboxError("the store " + file.string() + " cannot be used: " + e.what());
@@ -228,6 +261,12 @@ void Store::Upgrade() {
         Execute("ALTER TABLE roles ADD COLUMN y REAL NOT NULL DEFAULT 0");
     }
     if (!hasExp) Execute("ALTER TABLE roles ADD COLUMN exp INTEGER NOT NULL DEFAULT 0");
+    bool hasYuanbao = false;
+    {
+        Statement columns(mDb.get(), "SELECT name FROM pragma_table_info('items')");
+        while (columns.Step()) hasYuanbao = hasYuanbao || columns.Text(0) == "yuanbao";
+    }
+    if (!hasYuanbao) Execute("ALTER TABLE items ADD COLUMN yuanbao INTEGER NOT NULL DEFAULT 0");
 }
 
 bool Store::HasPasswordAccounts() {
@@ -331,18 +370,18 @@ void Store::SetSettings(std::int32_t roleId, sulo::ByteView data) {
 
 std::optional<Store::RoleItems> Store::Items(std::int32_t roleId) {
     const std::lock_guard lock(mMutex);
-    Statement query(mDb.get(), "SELECT contents, silver FROM items WHERE role = ?1");
+    Statement query(mDb.get(), "SELECT contents, silver, yuanbao FROM items WHERE role = ?1");
     query.Bind(roleId);
     if (!query.Step()) return std::nullopt;
-    return RoleItems{query.Blob(0), query.Int(1)};
+    return RoleItems{query.Blob(0), query.Int(1), query.Int(2)};
 }
 
 void Store::SetItems(std::int32_t roleId, const RoleItems& items, std::int64_t lastSerial) {
     const std::lock_guard lock(mMutex);
     Statement upsert(mDb.get(),
-                     "INSERT INTO items(role, contents, silver, last_serial) VALUES(?1, ?2, ?3, ?4) "
-                     "ON CONFLICT(role) DO UPDATE SET contents = ?2, silver = ?3, last_serial = ?4");
-    upsert.Bind(roleId).Bind(sulo::ByteView(items.contents)).Bind(items.silver).Bind(lastSerial);
+                     "INSERT INTO items(role, contents, silver, last_serial, yuanbao) VALUES(?1, ?2, ?3, ?4, ?5) "
+                     "ON CONFLICT(role) DO UPDATE SET contents = ?2, silver = ?3, last_serial = ?4, yuanbao = ?5");
+    upsert.Bind(roleId).Bind(sulo::ByteView(items.contents)).Bind(items.silver).Bind(lastSerial).Bind(items.yuanbao);
     upsert.StepChange();
 }
 
@@ -527,6 +566,110 @@ void Store::SetOaths(const std::vector<StoredOath>& oaths) {
         Execute("ROLLBACK");
         throw;
     }
+}
+
+// The trading house and every role's yuanbao.
+
+std::vector<StoredListing> Store::Listings() {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(),
+                    "SELECT serial, item, seller, buyer, unit_price, state, listed, ends, untold, sold "
+                    "FROM trading_listings ORDER BY listed, serial");
+    std::vector<StoredListing> listings;
+    while (query.Step()) {
+        listings.push_back({query.Int(0), query.Blob(1), static_cast<std::int32_t>(query.Int(2)),
+                            static_cast<std::int32_t>(query.Int(3)), static_cast<std::int32_t>(query.Int(4)),
+                            static_cast<std::int32_t>(query.Int(5)), query.Int(6), query.Int(7), query.Int(8),
+                            static_cast<std::int32_t>(query.Int(9))});
+    }
+    return listings;
+}
+
+void Store::SetListing(const StoredListing& listing) {
+    const std::lock_guard lock(mMutex);
+    Statement upsert(mDb.get(),
+                     "INSERT OR REPLACE INTO trading_listings(serial, item, seller, buyer, unit_price, state, listed, "
+                     "ends, untold, sold) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    upsert.Bind(listing.serial).Bind(sulo::ByteView(listing.item)).Bind(listing.sellerId).Bind(listing.buyerId);
+    upsert.Bind(listing.unitPrice).Bind(listing.state).Bind(listing.listedAt).Bind(listing.endsAt);
+    upsert.Bind(listing.untold).Bind(listing.sold).StepChange();
+}
+
+void Store::RemoveListing(std::int64_t serial) {
+    const std::lock_guard lock(mMutex);
+    Statement remove(mDb.get(), "DELETE FROM trading_listings WHERE serial = ?1");
+    remove.Bind(serial).StepChange();
+}
+
+std::int64_t Store::LastListingSerial() {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT COALESCE(MAX(serial), 0) FROM trading_listings");
+    query.Step();
+    return query.Int(0);
+}
+
+std::int64_t Store::Yuanbao(std::int32_t roleId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT amount FROM role_yuanbao WHERE role = ?1");
+    query.Bind(roleId);
+    return query.Step() ? query.Int(0) : kStartingYuanbao;
+}
+
+std::optional<std::int64_t> Store::ChangeYuanbao(std::int32_t roleId, std::int64_t change) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT amount FROM role_yuanbao WHERE role = ?1");
+    query.Bind(roleId);
+    const std::int64_t amount = query.Step() ? query.Int(0) : kStartingYuanbao;
+    // The client's money record holds yuanbao in 32 bits.
+    constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+    if (change < -amount || change > kMost - amount) return std::nullopt;
+    Statement upsert(
+        mDb.get(), "INSERT INTO role_yuanbao(role, amount) VALUES(?1, ?2) ON CONFLICT(role) DO UPDATE SET amount = ?2");
+    upsert.Bind(roleId).Bind(amount + change).StepChange();
+    return amount + change;
+// The phones bound to accounts, and the mall's limits.
+
+std::optional<std::int64_t> Store::BoundPhone(std::int32_t accountId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT phone FROM account_phones WHERE account = ?1");
+    query.Bind(accountId);
+    if (!query.Step()) return std::nullopt;
+    return query.Int(0);
+}
+
+void Store::SetBoundPhone(std::int32_t accountId, std::optional<std::int64_t> phone) {
+    const std::lock_guard lock(mMutex);
+    if (!phone) {
+        Statement remove(mDb.get(), "DELETE FROM account_phones WHERE account = ?1");
+        remove.Bind(accountId).StepChange();
+        return;
+    }
+    Statement upsert(mDb.get(),
+                     "INSERT INTO account_phones(account, phone) VALUES(?1, ?2) "
+                     "ON CONFLICT(account) DO UPDATE SET phone = ?2");
+    upsert.Bind(accountId).Bind(*phone).StepChange();
+}
+
+std::map<std::int32_t, std::int32_t> Store::MallLimits(std::int32_t roleId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT offer, remaining FROM mall_limits WHERE role = ?1");
+    query.Bind(roleId);
+    std::map<std::int32_t, std::int32_t> limits;
+    while (query.Step()) limits[static_cast<std::int32_t>(query.Int(0))] = static_cast<std::int32_t>(query.Int(1));
+    return limits;
+}
+
+void Store::SetMallLimit(std::int32_t roleId, std::int32_t offerId, std::optional<std::int32_t> left) {
+    const std::lock_guard lock(mMutex);
+    if (!left) {
+        Statement remove(mDb.get(), "DELETE FROM mall_limits WHERE role = ?1 AND offer = ?2");
+        remove.Bind(roleId).Bind(offerId).StepChange();
+        return;
+    }
+    Statement upsert(mDb.get(),
+                     "INSERT INTO mall_limits(role, offer, remaining) VALUES(?1, ?2, ?3) "
+                     "ON CONFLICT(role, offer) DO UPDATE SET remaining = ?3");
+    upsert.Bind(roleId).Bind(offerId).Bind(*left).StepChange();
 }
 
 }  // namespace sandbox

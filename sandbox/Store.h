@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -108,6 +109,26 @@ struct StoredOath {
     bool operator==(const StoredOath&) const = default;
 };
 
+/// One listing of the trading house as the store keeps it: the item's serial names it.
+struct StoredListing {
+    std::int64_t serial = 0;
+    /// The item on offer, in the form of its equipment message record; its count is the count on offer.
+    sulo::Bytes item;
+    std::int32_t sellerId = 0;
+    std::int32_t buyerId = 0;
+    std::int32_t unitPrice = 0;
+    std::int32_t state = 0;
+    /// Unix seconds.
+    std::int64_t listedAt = 0;
+    std::int64_t endsAt = 0;
+    /// The yuanbao that its sales earned the seller while it was away, not yet told.
+    std::int64_t untold = 0;
+    /// The pieces sold so far.
+    std::int32_t sold = 0;
+
+    bool operator==(const StoredListing&) const = default;
+};
+
 /// The accounts, roles and settings blocks, in one SQLite file. Any thread may call; the calls take turns.
 class Store {
 public:
@@ -141,6 +162,7 @@ public:
     struct RoleItems {
         sulo::Bytes contents;
         std::int64_t silver = 0;
+        std::int64_t yuanbao = 0;
     };
     /// Nothing before the role first came into the world.
     std::optional<RoleItems> Items(std::int32_t roleId);
@@ -168,6 +190,31 @@ public:
     void SetTies(std::int32_t roleId, const std::vector<StoredTie>& ties);
     std::vector<StoredOath> Oaths();
     void SetOaths(const std::vector<StoredOath>& oaths);
+    // The trading house and every role's yuanbao.
+
+    /// Every listing, oldest first.
+    std::vector<StoredListing> Listings();
+    void SetListing(const StoredListing& listing);
+    void RemoveListing(std::int64_t serial);
+    /// The highest serial among the listings; 0 for none.
+    std::int64_t LastListingSerial();
+    /// What the role holds; a role whose yuanbao never changed holds the starting amount.
+    std::int64_t Yuanbao(std::int32_t roleId);
+    /// Adds the change, which may be negative, in one step: the new amount, or nothing, with no change, when it would
+    /// fall below 0 or rise above what the client's money record holds.
+    std::optional<std::int64_t> ChangeYuanbao(std::int32_t roleId, std::int64_t change);
+    /// What a new role holds.
+    static constexpr std::int64_t kStartingYuanbao = 1'000;
+    // The phones bound to accounts, and what each role may still buy of the mall's offers with a limit.
+
+    /// Nothing while none is bound.
+    std::optional<std::int64_t> BoundPhone(std::int32_t accountId);
+    /// Nothing unbinds it.
+    void SetBoundPhone(std::int32_t accountId, std::optional<std::int64_t> phone);
+    /// By offer id; an offer that the role never bought of is not there.
+    std::map<std::int32_t, std::int32_t> MallLimits(std::int32_t roleId);
+    /// Nothing forgets the count, so that the offer's whole limit holds again.
+    void SetMallLimit(std::int32_t roleId, std::int32_t offerId, std::optional<std::int32_t> left);
 
 private:
     class Statement;

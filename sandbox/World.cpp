@@ -111,6 +111,7 @@ World::World(Store& store, std::map<std::int32_t, std::shared_ptr<const WorldMap
     Populate();
     SetupSocial();
     FormStrollerTeams();
+    SetupStallKeepers();
 }
 
 const WorldMap* World::FindMap(std::int32_t mapId) const {
@@ -203,6 +204,7 @@ nolt::NET_SIS_goto_new_map World::Join(std::int32_t roleId, std::shared_ptr<Pack
                                        std::optional<std::int32_t> arrival) {
     if (const auto found = mPlayers.find(roleId); found != mPlayers.end()) {
         if (found->second.link == link) {
+            LeaveStalls(roleId);
             Dismiss(found->second);
             RemoveFromView(found->second);
             SavePlace(found->second);
@@ -260,6 +262,8 @@ bool World::IsDead(std::int32_t roleId) const {
 void World::Leave(std::int32_t roleId, const PacketSession::Link& link) {
     const auto found = mPlayers.find(roleId);
     if (found == mPlayers.end() || found->second.link.get() != &link) return;
+    // A stall closes when its keeper goes.
+    LeaveStalls(roleId);
     Dismiss(found->second);
     RemoveFromView(found->second);
     SavePlace(found->second);
@@ -325,14 +329,15 @@ void World::LoadComplete(std::int32_t roleId, Replies& replies) {
     }
     SendSafeCircles(player);
     OnTeamMemberLoaded(player, replies);
+    TellTradingSales(player);
 }
 
 void World::Walk(std::int32_t roleId, const NET_SIC_mouse_walk& walk) {
     const auto found = mPlayers.find(roleId);
     if (found == mPlayers.end() || !found->second.inView || walk.dwMapID != found->second.mapId) return;
     Player& player = found->second;
-    // A dead or stunned role stays where it is; a held spell ends with the first step.
-    if ((player.state & (Combat::kDead | Combat::kDizzy)) != 0) return;
+    // A dead or stunned role stays where it is, and a keeper behind its stall; a held spell ends with the first step.
+    if ((player.state & (Combat::kDead | Combat::kDizzy)) != 0 || IsStalling(roleId)) return;
     StopChannel(player);
     const Clock::time_point now = mOptions.now();
     const Point from = player.motion.At(now);
@@ -397,6 +402,8 @@ void World::Place(Player& player, const WorldMap& map, Point at, Point facing, R
         if (player.inView)
             ToViewers(player.mapId, Messages::Alone(StandMessage(player.role.id, at, facing, 0)), player.role.id);
     } else {
+        // A stall stays on its map.
+        LeaveStalls(player.role.id);
         Dismiss(player);
         RemoveFromView(player);
         player.inView = false;
@@ -438,12 +445,16 @@ void World::Tick() {
     TickChat(now);
     TickSocial(now);
     TickTeams(now);
+    TickTrading(now);
+    TickStalls(now);
     if (now >= mNextTitleCheck) {
         mNextTitleCheck = now + kTitleCheckGap;
         for (auto& [id, player] : mPlayers) ExpireTitles(player);
     }
     for (auto& [id, resident] : mResidents) {
         if (FightOf(resident, now)) continue;
+        // A keeper stays behind its stall.
+        if (IsStalling(id)) continue;
         if (resident.isMoving) {
             // A walk of another player's role waits at its end until a stand says that it is over.
             if (!resident.motion.IsMoving(now)) StandResident(resident, now);
@@ -519,6 +530,7 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Player& player, Clock:
     record.RoleData.dw_spouseID = player.spouseId;
     // Its teammates mark it as one of theirs.
     record.RoleData.dwTeamID = mTeams.TeamIdOf(role.id);
+    record.RoleData.n64RoleState = RoleStateBits(role.id);
     return record;
 }
 
@@ -537,6 +549,7 @@ nolt::NET_SIS_get_remote_role_state World::RecordOf(const Resident& resident, Cl
     if (resident.outfit) record.RoleData.AvatarEquip = resident.outfit->Avatar();
     record.RoleData.dw_spouseID = resident.spouseId;
     record.RoleData.dwTeamID = mTeams.TeamIdOf(resident.id);
+    record.RoleData.n64RoleState = RoleStateBits(resident.id);
     return record;
 }
 

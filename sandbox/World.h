@@ -27,20 +27,26 @@
 #include "gameProtocal/item/ItemMoves.h"
 #include "gameProtocal/item/ItemUse.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
+#include "gameProtocal/mall/Mall.h"
 #include "gameProtocal/map/Triggers.h"
 #include "gameProtocal/marry/Marriage.h"
 #include "gameProtocal/master/Apprenticeship.h"
 #include "gameProtocal/pet/Pets.h"
 #include "gameProtocal/quest/Quests.h"
+#include "gameProtocal/session/AccountSecurity.h"
 #include "gameProtocal/skill/Skills.h"
 #include "gameProtocal/social/BlackList.h"
 #include "gameProtocal/social/Enemies.h"
 #include "gameProtocal/social/Friends.h"
+#include "gameProtocal/stall/Stall.h"
+#include "gameProtocal/stall/StallTitles.h"
 #include "gameProtocal/team/Applications.h"
 #include "gameProtocal/team/Invitations.h"
 #include "gameProtocal/team/Members.h"
 #include "gameProtocal/team/TeamList.h"
 #include "gameProtocal/title/Titles.h"
+#include "gameProtocal/trading/Buying.h"
+#include "gameProtocal/trading/Selling.h"
 #include "gameProtocal/world/MapChange.h"
 #include "gameProtocal/world/Movement.h"
 #include "gameProtocal/world/Names.h"
@@ -49,12 +55,15 @@
 #include "sandbox/Combat.h"
 #include "sandbox/Containers.h"
 #include "sandbox/FrameServer.h"
+#include "sandbox/Mall.h"
 #include "sandbox/RoleState.h"
 #include "sandbox/SafeCircles.h"
 #include "sandbox/Social.h"
+#include "sandbox/Stalls.h"
 #include "sandbox/Store.h"
 #include "sandbox/Teams.h"
 #include "sandbox/Titles.h"
+#include "sandbox/Trading.h"
 #include "sandbox/WorldMap.h"
 
 namespace sandbox {
@@ -79,6 +88,17 @@ public:
         std::size_t strollers = 6;
         std::uint32_t seed = 20'260'101;
         std::function<Clock::time_point()> now = [] { return Clock::now(); };
+        // The trading house: its terms, and how many listings its simulated sellers keep on sale.
+        TradingTerms tradingTerms{};
+        std::size_t tradingStock = 36;
+        // Stalls, the mall and phone binding.
+
+        StallTuning stalls;
+        /// How many simulated players keep stalls in the town's market square.
+        std::size_t stallKeepers = 0;
+        Mall mall;
+        /// The code that every phone "receives".
+        std::int32_t phoneCode = 246'810;
     };
 
     World(Store& store, std::map<std::int32_t, std::shared_ptr<const WorldMap>> maps, Options options);
@@ -250,6 +270,44 @@ public:
     /// The role's team, 0 for none.
     std::int32_t TeamIdOf(std::int32_t roleId) const { return mTeams.TeamIdOf(roleId); }
 
+    // The trading house (WorldTrading.cpp). Each request is answered on the asker's connection; the seller of a
+    // listing hears of a sale when it is online, or when it next comes in. Prices are in yuanbao, which the store
+    // keeps for every role; the management fee of a listing is paid in silver.
+
+    void LoadTradingPage(std::int32_t roleId, const nolt::trading::NET_C2G_Load_Trading_Buy_Item& request);
+    void SearchTrading(std::int32_t roleId, const nolt::trading::NET_C2G_Trading_Load_Search_Item& request);
+    void BuyFromTrading(std::int32_t roleId, const nolt::trading::NET_C2G_Trading_BuyItem& request);
+    void ListForTrading(std::int32_t roleId, const nolt::trading::NET_C2G_Trading_Up& request);
+    void SendOwnListings(std::int32_t roleId);
+    void WithdrawListing(std::int32_t roleId, const nolt::trading::NET_C2G_Delete_Trading_Role_Down& request);
+    void TakeBackListing(std::int32_t roleId, const nolt::trading::NET_C2G_Trading_One_Get_Item& request);
+    void TakeBackListings(std::int32_t roleId, const nolt::trading::NET_C2G_Trading_All_Get_Item& request);
+    /// The role's listings whose items it may take back.
+    nolt::trading::NET_G2C_Load_Trading_Role_Get_Item CollectableListings(std::int32_t roleId) const;
+    const TradingHouse& Trading() const { return mTrading; }
+    // Stalls, the mall and phone binding (WorldStalls.cpp, WorldMall.cpp). Each request is answered on the asker's
+    // connection; a stall's changes reach its keeper and every role that looked at it, and only by its updates.
+
+    void StartStall(std::int32_t roleId, const nolt::NET_C2G_REQUEST_NEW_STALL_START& request);
+    void PutUpForSale(std::int32_t roleId, const nolt::NET_C2G_REQUEST_NEW_STALL_UP& request);
+    void TakeDownFromSale(std::int32_t roleId, const nolt::NET_C2G_REQUEST_NEW_STALL_DOWN& request);
+    void EndStall(std::int32_t roleId);
+    /// The stall's whole list, and the records of its items, to the role, which hears of its changes from then on.
+    void LookAtStall(std::int32_t roleId, const nolt::NET_C2G_REQUEST_NEW_STALL_LOOK_OTHER& request);
+    /// Buys at the stall's own unit price: the money goes from buyer to keeper less the tax, the items the other way.
+    void BuyAtStall(std::int32_t roleId, const nolt::NET_C2G_REQUEST_NEW_STALL_BUY& request);
+    /// The title of each stall of the roles asked for that keeps one.
+    std::vector<nolt::NET_SIS_stall_get_title> StallTitles(const nolt::NET_SIC_stall_get_title& request) const;
+    /// Whether the unit keeps a stall open.
+    bool IsStalling(std::int32_t unitId) const { return mStalls.contains(unitId); }
+    /// The mall's offers, then what the role may still buy of those with a limit.
+    void OpenMall(std::int32_t roleId, const nolt::NET_SIC_mall_get& request);
+    void BuyInMall(std::int32_t roleId, const nolt::NET_SIC_mall_buy_item& request);
+    /// A code goes to the phone, for a number of more than ten digits.
+    void VerifyPhone(std::int32_t roleId, const nolt::NET_C2S_VerifyPhone& request);
+    /// The right code binds the number asked for to the role's account.
+    void VerifyPhoneKey(std::int32_t roleId, const nolt::NET_C2S_VerifyPhoneKey& request);
+
 private:
     /// A straight move from one point to another, or a stand when both are the same.
     struct Motion {
@@ -372,6 +430,11 @@ private:
         std::int32_t spouseId = 0;
         // Teams (WorldTeams.cpp): whether its client has heard of its team since the role came into the world.
         bool knowsItsTeam = false;
+        // Stalls and the mall (WorldStalls.cpp, WorldMall.cpp): its yuanbao, and the number that a phone code was
+        // asked for last.
+        std::int64_t yuanbao = 0;
+        std::optional<std::int64_t> phoneAsked;
+        std::int32_t wrongPhoneCodes = 0;
     };
 
     /// A map's name and a point of it, for the log and a game master.
@@ -744,6 +807,76 @@ private:
     const std::int64_t mUnixStart =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     Clock::time_point mNextTitleCheck{};
+    // The trading house (WorldTrading.cpp).
+
+    /// Takes back, into the bag, the item of a listing that is no longer on sale: 0, with the messages in `told`, or
+    /// the refusal.
+    std::int32_t TakeBack(Player& player, std::int64_t serial, Replies& told);
+    /// Sells that many of the listing to the buyer, who pays `total`: the item goes into a player's bag, the
+    /// yuanbao from the buyer to the seller less the tax, each side told. 0, or the refusal.
+    std::int32_t Sell(std::int64_t serial, std::int32_t buyerId, std::int16_t count, std::int64_t total);
+    void SendYuanbao(const Player& player, std::int64_t amount, std::int64_t change) const;
+    /// Tells the role of its sales while it was away.
+    void TellTradingSales(Player& player);
+    /// The simulated sellers' share of a tick: listings that run out, the stock kept up, and now and then a
+    /// purchase of a player's listing.
+    void TickTrading(Clock::time_point now);
+    /// A new listing of a simulated seller; false when the template cannot be listed.
+    bool ListForMerchant(std::int32_t merchantId, std::int32_t tmpl, std::int16_t count, std::int32_t unitPrice);
+    /// For a game master's commands of the trading house; nothing when the verb is not one of them.
+    std::optional<std::string> TradingCommand(Player& player, const std::vector<std::string>& words);
+    TradingHouse mTrading{mStore, mOptions.tradingTerms};
+    Clock::time_point mNextTradingCheck{};
+    Clock::time_point mNextMerchantPurchase{};
+    bool mIsTradingStocked = false;
+    // Stalls, the mall and phone binding (WorldStalls.cpp, WorldMall.cpp).
+
+    /// The most yuanbao that a purse holds: its messages count it in 32 bits.
+    static constexpr std::int64_t kMostYuanbao = 0x7FFF'FFFF;
+    /// The role-state bits of a unit as the others see them.
+    std::int64_t RoleStateBits(std::int32_t unitId) const;
+    /// Writes the role's stall bit and bound phone into its attribute block.
+    void FillTradeAttributes(std::int32_t roleId, nolt::NET_SIS_get_role_init_state_att& block) const;
+    /// The money of the coin that the role holds, and the room left for more of it.
+    static std::int64_t MoneyOf(const Player& player, std::uint8_t coin);
+    static std::int64_t RoomFor(const Player& player, std::uint8_t coin);
+    /// Adds to or takes from the role's money of the coin, telling its client.
+    void ChangeMoney(Player& player, std::uint8_t coin, std::int64_t change, Replies& told);
+    /// Sends the update to the stall's keeper and to every role that looks at it.
+    void TellStall(std::int32_t keeperId, const Stall& stall, const nolt::NET_G2C_NEW_STALL_UPDATE_ITEM& update);
+    /// Opens a stall under the title with its slots, the keeper's plate shown to everyone who sees it.
+    void OpenStall(std::int32_t keeperId, Stall stall);
+    /// Closes the keeper's stall: whoever looked at it sees it empty, and the plate goes.
+    void CloseStall(std::int32_t keeperId);
+    /// The role leaves its map or the world: its stall closes, and it no longer looks at another's.
+    void LeaveStalls(std::int32_t roleId);
+    /// Tells the keeper's new role state to everyone who sees it, its own client among them.
+    void TellStallState(std::int32_t keeperId);
+    /// The stall's slots that no longer match what its keeper carries: gone items come down, smaller stacks lower
+    /// the count. Runs after every change of a player's items.
+    void ReconcileStall(const Player& player);
+    /// The sale of `count` of the stall's slot to the buyer, a player or a simulated one: 0, or the refusal.
+    std::int32_t SellAtStall(std::int32_t keeperId, std::size_t index, std::int32_t count, std::int32_t buyerId);
+    /// Stalls of the simulated keepers in the market square, opened when the world begins.
+    void SetupStallKeepers();
+    /// Fills the simulated keeper's stall afresh with its goods.
+    Stall KeeperStall(std::string_view keeperName, std::string title);
+    /// The keepers' share of a tick: now and then one buys at a player's stall, and sold-out goods come back.
+    void TickStalls(Clock::time_point now);
+    /// What the role may still buy of the mall's offers with a limit.
+    std::map<std::int32_t, std::int32_t> MallLimitsOf(std::int32_t roleId) const;
+    /// For a game master's commands of stalls, the mall, yuanbao and phones; nothing when the verb is not one of them.
+    std::optional<std::string> StallCommand(Player& player, const std::vector<std::string>& words);
+    std::optional<std::string> MallCommand(Player& player, const std::vector<std::string>& words);
+
+    std::map<std::int32_t, Stall> mStalls;
+    /// The stall that each role looked at last, by role.
+    std::map<std::int32_t, std::int32_t> mWatching;
+    /// The simulated players who keep stalls, by unit id.
+    std::vector<std::int32_t> mStallKeepers;
+    Clock::time_point mNextKeeperPurchase{};
+    /// When each keeper's sold-out goods come back.
+    std::map<std::int32_t, Clock::time_point> mRestockAt;
 };
 
 }  // namespace sandbox

@@ -145,6 +145,8 @@ void World::Cast(std::int32_t roleId, const NET_SIC_skill& cast) {
     const auto refuse = [&](std::int32_t code) { RefuseCast(player, cast, code); };
 
     if (caster.IsDead()) return refuse(Combat::kCasterDead);
+    // A keeper does not fight from behind its stall.
+    if (IsStalling(roleId)) return refuse(Combat::kSilentRefusal);
     const std::int32_t skillId = cast.dwSkillID / 100;
     const SkillTmpl* skill = LearntSkill(player, skillId);
     if (!skill || skill->id != cast.dwSkillID) return refuse(Combat::kUnknownSkill);

@@ -168,6 +168,9 @@ std::string World::Command(std::int32_t roleId, std::string_view command) {
     if (auto result = QuestCommand(player, words)) return *result;
     if (auto result = TravelCommand(player, words)) return *result;
     if (auto result = SocialCommand(player, words)) return *result;
+    if (auto result = TradingCommand(player, words)) return *result;
+    if (auto result = StallCommand(player, words)) return *result;
+    if (auto result = MallCommand(player, words)) return *result;
     return "unknown command: " + std::string(command);
 }
 

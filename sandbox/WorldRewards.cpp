@@ -241,6 +241,7 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
             block.dwTeamId = mTeams.TeamIdOf(player.role.id);
             block.Buff = BuffRecords(player.buffs, now);
             FillSocialAttributes(roleId, block);
+            FillTradeAttributes(roleId, block);
             Messages::Reply(answer, block);
             return answer;
         }
@@ -265,7 +266,11 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
         case NET_SIC_get_role_init_state::ERIT_Money: {
             NET_SIS_get_role_init_state_money money{};
             money.n64BagSilver = player.silver;
+            money.nBaiBaoYuanBao = static_cast<std::int32_t>(mStore.Yuanbao(player.role.id));
+            money.nBaiBaoYuanBao = static_cast<std::int32_t>(player.yuanbao);
             Messages::Reply(answer, money);
+            // What the role may still buy in the mall comes with its purse.
+            Messages::Reply(answer, Mall::LimitMessage(MallLimitsOf(roleId)));
             return answer;
         }
         case NET_SIC_get_role_init_state::ERIT_Pet_Sns_info: {

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     SandboxOptions options;
     options.filesDir = sulo::Utils::CurrentDirectory() / ".." / "files";
     options.contentDir = DAVO_CONTENT_DIR;
+    options.stallKeepers = 2;
     std::vector<std::string> gameMasters;
     std::optional<std::string> offerUpdate;
 
@@ -63,6 +64,13 @@ int main(int argc, char** argv) {
     app.add_flag("--stepped-clock", options.steppedClock,
                  "Move the world's clock only by the steps that PUT /control gives (needs --control)");
     app.add_option("--strollers", options.strollers, "How many simulated players stroll in the town")
+        ->capture_default_str();
+    app.add_option("--stall-keepers", options.stallKeepers,
+                   "How many simulated players keep stalls in the town's market square")
+        ->capture_default_str();
+    app.add_option("--mall", options.mallFile,
+                   "File of the mall's offers (absent: the one that comes with the sandbox)");
+    app.add_option("--phone-code", options.phoneCode, "The code that every phone receives when a role binds one")
         ->capture_default_str();
     app.add_option("--login-port", options.loginPort, "Port of the login server (0 or absent: any free one)");
     app.add_option("--game-port", options.gamePort, "Port of the game server (0 or absent: any free one)");

@@ -75,6 +75,14 @@ protected:
                  sandbox::World::Options{.strollers = strollers, .now = [this] { return mNow; }}) {
         sandbox::Messages::RegisterAll();
     }
+    /// A world of those options, on the test's clock.
+    explicit SteppedWorld(sandbox::World::Options options)
+        : mStore(mFolder / "sandbox.db"), mWorld(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR), [&] {
+              options.now = [this] { return mNow; };
+              return std::move(options);
+          }()) {
+        sandbox::Messages::RegisterAll();
+    }
 
     /// A new role of its own, in the world on its map and in view there.
     std::shared_ptr<KeptLink> Enter(std::string_view name, std::int32_t mapId, sandbox::Point at,

@@ -12,6 +12,7 @@
 #include "gameProtocal/item/GroundItems.h"
 #include "gameProtocal/item/OtherRoleEquipment.h"
 #include "gameProtocal/login/RoleList.h"
+#include "gameProtocal/mall/Mall.h"
 #include "gameProtocal/map/Triggers.h"
 #include "gameProtocal/marry/Marriage.h"
 #include "gameProtocal/master/Apprenticeship.h"
@@ -154,7 +155,8 @@ TEST_F(WorldTest, ANewRoleEntersTheTownAndEveryRoleStateRequestIsAnswered) {
         {NET_SIC_get_role_init_state::ERIT_Other, {sulo::kTypeCode<NET_SIS_get_world_level>}},
         {NET_SIC_get_role_init_state::ERIT_Pet_Sns_info, {sulo::kTypeCode<pet::NET_SIS_init_all_pet_info>}},
         {NET_SIC_get_role_init_state::ERIT_Skill, {sulo::kTypeCode<NET_SIS_get_role_init_state_skill>}},
-        {NET_SIC_get_role_init_state::ERIT_Money, {sulo::kTypeCode<NET_SIS_get_role_init_state_money>}},
+        {NET_SIC_get_role_init_state::ERIT_Money,
+         {sulo::kTypeCode<NET_SIS_get_role_init_state_money>, sulo::kTypeCode<NET_SIS_sync_mall_limit_buy_info>}},
         {NET_SIC_get_role_init_state::ERIT_Item, {sulo::kTypeCode<NET_SIS_get_role_init_state_item>}},
         {NET_SIC_get_role_init_state::ERIT_FrindAndEnemy,
          {sulo::kTypeCode<social::NET_SIS_send_friend_list>, sulo::kTypeCode<social::NET_SIS_send_black_list>,

@@ -27,6 +27,7 @@
 #include "gameCore/ui/FadeLoadingView.h"
 #include "gameCore/ui/GameSceneLoader.h"
 #include "gameCore/ui/MessageBox.h"
+#include "gameCore/ui/SceneStallInfoPanel.h"
 #include "gameCore/world/GameScene.h"
 #include "gameProtocal/login/JoinGame.h"
 #include "gameProtocal/session/CrossServer.h"
@@ -191,6 +192,8 @@ void GameSceneManager::OnBeforeGameSceneLoad(const nolt::NET_SIS_goto_new_map& n
     try {
         const bool isNewKind = curSceneType != nxtChangeSceneData.byCrossType;
         if (isFirstScene || isNewKind || !DataCache::Instance().PlayerRoleAttData()) TryGetRoleInitState();
+        // The old map's units keep naming their plates, but they go with the map.
+        if (SceneStallInfoPanel* plates = SceneStallInfoPanel::Instance()) plates->Clear();
         HotFix::InvokeMain("OnBeforeGameSceneLoad", nxtChangeSceneData.dwMapID, isFirstScene,
                            nxtChangeSceneData.byCrossType, curSceneType);
     } catch (const std::exception& e) {

@@ -93,6 +93,10 @@ void AddSocialRows(DispatchTable& table);
 /// The role's quests and the results of posthouse journeys.
 void AddQuestRows(DispatchTable& table);
 
+// The trading house
+/// Pages of offers, purchases, and the own listings with their changes.
+void AddTradingRows(DispatchTable& table);
+
 /// Every family's rows, made once.
 const DispatchTable& GameRows();
 

@@ -49,9 +49,13 @@ public:
     void SetBuyNum(std::int32_t num);
     void SetPrice(std::uint8_t coinType, std::int32_t coinCount);
     void RefreshPriceText();
+    /// The unit price times the count, which an Int32 may not hold.
+    std::int64_t TotalPrice() const;
 
     void OnBuyNumChanged();
     void AddBuyNum();
+    /// Steps of -1 or 1 from the count's buttons.
+    void StepBuyNum(std::int32_t step);
     void OnItemIconClicked();
     void OnOkClicked();
     void OnCancelClicked();
@@ -85,7 +89,7 @@ private:
     BuyHandler buyHandler;
 
     DAVO_FIELDS(BuyConfirmView, itemName, itemIcon, priceType, priceText, buyLimitText, buyNumInput, OnBuyNumChanged,
-                AddBuyNum, OnItemIconClicked, OnOkClicked, OnCancelClicked);
+                AddBuyNum, StepBuyNum, OnItemIconClicked, OnOkClicked, OnCancelClicked);
 };
 
 }  // namespace game
