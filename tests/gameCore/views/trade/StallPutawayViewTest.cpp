@@ -25,6 +25,7 @@
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/ShellFixture.h"
 #include "gameCore/views/items/GameBagItem.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/trade/StallItemDelistingView.h"
 #include "gameCore/views/trade/StallItemListingView.h"
 #include "gameCore/views/trade/StallPutawayConfirm.h"
@@ -40,11 +41,13 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 
-/// The interface root with the set-up view (a grid of rows), a stand-in for the stall view that a successful opening
-/// shows, and the pricing, take-back and naming boxes.
+/// The interface root with the item tooltip, the set-up view (a grid of rows), a stand-in for the stall view that a
+/// successful opening shows, and the pricing, take-back and naming boxes.
 constexpr std::string_view kRoot = R"({
-  "components": [{ "component": "GameUI", "fields": { "viewManager": "$views", "confirmBoxManager": "$boxes" } }],
+  "components": [{ "component": "GameUI", "fields": { "viewManager": "$views", "confirmBoxManager": "$boxes",
+    "itemPopupBox": "$popup" } }],
   "children": [
+    { "id": "popup", "name": "popup", "shown": false, "rect": { "sizeDelta": [1280, 720] }, "components": [{ "component": "GameItemPopupBox" }] },
     { "id": "views", "name": "views", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
       "components": [{ "component": "GameViewManager", "fields": { "viewRoot": "$views" } }],
       "children": [
@@ -343,6 +346,15 @@ TEST_F(StallPutawayViewTest, AnItemThatLeftTheBagLeavesItsSlotAndIsNotListedLate
     OpenView();
     Put(0, 100);
     Put(1, 20);
+
+    // A tap on a row's icon shows the bag item's tooltip; once the item has gone, nothing.
+    Row(0).OnIconClicked();
+    EXPECT_TRUE(root->itemPopupBox->IsShown());
+    root->itemPopupBox->Hide();
+    Slot(1)->Clear();
+    Row(1).OnIconClicked();
+    EXPECT_FALSE(root->itemPopupBox->IsShown());
+    Slot(1)->Init(Item(8, kOre, 1, 2));
     View().Close();
 
     // Sold elsewhere while the view is closed: its slot empties.
