@@ -504,34 +504,33 @@ bool GameSession::OnTradingPacket(const sulo::Packet& packet, Replies& replies) 
            // Further listings of one template: the house has no more to tell than its pages.
            handle(std::type_identity<trading::NET_C2G_Load_Trading_Onter_Buy_Item>{},
                   [&](const auto&) { Messages::Reply(replies, trading::NET_G2C_Load_Trading_Onter_Buy_Item{}); });
-    // Stalls, the mall and phone binding.
+}
 
-    bool GameSession::OnMarketPacket(const sulo::Packet& packet, Replies& replies) {
-        const auto roleId = mRoleId.value_or(0);
-        const auto handle = RoleMessages(packet, mRoleId.has_value());
-        return handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_START>{},
-                      [&](const auto& m) { mWorld.StartStall(roleId, m); }) ||
-               handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_UP>{},
-                      [&](const auto& m) { mWorld.PutUpForSale(roleId, m); }) ||
-               handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_DOWN>{},
-                      [&](const auto& m) { mWorld.TakeDownFromSale(roleId, m); }) ||
-               handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_END>{},
-                      [&](const auto&) { mWorld.EndStall(roleId); }) ||
-               handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_LOOK_OTHER>{},
-                      [&](const auto& m) { mWorld.LookAtStall(roleId, m); }) ||
-               handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_BUY>{},
-                      [&](const auto& m) { mWorld.BuyAtStall(roleId, m); }) ||
-               handle(std::type_identity<NET_SIC_stall_get_title>{},
-                      [&](const auto& m) {
-                          for (const auto& title : mWorld.StallTitles(m)) Messages::Reply(replies, title);
-                      }) ||
-               handle(std::type_identity<NET_SIC_mall_get>{}, [&](const auto& m) { mWorld.OpenMall(roleId, m); }) ||
-               handle(std::type_identity<NET_SIC_mall_buy_item>{},
-                      [&](const auto& m) { mWorld.BuyInMall(roleId, m); }) ||
-               handle(std::type_identity<NET_C2S_VerifyPhone>{},
-                      [&](const auto& m) { mWorld.VerifyPhone(roleId, m); }) ||
-               handle(std::type_identity<NET_C2S_VerifyPhoneKey>{},
-                      [&](const auto& m) { mWorld.VerifyPhoneKey(roleId, m); });
-    }
+// Stalls, the mall and phone binding.
+
+bool GameSession::OnMarketPacket(const sulo::Packet& packet, Replies& replies) {
+    const auto roleId = mRoleId.value_or(0);
+    const auto handle = RoleMessages(packet, mRoleId.has_value());
+    return handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_START>{},
+                  [&](const auto& m) { mWorld.StartStall(roleId, m); }) ||
+           handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_UP>{},
+                  [&](const auto& m) { mWorld.PutUpForSale(roleId, m); }) ||
+           handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_DOWN>{},
+                  [&](const auto& m) { mWorld.TakeDownFromSale(roleId, m); }) ||
+           handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_END>{}, [&](const auto&) { mWorld.EndStall(roleId); }) ||
+           handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_LOOK_OTHER>{},
+                  [&](const auto& m) { mWorld.LookAtStall(roleId, m); }) ||
+           handle(std::type_identity<NET_C2G_REQUEST_NEW_STALL_BUY>{},
+                  [&](const auto& m) { mWorld.BuyAtStall(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_stall_get_title>{},
+                  [&](const auto& m) {
+                      for (const auto& title : mWorld.StallTitles(m)) Messages::Reply(replies, title);
+                  }) ||
+           handle(std::type_identity<NET_SIC_mall_get>{}, [&](const auto& m) { mWorld.OpenMall(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_mall_buy_item>{}, [&](const auto& m) { mWorld.BuyInMall(roleId, m); }) ||
+           handle(std::type_identity<NET_C2S_VerifyPhone>{}, [&](const auto& m) { mWorld.VerifyPhone(roleId, m); }) ||
+           handle(std::type_identity<NET_C2S_VerifyPhoneKey>{},
+                  [&](const auto& m) { mWorld.VerifyPhoneKey(roleId, m); });
+}
 
 }  // namespace sandbox

@@ -111,6 +111,8 @@ CREATE TABLE IF NOT EXISTS trading_listings(
 CREATE TABLE IF NOT EXISTS role_yuanbao(
     role INTEGER PRIMARY KEY,
     amount INTEGER NOT NULL);
+)";
+
 // Stalls, the mall and phones: the phone bound to each account, and what each role may still buy of the mall's offers
 // with a limit.
 constexpr std::string_view kMarketSchema = R"(
@@ -627,49 +629,51 @@ std::optional<std::int64_t> Store::ChangeYuanbao(std::int32_t roleId, std::int64
         mDb.get(), "INSERT INTO role_yuanbao(role, amount) VALUES(?1, ?2) ON CONFLICT(role) DO UPDATE SET amount = ?2");
     upsert.Bind(roleId).Bind(amount + change).StepChange();
     return amount + change;
-    // The phones bound to accounts, and the mall's limits.
+}
 
-    std::optional<std::int64_t> Store::BoundPhone(std::int32_t accountId) {
-        const std::lock_guard lock(mMutex);
-        Statement query(mDb.get(), "SELECT phone FROM account_phones WHERE account = ?1");
-        query.Bind(accountId);
-        if (!query.Step()) return std::nullopt;
-        return query.Int(0);
-    }
+// The phones bound to accounts, and the mall's limits.
 
-    void Store::SetBoundPhone(std::int32_t accountId, std::optional<std::int64_t> phone) {
-        const std::lock_guard lock(mMutex);
-        if (!phone) {
-            Statement remove(mDb.get(), "DELETE FROM account_phones WHERE account = ?1");
-            remove.Bind(accountId).StepChange();
-            return;
-        }
-        Statement upsert(mDb.get(),
-                         "INSERT INTO account_phones(account, phone) VALUES(?1, ?2) "
-                         "ON CONFLICT(account) DO UPDATE SET phone = ?2");
-        upsert.Bind(accountId).Bind(*phone).StepChange();
-    }
+std::optional<std::int64_t> Store::BoundPhone(std::int32_t accountId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT phone FROM account_phones WHERE account = ?1");
+    query.Bind(accountId);
+    if (!query.Step()) return std::nullopt;
+    return query.Int(0);
+}
 
-    std::map<std::int32_t, std::int32_t> Store::MallLimits(std::int32_t roleId) {
-        const std::lock_guard lock(mMutex);
-        Statement query(mDb.get(), "SELECT offer, remaining FROM mall_limits WHERE role = ?1");
-        query.Bind(roleId);
-        std::map<std::int32_t, std::int32_t> limits;
-        while (query.Step()) limits[static_cast<std::int32_t>(query.Int(0))] = static_cast<std::int32_t>(query.Int(1));
-        return limits;
+void Store::SetBoundPhone(std::int32_t accountId, std::optional<std::int64_t> phone) {
+    const std::lock_guard lock(mMutex);
+    if (!phone) {
+        Statement remove(mDb.get(), "DELETE FROM account_phones WHERE account = ?1");
+        remove.Bind(accountId).StepChange();
+        return;
     }
+    Statement upsert(mDb.get(),
+                     "INSERT INTO account_phones(account, phone) VALUES(?1, ?2) "
+                     "ON CONFLICT(account) DO UPDATE SET phone = ?2");
+    upsert.Bind(accountId).Bind(*phone).StepChange();
+}
 
-    void Store::SetMallLimit(std::int32_t roleId, std::int32_t offerId, std::optional<std::int32_t> left) {
-        const std::lock_guard lock(mMutex);
-        if (!left) {
-            Statement remove(mDb.get(), "DELETE FROM mall_limits WHERE role = ?1 AND offer = ?2");
-            remove.Bind(roleId).Bind(offerId).StepChange();
-            return;
-        }
-        Statement upsert(mDb.get(),
-                         "INSERT INTO mall_limits(role, offer, remaining) VALUES(?1, ?2, ?3) "
-                         "ON CONFLICT(role, offer) DO UPDATE SET remaining = ?3");
-        upsert.Bind(roleId).Bind(offerId).Bind(*left).StepChange();
+std::map<std::int32_t, std::int32_t> Store::MallLimits(std::int32_t roleId) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT offer, remaining FROM mall_limits WHERE role = ?1");
+    query.Bind(roleId);
+    std::map<std::int32_t, std::int32_t> limits;
+    while (query.Step()) limits[static_cast<std::int32_t>(query.Int(0))] = static_cast<std::int32_t>(query.Int(1));
+    return limits;
+}
+
+void Store::SetMallLimit(std::int32_t roleId, std::int32_t offerId, std::optional<std::int32_t> left) {
+    const std::lock_guard lock(mMutex);
+    if (!left) {
+        Statement remove(mDb.get(), "DELETE FROM mall_limits WHERE role = ?1 AND offer = ?2");
+        remove.Bind(roleId).Bind(offerId).StepChange();
+        return;
     }
+    Statement upsert(mDb.get(),
+                     "INSERT INTO mall_limits(role, offer, remaining) VALUES(?1, ?2, ?3) "
+                     "ON CONFLICT(role, offer) DO UPDATE SET remaining = ?3");
+    upsert.Bind(roleId).Bind(offerId).Bind(*left).StepChange();
+}
 
 }  // namespace sandbox
