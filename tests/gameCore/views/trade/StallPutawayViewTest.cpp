@@ -341,7 +341,7 @@ TEST_F(StallPutawayViewTest, DoubleTapsPriceItemsIntoTheFirstFreeSlotsAndTakeThe
     EXPECT_EQ(slots[1]->itemId, 8);
 }
 
-TEST_F(StallPutawayViewTest, AnItemThatLeftTheBagLeavesItsSlotAndIsNotListedLate) {
+TEST_F(StallPutawayViewTest, ASlotFollowsItsItemInTheBagAndIsNotListedLate) {
     LoadBag({Item(7, kPotion, 0, 3), Item(8, kOre, 1, 2), Item(9, kOre, 2, 2)});
     OpenView();
     Put(0, 100);
@@ -356,6 +356,10 @@ TEST_F(StallPutawayViewTest, AnItemThatLeftTheBagLeavesItsSlotAndIsNotListedLate
     EXPECT_FALSE(root->itemPopupBox->IsShown());
     Slot(1)->Init(Item(8, kOre, 1, 2));
     View().Close();
+
+    // Part of a stack sold elsewhere: the slot offers what is left, so that the stall can open with it.
+    DataCache::Instance().RemoveItem({.eConType = kBag, .n64_serial = 8, .n16Index = 1, .n16Num = 1});
+    EXPECT_EQ(View().ListingItemGrids()[1]->itemNum, 1);
 
     // Sold elsewhere while the view is closed: its slot empties.
     DataCache::Instance().RemoveItem({.eConType = kBag, .n64_serial = 7, .n16Index = 0});
