@@ -46,6 +46,10 @@ const DispatchTable& GameRows() {
         AddTeamRows(rows);
         AddSocialRows(rows);
         AddQuestRows(rows);
+        // The mall, the phone binding and the exchange's items.
+        AddShopRows(rows);
+        // The trading house
+        AddTradingRows(rows);
         return rows;
     }();
     return table;
