@@ -77,10 +77,11 @@ constexpr std::string_view kRoot = R"({
       "children": [
         { "name": "StallItemListingView", "shown": false, "rect": { "sizeDelta": [400, 400] },
           "components": [{ "component": "StallItemListingView", "fields": { "itemName": "$lName", "itemIcon": "$lIcon",
-            "selectCoin4": "$lGems", "selectCoin1": "$lSilver", "priceInput": "$lPrice", "desc": "$lDesc" } }],
+            "itemNum": "$lCount", "selectCoin4": "$lGems", "selectCoin1": "$lSilver", "priceInput": "$lPrice", "desc": "$lDesc" } }],
           "children": [
             { "id": "lName", "name": "name", "rect": {}, "components": [{ "component": "Label" }] },
             { "id": "lIcon", "name": "icon", "rect": {}, "components": [{ "component": "Image" }, { "component": "IconImage", "fields": { "iconType": "item" } }] },
+            { "id": "lCount", "name": "count", "rect": {}, "components": [{ "component": "Label" }] },
             { "name": "coins", "rect": {}, "components": [{ "component": "ToggleGroup" }],
               "children": [
                 { "id": "lGems", "name": "gems", "rect": {}, "components": [{ "component": "Image" }, { "component": "Toggle", "fields": { "onValueChanged": "OnPriceTypeSelectChanged" } }] },
@@ -239,6 +240,7 @@ TEST_F(StallPutawayViewTest, TheListingBoxKeepsThePriceWithinTheItemsLimitsAndSh
     EXPECT_EQ(TextOf(box.itemName), "Healing Potion");
     EXPECT_EQ(box.itemIcon->iconId, 85);
     EXPECT_EQ(box.itemIcon->glow, 2);
+    EXPECT_EQ(TextOf(box.itemNum), "3");
     EXPECT_EQ(box.CurrentPriceType(), 4);
     EXPECT_TRUE(box.selectCoin4->IsOn());
     EXPECT_FALSE(box.selectCoin1->IsOn());
@@ -272,6 +274,7 @@ TEST_F(StallPutawayViewTest, TheListingBoxKeepsThePriceWithinTheItemsLimitsAndSh
     EXPECT_TRUE(box.selectCoin4->IsOn());
     EXPECT_FALSE(box.selectCoin1->IsOn());
     EXPECT_EQ(box.CurrentPrice(), 20);
+    EXPECT_EQ(TextOf(box.itemNum), "");
     box.SetPriceNum(1);
     EXPECT_EQ(TextOf(box.desc), "5% tax, 0 Gems");
     box.SetPriceNum(41);
