@@ -819,14 +819,14 @@ private:
     /// Sells that many of the listing to the buyer, who pays `total`: the item goes into a player's bag, the
     /// yuanbao from the buyer to the seller less the tax, each side told. 0, or the refusal.
     std::int32_t Sell(std::int64_t serial, std::int32_t buyerId, std::int16_t count, std::int64_t total);
-    void SendYuanbao(const Player& player, std::int64_t amount, std::int64_t change) const;
     /// Tells the role of its sales while it was away.
     void TellTradingSales(Player& player);
     /// The simulated sellers' share of a tick: listings that run out, the stock kept up, and now and then a
     /// purchase of a player's listing.
     void TickTrading(Clock::time_point now);
-    /// A new listing of a simulated seller; false when the template cannot be listed.
-    bool ListForMerchant(std::int32_t merchantId, std::int32_t tmpl, std::int16_t count, std::int32_t unitPrice);
+    /// A new listing of a simulated seller, for the house to take; nothing when the template cannot be listed.
+    std::optional<TradingHouse::Listing> MerchantListing(std::int32_t merchantId, std::int32_t tmpl, std::int16_t count,
+                                                         std::int32_t unitPrice);
     /// For a game master's commands of the trading house; nothing when the verb is not one of them.
     std::optional<std::string> TradingCommand(Player& player, const std::vector<std::string>& words);
     TradingHouse mTrading{mStore, mOptions.tradingTerms};
