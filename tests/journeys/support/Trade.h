@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "journeys/support/Social.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+class SceneStallInfo;
+class StallItem;
+}  // namespace game
+
+namespace journey {
+
+/// A journey that buys and sells: money set by the game master and read off the game, stalls priced from the bag and
+/// opened under a name, the plates over other roles' stalls, the purchase box, the trading house and the mall, all
+/// worked by taps as a player works them.
+class TradeJourney : public SocialJourney {
+protected:
+    /// The two coins that goods are priced in.
+    static constexpr std::int32_t kSilver = 1;
+    static constexpr std::int32_t kGems = 4;
+
+    // Money
+
+    /// What the game shows the role to hold of that coin.
+    static std::int64_t Purse(std::int32_t coin);
+    /// The game master sets the role's silver and gems; until the game shows both.
+    void SetPurse(std::int64_t silver, std::int32_t gems);
+    /// What a sale of that total brings its seller once the tax of that percentage, rounded up, is taken.
+    static std::int64_t LessTax(std::int64_t total, std::int32_t taxPercent);
+
+    // Fields
+
+    /// Taps the field of that name inside the shown view or box, selects what it holds and types over it.
+    void TypeIntoWithin(std::string_view container, std::string_view field, std::string_view text);
+
+    // Stalls
+
+    /// Opens the bag and, from its button, the stall's set-up view beside it.
+    void OpenStallSetUp();
+    /// Double taps the bag item in the set-up view, prices it in the box and puts it up; until a slot holds it.
+    void PriceForStall(std::int64_t serial, std::int32_t coin, std::int32_t price);
+    /// Names the stall in its box and opens it; until the game knows the role stalls.
+    void OpenStall(std::string_view title);
+    /// The plate shown over the role of that name, or null.
+    static game::SceneStallInfo* PlateOver(std::string_view roleName);
+    /// Taps the plate over the role, which opens its stall.
+    void TapPlateOver(std::string_view roleName);
+    /// The shown row of the stall view that offers items of the template, or null.
+    static game::StallItem* StallRowOf(std::int32_t tmpl);
+    /// Taps the row of the stall view that offers the template, away from its icon.
+    void TapStallRow(std::int32_t tmpl);
+
+    // The purchase box
+
+    /// Types the count into the purchase box and taps its buy button; until the box has gone.
+    void BuyInBox(std::int32_t count);
+};
+
+}  // namespace journey
