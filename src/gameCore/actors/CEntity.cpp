@@ -151,7 +151,7 @@ void CEntity::InitRole(GameScene& battleScene, const nolt::tagRemoteRoleData& da
     EnableCollider();
     IgnoreColliderBlock(false);
     SetBodySize(kDefaultHeight, kDefaultRadius);
-    ShowHeadInfo();
+    if (!GameScene::IsOtherPlayerHidden()) ShowHeadInfo();
     InitBehaviour({data.destfPos0, data.destfPos2});
     InitBuffList(data.Buff);
     avatar->InitAvatarData(sex, data.AvatarEquip.sAvatarEquipBase);
@@ -223,6 +223,14 @@ void CEntity::OnSceneUpdate(float dt, const GameSceneFrameUpdatedData& fud) {
             if (fud.updatedActorName.Contains(uid)) TrySetupActorName();
         }
         if (!IsNoId(guildId) && fud.updatedGuildName.Contains(guildId)) TrySetupGuildName();
+        // Hidden players keep no name over their heads.
+        if (fud.hideOtherPlayerChanged && IsOtherRoleActor()) {
+            if (GameScene::IsOtherPlayerHidden()) {
+                HideHeadInfo();
+            } else {
+                ShowHeadInfo();
+            }
+        }
         if (fud.showSimpleAvatarChanged) {
             Avatar().SetupByAvatarData();
             // Other roles load the new look while idle; the player has no queue to do it.

@@ -7,6 +7,7 @@
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/actors/CPlayerEntity.h"
 #include "gameCore/app/Constants.h"
+#include "gameCore/state/PlayerSetting.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameEffectManager.h"
 #include "gameCore/world/GameScene.h"
@@ -24,6 +25,13 @@ constexpr std::string_view kNpcDialogView = "NpcDialogView";
 bool HasMouse() {
     const auto* device = engine::Device::TryInstance();
     return device && device->GetPlatform() == engine::Platform::Windows;
+}
+
+/// The player may hide the effects of other players' skills, and they go with the players themselves.
+bool HidesEffectsOf(const CEntity& unit) {
+    if (!unit.IsOtherRoleActor()) return false;
+    const PlayerSetting& setting = PlayerSetting::Instance();
+    return setting.hideOtherEffect || setting.hideOtherPlayer;
 }
 
 }  // namespace
@@ -86,14 +94,17 @@ void CEntity::PlaySkillEffect(const data::config::SkillTmpl& skillTmpl, float pl
 }
 
 void CEntity::PlayEffectOnSelf(std::int32_t effectId, float playSpeed) {
+    if (HidesEffectsOf(*this)) return;
     GameEffectManager::Instance().PlayInActor(effectId, this, playSpeed);
 }
 
 void CEntity::PlayEffectAt(std::int32_t effectId, engine::Vec2 point, engine::Vec2 direction) {
+    if (HidesEffectsOf(*this)) return;
     GameEffectManager::Instance().PlayLocation(effectId, {point, 0}, direction);
 }
 
 void CEntity::LaunchBallistic(const data::config::SkillTmpl& skillTmpl, std::int32_t targetUnitId) {
+    if (HidesEffectsOf(*this)) return;
     GameEffectManager::Instance().PlayBallistic(skillTmpl.ballisticEffect, skillTmpl.ballisticSpeed,
                                                 skillTmpl.ballisticPos, this, FindSceneUnit(targetUnitId),
                                                 skillTmpl.destructionTime);

@@ -12,7 +12,11 @@
 #include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/SkillShow.h"
 #include "gameCore/app/NetManager.h"
+#include "gameCore/world/GameAudioManager.h"
+#include "gameCore/world/GameScene.h"
 #include "gameCore/world/GameWorldUI.h"
+#include "gameCore/world/ProjectorShadow.h"
+#include "gameCore/world/SVR2DCamera.h"
 #include "gameProtocal/session/Settings.h"
 #include "sulo.CoreModule/ByteBuffer.h"
 #include "sulo.CoreModule/ByteReader.h"
@@ -195,19 +199,19 @@ void PlayerSetting::ChangeAutoUseTpItem(std::uint8_t value) {
 }
 
 void PlayerSetting::ChangeMusicEffectVolume(std::uint8_t value) {
-    ChangeValue(currDataVersion, musicEffectVolume, value);
+    if (ChangeValue(currDataVersion, musicEffectVolume, value)) ApplySound();
 }
 
 void PlayerSetting::ChangeAudioEffectVolume(std::uint8_t value) {
-    ChangeValue(currDataVersion, audioEffectVolume, value);
+    if (ChangeValue(currDataVersion, audioEffectVolume, value)) ApplySound();
 }
 
 void PlayerSetting::ChangeFov(std::uint8_t value) {
-    ChangeValue(currDataVersion, fov, value);
+    if (ChangeValue(currDataVersion, fov, value)) ApplyCamera();
 }
 
 void PlayerSetting::ChangeFreeCamera(bool isFree) {
-    ChangeValue(currDataVersion, freeCamera, isFree);
+    if (ChangeValue(currDataVersion, freeCamera, isFree)) ApplyCamera();
 }
 
 void PlayerSetting::ChangeHideOtherEffect(bool value) {
@@ -227,15 +231,60 @@ void PlayerSetting::ChangeIsOpenClickMove(bool value) {
 }
 
 void PlayerSetting::ChangeShowSimpleAvatar(bool value) {
-    ChangeValue(currDataVersion, isShowSimpleAvatar, value);
+    if (isShowSimpleAvatar == value) return;
+    isShowSimpleAvatar = value;
+    ++currDataVersion;
+    GameScene* scene = this == &Instance() ? GameScene::Current() : nullptr;
+    if (scene) scene->OnShowSimpleAvatarChanged();
 }
 
 void PlayerSetting::ChangeShadowLevel(std::uint8_t value) {
-    ChangeValue(currDataVersion, realTimeShadowLevel, value);
+    if (realTimeShadowLevel == value) return;
+    realTimeShadowLevel = value;
+    ApplyShadows();
+    ++currDataVersion;
 }
 
 void PlayerSetting::ChangeHideOtherPlayer(bool value) {
-    ChangeValue(currDataVersion, hideOtherPlayer, value);
+    if (hideOtherPlayer == value) return;
+    hideOtherPlayer = value;
+    ++currDataVersion;
+    GameScene* scene = this == &Instance() ? GameScene::Current() : nullptr;
+    if (scene) scene->OnHideOtherPlayerChanged();
+}
+
+void PlayerSetting::ApplyCamera() const {
+    if (this != &Instance()) return;
+    const GameScene* scene = GameScene::Current();
+    SVR2DCamera* camera = scene ? scene->mSceneCamera() : nullptr;
+    if (!camera) return;
+    camera->ChangeDistanceByPercent(static_cast<float>(fov) * kShareOfPercent);
+    camera->SetFreeCamera(freeCamera);
+}
+
+void PlayerSetting::ApplyShadows() const {
+    if (this != &Instance()) return;
+    if (ProjectorShadow::Existing()) ProjectorShadow::ActiveInstance(realTimeShadowLevel != 0);
+    if (GameScene* scene = GameScene::Current()) scene->EnableTerrainDrawMeshInstanced(realTimeShadowLevel == 0);
+}
+
+void PlayerSetting::ApplySound() const {
+    if (this != &Instance()) return;
+    if (!GameAudioManager::HadInstance()) return;
+    GameAudioManager& sound = GameAudioManager::Instance();
+    sound.SetAudioEffectVolume(audioEffectVolume);
+    sound.SetMusicVolume(musicEffectVolume);
+}
+
+void PlayerSetting::ApplyToWorld() const {
+    if (this != &Instance()) return;
+    ApplyCamera();
+    ApplyShadows();
+    ApplySound();
+    if (GameScene* scene = GameScene::Current()) {
+        scene->OnHideOtherPlayerChanged();
+        scene->OnShowSimpleAvatarChanged();
+    }
 }
 
 void PlayerSetting::ChangeEnabledAutoRecycle(bool value) {
@@ -438,6 +487,8 @@ void PlayerSetting::Setup(const nolt::NET_S2C_Get_Operation_Data& servData) {
     } else {
         Init();
     }
+    // The block may come after the map: what the world took from the defaults follows the role's settings.
+    ApplyToWorld();
 }
 
 }  // namespace game

@@ -45,7 +45,8 @@ public:
 
     PlayerSetting();
 
-    // Each of these stores a new value and counts a change; the same value changes nothing.
+    // Each of these stores a new value and counts a change; the same value changes nothing. Those of the camera, the
+    // shadows, the sounds, other players and simple avatars take effect in the running world at once.
 
     void ChangeAutoUseHpItem(std::uint8_t value);
     void ChangeAutoUseHp2Item(std::uint8_t value);
@@ -147,6 +148,14 @@ public:
 
 private:
     static bool FitsOnSkillBar(std::int32_t skillId);
+
+    // What the settings change in the running world, for the settings' own instance: the current map's camera, the
+    // shadows and the sounds.
+    void ApplyCamera() const;
+    void ApplyShadows() const;
+    void ApplySound() const;
+    /// Everything above, and the current map's units look again.
+    void ApplyToWorld() const;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "gameBase/ABManager.h"
 #include "gameBase/CTools.h"
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameConfigs/SceneTmpl.h"
@@ -53,6 +54,8 @@ using data::config::SceneTmpl;
 /// The camera's distance setting is a percentage.
 constexpr float kPercent = 0.01F;
 constexpr std::int32_t kMapsPerPosthouseId = 1000;
+/// Where other players' figures are drawn.
+constexpr std::string_view kOtherPlayerLayer = "OtherPlayer";
 
 GameWorldUI* InterfaceRoot() {
     GameWorldUI* ui = GameWorldUI::Installed();
@@ -91,6 +94,8 @@ void GameScene::Arrive(engine::Scene* scene, const nolt::NET_SIS_goto_new_map& d
     mGameSceneName = scene->Name();
     mCrossSceneType = data.byCrossType;
     TakeCamera(scene);
+    // Sounds come from bundles; without them there is nothing to play.
+    if (gamebase::ABManager::HadInstance()) GameAudioManager::Instance().PlayMusic(st ? st->BGM : std::string());
     mSceneMapId = data.dwMapID;
     mSceneTmpl = st;
     InitTileMap(gamebase::Util::CTools::FindInSceneRootObjects<GameTilemap>(*scene));
@@ -136,6 +141,24 @@ void GameScene::TakeCamera(engine::Scene* scene) {
     follow->ChangeDistanceByPercent(static_cast<float>(setting.fov) * kPercent);
     follow->SetFreeCamera(setting.freeCamera);
     mCamera = follow;
+    ApplyHideOtherPlayer();
+}
+
+bool GameScene::IsOtherPlayerHidden() {
+    return PlayerSetting::Instance().hideOtherPlayer;
+}
+
+void GameScene::OnHideOtherPlayerChanged() {
+    frameUpdatedData.hideOtherPlayerChanged = true;
+    ApplyHideOtherPlayer();
+}
+
+void GameScene::ApplyHideOtherPlayer() {
+    engine::Camera* camera = mCamera ? mCamera->GetCamera() : nullptr;
+    if (!camera) return;
+    const engine::LayerMask others(engine::Layer::Define(kOtherPlayerLayer));
+    const engine::LayerMask layers = camera->Layers();
+    camera->SetLayers(IsOtherPlayerHidden() ? ~(~layers | others) : layers | others);
 }
 
 void GameScene::InitTileMap(GameTilemap* tm) {
@@ -523,6 +546,7 @@ void GameScene::UpdateFrame(float dt) {
     if (bars) bars->BegainDraw(mCamera ? mCamera->GetNode().WorldRotation() : engine::kNoRotation);
     if (blobs) blobs->BegainDraw();
     const std::uint8_t shadowSetting = PlayerSetting::Instance().realTimeShadowLevel;
+    const bool hideOtherPlayer = IsOtherPlayerHidden();
     // Without a followed node or the projector, every shadowed unit gets a blob.
     ProjectorShadow* projector = nullptr;
     const engine::Node* followed = mCamera ? mCamera->Target() : nullptr;
@@ -543,11 +567,12 @@ void GameScene::UpdateFrame(float dt) {
         CEntity* unit = ref.Get();
         if (!unit) continue;
         unit->OnSceneUpdate(dt, frameUpdatedData);
-        DrawShadow(*unit, shadowSetting, projector, blobs);
+        const bool isHidden = hideOtherPlayer && unit->IsOtherRoleActor();
+        if (!isHidden) DrawShadow(*unit, shadowSetting, projector, blobs);
         if (redrawSmallMap) ui->SmallMapDraw(*unit);
         if (HeadText* label = unit->HeadInfo()) label->UpdatePositionRotation(unit->GetHeadInfoPosition());
         if (CEntity::IStallInfo* plate = unit->StallInfo()) plate->UpdatePosition();
-        if (bars && unit->isShowHpBar) bars->Draw(*unit);
+        if (bars && unit->isShowHpBar && !isHidden) bars->Draw(*unit);
     }
     frameUpdatedData.Clear();
     if (bars) bars->EndDraw();

@@ -133,7 +133,11 @@ public:
     void OnPlayerActorLeaveTeam(std::int32_t teamId) { frameUpdatedData.playerActorLeaveTeam = teamId; }
     void OnPlayerActorJoinTeam(std::int32_t teamId) { frameUpdatedData.playerActorJoinTeam = teamId; }
     void OnShowSimpleAvatarChanged() { frameUpdatedData.showSimpleAvatarChanged = true; }
-    void OnHideOtherPlayerChanged() { frameUpdatedData.hideOtherPlayerChanged = true; }
+    /// The camera leaves other players' figures out, or takes them in again, at once; their labels, bars and shadows
+    /// follow in the next frame.
+    void OnHideOtherPlayerChanged();
+    /// Other players are hidden while the player's settings say so.
+    static bool IsOtherPlayerHidden();
     void OnActorSpouseIdChanged(std::int32_t uid, std::int32_t newSpouseId);
     GameSceneFrameUpdatedData& FrameUpdatedData() { return frameUpdatedData; }
 
@@ -199,6 +203,8 @@ private:
 
     void Arrive(engine::Scene* scene, const nolt::NET_SIS_goto_new_map& data);
     void TakeCamera(engine::Scene* scene);
+    /// The camera's layers with or without other players, as the settings say.
+    void ApplyHideOtherPlayer();
     static void DrawShadow(CEntity& unit, std::uint8_t shadowSetting, ProjectorShadow* projector,
                            SimpleShadowDrawer* blobs);
     void InvokeHotFixHook(float dt);

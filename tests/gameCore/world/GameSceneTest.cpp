@@ -424,3 +424,57 @@ TEST_F(GameSceneTest, PosthousesBelongToTheMapInTheirThousands) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+/// The settings as a test found them, put back when it ends.
+class SavedSettings {
+public:
+    SavedSettings() { saved.SetByOther(PlayerSetting::Instance()); }
+    ~SavedSettings() { PlayerSetting::Instance().SetByOther(saved); }
+
+private:
+    PlayerSetting saved;
+};
+
+}  // namespace
+
+TEST_F(GameSceneTest, ThePlayersSettingsTakeEffectInTheRunningMapAtOnce) {
+    const SavedSettings restore;
+    PlayerSetting& setting = PlayerSetting::Instance();
+    setting.hideOtherPlayer = false;
+    GameScene& scene = Arrive();
+    scene.AddUnit(Role(5));
+    CEntity& other = *scene.GetUnit(5);
+    DropFigureErrors();
+    SVR2DCamera& follow = *scene.mSceneCamera();
+    const engine::Layer others = *engine::Layer::Find("OtherPlayer");
+
+    setting.ChangeFov(100);
+    EXPECT_EQ(follow.CurSize(), follow.MaxSize()) << "the camera stands as far as it may";
+    setting.ChangeFov(0);
+    EXPECT_EQ(follow.CurSize(), follow.MinSize());
+
+    ASSERT_TRUE(camera->Layers().Contains(others));
+    ASSERT_NE(other.HeadInfo(), nullptr);
+    setting.ChangeHideOtherPlayer(true);
+    RunFrames();
+    EXPECT_FALSE(camera->Layers().Contains(others)) << "other players' figures are no longer drawn";
+    EXPECT_EQ(other.HeadInfo(), nullptr) << "nor their names";
+    scene.AddUnit(Role(6));
+    EXPECT_EQ(scene.GetUnit(6)->HeadInfo(), nullptr) << "a player who comes into view stays hidden";
+    setting.ChangeHideOtherPlayer(false);
+    RunFrames();
+    EXPECT_TRUE(camera->Layers().Contains(others));
+    EXPECT_NE(other.HeadInfo(), nullptr);
+    DropFigureErrors();
+
+    GameAudioManager& sound = GameAudioManager::Instance();
+    setting.ChangeAudioEffectVolume(20);
+    setting.ChangeMusicEffectVolume(70);
+    EXPECT_EQ(sound.AudioEffectVolume(), 20);
+    EXPECT_EQ(sound.MusicVolume(), 70);
+}
+
+}  // namespace game
