@@ -46,6 +46,8 @@ const DispatchTable& GameRows() {
         AddTeamRows(rows);
         AddSocialRows(rows);
         AddQuestRows(rows);
+        // The mall, the phone binding and the exchange's items.
+        AddShopRows(rows);
         return rows;
     }();
     return table;

@@ -92,6 +92,8 @@ void AddTeamRows(DispatchTable& table);
 void AddSocialRows(DispatchTable& table);
 /// The role's quests and the results of posthouse journeys.
 void AddQuestRows(DispatchTable& table);
+/// The mall's offers, the phone binding's answers and the items that an exchange partner adds.
+void AddShopRows(DispatchTable& table);
 
 // The trading house
 /// Pages of offers, purchases, and the own listings with their changes.
