@@ -1,139 +1,85 @@
 #include <chrono>
 
-#include "engine/ui/Label.h"
-#include "gameCore/app/GAMECFG.h"
-#include "gameCore/state/DataCache.h"
-#include "gameCore/state/GameStallGrid.h"
-#include "gameCore/ui/SceneStallInfo.h"
-#include "gameCore/views/trade/StallItem.h"
 #include "journeys/support/Trade.h"
-#include "sulo.CoreModule/Format.h"
 
 namespace journey {
 namespace {
 
+constexpr std::int32_t kMinorHealingPotion = 1001;
 constexpr std::int32_t kHealingPotion = 1003;
+constexpr std::int32_t kHealingFlask = 1006;
 constexpr std::int32_t kSapphire = 1301;
-/// The other player's steps take real time on a busy machine, with two games running.
-constexpr Patience kOtherPlayer{.frames = 64 * 600, .realTime = std::chrono::minutes(5)};
 
-class Stall : public TradeJourney {
-protected:
-    /// The market's own keepers stay, so that the square looks as a player finds it.
-    std::vector<std::string> SandboxOptions() const override { return {"--stepped-clock", "--strollers", "2"}; }
+class Mall : public TradeJourney {};
 
-    void WaitUntil(const std::function<bool()>& condition, std::string_view what, Patience patience = kOtherPlayer) {
-        GetPlayer().WaitUntil(condition, what, patience);
-    }
-};
+/// The mall's prices and the flask's limit, as the sandbox's offers have them.
+constexpr std::int64_t kMinorPotionPrice = 30;
+constexpr std::int32_t kFlaskPrice = 5;
+constexpr std::int32_t kFlaskLimit = 3;
+constexpr std::int32_t kSapphirePrice = 10;
 
-/// What the seller starts with and offers, and what the buyer takes of it.
-constexpr std::int64_t kSellerSilver = 2000;
-constexpr std::int32_t kSellerGems = 200;
-constexpr std::int64_t kBuyerSilver = 1000;
-constexpr std::int32_t kBuyerGems = 1000;
-constexpr std::int32_t kPotions = 10;
-constexpr std::int32_t kSapphires = 5;
-constexpr std::int32_t kPotionPrice = 55;
-constexpr std::int32_t kSapphirePrice = 130;
-constexpr std::int32_t kPotionsBought = 3;
-constexpr std::int32_t kSapphiresBought = 2;
-constexpr std::string_view kTitle = "Cora's Cart";
-
-TEST_F(Stall, APlayerPricesAndOpensAStallAnotherBuysFromItThroughItsPlateAndTheMoneyAndTheGoodsAddUp) {
-    StartSecondPlayer([this] {
-        EnterTownAs("Cora", "Mage", "Female");
-        SetPurse(kSellerSilver, kSellerGems);
-        const std::int64_t potions = Give(sulo::Format("{0} {1}", kHealingPotion, kPotions));
-        const std::int64_t sapphires = Give(sulo::Format("{0} {1}", kSapphire, kSapphires));
-
-        // Both stacks are priced from the bag, one in silver and one in gems, and the stall opens under its name.
-        OpenStallSetUp();
-        PriceForStall(potions, kSilver, kPotionPrice);
-        PriceForStall(sapphires, kGems, kSapphirePrice);
-        OpenStall(kTitle);
-        WaitUntil([] { return !IsViewShown("StallPutawayView"); }, "the set-up to close once the stall is open");
-        const auto* slots = game::DataCache::Instance().StallGrids();
-        ASSERT_NE(slots, nullptr);
-        Signal("stall open");
-
-        // The buyer's purchases: the money comes in less the tax, and the goods leave the bag.
-        WaitForSignal("bought", kOtherPlayer);
-        const std::int32_t tax = game::GAMECFG::Instance().trade_tax;
-        WaitUntil(
-            [&] {
-                return Purse(kSilver) == kSellerSilver + LessTax(kPotionPrice * kPotionsBought, tax) &&
-                       Purse(kGems) == kSellerGems + LessTax(kSapphirePrice * kSapphiresBought, tax);
-            },
-            "the takings of the sales, less the tax");
-        WaitUntil(
-            [] {
-                return CountInBag(kHealingPotion) == kPotions - kPotionsBought &&
-                       CountInBag(kSapphire) == kSapphires - kSapphiresBought;
-            },
-            "the goods sold gone from the bag");
-        const auto slotOf = [](std::int64_t serial) { return game::DataCache::Instance().FindStallGrid(serial); };
-        WaitUntil(
-            [&] {
-                return slotOf(potions) && slotOf(potions)->itemNum == kPotions - kPotionsBought &&
-                       slotOf(sapphires) && slotOf(sapphires)->itemNum == kSapphires - kSapphiresBought;
-            },
-            "the counts left on the stall");
-        WaitForSameContainers();
-
-        // The stall ends from its own view, which the bag's button opens while it runs.
-        if (IsViewShown("BagView")) CloseWindowOf("BagView");
-        OpenBag();
-        TapInView("BagView", "Stall");
-        WaitUntil([] { return IsViewShown("StallView"); }, "the own stall's view");
-        TapInView("StallView", "End stall");
-        WaitUntil([] { return !game::DataCache::Instance().IsPlayerRoleInStalling(); }, "the stall ended");
-        Signal("stall ended");
-        WaitForSignal("plate gone", kOtherPlayer);
-    });
-
+TEST_F(Mall, OffersAreBoughtOneAndSeveralWithinTheirLimitsAndTheBagAndThePurseFollow) {
     EnterTownAs("Brann");
-    SetPurse(kBuyerSilver, kBuyerGems);
-    WaitForSignal("stall open", kOtherPlayer);
+    constexpr std::int64_t kSilverHeld = 1000;
+    constexpr std::int32_t kGemsHeld = 100;
+    SetPurse(kSilverHeld, kGemsHeld);
+    // A new role carries a few potions of its own.
+    const std::int32_t potionsHeld = CountInBag(kMinorHealingPotion);
+    const std::int32_t flasksHeld = CountInBag(kHealingFlask);
+    const std::int32_t sapphiresHeld = CountInBag(kSapphire);
+    OpenMall();
 
-    // The plate over the seller names the stall, and a tap on it shows the goods.
-    WaitUntil([] { return PlateOver("Cora") != nullptr; }, "the plate over Cora");
-    WaitUntil([] { return PlateOver("Cora")->mText && PlateOver("Cora")->mText->Text() == kTitle; },
-              "the stall's name on the plate");
-    TapPlateOver("Cora");
-    WaitUntil([] { return StallRowOf(kHealingPotion) && StallRowOf(kSapphire); }, "Cora's goods in the stall view");
-    WaitUntil([] { return ViewSees("StallView", kTitle); }, "the stall's name in its view");
+    // The first tab shows the potions that a new role may buy, and not those of higher levels.
+    WaitUntil([] { return MallCellOf(kMinorHealingPotion, kSilver) && MallCellOf(kHealingFlask, kGems); },
+              "the potions of the first tab");
+    EXPECT_EQ(MallCellOf(kHealingPotion, kGems), nullptr) << "an offer above the role's level shows";
 
-    TapStallRow(kHealingPotion);
-    BuyInBox(kPotionsBought);
-    WaitUntil([] { return CountInBag(kHealingPotion) == kPotionsBought; }, "the potions in the bag");
-    TapStallRow(kSapphire);
-    BuyInBox(kSapphiresBought);
-    WaitUntil([] { return CountInBag(kSapphire) == kSapphiresBought; }, "the sapphires in the bag");
+    // One piece at once, for silver.
+    ChooseInMall(kMinorHealingPotion, kSilver);
+    TapInView("ShopView", "Buy one");
     WaitUntil(
-        [] {
-            return Purse(kSilver) == kBuyerSilver - kPotionPrice * kPotionsBought &&
-                   Purse(kGems) == kBuyerGems - kSapphirePrice * kSapphiresBought;
+        [&] {
+            return CountInBag(kMinorHealingPotion) == potionsHeld + 1 &&
+                   Purse(kSilver) == kSilverHeld - kMinorPotionPrice;
         },
-        "the price of both purchases paid");
-    // The rows show what is left.
+        "one potion bought for silver");
+
+    // Several of an offer with a limit: the box holds the count within what is left of it.
+    TapBuyInMallCell(kHealingFlask, kGems);
+    BuyInBox(2);
+    WaitUntil([&] { return CountInBag(kHealingFlask) == flasksHeld + 2 && Purse(kGems) == kGemsHeld - 2 * kFlaskPrice; },
+              "two flasks bought for gems");
+    // Of the last one the box offers no other count.
+    TapBuyInMallCell(kHealingFlask, kGems);
+    WaitUntil([] { return IsBoxShown("BuyConfirmView") && ShowsExactly("BuyConfirmView", "限购:1"); },
+              "the purchase box with one left");
+    ConfirmPurchase();
+    WaitUntil([&] { return CountInBag(kHealingFlask) == flasksHeld + kFlaskLimit; }, "the flasks up to the limit");
+    EXPECT_EQ(Purse(kGems), kGemsHeld - kFlaskLimit * kFlaskPrice) << "more than the limit was paid for";
+
+    // The limit refuses more, and nothing changes hands.
+    ChooseInMall(kHealingFlask, kGems);
+    TapInView("ShopView", "Buy one");
+    WaitToSee("You have bought all that you may of that offer.");
+    RunSeconds(1);
+    EXPECT_EQ(CountInBag(kHealingFlask), flasksHeld + kFlaskLimit);
+    EXPECT_EQ(Purse(kGems), kGemsHeld - kFlaskLimit * kFlaskPrice);
+
+    // Another tab, and several through the foot's button.
+    TapInView("ShopView", "Gems");
+    WaitUntil([] { return MallCellOf(kSapphire, kGems) && !MallCellOf(kHealingFlask, kGems); }, "the gems' tab");
+    ChooseInMall(kSapphire, kGems);
+    TapInView("ShopView", "Buy several");
+    BuyInBox(3);
     WaitUntil(
-        [] {
-            const auto potions = StallRowOf(kHealingPotion)->Slot();
-            const auto sapphires = StallRowOf(kSapphire)->Slot();
-            return potions->itemNum == kPotions - kPotionsBought && sapphires->itemNum == kSapphires - kSapphiresBought;
+        [&] {
+            return CountInBag(kSapphire) == sapphiresHeld + 3 &&
+                   Purse(kGems) == kGemsHeld - kFlaskLimit * kFlaskPrice - 3 * kSapphirePrice;
         },
-        "the counts left in the stall view");
+        "three sapphires bought");
     WaitForSameContainers();
-    LetThePlaceSettle();
-    Screenshot("stall");
-    Signal("bought");
-
-    // Once the seller ends the stall, its plate goes.
-    WaitForSignal("stall ended", kOtherPlayer);
-    WaitUntil([] { return PlateOver("Cora") == nullptr; }, "the plate over Cora to go");
-    Signal("plate gone");
-    WaitForSecondPlayer();
+    WaitUntil([] { return !ViewSees("ShopView", "You have bought all") && !Sees("You have bought all"); }, "the tip to go");
+    Screenshot("mall");
 }
 
 }  // namespace

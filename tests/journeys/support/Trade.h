@@ -1,20 +1,39 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 #include <string_view>
 
+#include "engine/scene/Node.h"
 #include "journeys/support/Social.h"
-
-namespace engine {
-class Node;
-}
 
 namespace game {
 class SceneStallInfo;
+class ShopViewItem;
 class StallItem;
+class TradingBrowseItem;
+class TradingPutawayItem;
 }  // namespace game
 
+namespace nolt::trading {
+struct tagTradingItemDataMsg;
+}
+
 namespace journey {
+
+/// The first shown component of that type inside the node whose condition holds, or null.
+template <class T, class Condition>
+T* ShownWithin(engine::Node* within, Condition condition) {
+    if (!within) return nullptr;
+    T* found = nullptr;
+    within->FindInSubtree(engine::Hidden::Skip, [&](engine::Node& node) {
+        auto* component = node.GetComponent<T>();
+        if (component && condition(*component)) found = component;
+        return found != nullptr;
+    });
+    return found;
+}
 
 /// A journey that buys and sells: money set by the game master and read off the game, stalls priced from the bag and
 /// opened under a name, the plates over other roles' stalls, the purchase box, the trading house and the mall, all
@@ -56,10 +75,40 @@ protected:
     /// Taps the row of the stall view that offers the template, away from its icon.
     void TapStallRow(std::int32_t tmpl);
 
+    // The trading house
+
+    using Listing = nolt::trading::tagTradingItemDataMsg;
+
+    /// Taps the main screen's button of the trading house, and waits for its window.
+    void OpenTradingHouse();
+    /// The offers of the browse page's current page, as the server sent them.
+    static std::vector<std::shared_ptr<Listing>> OffersShown();
+    /// The page of the browse page's offers, from 0.
+    static std::int32_t OffersPage();
+    /// The shown row of the browse page that offers the listing, or null.
+    static game::TradingBrowseItem* OfferRowOf(std::int64_t serial);
+    /// The player's own listings as the sell page holds them.
+    static std::vector<std::shared_ptr<Listing>> OwnListings();
+    /// The shown row of the sell page that holds the own listing, or null.
+    static game::TradingPutawayItem* OwnListingRowOf(std::int64_t serial);
+
+    // The mall
+
+    /// Opens the bag and, from its button, the mall.
+    void OpenMall();
+    /// The shown cell of the mall that offers the item at that coin, or null.
+    static game::ShopViewItem* MallCellOf(std::int32_t tmpl, std::int32_t coin);
+    /// Taps the offer's cell beside its icon, which chooses it; until it is the chosen one.
+    void ChooseInMall(std::int32_t tmpl, std::int32_t coin);
+    /// Taps the buy button of the offer's cell.
+    void TapBuyInMallCell(std::int32_t tmpl, std::int32_t coin);
+
     // The purchase box
 
     /// Types the count into the purchase box and taps its buy button; until the box has gone.
     void BuyInBox(std::int32_t count);
+    /// Taps the purchase box's buy button, for the count that it shows; until the box has gone.
+    void ConfirmPurchase();
 };
 
 }  // namespace journey
