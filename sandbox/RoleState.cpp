@@ -86,7 +86,6 @@ PacketSession::Replies RoleStateAnswer(std::int32_t kind, const Role& role) {
         case NET_SIC_get_role_init_state::ERIT_Money: {
             nolt::NET_SIS_get_role_init_state_money money{};
             money.n64BagSilver = kStartingSilver;
-            money.nBaiBaoYuanBao = static_cast<std::int32_t>(kStartingYuanbao);
             Messages::Reply(answer, money);
             break;
         }

@@ -48,8 +48,6 @@ struct RemoteAttribute {
 inline constexpr std::int16_t kBagSlots = 40;
 inline constexpr std::int16_t kWarehouseSlots = 24;
 inline constexpr std::int64_t kStartingSilver = 2'000;
-/// And the yuanbao, for the mall and the stalls.
-inline constexpr std::int64_t kStartingYuanbao = 200;
 
 /// Speeds travel in ten-thousandths of a world unit a second.
 std::int32_t WireSpeed(float unitsPerSecond);

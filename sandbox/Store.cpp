@@ -263,12 +263,6 @@ void Store::Upgrade() {
         Execute("ALTER TABLE roles ADD COLUMN y REAL NOT NULL DEFAULT 0");
     }
     if (!hasExp) Execute("ALTER TABLE roles ADD COLUMN exp INTEGER NOT NULL DEFAULT 0");
-    bool hasYuanbao = false;
-    {
-        Statement columns(mDb.get(), "SELECT name FROM pragma_table_info('items')");
-        while (columns.Step()) hasYuanbao = hasYuanbao || columns.Text(0) == "yuanbao";
-    }
-    if (!hasYuanbao) Execute("ALTER TABLE items ADD COLUMN yuanbao INTEGER NOT NULL DEFAULT 0");
 }
 
 bool Store::HasPasswordAccounts() {
@@ -372,18 +366,18 @@ void Store::SetSettings(std::int32_t roleId, sulo::ByteView data) {
 
 std::optional<Store::RoleItems> Store::Items(std::int32_t roleId) {
     const std::lock_guard lock(mMutex);
-    Statement query(mDb.get(), "SELECT contents, silver, yuanbao FROM items WHERE role = ?1");
+    Statement query(mDb.get(), "SELECT contents, silver FROM items WHERE role = ?1");
     query.Bind(roleId);
     if (!query.Step()) return std::nullopt;
-    return RoleItems{query.Blob(0), query.Int(1), query.Int(2)};
+    return RoleItems{query.Blob(0), query.Int(1)};
 }
 
 void Store::SetItems(std::int32_t roleId, const RoleItems& items, std::int64_t lastSerial) {
     const std::lock_guard lock(mMutex);
     Statement upsert(mDb.get(),
-                     "INSERT INTO items(role, contents, silver, last_serial, yuanbao) VALUES(?1, ?2, ?3, ?4, ?5) "
-                     "ON CONFLICT(role) DO UPDATE SET contents = ?2, silver = ?3, last_serial = ?4, yuanbao = ?5");
-    upsert.Bind(roleId).Bind(sulo::ByteView(items.contents)).Bind(items.silver).Bind(lastSerial).Bind(items.yuanbao);
+                     "INSERT INTO items(role, contents, silver, last_serial) VALUES(?1, ?2, ?3, ?4) "
+                     "ON CONFLICT(role) DO UPDATE SET contents = ?2, silver = ?3, last_serial = ?4");
+    upsert.Bind(roleId).Bind(sulo::ByteView(items.contents)).Bind(items.silver).Bind(lastSerial);
     upsert.StepChange();
 }
 

@@ -162,7 +162,6 @@ public:
     struct RoleItems {
         sulo::Bytes contents;
         std::int64_t silver = 0;
-        std::int64_t yuanbao = 0;
     };
     /// Nothing before the role first came into the world.
     std::optional<RoleItems> Items(std::int32_t roleId);

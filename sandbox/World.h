@@ -285,6 +285,7 @@ public:
     /// The role's listings whose items it may take back.
     nolt::trading::NET_G2C_Load_Trading_Role_Get_Item CollectableListings(std::int32_t roleId) const;
     const TradingHouse& Trading() const { return mTrading; }
+
     // Stalls, the mall and phone binding (WorldStalls.cpp, WorldMall.cpp). Each request is answered on the asker's
     // connection; a stall's changes reach its keeper and every role that looked at it, and only by its updates.
 
@@ -430,9 +431,7 @@ private:
         std::int32_t spouseId = 0;
         // Teams (WorldTeams.cpp): whether its client has heard of its team since the role came into the world.
         bool knowsItsTeam = false;
-        // Stalls and the mall (WorldStalls.cpp, WorldMall.cpp): its yuanbao, and the number that a phone code was
-        // asked for last.
-        std::int64_t yuanbao = 0;
+        // Phone binding (WorldMall.cpp): the number that a code was asked for last, and the wrong codes since.
         std::optional<std::int64_t> phoneAsked;
         std::int32_t wrongPhoneCodes = 0;
     };
@@ -829,17 +828,16 @@ private:
     Clock::time_point mNextTradingCheck{};
     Clock::time_point mNextMerchantPurchase{};
     bool mIsTradingStocked = false;
+
     // Stalls, the mall and phone binding (WorldStalls.cpp, WorldMall.cpp).
 
-    /// The most yuanbao that a purse holds: its messages count it in 32 bits.
-    static constexpr std::int64_t kMostYuanbao = 0x7FFF'FFFF;
     /// The role-state bits of a unit as the others see them.
     std::int64_t RoleStateBits(std::int32_t unitId) const;
     /// Writes the role's stall bit and bound phone into its attribute block.
     void FillTradeAttributes(std::int32_t roleId, nolt::NET_SIS_get_role_init_state_att& block) const;
     /// The money of the coin that the role holds, and the room left for more of it.
-    static std::int64_t MoneyOf(const Player& player, std::uint8_t coin);
-    static std::int64_t RoomFor(const Player& player, std::uint8_t coin);
+    std::int64_t MoneyOf(const Player& player, std::uint8_t coin) const;
+    std::int64_t RoomFor(const Player& player, std::uint8_t coin) const;
     /// Adds to or takes from the role's money of the coin, telling its client.
     void ChangeMoney(Player& player, std::uint8_t coin, std::int64_t change, Replies& told);
     /// Sends the update to the stall's keeper and to every role that looks at it.

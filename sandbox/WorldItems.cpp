@@ -59,7 +59,6 @@ void World::SetupItems(Player& player) {
             sulo::Decode(contents, reader);
             player.bag->Restore(contents);
             player.silver = stored->silver;
-            player.yuanbao = stored->yuanbao;
             return;
         } catch (const std::exception& e) {
             sulo::Logger::Error("game server: the items of role {0} cannot be read ({1}); it starts afresh",
@@ -69,7 +68,6 @@ void World::SetupItems(Player& player) {
         }
     }
     player.silver = kStartingSilver;
-    player.yuanbao = kStartingYuanbao;
     const auto kit = ItemRules::StarterKitOf(player.role.classType, player.role.sex);
     for (const auto& piece : kit.worn) player.bag->Dress(piece.tmpl);
     Replies ignored;
@@ -82,8 +80,7 @@ void World::SaveItems(const Player& player) {
     sulo::ByteBuffer buffer;
     sulo::Encode(player.bag->Contents(), buffer);
     const sulo::ByteView bytes = buffer.GetAllReadBuff();
-    mStore.SetItems(player.role.id, {sulo::Bytes(bytes.begin(), bytes.end()), player.silver, player.yuanbao},
-                    mNextSerial);
+    mStore.SetItems(player.role.id, {sulo::Bytes(bytes.begin(), bytes.end()), player.silver}, mNextSerial);
     // A stall offers what the bag holds: whatever left it comes off the stall.
     ReconcileStall(player);
 }

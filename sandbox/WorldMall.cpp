@@ -1,4 +1,4 @@
-// The mall, yuanbao and binding a phone to an account.
+// The mall, and binding a phone to an account.
 #include "gameProtocal/role/Money.h"
 #include "sandbox/CommandWords.h"
 #include "sandbox/Messages.h"
@@ -104,16 +104,6 @@ void World::VerifyPhoneKey(std::int32_t roleId, const NET_C2S_VerifyPhoneKey& re
 
 std::optional<std::string> World::MallCommand(Player& player, const std::vector<std::string>& words) {
     const std::string& verb = words[0];
-    if (verb == "yuanbao" && words.size() == 2) {
-        const auto yuanbao = Parse<std::int64_t>(words[1]);
-        if (!yuanbao || *yuanbao < 0 || *yuanbao > kMostYuanbao)
-            return "yuanbao is a whole number from 0 to 2147483647";
-        Replies told;
-        ChangeMoney(player, Coin::kYuanbao, *yuanbao - player.yuanbao, told);
-        player.link->Send(std::move(told));
-        SaveItems(player);
-        return sulo::Format("{0} has {1} yuanbao", player.role.name, player.yuanbao);
-    }
     if (verb == "mall" && words.size() == 2 && words[1] == "list") {
         const auto left = MallLimitsOf(player.role.id);
         std::string list;

@@ -267,7 +267,6 @@ std::optional<World::Replies> World::RoleState(std::int32_t roleId, std::int32_t
             NET_SIS_get_role_init_state_money money{};
             money.n64BagSilver = player.silver;
             money.nBaiBaoYuanBao = static_cast<std::int32_t>(mStore.Yuanbao(player.role.id));
-            money.nBaiBaoYuanBao = static_cast<std::int32_t>(player.yuanbao);
             Messages::Reply(answer, money);
             // What the role may still buy in the mall comes with its purse.
             Messages::Reply(answer, Mall::LimitMessage(MallLimitsOf(roleId)));

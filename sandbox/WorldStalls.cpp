@@ -100,15 +100,16 @@ std::int64_t World::RoleStateBits(std::int32_t unitId) const {
     return IsStalling(unitId) ? kStallBit : 0;
 }
 
-std::int64_t World::MoneyOf(const Player& player, std::uint8_t coin) {
+std::int64_t World::MoneyOf(const Player& player, std::uint8_t coin) const {
     if (coin == Coin::kSilver) return player.silver;
-    if (coin == Coin::kYuanbao) return player.yuanbao;
+    if (coin == Coin::kYuanbao) return mStore.Yuanbao(player.role.id);
     return 0;
 }
 
-std::int64_t World::RoomFor(const Player& player, std::uint8_t coin) {
+std::int64_t World::RoomFor(const Player& player, std::uint8_t coin) const {
     if (coin == Coin::kSilver) return std::numeric_limits<std::int64_t>::max() - player.silver;
-    if (coin == Coin::kYuanbao) return kMostYuanbao - player.yuanbao;
+    // The client's money record counts yuanbao in 32 bits.
+    if (coin == Coin::kYuanbao) return std::numeric_limits<std::int32_t>::max() - mStore.Yuanbao(player.role.id);
     return 0;
 }
 
@@ -117,9 +118,11 @@ void World::ChangeMoney(Player& player, std::uint8_t coin, std::int64_t change, 
         player.silver += change;
         Messages::Reply(told, NET_SIS_bag_silver{player.silver, change, 0});
     } else if (coin == Coin::kYuanbao) {
-        player.yuanbao += change;
-        Messages::Reply(told, NET_SIS_baibao_yuanbao{static_cast<std::int32_t>(player.yuanbao),
-                                                     static_cast<std::int32_t>(change), 0});
+        // Checked by the caller: the store refuses only what would leave the purse's range.
+        const auto amount = mStore.ChangeYuanbao(player.role.id, change);
+        if (!amount) return;
+        Messages::Reply(
+            told, NET_SIS_baibao_yuanbao{static_cast<std::int32_t>(*amount), static_cast<std::int32_t>(change), 0});
     }
 }
 

@@ -134,7 +134,7 @@ TEST_F(WorldMallTest, APurchaseChecksPriceCountLevelLimitAndMoneyAndPaysInTheOff
     const auto yuanbao = ayla->TakeAll();
     EXPECT_EQ(Of<NET_SIS_mall_buy_item>(yuanbao).at(0).dw_error_code, 0);
     EXPECT_EQ(Of<NET_SIS_baibao_yuanbao>(yuanbao).at(0).nChangeYuanBao, -10);
-    EXPECT_EQ(Of<NET_SIS_baibao_yuanbao>(yuanbao).at(0).nCurYuanBao, sandbox::kStartingYuanbao - 10);
+    EXPECT_EQ(Of<NET_SIS_baibao_yuanbao>(yuanbao).at(0).nCurYuanBao, sandbox::Store::kStartingYuanbao - 10);
     EXPECT_EQ(Limits(yuanbao).at(kFlaskLimitedTo3), 1);
     EXPECT_EQ(CountOf("Ayla", kFlask), flasks + 2);
     EXPECT_EQ(Buy("Ayla", kFlaskLimitedTo3, 5, 2, *ayla), MallRefusal::kOverLimit);
@@ -146,7 +146,7 @@ TEST_F(WorldMallTest, APurchaseChecksPriceCountLevelLimitAndMoneyAndPaysInTheOff
     again.Join(Id("Ayla"), back);
     const auto money = *again.RoleState(Id("Ayla"), NET_SIC_get_role_init_state::ERIT_Money);
     EXPECT_EQ(Decoded<NET_SIS_get_role_init_state_money>(money.at(0)->msgData.GetAllReadBuff()).nBaiBaoYuanBao,
-              sandbox::kStartingYuanbao - 10);
+              sandbox::Store::kStartingYuanbao - 10);
     const auto kept = Decoded<NET_SIS_sync_mall_limit_buy_info>(money.at(1)->msgData.GetAllReadBuff());
     const auto flask = std::ranges::find(kept.sGoodsInfo, kFlaskLimitedTo3, &sMallLimitRoleBuyInfoSync::dwId);
     ASSERT_NE(flask, kept.sGoodsInfo.end());
@@ -156,15 +156,15 @@ TEST_F(WorldMallTest, APurchaseChecksPriceCountLevelLimitAndMoneyAndPaysInTheOff
 TEST_F(WorldMallTest, AGameMasterSetsMoneyAndLimits) {
     const auto ayla = Enter("Ayla", kTown, kSquare);
     ayla->TakeAll();
-    EXPECT_THAT(Command("Ayla", "yuanbao 0"), HasSubstr("0 yuanbao"));
+    EXPECT_THAT(Command("Ayla", "trading yuanbao 0"), HasSubstr("0 gems"));
     EXPECT_EQ(Buy("Ayla", kSapphireForYuanbao, 10, 1, *ayla), MallRefusal::kNotEnoughMoney);
-    EXPECT_THAT(Command("Ayla", "yuanbao 10"), HasSubstr("10 yuanbao"));
+    EXPECT_THAT(Command("Ayla", "trading yuanbao 10"), HasSubstr("10 gems"));
     ayla->TakeAll();
     EXPECT_EQ(Buy("Ayla", kSapphireForYuanbao, 10, 1, *ayla), 0);
 
     EXPECT_THAT(Command("Ayla", "mall limit 301 2"), HasSubstr("2 more of offer 301"));
     EXPECT_EQ(Limits(ayla->TakeAll()).at(kSapphireForYuanbao), 2);
-    EXPECT_THAT(Command("Ayla", "yuanbao 100"), HasSubstr("100 yuanbao"));
+    EXPECT_THAT(Command("Ayla", "trading yuanbao 100"), HasSubstr("100 gems"));
     EXPECT_EQ(Buy("Ayla", kSapphireForYuanbao, 10, 3, *ayla), MallRefusal::kOverLimit);
     EXPECT_THAT(Command("Ayla", "mall limit 301 none"), HasSubstr("no limit"));
     EXPECT_EQ(Limits(ayla->TakeAll()).at(kSapphireForYuanbao), sandbox::Mall::kMostAtOnce);

@@ -285,13 +285,13 @@ TEST_F(WorldStallsTest, AYuanbaoPriceMovesYuanbaoAndATotalBeyondThePurseIsRefuse
     ASSERT_THAT(Command("Ayla", "item 1304 5"), HasSubstr("Diamond"));
     const std::int64_t diamonds = SerialOf("Ayla", 1304);
     mWorld.StartStall(Id("Ayla"), Start("Gems", {Offer(1, 1304, diamonds, 5, 8000, kYuanbao)}));
-    ASSERT_THAT(Command("Bryn", "yuanbao 20000"), HasSubstr("20000 yuanbao"));
-    ASSERT_THAT(Command("Ayla", "yuanbao 2147480000"), HasSubstr("yuanbao"));
+    ASSERT_THAT(Command("Bryn", "trading yuanbao 20000"), HasSubstr("20000 gems"));
+    ASSERT_THAT(Command("Ayla", "trading yuanbao 2147480000"), HasSubstr("2147480000 gems"));
     ayla->TakeAll();
     bryn->TakeAll();
     // 16,000 less 800 would not fit in the keeper's purse.
     EXPECT_EQ(Buy("Bryn", "Ayla", 1, diamonds, 2, 8000, *bryn), StallRefusal::kSellerPurseFull);
-    ASSERT_THAT(Command("Ayla", "yuanbao 0"), HasSubstr("0 yuanbao"));
+    ASSERT_THAT(Command("Ayla", "trading yuanbao 0"), HasSubstr("0 gems"));
     ayla->TakeAll();
     EXPECT_EQ(Buy("Bryn", "Ayla", 1, diamonds, 2, 8000, *bryn), 0);
     EXPECT_EQ(Money("Bryn").nBaiBaoYuanBao, 4000);
