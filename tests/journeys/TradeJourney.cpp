@@ -47,8 +47,9 @@ TEST_F(Mall, OffersAreBoughtOneAndSeveralWithinTheirLimitsAndTheBagAndThePurseFo
     // Several of an offer with a limit: the box holds the count within what is left of it.
     TapBuyInMallCell(kHealingFlask, kGems);
     BuyInBox(2);
-    WaitUntil([&] { return CountInBag(kHealingFlask) == flasksHeld + 2 && Purse(kGems) == kGemsHeld - 2 * kFlaskPrice; },
-              "two flasks bought for gems");
+    WaitUntil(
+        [&] { return CountInBag(kHealingFlask) == flasksHeld + 2 && Purse(kGems) == kGemsHeld - 2 * kFlaskPrice; },
+        "two flasks bought for gems");
     // Of the last one the box offers no other count.
     TapBuyInMallCell(kHealingFlask, kGems);
     WaitUntil([] { return IsBoxShown("BuyConfirmView") && ShowsExactly("BuyConfirmView", "限购:1"); },
@@ -78,7 +79,7 @@ TEST_F(Mall, OffersAreBoughtOneAndSeveralWithinTheirLimitsAndTheBagAndThePurseFo
         },
         "three sapphires bought");
     WaitForSameContainers();
-    WaitUntil([] { return !ViewSees("ShopView", "You have bought all") && !Sees("You have bought all"); }, "the tip to go");
+    WaitUntil([this] { return !Sees("You have bought all"); }, "the tip to go");
     Screenshot("mall");
 }
 

@@ -34,6 +34,13 @@ std::int64_t TradeJourney::LessTax(std::int64_t total, std::int32_t taxPercent) 
     return total - tax;
 }
 
+void TradeJourney::TapControlOf(engine::Node* control) {
+    if (!control) throw JourneyFailure("There is no control to tap.");
+    WaitUntil([&] { return Player::ControlAt(AreaOnScreen(*control).Center()) == control; },
+              "the control " + std::string(control->Name()) + " within reach");
+    GetPlayer().TapAt(AreaOnScreen(*control).Center());
+}
+
 void TradeJourney::TypeIntoWithin(std::string_view container, std::string_view field, std::string_view text) {
     GetPlayer().TapNodeWithin(container, field);
     GetPlayer().PressKey(engine::Key::A, {engine::Key::Control});

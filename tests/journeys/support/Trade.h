@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "journeys/support/Social.h"
@@ -55,6 +55,8 @@ protected:
 
     // Fields
 
+    /// Taps the middle of the control, once a finger can reach it.
+    void TapControlOf(engine::Node* control);
     /// Taps the field of that name inside the shown view or box, selects what it holds and types over it.
     void TypeIntoWithin(std::string_view container, std::string_view field, std::string_view text);
 
@@ -81,6 +83,9 @@ protected:
 
     /// Taps the main screen's button of the trading house, and waits for its window.
     void OpenTradingHouse();
+    /// On the sell page: double taps the bag item, types its unit price and puts the whole stack up; the fee that the
+    /// page showed for it, once the listing is among the own ones.
+    std::int64_t ListInTradingHouse(std::int64_t serial, std::int32_t price);
     /// The offers of the browse page's current page, as the server sent them.
     static std::vector<std::shared_ptr<Listing>> OffersShown();
     /// The page of the browse page's offers, from 0.
