@@ -582,19 +582,45 @@ std::vector<StoredListing> Store::Listings() {
 }
 
 void Store::SetListing(const StoredListing& listing) {
+    SetListings({listing});
+}
+
+void Store::SetListings(const std::vector<StoredListing>& listings) {
     const std::lock_guard lock(mMutex);
-    Statement upsert(mDb.get(),
-                     "INSERT OR REPLACE INTO trading_listings(serial, item, seller, buyer, unit_price, state, listed, "
-                     "ends, untold, sold) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
-    upsert.Bind(listing.serial).Bind(sulo::ByteView(listing.item)).Bind(listing.sellerId).Bind(listing.buyerId);
-    upsert.Bind(listing.unitPrice).Bind(listing.state).Bind(listing.listedAt).Bind(listing.endsAt);
-    upsert.Bind(listing.untold).Bind(listing.sold).StepChange();
+    Execute("BEGIN");
+    try {
+        for (const StoredListing& listing : listings) {
+            Statement upsert(mDb.get(),
+                             "INSERT OR REPLACE INTO trading_listings(serial, item, seller, buyer, unit_price, state, "
+                             "listed, ends, untold, sold) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+            upsert.Bind(listing.serial).Bind(sulo::ByteView(listing.item)).Bind(listing.sellerId);
+            upsert.Bind(listing.buyerId).Bind(listing.unitPrice).Bind(listing.state).Bind(listing.listedAt);
+            upsert.Bind(listing.endsAt).Bind(listing.untold).Bind(listing.sold).StepChange();
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
 }
 
 void Store::RemoveListing(std::int64_t serial) {
+    RemoveListings({serial});
+}
+
+void Store::RemoveListings(const std::vector<std::int64_t>& serials) {
     const std::lock_guard lock(mMutex);
-    Statement remove(mDb.get(), "DELETE FROM trading_listings WHERE serial = ?1");
-    remove.Bind(serial).StepChange();
+    Execute("BEGIN");
+    try {
+        for (const std::int64_t serial : serials) {
+            Statement remove(mDb.get(), "DELETE FROM trading_listings WHERE serial = ?1");
+            remove.Bind(serial).StepChange();
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
 }
 
 std::int64_t Store::LastListingSerial() {

@@ -194,7 +194,10 @@ public:
     /// Every listing, oldest first.
     std::vector<StoredListing> Listings();
     void SetListing(const StoredListing& listing);
+    /// Many at once, in one step.
+    void SetListings(const std::vector<StoredListing>& listings);
     void RemoveListing(std::int64_t serial);
+    void RemoveListings(const std::vector<std::int64_t>& serials);
     /// The highest serial among the listings; 0 for none.
     std::int64_t LastListingSerial();
     /// What the role holds; a role whose yuanbao never changed holds the starting amount.

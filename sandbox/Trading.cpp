@@ -153,7 +153,7 @@ std::vector<tagTradingItemDataMsg> TradingHouse::OwnListings(std::int32_t seller
         records.push_back(Record(*listing));
         if (noting && listing->state == States::ETT_TradingSell) noted.push_back(listing->Serial());
     }
-    for (const std::int64_t serial : noted) Remove(serial);
+    if (!noted.empty()) Remove(noted);
     return records;
 }
 
@@ -173,9 +173,23 @@ void TradingHouse::Put(const Listing& listing) {
     mStore.SetListing(ToStore(listing));
 }
 
+void TradingHouse::Put(const std::vector<Listing>& listings) {
+    std::vector<StoredListing> stored;
+    for (const Listing& listing : listings) {
+        mListings.insert_or_assign(listing.Serial(), listing);
+        stored.push_back(ToStore(listing));
+    }
+    mStore.SetListings(stored);
+}
+
 void TradingHouse::Remove(std::int64_t serial) {
     mListings.erase(serial);
     mStore.RemoveListing(serial);
+}
+
+void TradingHouse::Remove(const std::vector<std::int64_t>& serials) {
+    for (const std::int64_t serial : serials) mListings.erase(serial);
+    mStore.RemoveListings(serials);
 }
 
 std::vector<const TradingHouse::Listing*> TradingHouse::OnSale() const {
@@ -198,12 +212,14 @@ std::vector<const TradingHouse::Listing*> TradingHouse::Of(std::int32_t sellerId
 
 std::vector<std::int64_t> TradingHouse::Expire(std::int64_t unixNow) {
     std::vector<std::int64_t> expired;
+    std::vector<StoredListing> changed;
     for (auto& [serial, listing] : mListings) {
         if (listing.state != States::ETT_TradingUP || unixNow < listing.endsAt) continue;
         listing.state = States::ETT_TradingOverTime;
-        mStore.SetListing(ToStore(listing));
+        changed.push_back(ToStore(listing));
         expired.push_back(serial);
     }
+    if (!changed.empty()) mStore.SetListings(changed);
     return expired;
 }
 

@@ -116,7 +116,10 @@ public:
     const Listing* Find(std::int64_t serial) const;
     /// Adds or replaces the listing of its serial, kept in the store.
     void Put(const Listing& listing);
+    /// Many at once, kept in the store in one step.
+    void Put(const std::vector<Listing>& listings);
     void Remove(std::int64_t serial);
+    void Remove(const std::vector<std::int64_t>& serials);
     /// The listings on sale of every seller, oldest first.
     std::vector<const Listing*> OnSale() const;
     /// Every listing of the seller, oldest first.

@@ -301,6 +301,11 @@ public:
     std::vector<nolt::NET_SIS_stall_get_title> StallTitles(const nolt::NET_SIC_stall_get_title& request) const;
     /// Whether the unit keeps a stall open.
     bool IsStalling(std::int32_t unitId) const { return mStalls.contains(unitId); }
+    /// Whether the unit is one of the simulated players who keep stalls in the market square: they take part in no
+    /// team and no proposal.
+    bool IsStallKeeper(std::int32_t unitId) const {
+        return std::ranges::find(mStallKeepers, unitId) != mStallKeepers.end();
+    }
     /// The mall's offers, then what the role may still buy of those with a limit.
     void OpenMall(std::int32_t roleId, const nolt::NET_SIC_mall_get& request);
     void BuyInMall(std::int32_t roleId, const nolt::NET_SIC_mall_buy_item& request);
@@ -814,14 +819,14 @@ private:
     /// Sells that many of the listing to the buyer, who pays `total`: the item goes into a player's bag, the
     /// yuanbao from the buyer to the seller less the tax, each side told. 0, or the refusal.
     std::int32_t Sell(std::int64_t serial, std::int32_t buyerId, std::int16_t count, std::int64_t total);
-    void SendYuanbao(const Player& player, std::int64_t amount, std::int64_t change) const;
     /// Tells the role of its sales while it was away.
     void TellTradingSales(Player& player);
     /// The simulated sellers' share of a tick: listings that run out, the stock kept up, and now and then a
     /// purchase of a player's listing.
     void TickTrading(Clock::time_point now);
-    /// A new listing of a simulated seller; false when the template cannot be listed.
-    bool ListForMerchant(std::int32_t merchantId, std::int32_t tmpl, std::int16_t count, std::int32_t unitPrice);
+    /// A new listing of a simulated seller, for the house to take; nothing when the template cannot be listed.
+    std::optional<TradingHouse::Listing> MerchantListing(std::int32_t merchantId, std::int32_t tmpl, std::int16_t count,
+                                                         std::int32_t unitPrice);
     /// For a game master's commands of the trading house; nothing when the verb is not one of them.
     std::optional<std::string> TradingCommand(Player& player, const std::vector<std::string>& words);
     TradingHouse mTrading{mStore, mOptions.tradingTerms};
@@ -863,7 +868,7 @@ private:
     void TickStalls(Clock::time_point now);
     /// What the role may still buy of the mall's offers with a limit.
     std::map<std::int32_t, std::int32_t> MallLimitsOf(std::int32_t roleId) const;
-    /// For a game master's commands of stalls, the mall, yuanbao and phones; nothing when the verb is not one of them.
+    /// For a game master's commands of stalls, the mall and phones; nothing when the verb is not one of them.
     std::optional<std::string> StallCommand(Player& player, const std::vector<std::string>& words);
     std::optional<std::string> MallCommand(Player& player, const std::vector<std::string>& words);
 

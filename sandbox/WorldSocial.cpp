@@ -444,7 +444,8 @@ void World::Propose(std::int32_t roleId, const marry::NET_SIC_male_propose& requ
         if (other.inView) consider(id, other.mapId, other.role.sex, other.motion.At(now));
     }
     for (const auto& [id, resident] : mResidents) {
-        if (resident.isRole && !mOfflineStrollers.contains(id)) {
+        // A stall keeper minds its stall.
+        if (resident.isRole && !mOfflineStrollers.contains(id) && !IsStallKeeper(id)) {
             consider(id, resident.mapId, resident.sex, resident.motion.At(now));
         }
     }

@@ -65,7 +65,7 @@ constexpr std::array<StallKeeper, 2> kStallKeepers{{
      1,
      17,
      "Old Curios",
-     {2.6F, 1.4F},
+     {-3.2F, -1.2F},
      {{{1301, 3, 120, Coin::kYuanbao},
        {1302, 3, 120, Coin::kYuanbao},
        {1601, 2, 200, Coin::kSilver},
@@ -150,12 +150,11 @@ void World::OpenStall(std::int32_t keeperId, Stall stall) {
     title.dwStallRoleID = keeperId;
     sulo::CodingHelper::EncodeUnicode(stall.title, title.szTitle);
     if (const auto where = WhereIs(keeperId)) ToViewers(where->first, Messages::Alone(title), keeperId);
+    // A stall opened afresh keeps those who look at it.
+    if (const auto before = mStalls.find(keeperId); before != mStalls.end()) stall.watchers = before->second.watchers;
     auto& opened = mStalls.insert_or_assign(keeperId, std::move(stall)).first->second;
     // The keeper's own slots come before its stall state, so that its stall view finds them.
-    if (const auto keeper = mPlayers.find(keeperId); keeper != mPlayers.end()) {
-        keeper->second.link->Send(
-            Messages::Alone(StallUpdate(Update::E_NEWSTALL_START, keeperId, FilledSlots(opened))));
-    }
+    TellStall(keeperId, opened, StallUpdate(Update::E_NEWSTALL_START, keeperId, FilledSlots(opened)));
     TellStallState(keeperId);
 }
 
@@ -167,7 +166,10 @@ void World::CloseStall(std::int32_t keeperId) {
     // Those who look at it see it empty; the keeper's own client drops its slots by the end's answer.
     std::vector<tagNewStallData> emptied = FilledSlots(stall);
     for (const std::int32_t watcher : stall.watchers) {
-        if (mWatching[watcher] == keeperId) mWatching.erase(watcher);
+        if (const auto watching = mWatching.find(watcher);
+            watching != mWatching.end() && watching->second == keeperId) {
+            mWatching.erase(watching);
+        }
         const auto viewer = mPlayers.find(watcher);
         if (viewer == mPlayers.end() || watcher == keeperId || emptied.empty()) continue;
         viewer->second.link->Send(Messages::Alone(StallUpdate(Update::E_NEWSTALL_ITEMDOWN, keeperId, emptied)));

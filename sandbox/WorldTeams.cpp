@@ -54,7 +54,9 @@ std::array<std::int32_t, 8> EquipTypesOf(const tagAvatarEquip& avatar) {
 bool World::IsTeamable(std::int32_t roleId) const {
     if (mPlayers.contains(roleId)) return true;
     const auto resident = mResidents.find(roleId);
-    return resident != mResidents.end() && resident->second.isRole && !mOfflineStrollers.contains(roleId);
+    // A stall keeper minds its stall.
+    return resident != mResidents.end() && resident->second.isRole && !mOfflineStrollers.contains(roleId) &&
+           !IsStallKeeper(roleId);
 }
 
 bool World::HidesTeamRequests(std::int32_t roleId, std::int32_t fromId) const {

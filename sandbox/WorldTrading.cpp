@@ -104,11 +104,6 @@ sulo::PacketPtr SystemLine(std::string_view text) {
 
 }  // namespace
 
-void World::SendYuanbao(const Player& player, std::int64_t amount, std::int64_t change) const {
-    player.link->Send(Messages::Alone(
-        nolt::NET_SIS_baibao_yuanbao{static_cast<std::int32_t>(amount), static_cast<std::int32_t>(change), 0}));
-}
-
 void World::LoadTradingPage(std::int32_t roleId, const NET_C2G_Load_Trading_Buy_Item& request) {
     const auto found = mPlayers.find(roleId);
     if (found == mPlayers.end()) return;
@@ -175,15 +170,11 @@ std::int32_t World::Sell(std::int64_t serial, std::int32_t buyerId, std::int16_t
     bought.item.n64_serial = 0;
     bought.item.n16Num = count;
     if (buyer) {
-        const auto left = mStore.ChangeYuanbao(buyerId, -price);
-        if (!left) return Refusal::kTooFewYuanbao;
+        if (MoneyOf(*buyer, Coin::kYuanbao) < price) return Refusal::kTooFewYuanbao;
         Replies told;
-        if (!buyer->bag->Put(bought, told)) {
-            mStore.ChangeYuanbao(buyerId, price);
-            return Refusal::kBagFull;
-        }
+        if (!buyer->bag->Put(bought, told)) return Refusal::kBagFull;
+        ChangeMoney(*buyer, Coin::kYuanbao, -price, told);
         buyer->link->Send(std::move(told));
-        SendYuanbao(*buyer, *left, -price);
         SaveItems(*buyer);
     }
 
@@ -194,32 +185,37 @@ std::int32_t World::Sell(std::int64_t serial, std::int32_t buyerId, std::int16_t
         listing.state = States::ETT_TradingSell;
         listing.item.sItem.n16Num = static_cast<std::int16_t>(std::min<std::int32_t>(listing.sold, INT16_MAX));
     }
+    const auto seller = isMerchantSeller ? mPlayers.end() : mPlayers.find(listing.sellerId);
+    if (!isMerchantSeller && seller == mPlayers.end()) {
+        // Checked above: the purse has room for it.
+        mStore.ChangeYuanbao(listing.sellerId, proceeds);
+        listing.untold += proceeds;
+    }
+    // A simulated seller's listing that has sold goes at once; nobody takes note of it.
+    if (isMerchantSeller && listing.state == States::ETT_TradingSell) {
+        mTrading.Remove(serial);
+    } else {
+        mTrading.Put(listing);
+    }
+    sulo::Logger::Debug("game server: role {0} bought {1} of listing {2} for {3}", buyerId, count, serial, price);
+    if (seller == mPlayers.end()) return 0;
+
+    Replies news;
+    ChangeMoney(seller->second, Coin::kYuanbao, proceeds, news);
     const ItemTmpl* tmpl = ItemTmpl::Find(listing.item.sItem.dw_data_id);
     const std::string what =
         sulo::Format("{0} × {1}", count, tmpl ? tmpl->name : std::to_string(listing.item.sItem.dw_data_id));
-    if (!isMerchantSeller) {
-        const auto purse = mStore.ChangeYuanbao(listing.sellerId, proceeds);
-        const auto seller = mPlayers.find(listing.sellerId);
-        if (seller != mPlayers.end()) {
-            if (purse) SendYuanbao(seller->second, *purse, proceeds);
-            Replies news;
-            news.push_back(SystemLine(sulo::Format("Sold {0} in the trading house for {1} gems ({2} after the tax).",
-                                                   what, price, proceeds)));
-            NET_G2C_Delete_Trading_Role_Down change{};
-            change.n64Serial = serial;
-            change.nState = listing.state;
-            change.tOvertime = PackServerDate(listing.endsAt);
-            change.isBuy = true;
-            Messages::Reply(news, change);
-            seller->second.link->Send(std::move(news));
-        } else {
-            listing.untold += proceeds;
-        }
-    }
-    mTrading.Put(listing);
-    sulo::Logger::Debug("game server: role {0} bought {1} of listing {2} for {3}", buyerId, count, serial, price);
-    // A simulated seller's listing that has sold goes at once; nobody takes note of it.
-    if (isMerchantSeller && listing.state == States::ETT_TradingSell) mTrading.Remove(serial);
+    news.push_back(SystemLine(
+        sulo::Format("Sold {0} in the trading house for {1} gems ({2} after the tax).", what, price, proceeds)));
+    NET_G2C_Delete_Trading_Role_Down change{};
+    change.n64Serial = serial;
+    change.nState = listing.state;
+    change.tOvertime = PackServerDate(listing.endsAt);
+    change.isBuy = true;
+    Messages::Reply(news, change);
+    // The own list shows the counts left; a sold listing stays in it until the seller asks for the list.
+    Messages::Reply(news, NET_G2C_Load_Trading_Role_Up{mTrading.OwnListings(listing.sellerId, false)});
+    seller->second.link->Send(std::move(news));
     return 0;
 }
 
@@ -252,8 +248,7 @@ void World::ListForTrading(std::int32_t roleId, const NET_C2G_Trading_Up& reques
 
     Replies told;
     auto taken = player.bag->Remove(ItemRules::kBag, request.n64Serial, told);
-    player.silver -= fee;
-    if (fee > 0) Messages::Reply(told, nolt::NET_SIS_bag_silver{player.silver, -fee, 0});
+    if (fee > 0) ChangeMoney(player, Coin::kSilver, -fee, told);
     TradingHouse::Listing listing;
     listing.item = ToRecord(*taken);
     listing.sellerId = roleId;
@@ -355,30 +350,31 @@ void World::TellTradingSales(Player& player) {
     player.link->Send(std::move(news));
 }
 
-bool World::ListForMerchant(std::int32_t merchantId, std::int32_t tmplId, std::int16_t count, std::int32_t unitPrice) {
+std::optional<TradingHouse::Listing> World::MerchantListing(std::int32_t merchantId, std::int32_t tmplId,
+                                                            std::int16_t count, std::int32_t unitPrice) {
     const ItemTmpl* tmpl = ItemTmpl::Find(tmplId);
-    if (!tmpl || !IsTradable(*tmpl) || count < 1) return false;
+    if (!tmpl || !IsTradable(*tmpl) || count < 1) return std::nullopt;
     mNextSerial = std::max({mNextSerial, mStore.LastItemSerial(), mStore.LastListingSerial()});
     const auto made = ItemRules::Make(tmplId, count, ++mNextSerial, 0, 0, WallClockNow());
-    if (!made) return false;
+    if (!made) return std::nullopt;
     TradingHouse::Listing listing;
     listing.item = ToRecord(*made);
     listing.sellerId = merchantId;
     listing.unitPrice = std::clamp(unitPrice, std::max(tmpl->bottomPrice, 1), tmpl->maxPrice);
     listing.listedAt = WallClockNow();
     listing.endsAt = listing.listedAt + mTrading.Terms().hours * kSecondsAnHour;
-    mTrading.Put(listing);
-    return true;
+    return listing;
 }
 
 void World::TickTrading(Clock::time_point now) {
     if (now < mNextTradingCheck) return;
     mNextTradingCheck = now + kCheckGap;
     const std::int64_t unixNow = WallClockNow();
+    std::vector<std::int64_t> unsold;
     for (const std::int64_t serial : mTrading.Expire(unixNow)) {
         const TradingHouse::Listing* listing = mTrading.Find(serial);
         if (FindMerchant(listing->sellerId)) {
-            mTrading.Remove(serial);
+            unsold.push_back(serial);
             continue;
         }
         const auto seller = mPlayers.find(listing->sellerId);
@@ -389,6 +385,8 @@ void World::TickTrading(Clock::time_point now) {
         change.tOvertime = PackServerDate(listing->endsAt);
         seller->second.link->Send(Messages::Alone(change));
     }
+    // The simulated sellers take theirs back at once.
+    if (!unsold.empty()) mTrading.Remove(unsold);
 
     // The simulated sellers keep their stock up, a ware of the list at a fair price at a time.
     std::size_t stocked = 0;
@@ -397,7 +395,8 @@ void World::TickTrading(Clock::time_point now) {
     }
     // At the start the whole stock goes up at once; after, one listing a check.
     const std::size_t wanted = mOptions.tradingStock;
-    for (std::size_t added = 0; stocked < wanted && (added == 0 || !mIsTradingStocked); ++added, ++stocked) {
+    std::vector<TradingHouse::Listing> stock;
+    for (; stocked < wanted && (stock.empty() || !mIsTradingStocked); ++stocked) {
         const Ware& ware = kWares[stocked % kWares.size()];
         const ItemTmpl* tmpl = ItemTmpl::Find(ware.tmpl);
         if (!tmpl) break;
@@ -405,8 +404,11 @@ void World::TickTrading(Clock::time_point now) {
         std::uniform_int_distribution<std::int32_t> counts(1, ware.mostCount);
         const std::int32_t price = std::max(1, tmpl->recommendPrice * spread(mRandom) / kPercent);
         const auto& merchant = kMerchants[stocked % kMerchants.size()];
-        if (!ListForMerchant(merchant.id, ware.tmpl, static_cast<std::int16_t>(counts(mRandom)), price)) break;
+        auto listing = MerchantListing(merchant.id, ware.tmpl, static_cast<std::int16_t>(counts(mRandom)), price);
+        if (!listing) break;
+        stock.push_back(std::move(*listing));
     }
+    if (!stock.empty()) mTrading.Put(stock);
     mIsTradingStocked = true;
 
     // Now and then a simulated buyer takes a player's listing whole, so that a player alone sees a sale.
@@ -440,7 +442,9 @@ std::optional<std::string> World::TradingCommand(Player& player, const std::vect
         const auto price = Parse<std::int32_t>(words[4]);
         const auto count = words.size() == 6 ? Parse<std::int16_t>(words[5]) : std::optional<std::int16_t>(1);
         if (!tmpl || !price || !count) return "trading list SELLER TMPL PRICE [COUNT] takes numbers";
-        if (!ListForMerchant(merchant->id, *tmpl, *count, *price)) return "the item " + words[3] + " cannot be listed";
+        const auto listing = MerchantListing(merchant->id, *tmpl, *count, *price);
+        if (!listing) return "the item " + words[3] + " cannot be listed";
+        mTrading.Put(*listing);
         return sulo::Format("{0} lists {1} of {2} as listing {3}", merchant->name, *count, *tmpl, mNextSerial);
     }
     if (verb == "expire" && words.size() == 3) {
@@ -467,9 +471,9 @@ std::optional<std::string> World::TradingCommand(Player& player, const std::vect
         if (!amount || *amount < 0 || *amount > std::numeric_limits<std::int32_t>::max()) {
             return "yuanbao is a whole number from 0 up";
         }
-        const std::int64_t before = mStore.Yuanbao(player.role.id);
-        mStore.ChangeYuanbao(player.role.id, *amount - before);
-        SendYuanbao(player, *amount, *amount - before);
+        Replies told;
+        ChangeMoney(player, Coin::kYuanbao, *amount - MoneyOf(player, Coin::kYuanbao), told);
+        player.link->Send(std::move(told));
         return sulo::Format("{0} has {1} gems", player.role.name, *amount);
     }
     if (verb == "listings" && words.size() == 2) {

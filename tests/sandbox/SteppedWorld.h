@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,10 +70,13 @@ private:
 class SteppedWorld : public testing::Test {
 protected:
     /// The town's simulated players stroll only where a test asks for them.
-    explicit SteppedWorld(std::size_t strollers = 0)
+    explicit SteppedWorld(std::size_t strollers = 0) : SteppedWorld(Tuning{}, strollers) {}
+
+    using Tuning = std::function<void(sandbox::World::Options&)>;
+    /// With the world's options changed as the test needs.
+    explicit SteppedWorld(const Tuning& tune, std::size_t strollers = 0)
         : mStore(mFolder / "sandbox.db"),
-          mWorld(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR),
-                 sandbox::World::Options{.strollers = strollers, .now = [this] { return mNow; }}) {
+          mWorld(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR), OptionsOf(strollers, tune)) {
         sandbox::Messages::RegisterAll();
     }
     /// A world of those options, on the test's clock.
@@ -82,6 +86,12 @@ protected:
               return std::move(options);
           }()) {
         sandbox::Messages::RegisterAll();
+    }
+
+    sandbox::World::Options OptionsOf(std::size_t strollers, const Tuning& tune) {
+        sandbox::World::Options options{.strollers = strollers, .now = [this] { return mNow; }};
+        if (tune) tune(options);
+        return options;
     }
 
     /// A new role of its own, in the world on its map and in view there.

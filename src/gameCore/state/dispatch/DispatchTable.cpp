@@ -48,6 +48,8 @@ const DispatchTable& GameRows() {
         AddQuestRows(rows);
         // The mall, the phone binding and the exchange's items.
         AddShopRows(rows);
+        // The trading house
+        AddTradingRows(rows);
         return rows;
     }();
     return table;

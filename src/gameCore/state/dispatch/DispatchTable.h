@@ -25,6 +25,7 @@ public:
     /// False, and nothing decoded, for a code without a row.
     bool Dispatch(const sulo::Packet& p) const;
     bool HasRow(std::int32_t code) const { return mRows.contains(code); }
+    std::size_t RowCount() const { return mRows.size(); }
 
     /// A row that decodes T and hands it to `act`, which may keep the message by moving it out of the handle; what
     /// it leaves goes back to T's pool. A body that does not decode is logged and does nothing. The row returns

@@ -2,11 +2,21 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "gameBase/UIKit/IconImage.h"
 #include "gameBase/UIKit/SelectableButton.h"
+#include "gameConfigs/SkillTmpl.h"
 
 namespace game {
 
 DAVO_COMPONENT(AutoFightSettingSkillItem, engine::Component);
+
+void AutoFightSettingSkillItem::OnStart() {
+    // Any level of the skill has its icon and name.
+    const auto* tmpl = data::config::SkillTmpl::Find(skill_id * data::config::SkillTmpl::kLevelsPerSkill + 1);
+    if (skillIcon) skillIcon->SetIconId(tmpl ? tmpl->icon : 0);
+    if (skillName) skillName->SetText(tmpl ? tmpl->skillName : std::string());
+}
 
 gamebase::SelectableButton* AutoFightSettingSkillItem::Switch() {
     if (!selectShow && !mHadLookedForSwitch) {

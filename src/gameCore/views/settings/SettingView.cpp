@@ -72,7 +72,10 @@ void Fill(const engine::Ref<gamebase::SelectableButton>& button, bool value) {
 }
 
 void OnReturnLoginAnswered(std::uint8_t result, const std::any& /*param*/) {
-    if (result == kOk) AppConsole::Instance().SendCommand(AppConsole::kBackToLogin);
+    if (result != kOk) return;
+    // The window goes with the interface before it could close, so what changed is sent now.
+    PlayerSetting::Instance().RequestSaveToServer();
+    AppConsole::Instance().SendCommand(AppConsole::kBackToLogin);
 }
 
 // Made once: it touches nothing that could be gone.

@@ -346,13 +346,16 @@ TEST_F(SettingViewTest, OnAPhoneTheFreeCameraStaysOff) {
     }
 }
 
-TEST_F(SettingViewTest, ReturningToTheLoginAsksFirst) {
+TEST_F(SettingViewTest, ReturningToTheLoginAsksFirstAndKeepsWhatChanged) {
     OpenView();
+    SliderOf("music").SetValue(10);
     View().OnReturnLoginClicked();
     ASSERT_TRUE(AsksPlayer());
     EXPECT_EQ(Question(), "Back to login?");
     EXPECT_EQ(ButtonText("okBtn"), "OK");
     EXPECT_EQ(ButtonText("cancelBtn"), "Cancel");
+    shell->Find("messageBox")->GetComponent<MessageBoxView>()->OnOkClicked();
+    EXPECT_EQ(BlocksSent(), 1) << "the window goes with the interface without closing";
 }
 
 TEST_F(SettingViewTest, TheSkillBarTakesTheChosenSkillsInTheirPlaces) {
