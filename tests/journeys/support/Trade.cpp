@@ -3,7 +3,9 @@
 #include "engine/scene/RectNode.h"
 #include "engine/ui/Label.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/ui/AppGUI.h"
 #include "gameCore/ui/GameUI.h"
+#include "gameCore/ui/TippingView.h"
 #include "gameCore/views/trade/ShopView.h"
 #include "gameCore/views/trade/ShopViewItem.h"
 #include "sulo.CoreModule/Format.h"
@@ -24,14 +26,24 @@ std::int64_t TradeJourney::Purse(std::int32_t coin) {
 
 void TradeJourney::SetPurse(std::int64_t silver, std::int32_t gems) {
     Command(sulo::Format("silver {0}", silver));
-    Command(sulo::Format("yuanbao {0}", gems));
-    WaitUntil([&] { return Purse(kSilver) == silver && Purse(kGems) == gems; },
-              sulo::Format("{0} silver and {1} gems", silver, gems));
+    Command(sulo::Format("trading yuanbao {0}", gems));
+    GetPlayer().WaitUntil([&] { return Purse(kSilver) == silver && Purse(kGems) == gems; },
+                          sulo::Format("{0} silver and {1} gems", silver, gems));
 }
 
 std::int64_t TradeJourney::LessTax(std::int64_t total, std::int32_t taxPercent) {
     const std::int64_t tax = (total * taxPercent + kWholePercent - 1) / kWholePercent;
     return total - tax;
+}
+
+void TradeJourney::WaitForTheTipToGo() {
+    WaitUntil(
+        [] {
+            game::AppGUI* shell = game::AppGUI::Instance();
+            game::TippingView* tip = shell ? shell->GetTippingView() : nullptr;
+            return !tip || !tip->GetNode().IsShownInTree();
+        },
+        "the tip to go");
 }
 
 void TradeJourney::TapControlOf(engine::Node* control) {

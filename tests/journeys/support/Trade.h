@@ -55,6 +55,8 @@ protected:
 
     // Fields
 
+    /// Until the one-line tip of the screen has gone, for a screenshot that it would cover.
+    void WaitForTheTipToGo();
     /// Taps the middle of the control, once a finger can reach it.
     void TapControlOf(engine::Node* control);
     /// Taps the field of that name inside the shown view or box, selects what it holds and types over it.
