@@ -50,6 +50,7 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
     if (mOptions.IsUp(Part::game)) {
         World::Options world{.strollers = mOptions.strollers};
         world.tradingTerms = TradingTerms::Load(mOptions.contentDir);
+        world.tradingBuyers = mOptions.tradingBuyers;
         // The maps come first: they load the tables that the mall's offers are checked against.
         auto maps = WorldMap::LoadAll(mOptions.contentDir);
         world.stalls = StallTuning::Load(mOptions.contentDir);

@@ -41,6 +41,8 @@ struct SandboxOptions {
     /// How long a login ticket and a verify code stay good.
     std::chrono::seconds ticketLifetime{30 * 60};
     std::chrono::seconds verifyCodeLifetime{10 * 60};
+    /// Whether simulated buyers now and then take a player's listing in the trading house.
+    bool tradingBuyers = true;
     // Stalls, the mall and phone binding.
 
     /// How many simulated players keep stalls in the town's market square.

@@ -91,6 +91,8 @@ public:
         // The trading house: its terms, and how many listings its simulated sellers keep on sale.
         TradingTerms tradingTerms{};
         std::size_t tradingStock = 36;
+        /// Whether simulated buyers now and then take a player's listing.
+        bool tradingBuyers = true;
         // Stalls, the mall and phone binding.
 
         StallTuning stalls;

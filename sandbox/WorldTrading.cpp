@@ -412,6 +412,7 @@ void World::TickTrading(Clock::time_point now) {
     mIsTradingStocked = true;
 
     // Now and then a simulated buyer takes a player's listing whole, so that a player alone sees a sale.
+    if (!mOptions.tradingBuyers) return;
     if (mNextMerchantPurchase == Clock::time_point{}) mNextMerchantPurchase = now + kLeastPurchaseGap;
     if (now < mNextMerchantPurchase) return;
     std::uniform_int_distribution<std::int64_t> gap(kLeastPurchaseGap.count(), kMostPurchaseGap.count());

@@ -68,6 +68,9 @@ int main(int argc, char** argv) {
     app.add_option("--stall-keepers", options.stallKeepers,
                    "How many simulated players keep stalls in the town's market square")
         ->capture_default_str();
+    app.add_option("--trading-buyers", options.tradingBuyers,
+                   "Whether simulated players now and then buy a player's listing in the trading house")
+        ->capture_default_str();
     app.add_option("--mall", options.mallFile,
                    "File of the mall's offers (absent: the one that comes with the sandbox)");
     app.add_option("--phone-code", options.phoneCode, "The code that every phone receives when a role binds one")

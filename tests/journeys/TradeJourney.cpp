@@ -225,6 +225,9 @@ TEST_F(Stall, APlayerPricesAndOpensAStallAnotherBuysFromItThroughItsPlateAndTheM
 
 class TradingHouse : public TradeJourney {
 protected:
+    /// Without the house's simulated buyers, who could take the seller's listing before the other player does.
+    std::vector<std::string> SandboxOptions() const override { return {"--stepped-clock", "--trading-buyers", "0"}; }
+
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, Patience patience = kOtherPlayer) {
         GetPlayer().WaitUntil(condition, what, patience);
     }
