@@ -7,7 +7,7 @@
 
 #include "gameConfigs/ItemTmpl.h"
 #include "sandbox/Containers.h"
-#include "sandbox/SandboxOptions.h"
+#include "sandbox/Trading.h"
 #include "sulo.CoreModule/CodingHelper.h"
 #include "sulo.CoreModule/Unicode.h"
 
@@ -22,18 +22,14 @@ constexpr std::int32_t kMostSlots = 255;
 
 StallTuning StallTuning::Load(const std::filesystem::path& contentDir) {
     StallTuning tuning;
-    const auto file = contentDir / "config" / "GAMECFG.json";
-    std::ifstream in(file);
+    // Stalls pay the tax of the trading house, which the same file sets.
+    tuning.taxPercent = std::clamp(TradingTerms::Load(contentDir).tax, 0, 100);
+    std::ifstream in(contentDir / "config" / "GAMECFG.json");
     if (!in) return tuning;
     const auto values = nlohmann::json::parse(in, nullptr, false);
-    if (!values.is_object()) throw SandboxError("the tuning values " + file.string() + " cannot be read");
-    const auto read = [&](const char* name, std::int32_t& value, std::int32_t most) {
-        if (!values.contains(name)) return;
-        if (!values[name].is_number_integer()) throw SandboxError(file.string() + ": " + name + " is no number");
-        value = std::clamp(values[name].get<std::int32_t>(), 0, most);
-    };
-    read("stallGridNum", tuning.slots, kMostSlots);
-    read("trade_tax", tuning.taxPercent, 100);
+    if (values.is_object() && values.contains("stallGridNum") && values["stallGridNum"].is_number_integer()) {
+        tuning.slots = std::clamp(values["stallGridNum"].get<std::int32_t>(), 0, kMostSlots);
+    }
     return tuning;
 }
 

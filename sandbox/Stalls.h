@@ -60,8 +60,8 @@ struct StallTuning {
     /// The share of a sale's total that the seller pays, in percent.
     std::int32_t taxPercent = 5;
 
-    /// The values of the content's configuration file; a value that it lacks keeps its default. Throws a
-    /// SandboxError when the file is there but cannot be read.
+    /// The values of the content's configuration file; a value that it lacks, or one of the wrong type, keeps its
+    /// default.
     static StallTuning Load(const std::filesystem::path& contentDir);
 };
 

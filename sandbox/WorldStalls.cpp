@@ -397,6 +397,13 @@ std::int32_t World::SellAtStall(std::int32_t keeperId, std::size_t index, std::i
     if (buyer) buyer->link->Send(std::move(buyerTold));
     if (seller) seller->link->Send(std::move(sellerTold));
     TellStall(keeperId, stall, StallUpdate(Update::E_NEWSTALL_BUY, keeperId, {StallRules::ToWire(index, slot)}));
+    // A player's stall takes no tap on a sold-out slot, so the slot comes down by itself and is free again; the
+    // simulated keepers' goods come back instead.
+    if (seller && slot.count == 0) {
+        const tagNewStallData soldOut = StallRules::ToWire(index, slot);
+        slot = {};
+        TellStall(keeperId, stall, StallUpdate(Update::E_NEWSTALL_ITEMDOWN, keeperId, {soldOut}));
+    }
     if (buyer) {
         SendWeight(*buyer);
         SaveItems(*buyer);
@@ -415,7 +422,7 @@ void World::ReconcileStall(const Player& player) {
     std::vector<tagNewStallData> fewer;
     for (std::size_t i = 0; i < stall->second.slots.size(); ++i) {
         StallSlot& slot = stall->second.slots[i];
-        // A sold-out slot shows its item until its keeper takes it down.
+        // A sold-out slot has nothing left in the bag to check.
         if (slot.IsEmpty() || slot.count == 0) continue;
         const StoredItem* stored = player.bag->Find(ItemRules::kBag, slot.serial);
         if (!stored) {

@@ -36,6 +36,7 @@ public:
         Slots();
         RowMark();
         Marks();
+        Coins();
         States();
         Joystick();
         return std::move(mSprites);
@@ -210,6 +211,34 @@ private:
         Sketch plus({16, 16});
         plus.Fill(Union(Line({-5.5F, 0}, {5.5F, 0}, 2.6F), Line({0, -5.5F}, {0, 5.5F}, 2.6F)), light, gold);
         Add("plus", plus);
+    }
+
+    /// The marks of the two currencies that prices are asked in, on a clear ground so that they read beside a number:
+    /// a cut red gem, and two silver coins, one over the other.
+    void Coins() {
+        const Color ink = Colour("ink").WithAlpha(0.7F);
+
+        Sketch gem({32, 32});
+        const Shape stone = Polygon({{11, 5}, {6, 11}, {-6, 11}, {-11, 5}, {0, -12}});
+        gem.Glow(stone, ink, 2);
+        gem.Fill(stone, Colour("gemLight"), Colour("gemDeep"));
+        // The table and the right half of the pavilion catch the light; the left half lies in shade.
+        gem.Fill(Polygon({{3, 5}, {6, 11}, {-6, 11}, {-3, 5}}), Colour("gemLight").WithAlpha(0.85F));
+        gem.Fill(Polygon({{0, -12}, {11, 5}, {3, 5}}), kWhite.WithAlpha(0.25F));
+        gem.Fill(Polygon({{-11, 5}, {0, -12}, {-3, 5}}), Colour("gemDeep").WithAlpha(0.6F));
+        gem.Fill(Rim(stone, 1), Colour("gemLight").WithAlpha(0.7F), Colour("gemDeep"));
+        Add("coin-gems", gem);
+
+        Sketch silver({32, 32});
+        const Shape back = Disc({3.5F, -3}, 9.5F);
+        const Shape front = Disc({-2.5F, 2.5F}, 9.5F);
+        silver.Glow(Union(back, front), ink, 2);
+        for (const Shape& coin : {back, front}) {
+            silver.Fill(coin, Colour("silverLight"), Colour("silverDeep"));
+            silver.Fill(Rim(coin, 1.2F), Colour("silverDeep"));
+            silver.Fill(Rim(Grown(coin, -3), 1), Colour("silverLight").WithAlpha(0.8F), Colour("silver"));
+        }
+        Add("coin-silver", silver);
     }
 
     /// Lamps that tell how a server or a link is doing: open, busy, full and closed.

@@ -267,16 +267,22 @@ TEST_F(WorldStallsTest, ABuyerPaysTheUnitPriceTimesTheCountAndTheKeeperGetsItLes
     EXPECT_EQ(mStore.Items(Id("Ayla"))->silver, aylaSilver + 57);
     EXPECT_EQ(mStore.Items(Id("Bryn"))->silver, brynSilver - 60);
 
-    // Money runs short, then the rest sells out and stays on show as such.
+    // Money runs short, then the rest sells out: the keeper cannot tap a sold-out slot, so it comes down by itself.
     ASSERT_THAT(Command("Bryn", "silver 100"), HasSubstr("100 silver"));
     EXPECT_EQ(Buy("Bryn", "Ayla", 2, potions, 7, 20, *bryn), StallRefusal::kNotEnoughMoney);
     ASSERT_THAT(Command("Bryn", "silver 1000"), HasSubstr("1000 silver"));
     EXPECT_EQ(Buy("Bryn", "Ayla", 2, potions, 7, 20, *bryn), 0);
     const auto soldOut = Of<Update>(ayla->TakeAll());
-    ASSERT_FALSE(soldOut.empty());
-    EXPECT_EQ(soldOut.back().data.at(0).n16Count, 0);
+    ASSERT_EQ(soldOut.size(), 2u);
+    EXPECT_EQ(soldOut[0].state, Update::E_NEWSTALL_BUY);
+    EXPECT_EQ(soldOut[0].data.at(0).n16Count, 0);
+    EXPECT_EQ(soldOut[1].state, Update::E_NEWSTALL_ITEMDOWN);
+    EXPECT_EQ(soldOut[1].data.at(0).byIndex, 2);
     EXPECT_EQ(Buy("Bryn", "Ayla", 2, potions, 1, 20, *bryn), StallRefusal::kGone);
     EXPECT_EQ(CountOf("Ayla", kMinorHealing), 0);
+    // The slot is free for the next item.
+    mWorld.PutUpForSale(Id("Ayla"), {Offer(2, kMinorMana, SerialOf("Ayla", kMinorMana), 1, 20)});
+    EXPECT_EQ(Of<NET_G2C_REQUEST_NEW_STALL_UP_RESULT>(ayla->TakeAll()).at(0).dwResult, 0);
 }
 
 TEST_F(WorldStallsTest, AYuanbaoPriceMovesYuanbaoAndATotalBeyondThePurseIsRefused) {

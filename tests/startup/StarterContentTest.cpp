@@ -305,6 +305,9 @@ TEST(StarterTexts, HoldEveryKeyThatTheGameAsksForWithItsArguments) {
                              {"Coin_4"}});
     // The cross server's refusals.
     for (const int code : {1, 2, 3, 5, 6}) keys.push_back({"E_Cross_" + std::to_string(code)});
+    // The purchase box's refusal and the phone binding.
+    keys.insert(keys.end(), {{"E_Client_601"}, {"E_Verify_1", 1}, {"E_Verify_7", 1}, {"E_Verify_8"}});
+    for (int code = 2; code <= 6; ++code) keys.push_back({"E_Verify_" + std::to_string(code)});
 
     for (const std::string_view file : {"textConfig.txt", "textConfig-ios.txt"}) {
         SCOPED_TRACE(file);

@@ -108,8 +108,9 @@ void SkillSettingPage::SelectSkillSettingItem(SkillSettingItem* item) {
         const int index =
             found == skillSelectListData.end() ? -1 : static_cast<int>(found - skillSelectListData.begin());
         selectSkillList->SetSelectedIndex(index);
+        // The list's top is 1: the candidate comes into view, and a slot whose skill is not listed shows the top.
         const float count = static_cast<float>(skillSelectListData.size());
-        selectSkillList->SetScrollPosition({0, 1 - static_cast<float>(index) / count});
+        selectSkillList->SetScrollPosition({0, std::clamp(1 - static_cast<float>(index) / count, 0.0F, 1.0F)});
     }
     RefreshSelectItemShow();
 }

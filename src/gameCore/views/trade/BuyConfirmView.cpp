@@ -26,6 +26,7 @@ namespace {
 constexpr std::string_view kBuyLimitPrefix = "限购:";
 /// Said when the limit leaves nothing to buy, so that OK has nothing to send.
 constexpr std::string_view kNothingLeftKey = "E_Client_601";
+constexpr std::int32_t kNoIcon = -1;
 
 /// Whole decimal text as it stands; anything else is no number.
 std::optional<std::int32_t> ParseInt(std::string_view text) {
@@ -50,14 +51,21 @@ void BuyConfirmView::Open(std::int64_t itemId, std::int32_t itemTmplId, std::uin
 void BuyConfirmView::Show(std::int64_t itemId, std::int32_t itemTmplId, std::uint8_t priceType, std::int32_t price,
                           std::int32_t minBuyNum, std::int32_t maxBuyNum, bool showBuyLimitInfo, BuyHandler buyHandler,
                           std::int32_t itemStrengthenLevel) {
-    Show(itemId, itemTmplId, priceType, price, minBuyNum, maxBuyNum, showBuyLimitInfo, std::string(),
-         std::move(buyHandler), itemStrengthenLevel);
-    itemTextDesc.reset();
+    ShowBox(itemId, itemTmplId, priceType, price, minBuyNum, maxBuyNum, showBuyLimitInfo, std::nullopt,
+            std::move(buyHandler), itemStrengthenLevel);
 }
 
-void BuyConfirmView::Show(std::int64_t newItemId, std::int32_t newItemTmplId, std::uint8_t newPriceType,
-                          std::int32_t price, std::int32_t minBuyNum, std::int32_t maxBuyNum, bool newShowBuyLimitInfo,
-                          std::string textDesc, BuyHandler newBuyHandler, std::int32_t itemStrengthenLevel) {
+void BuyConfirmView::Show(std::int64_t itemId, std::int32_t itemTmplId, std::uint8_t priceType, std::int32_t price,
+                          std::int32_t minBuyNum, std::int32_t maxBuyNum, bool showBuyLimitInfo, std::string textDesc,
+                          BuyHandler buyHandler, std::int32_t itemStrengthenLevel) {
+    ShowBox(itemId, itemTmplId, priceType, price, minBuyNum, maxBuyNum, showBuyLimitInfo, std::move(textDesc),
+            std::move(buyHandler), itemStrengthenLevel);
+}
+
+void BuyConfirmView::ShowBox(std::int64_t newItemId, std::int32_t newItemTmplId, std::uint8_t newPriceType,
+                             std::int32_t price, std::int32_t minBuyNum, std::int32_t maxBuyNum,
+                             bool newShowBuyLimitInfo, std::optional<std::string> textDesc, BuyHandler newBuyHandler,
+                             std::int32_t itemStrengthenLevel) {
     itemId = newItemId;
     itemTmplId = newItemTmplId;
     showBuyLimitInfo = newShowBuyLimitInfo;
@@ -68,7 +76,7 @@ void BuyConfirmView::Show(std::int64_t newItemId, std::int32_t newItemTmplId, st
         if (tmpl) {
             itemIcon->SetIcon3(tmpl->icon, tmpl->glow, itemStrengthenLevel);
         } else {
-            itemIcon->SetIconId(-1);
+            itemIcon->SetIconId(kNoIcon);
         }
     }
 

@@ -77,6 +77,10 @@ public:
     engine::Ref<engine::InputField> buyNumInput;
 
 private:
+    void ShowBox(std::int64_t itemId, std::int32_t itemTmplId, std::uint8_t priceType, std::int32_t price,
+                 std::int32_t minBuyNum, std::int32_t maxBuyNum, bool showBuyLimitInfo,
+                 std::optional<std::string> textDesc, BuyHandler buyHandler, std::int32_t itemStrengthenLevel);
+
     std::int64_t itemId = 0;
     std::int32_t itemTmplId = 0;
     bool showBuyLimitInfo = true;

@@ -10,6 +10,7 @@
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/state/GameStallGrid.h"
+#include "gameCore/ui/CountText.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/views/trade/StallItemListingView.h"
 #include "sulo.CoreModule/Format.h"
@@ -39,6 +40,7 @@ void StallItemDelistingView::Show(std::shared_ptr<GameStallGrid> slot, Delisting
     const data::config::ItemTmpl* tmpl = itemData->tmpl;
     if (itemName) itemName->SetText(tmpl ? std::string_view(tmpl->name) : std::string_view());
     if (itemIcon) itemIcon->SetIcon3(tmpl ? tmpl->icon : 0, tmpl ? tmpl->glow : 0, itemData->itemStrengthenLevel);
+    ShowCountText(itemNum, itemData->itemNum);
     if (priceType) priceType->SetState(itemData->priceType);
     if (price) price->SetText(std::to_string(itemData->price));
     RefeshDesc();

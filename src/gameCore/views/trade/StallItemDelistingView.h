@@ -40,6 +40,8 @@ public:
 
     engine::Ref<engine::Label> itemName;
     engine::Ref<gamebase::IconImage> itemIcon;
+    /// The slot's count beside the icon, from two up.
+    engine::Ref<engine::Label> itemNum;
     /// The mark of the price's currency.
     engine::Ref<gamebase::StateImage> priceType;
     engine::Ref<engine::Label> price;
@@ -51,7 +53,8 @@ private:
     std::int64_t itemSerial = 0;
     DelistingAction delistingAction;
 
-    DAVO_FIELDS(StallItemDelistingView, itemName, itemIcon, priceType, price, desc, OnOkClicked, OnCancelClicked);
+    DAVO_FIELDS(StallItemDelistingView, itemName, itemIcon, itemNum, priceType, price, desc, OnOkClicked,
+                OnCancelClicked);
 };
 
 }  // namespace game

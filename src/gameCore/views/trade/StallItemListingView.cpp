@@ -15,6 +15,7 @@
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/state/GameItemGrid.h"
+#include "gameCore/ui/CountText.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/Tip.h"
 
@@ -70,6 +71,7 @@ void StallItemListingView::Show(std::shared_ptr<GameItemGrid> item, ListingActio
     if (itemIcon) {
         itemIcon->SetIcon3(tmpl ? tmpl->icon : 0, tmpl ? tmpl->glow : 0, itemGridData->TryGetStrengthenLevel());
     }
+    ShowCountText(itemNum, StackOf(itemGridData.get()));
     recommendPrice = tmpl ? tmpl->recommendPrice : 0;
     minPrice = tmpl ? tmpl->bottomPrice : 0;
     maxPrice = tmpl ? tmpl->maxPrice : 0;

@@ -58,6 +58,8 @@ public:
 
     engine::Ref<engine::Label> itemName;
     engine::Ref<gamebase::IconImage> itemIcon;
+    /// The stack's count beside the icon, from two up.
+    engine::Ref<engine::Label> itemNum;
     engine::Ref<engine::Toggle> selectCoin4;
     engine::Ref<engine::Toggle> selectCoin1;
     engine::Ref<engine::InputField> priceInput;
@@ -74,7 +76,7 @@ private:
     std::int64_t itemSerial = 0;
     ListingAction listingAction;
 
-    DAVO_FIELDS(StallItemListingView, itemName, itemIcon, selectCoin4, selectCoin1, priceInput, desc,
+    DAVO_FIELDS(StallItemListingView, itemName, itemIcon, itemNum, selectCoin4, selectCoin1, priceInput, desc,
                 OnPriceInputChanged, OnPriceTypeSelectChanged, OnOkClicked, OnCancelClicked);
 };
 

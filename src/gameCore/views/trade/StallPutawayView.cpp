@@ -66,7 +66,7 @@ const std::vector<std::shared_ptr<GameStallGrid>>& StallPutawayView::ListingItem
 }
 
 bool StallPutawayView::OnBeforeOpen(const std::optional<std::string>& /*param*/) {
-    RemoveNotExistItemsInBag();
+    FollowBag();
     return true;
 }
 
@@ -153,6 +153,23 @@ bool StallPutawayView::RemoveNotExistItemsInBag() {
     return removed;
 }
 
+void StallPutawayView::FollowBagCounts() {
+    const DataCache& cache = DataCache::Instance();
+    for (const auto& slot : ListingItemGrids()) {
+        if (slot->IsEmpty()) continue;
+        const std::shared_ptr<GameItemGrid> inBag = cache.FindItem(kBag, slot->itemId);
+        const nolt::tagItem* item = inBag ? inBag->item() : nullptr;
+        if (!item || item->n16Num == slot->itemNum) continue;
+        slot->itemNum = item->n16Num;
+        RefreshStallGrid(*slot);
+    }
+}
+
+void StallPutawayView::FollowBag() {
+    RemoveNotExistItemsInBag();
+    FollowBagCounts();
+}
+
 void StallPutawayView::OnStallStartClicked() {
     if (GameUI* root = GameUI::Instance()) root->OpenConfirmBox(kConfirmBoxName);
 }
@@ -187,15 +204,15 @@ void StallPutawayView::OnStartReply(const nolt::NET_G2C_REQUEST_NEW_STALL_START_
 }
 
 void StallPutawayView::OnItemsDataInited() {
-    RemoveNotExistItemsInBag();
+    FollowBag();
 }
 
 void StallPutawayView::OnItemContainerUpdated(std::int32_t icType) {
-    if (icType == kBag) RemoveNotExistItemsInBag();
+    if (icType == kBag) FollowBag();
 }
 
 void StallPutawayView::OnItemChanged(std::int32_t icType, std::int32_t /*itemPos*/) {
-    if (icType == kBag) RemoveNotExistItemsInBag();
+    if (icType == kBag) FollowBag();
 }
 
 }  // namespace game

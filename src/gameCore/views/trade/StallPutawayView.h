@@ -27,7 +27,7 @@ class GameStallGrid;
 /// Where a role that is not stalling prepares its stall: bag items go into numbered slots, each with a currency and a
 /// unit price, and one request opens the stall with them all. A double tap on a bag item offers it for a slot, or to
 /// be taken back when it has one already. The slots live as long as the view, so a later opening shows them again,
-/// less the items that have left the bag meanwhile.
+/// less the items that have left the bag meanwhile, each with its stack's count as the bag holds it now.
 class StallPutawayView : public GameView, public DataCache::ItemListener {
 public:
     static constexpr std::string_view kName = "StallPutawayView";
@@ -75,6 +75,11 @@ protected:
     void OnDestroyed() override;
 
 private:
+    /// A slot offers the whole stack, so a stack that grew or shrank in the bag changes the slot's count with it: a
+    /// stall cannot open with more than the bag holds.
+    void FollowBagCounts();
+    /// Empties the slots of items gone from the bag and brings the others' counts up to date.
+    void FollowBag();
     void OnStartReply(const nolt::NET_G2C_REQUEST_NEW_STALL_START_RESULT& reply);
 
     std::optional<std::vector<std::shared_ptr<GameStallGrid>>> listingItemGrids;

@@ -42,8 +42,6 @@ public:
     bool OnBeforeOpen(const std::optional<std::string>& param) override;
     /// A bag item double-tapped while the own stall shows goes up, or comes down when it is on the stall already.
     bool OnViewEvent(std::string_view eventType, const std::any& param) override;
-    void OnOpend() override {}
-    void OnClosed() override {}
 
     // The own stall's slots, from the model.
     void OnStallListChanged() override;

@@ -25,6 +25,7 @@
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/ShellFixture.h"
 #include "gameCore/views/items/GameBagItem.h"
+#include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/trade/StallItemDelistingView.h"
 #include "gameCore/views/trade/StallItemListingView.h"
 #include "gameCore/views/trade/StallPutawayConfirm.h"
@@ -40,11 +41,13 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 
-/// The interface root with the set-up view (a grid of rows), a stand-in for the stall view that a successful opening
-/// shows, and the pricing, take-back and naming boxes.
+/// The interface root with the item tooltip, the set-up view (a grid of rows), a stand-in for the stall view that a
+/// successful opening shows, and the pricing, take-back and naming boxes.
 constexpr std::string_view kRoot = R"({
-  "components": [{ "component": "GameUI", "fields": { "viewManager": "$views", "confirmBoxManager": "$boxes" } }],
+  "components": [{ "component": "GameUI", "fields": { "viewManager": "$views", "confirmBoxManager": "$boxes",
+    "itemPopupBox": "$popup" } }],
   "children": [
+    { "id": "popup", "name": "popup", "shown": false, "rect": { "sizeDelta": [1280, 720] }, "components": [{ "component": "GameItemPopupBox" }] },
     { "id": "views", "name": "views", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
       "components": [{ "component": "GameViewManager", "fields": { "viewRoot": "$views" } }],
       "children": [
@@ -74,10 +77,11 @@ constexpr std::string_view kRoot = R"({
       "children": [
         { "name": "StallItemListingView", "shown": false, "rect": { "sizeDelta": [400, 400] },
           "components": [{ "component": "StallItemListingView", "fields": { "itemName": "$lName", "itemIcon": "$lIcon",
-            "selectCoin4": "$lGems", "selectCoin1": "$lSilver", "priceInput": "$lPrice", "desc": "$lDesc" } }],
+            "itemNum": "$lCount", "selectCoin4": "$lGems", "selectCoin1": "$lSilver", "priceInput": "$lPrice", "desc": "$lDesc" } }],
           "children": [
             { "id": "lName", "name": "name", "rect": {}, "components": [{ "component": "Label" }] },
             { "id": "lIcon", "name": "icon", "rect": {}, "components": [{ "component": "Image" }, { "component": "IconImage", "fields": { "iconType": "item" } }] },
+            { "id": "lCount", "name": "count", "rect": {}, "components": [{ "component": "Label" }] },
             { "name": "coins", "rect": {}, "components": [{ "component": "ToggleGroup" }],
               "children": [
                 { "id": "lGems", "name": "gems", "rect": {}, "components": [{ "component": "Image" }, { "component": "Toggle", "fields": { "onValueChanged": "OnPriceTypeSelectChanged" } }] },
@@ -236,6 +240,7 @@ TEST_F(StallPutawayViewTest, TheListingBoxKeepsThePriceWithinTheItemsLimitsAndSh
     EXPECT_EQ(TextOf(box.itemName), "Healing Potion");
     EXPECT_EQ(box.itemIcon->iconId, 85);
     EXPECT_EQ(box.itemIcon->glow, 2);
+    EXPECT_EQ(TextOf(box.itemNum), "3");
     EXPECT_EQ(box.CurrentPriceType(), 4);
     EXPECT_TRUE(box.selectCoin4->IsOn());
     EXPECT_FALSE(box.selectCoin1->IsOn());
@@ -269,6 +274,7 @@ TEST_F(StallPutawayViewTest, TheListingBoxKeepsThePriceWithinTheItemsLimitsAndSh
     EXPECT_TRUE(box.selectCoin4->IsOn());
     EXPECT_FALSE(box.selectCoin1->IsOn());
     EXPECT_EQ(box.CurrentPrice(), 20);
+    EXPECT_EQ(TextOf(box.itemNum), "");
     box.SetPriceNum(1);
     EXPECT_EQ(TextOf(box.desc), "5% tax, 0 Gems");
     box.SetPriceNum(41);
@@ -338,12 +344,25 @@ TEST_F(StallPutawayViewTest, DoubleTapsPriceItemsIntoTheFirstFreeSlotsAndTakeThe
     EXPECT_EQ(slots[1]->itemId, 8);
 }
 
-TEST_F(StallPutawayViewTest, AnItemThatLeftTheBagLeavesItsSlotAndIsNotListedLate) {
+TEST_F(StallPutawayViewTest, ASlotFollowsItsItemInTheBagAndIsNotListedLate) {
     LoadBag({Item(7, kPotion, 0, 3), Item(8, kOre, 1, 2), Item(9, kOre, 2, 2)});
     OpenView();
     Put(0, 100);
     Put(1, 20);
+
+    // A tap on a row's icon shows the bag item's tooltip; once the item has gone, nothing.
+    Row(0).OnIconClicked();
+    EXPECT_TRUE(root->itemPopupBox->IsShown());
+    root->itemPopupBox->Hide();
+    Slot(1)->Clear();
+    Row(1).OnIconClicked();
+    EXPECT_FALSE(root->itemPopupBox->IsShown());
+    Slot(1)->Init(Item(8, kOre, 1, 2));
     View().Close();
+
+    // Part of a stack sold elsewhere: the slot offers what is left, so that the stall can open with it.
+    DataCache::Instance().RemoveItem({.eConType = kBag, .n64_serial = 8, .n16Index = 1, .n16Num = 1});
+    EXPECT_EQ(View().ListingItemGrids()[1]->itemNum, 1);
 
     // Sold elsewhere while the view is closed: its slot empties.
     DataCache::Instance().RemoveItem({.eConType = kBag, .n64_serial = 7, .n16Index = 0});
