@@ -19,8 +19,9 @@ namespace journey {
 class CombatJourney : public WorldJourney {
 protected:
     void SetUp() override;
-    /// What the sandbox starts with: the stepped clock, and whatever a journey adds.
-    virtual std::vector<std::string> SandboxOptions() const { return {"--stepped-clock"}; }
+    /// What the sandbox starts with: the stepped clock, and whatever a journey adds. The stall keepers stay away: their
+    /// plates stand where these journeys tap the ground.
+    virtual std::vector<std::string> SandboxOptions() const { return {"--stepped-clock", "--stall-keepers", "0"}; }
 
     /// The creature templates of a goblin and of the crypt's warden.
     static constexpr std::int32_t kGoblin = 101;
