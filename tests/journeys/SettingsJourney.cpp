@@ -210,16 +210,7 @@ TEST_F(Settings, SoundDisplayCameraFightSkillBarAndPickupTakeEffectAndAreKeptAcr
     ASSERT_NE(chosen.firstBarSkill, 0);
 
     // The servers start again, and the player signs in anew: every choice holds, and acts.
-    Servers().Restart(SandboxOptions());
-    mRole = "Brann";
-    StartGame();
-    CloseNotices();
-    WaitForLoginScreen();
-    Tap("Sign in");
-    EnterServer("Ember Coast", "Ashford");
-    Tap(mRole);
-    Tap("Enter the world");
-    WaitForMap(kTown);
+    ComeBackAfterARestart("Brann");
     const PlayerSetting& kept = PlayerSetting::Instance();
     WaitUntil([&] { return kept.musicEffectVolume == chosen.music; }, "the role's settings");
     EXPECT_EQ(kept.audioEffectVolume, chosen.sound);

@@ -181,17 +181,7 @@ TEST_F(Friends, FriendsAndTheBlackListAreMadeInTheSocialWindowAndEveryListIsTher
     ASSERT_FALSE(friendName.empty());
 
     // The servers start again, and the player signs in anew.
-    Servers().Restart(SandboxOptions());
-    mRole = "Brann";
-    StartGame();
-    CloseNotices();
-    WaitForLoginScreen();
-    Tap("Sign in");
-    EnterServer("Ember Coast", "Ashford");
-    // The button refuses until a role is chosen.
-    Tap(mRole);
-    Tap("Enter the world");
-    WaitForMap(kTown);
+    ComeBackAfterARestart("Brann");
     ExpectThePages(friendName, blockedName);
     ShowSocialPage("Friends");
     LetThePlaceSettle();

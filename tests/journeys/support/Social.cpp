@@ -202,4 +202,18 @@ void SocialJourney::OpenSocialWindow() {
     WaitUntil([] { return IsViewShown("SocialView"); }, "the social window");
 }
 
+void SocialJourney::ComeBackAfterARestart(std::string role) {
+    Servers().Restart(SandboxOptions());
+    mRole = std::move(role);
+    StartGame();
+    CloseNotices();
+    WaitForLoginScreen();
+    Tap("Sign in");
+    EnterServer("Ember Coast", "Ashford");
+    // The button refuses until a role is chosen.
+    Tap(mRole);
+    Tap("Enter the world");
+    WaitForMap(kTown);
+}
+
 }  // namespace journey

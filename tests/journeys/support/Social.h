@@ -71,6 +71,12 @@ protected:
     /// Whether the player's friend list, or black list, holds the role.
     static bool IsFriend(std::int32_t roleId);
     static bool IsBlocked(std::int32_t roleId);
+
+    // Coming back
+
+    /// Starts the servers again and a new game, and signs the role back into the town, as a player does after the
+    /// servers' restart.
+    void ComeBackAfterARestart(std::string role);
 };
 
 }  // namespace journey
