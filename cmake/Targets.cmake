@@ -37,7 +37,8 @@ endfunction()
 
 # davo_tests(NAME FOLDER library...): the program NAME-tests, whose tests carry the label NAME. Its folder's support/
 # is left to a library of its own, which other tests may share. NAME_TEST_ENVIRONMENT, when set, is the tests'
-# environment.
+# environment; NAME_TEST_PROCESSORS, when set, the processors that each of them keeps busy, which ctest counts against
+# its --parallel.
 function(davo_tests name folder)
     add_executable(${name}-tests)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -48,6 +49,9 @@ function(davo_tests name folder)
     set(properties LABELS ${name})
     if(DEFINED ${name}_TEST_ENVIRONMENT)
         list(APPEND properties ENVIRONMENT "${${name}_TEST_ENVIRONMENT}")
+    endif()
+    if(DEFINED ${name}_TEST_PROCESSORS)
+        list(APPEND properties PROCESSORS ${${name}_TEST_PROCESSORS})
     endif()
     gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES ${properties})
