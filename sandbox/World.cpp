@@ -155,18 +155,10 @@ void World::Populate() {
     const auto& homes = town->Waypoints();
     for (std::size_t i = 0; i < std::min(mOptions.strollers, kStrollers.size()); ++i) {
         const Stroller& who = kStrollers[i];
-        Resident stroller;
-        stroller.id = nextId++;
-        stroller.mapId = kFirstMap;
-        stroller.isRole = true;
-        stroller.name = who.name;
-        stroller.classType = who.classType;
-        stroller.sex = who.sex;
-        stroller.level = who.level;
+        Resident stroller = SimulatedPlayer(nextId++, who.name, who.classType, who.sex, who.level);
         stroller.titleId = who.titleId;
         stroller.guildId = who.guildId;
         stroller.outfit = StrollerOutfit(who.name, who.classType, who.sex);
-        stroller.maxHp = VitalsOf(who.classType, who.level).maxHp;
         stroller.home = homes.empty() ? town->Born().at : homes[i % homes.size()];
         stroller.radius = kStrollRadius;
         stroller.speed = kStrollSpeed;
@@ -178,6 +170,20 @@ void World::Populate() {
         AddResident(std::move(stroller));
     }
     mNextResidentId = nextId;
+}
+
+World::Resident World::SimulatedPlayer(std::int32_t id, std::string_view name, std::int32_t classType, std::uint8_t sex,
+                                       std::uint8_t level) {
+    Resident player;
+    player.id = id;
+    player.mapId = kFirstMap;
+    player.isRole = true;
+    player.name = name;
+    player.classType = classType;
+    player.sex = sex;
+    player.level = level;
+    player.maxHp = VitalsOf(classType, level).maxHp;
+    return player;
 }
 
 Point World::OpenPointNear(const WorldMap& map, Point centre, float radius) {

@@ -451,6 +451,10 @@ private:
     void AddResident(Resident resident);
     /// A point on open ground within the radius of the centre, or the centre itself when none comes up.
     Point OpenPointNear(const WorldMap& map, Point centre, float radius);
+    /// A simulated player of the town, with the health of its class and level; where it stands and how it goes are the
+    /// caller's.
+    static Resident SimulatedPlayer(std::int32_t id, std::string_view name, std::int32_t classType, std::uint8_t sex,
+                                    std::uint8_t level);
 
     /// Sends the map message that puts the player at the point, and takes it out of the others' view until its
     /// client has loaded the map; a point of the same map is a jump without loading.

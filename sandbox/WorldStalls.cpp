@@ -478,15 +478,7 @@ void World::SetupStallKeepers() {
     const Clock::time_point now = mOptions.now();
     for (std::size_t i = 0; i < std::min(mOptions.stallKeepers, kStallKeepers.size()); ++i) {
         const StallKeeper& who = kStallKeepers[i];
-        Resident keeper;
-        keeper.id = mNextResidentId++;
-        keeper.mapId = kFirstMap;
-        keeper.isRole = true;
-        keeper.name = who.name;
-        keeper.classType = who.classType;
-        keeper.sex = who.sex;
-        keeper.level = who.level;
-        keeper.maxHp = VitalsOf(who.classType, who.level).maxHp;
+        Resident keeper = SimulatedPlayer(mNextResidentId++, who.name, who.classType, who.sex, who.level);
         const Point born = town->Born().at;
         keeper.home = {born.x + who.offset.x, born.y + who.offset.y};
         if (!town->IsWalkable(keeper.home)) keeper.home = OpenPointNear(*town, born, 2.0F);
