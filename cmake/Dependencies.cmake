@@ -23,6 +23,8 @@ endif()
 
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(sqlite3 REQUIRED IMPORTED_TARGET sqlite3)
+# The C++ build of the interpreter, so that a script error unwinds through our frames and runs their destructors.
+pkg_check_modules(lua REQUIRED IMPORTED_TARGET lua5.4-c++)
 pkg_check_modules(vorbisenc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 find_package(GTest REQUIRED)
 if(DAVO_BENCHMARKS)

@@ -70,6 +70,10 @@ void HotFixImpl::AddDispatchPacket(std::int32_t msgCode) {
     dispatches.insert(msgCode);
 }
 
+bool HotFixImpl::HasMethod(std::string_view, std::string_view, int) {
+    return false;
+}
+
 void HotFixImpl::ReleaseAssemblyData() {
     fs.reset();
     ps.reset();
