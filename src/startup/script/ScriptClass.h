@@ -83,7 +83,7 @@ void InstallBindings(lua_State* L);
 bool AddBindings(void (*bind)());
 
 ClassInfo& NewClass(std::string_view name, std::type_index type, Holding holding);
-void AddPushers(std::type_index type, std::initializer_list<std::pair<std::type_index, void (*)(lua_State*, const std::any&)>>);
+void AddPushers(std::initializer_list<std::pair<std::type_index, void (*)(lua_State*, const std::any&)>> pushers);
 
 namespace detail {
 
@@ -160,7 +160,7 @@ public:
             mInfo.asObject = [](void* object) { return static_cast<engine::Object*>(static_cast<T*>(object)); };
             mInfo.fromObject = [](engine::Object* object) -> void* { return dynamic_cast<T*>(object); };
         }
-        AddPushers(typeid(T), {{typeid(std::reference_wrapper<T>), &PushReferenceOf<T>},
+        AddPushers({{typeid(std::reference_wrapper<T>), &PushReferenceOf<T>},
                                {typeid(std::reference_wrapper<const T>), &PushReferenceOf<const T>},
                                {typeid(T*), &PushPointerOf<T>},
                                {typeid(const T*), &PushPointerOf<const T>},

@@ -88,6 +88,9 @@ concept Bound = std::is_class_v<T> && !IsPlainTemplate<std::remove_const_t<T>>::
                 !std::is_same_v<std::remove_const_t<T>, std::string_view> &&
                 !std::is_same_v<std::remove_const_t<T>, std::any> && !std::is_same_v<std::remove_const_t<T>, ScriptRef>;
 
+/// The key under which a handle's metatable holds its ClassInfo, as a light userdata.
+const void* HandleClassKey();
+
 /// Gives the userdata on top of the stack the metatable of the class's handles.
 void SetHandleMetatable(lua_State* L, const ClassInfo& cls);
 
@@ -111,7 +114,8 @@ Handle* ToHandle(lua_State* L, int index);
 /// Raises a script error; never returns. Safe to call from a catch block.
 [[noreturn]] void RaiseError(lua_State* L, const std::string& message);
 
-/// Pushes a value that came boxed from client code; raises a script error for a type that has no way in.
+/// Pushes a value that came boxed from client code; raises a script error for a type that has no way in, so it runs
+/// inside a protected call, as every push that may allocate does.
 void PushAny(lua_State* L, const std::any& value);
 /// The value at `index`, boxed as ScriptState::Call describes.
 std::any ToAny(lua_State* L, int index);
@@ -119,7 +123,7 @@ std::any ToAny(lua_State* L, int index);
 /// Lets `T` reach the script through a std::any, as PushAny finds it by its type.
 void AddAnyPusher(std::type_index type, void (*push)(lua_State*, const std::any&));
 
-/// A lent object stays reachable until the end of the outermost call that lent it.
+/// A lent object stays reachable until the end of the call that lent it; the calls into the script open one each.
 class LendingScope {
 public:
     LendingScope();
