@@ -101,15 +101,16 @@ int Print(lua_State* L) {
 
 /// `load` for source text only: a compiled chunk could break the interpreter.
 int LoadText(lua_State* L) {
-    const int count = lua_gettop(L);
+    // The original tells an environment given as nil from none.
+    const bool hasEnvironment = lua_gettop(L) >= 4;
+    lua_settop(L, 4);
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_pushvalue(L, 1);
     lua_pushvalue(L, 2);
     lua_pushliteral(L, "t");
-    // The original tells an environment given as nil from none.
-    if (count >= 4) lua_pushvalue(L, 4);
-    lua_call(L, count >= 4 ? 4 : 3, LUA_MULTRET);
-    return lua_gettop(L) - count;
+    if (hasEnvironment) lua_pushvalue(L, 4);
+    lua_call(L, hasEnvironment ? 4 : 3, LUA_MULTRET);
+    return lua_gettop(L) - 4;
 }
 
 /// `collectgarbage("count")`: the collector's other controls are the client's.
