@@ -76,6 +76,7 @@ function Main.Outer(a)
     return a * 1000 + inner
 end
 function Main.Inner(b) return b end
+function Main.HandleMetatable() return getmetatable(HotFix.Current()) end
 function Main.MakeView(n) return DAVOHotFix.ui.View.New(n) end
 --@file guild.lua
 local GuildMgr = class("DAVOHotFix.guild.GuildMgr")
@@ -133,6 +134,9 @@ TEST_F(HotFixImplTest, TheModuleLoadsAndItsEntriesAreFoundByNameAndNumberOfParam
     // An instance's method, with the instance that the module handed out.
     const std::any view = bridge.InvokeMainMethod("MakeView", 8);
     EXPECT_EQ(HotFix::ResultOr(bridge.InvokeMethod("DAVOHotFix.ui.View", "Get", view), 0), 8);
+
+    // A handle's insides stay the client's.
+    EXPECT_FALSE(bridge.InvokeMainMethod("HandleMetatable").has_value());
 
     // The inner call has the same number of arguments, and the outer keeps its own.
     EXPECT_EQ(HotFix::ResultOr(bridge.InvokeMainMethod("Outer", 5), 0), 5099);

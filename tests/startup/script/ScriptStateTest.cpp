@@ -126,6 +126,7 @@ TEST_F(ScriptStateTest, TheModuleReachesNeitherTheProcessNorTheInterpreterNorCom
              "load('return x', 'x', 't', { x = 3 })() == 3",
              "type(collectgarbage('count')) == 'number' and not pcall(collectgarbage, 'stop')",
              "not pcall(collectgarbage)",
+             "getmetatable('').__index == string and getmetatable(setmetatable({}, { __metatable = 1 })) == 1",
          }) {
         EXPECT_TRUE(HotFix::ResultOr(Evaluate(std::string("return ") + check), false)) << check;
     }
@@ -133,6 +134,8 @@ TEST_F(ScriptStateTest, TheModuleReachesNeitherTheProcessNorTheInterpreterNorCom
 
 TEST_F(ScriptStateTest, ACallThatRunsAwayIsStopped) {
     EXPECT_THAT(ErrorOf([&] { Evaluate("while true do end"); }), StartsWith("Probe.lua:3: the script ran too long"));
+    EXPECT_THAT(ErrorOf([&] { Evaluate("coroutine.wrap(function() while true do end end)()"); }),
+                HasSubstr("the script ran too long"));
     // Not even when the script catches the error itself.
     EXPECT_THAT(ErrorOf([&] { Evaluate("while true do pcall(function() while true do end end) end"); }),
                 HasSubstr("the script ran too long"));
