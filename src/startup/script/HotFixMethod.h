@@ -22,8 +22,9 @@ public:
     void _invokeBy(HotFixScriptObject* hso);
 
 private:
-    /// The script object for which `_m` was resolved. Only compared, never followed: it may have gone.
-    const HotFixScriptObject* _so = nullptr;
+    /// The instance of the script object for which `_m` was resolved: a script object made again in the same place
+    /// is another one.
+    ScriptRef _so;
     ScriptRef _m;
 
     DAVO_FIELDS(HotFixMethod, methodName);

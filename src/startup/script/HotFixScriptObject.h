@@ -42,6 +42,9 @@ public:
     /// The method of that name taking a scene object, looked up on every call; a missing one is logged.
     void InvokeMethod(std::string_view hotMethodName, engine::Node& go);
 
+    /// The instance's method of that name and number of parameters; empty without one. A script error in the lookup
+    /// is logged.
+    ScriptRef FindMethod(std::string_view methodName, int paramCount);
     /// Calls a method of the instance; a script error is logged under the method's name and gives an empty value.
     std::any CallMethod(const ScriptRef& method, std::string_view methodName, std::span<const std::any> args);
 
