@@ -2,7 +2,6 @@
 -- a role's rank, name, class and level, and a tap on it tells the role in a tip.
 local HallOfFameView = class("DAVOHotFix.fame.HallOfFameView")
 
-local kViewName = "HallOfFameView"
 -- The server gives no more than this.
 local kRoleCount = 50
 local kTipSeconds = 3
@@ -70,15 +69,11 @@ end
 function HallOfFameView:OnRoleClicked(row)
     local role = self.roles[self.list.SelectedIndex + 1]
     if role then
-        Tip.Show(string.format("No. %d: %s, %s of level %d", role.rank, role.szName, ClassName(role), role.nLevel),
+        Tip.Show(string.format("No. %d: %s, level %d %s", role.rank, role.szName, role.nLevel, ClassName(role)),
             kTipSeconds)
     end
 end
 
 function HallOfFameView:OnRefreshClicked(button)
     self:Refresh()
-end
-
-function HallOfFameView:OnCloseClicked(button)
-    GameUI.Instance():CloseView(kViewName)
 end

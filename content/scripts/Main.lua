@@ -8,17 +8,14 @@ end
 
 -- A message of a code registered above, which none of the client's own listeners took. True takes it.
 function Main.OnNetDispatch(packet)
-    local Answer = DAVOHotFix.fame.NET_SIS_get_hall_of_fame
-    if packet.msgDataTypeCode ~= Answer.kTypeCode then
+    local fame = DAVOHotFix.fame
+    if packet.msgDataTypeCode ~= fame.NET_SIS_get_hall_of_fame.kTypeCode then
         return false
     end
-    local answer = Answer.New()
-    if not packet:TryGet(answer) then
-        print("the hall of fame's answer does not decode")
-        return true
-    end
-    local view = DAVOHotFix.fame.HallOfFameView.opened
-    if view then
+    -- The packet logs a body that does not decode.
+    local answer = fame.NET_SIS_get_hall_of_fame.New()
+    local view = fame.HallOfFameView.opened
+    if packet:TryGet(answer) and view then
         view:ShowAnswer(answer)
     end
     return true
