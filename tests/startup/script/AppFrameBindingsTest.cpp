@@ -34,8 +34,9 @@ TEST_F(AppFrameBindingsTest, TheScriptLooksUpTextsAndFillsTheirPlaceholders) {
     EXPECT_TRUE(probe.Flag("return StringConfig.GetValue('E_Login', 6) == nil"));
 
     EXPECT_EQ(probe.Text("return StringConfig.GetFormatValue('Loot', 'Ayla', 12, '!')"), "Ayla found 12 gold!");
+    // A placeholder without an argument stays as it was typed.
     EXPECT_EQ(probe.Text("return StringConfig.GetFormatValue('Loot', table.unpack({'Ayla', 2.5}))"),
-              "Ayla found 2.5 gold");
+              "Ayla found 2.5 gold{2}");
     EXPECT_EQ(probe.Text("return StringConfig.GetFormatValueById('E_Login', 5)"), "The realm is full");
     // A missing key shows itself, so that the player sees which text is missing.
     EXPECT_EQ(probe.Text("return StringConfig.GetFormatValue('Nothing', 1)"), "Nothing");
@@ -83,6 +84,8 @@ TEST_F(AppFrameBindingsTest, ThePlatformServicesAndTheConfigurationAreReachedThr
         }
         std::vector<std::string>* reports = nullptr;
     };
+    // Another test of the program may have left its bridge.
+    game::SDK::SDKImpl::ClearInstance();
     EXPECT_TRUE(probe.Flag("return SDKImpl.Instance() == nil"));
     std::vector<std::string> reports;
     auto sdk = std::make_unique<RecordingSdk>();
