@@ -35,23 +35,16 @@ protected:
 };
 
 TEST_F(ConfigTableBindingsTest, EachTableFindsItsRowsByKeyAndNilForAMissingOne) {
-    const struct {
-        const char* find;
-        const char* column;
-        const char* expected;
-    } cases[] = {
-        {"ItemTmpl.Find(9000101)", "forgingNextId", "9000102"},
-        {"ItemTmpl.Find(9000101)", "name", "Bronze sword"},
-        {"ItemTmpl.Find(9000101)", "durabilityCostMoney[2]", "20"},
-        {"SceneTmpl.Find(2)", "mapDec1", "A quiet town"},
-        {"RoleTitle.Find(7)", "nameStr", "Wolf slayer"},
-        {"EquipBestValue.Find(3)", "describeText", "Keen edge"},
-        {"WeaponUpgrade.Find(41)", "costCoin", "5000"},
+    const test::ScriptProbe::Case cases[] = {
+        {"ItemTmpl.Find(9000101).forgingNextId", "9000102"},
+        {"ItemTmpl.Find(9000101).name", "Bronze sword"},
+        {"ItemTmpl.Find(9000101).durabilityCostMoney[2]", "20"},
+        {"SceneTmpl.Find(2).mapDec1", "A quiet town"},
+        {"RoleTitle.Find(7).nameStr", "Wolf slayer"},
+        {"EquipBestValue.Find(3).describeText", "Keen edge"},
+        {"WeaponUpgrade.Find(41).costCoin", "5000"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.find);
-        EXPECT_EQ(probe.Text(std::string("return tostring(") + c.find + "." + c.column + ")"), c.expected);
-    }
+    probe.ExpectTexts(cases);
     EXPECT_TRUE(probe.Flag("return ItemTmpl.Find(1) == nil and SceneTmpl.Find(3) == nil and RoleTitle.Find(8) == nil"));
 }
 

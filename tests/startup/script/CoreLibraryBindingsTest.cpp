@@ -18,10 +18,7 @@ protected:
 };
 
 TEST_F(CoreLibraryBindingsTest, DebugTextsTakeTheFormOfTheListsElements) {
-    const struct {
-        const char* call;
-        const char* expected;
-    } cases[] = {
+    const test::ScriptProbe::Case cases[] = {
         {"FormatExtension.ToFormatStr({72, 105})", "{72,105}"},
         {"FormatExtension.ToFormatStr({true, false})", "{True,False}"},
         {"FormatExtension.ToFormatStr({1, 2.5})", "{1,2.5}"},
@@ -30,10 +27,7 @@ TEST_F(CoreLibraryBindingsTest, DebugTextsTakeTheFormOfTheListsElements) {
         {"FormatExtension.ToFormatStr({})", "{null}"},
         {"FormatExtension.ToFormatValue(0.5)", "0.5"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.call);
-        EXPECT_EQ(probe.Text(std::string("return ") + c.call), c.expected);
-    }
+    probe.ExpectTexts(cases);
     EXPECT_THAT([&] { probe.Run("return FormatExtension.ToFormatStr({1, 'a'})"); },
                 ThrowsMessage<HotFix::ScriptError>(HasSubstr("mixes kinds")));
 }

@@ -91,10 +91,7 @@ TEST_F(GameBaseBindingsTest, TabsAndBarsAreDrivenByTheirPropertiesAndAGoneOneRai
 }
 
 TEST_F(GameBaseBindingsTest, TheToolsWorkOnTheScriptsNumbersAndTexts) {
-    const struct {
-        const char* call;
-        const char* expected;
-    } cases[] = {
+    const test::ScriptProbe::Case cases[] = {
         {"CTools.CheckFlag(1 << 34, 1 << 34 | 1)", "true"},
         {"CTools.CompareFlag(5, 7, 5)", "true"},
         {"table.concat(CTools.TryParseIntArray('3;x;5'), ',')", "3,5"},
@@ -102,10 +99,7 @@ TEST_F(GameBaseBindingsTest, TheToolsWorkOnTheScriptsNumbersAndTexts) {
         {"CTools.AppendHexColor('#', 0xFF8800)", "#FF8800"},
         {"CTools.KVToJson({'id', '7'})", R"("id":"7")"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.call);
-        EXPECT_EQ(probe.Text(std::string("return tostring(") + c.call + ")"), c.expected);
-    }
+    probe.ExpectTexts(cases);
 }
 
 }  // namespace

@@ -39,4 +39,11 @@ bool ScriptProbe::Flag(std::string_view body, std::span<const std::any> args) {
     return As<bool>(Run(body, args));
 }
 
+void ScriptProbe::ExpectTexts(std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        EXPECT_EQ(Text("return tostring(" + std::string(c.expression) + ")"), c.text);
+    }
+}
+
 }  // namespace test

@@ -26,6 +26,14 @@ public:
     std::int64_t Number(std::string_view body, std::span<const std::any> args = {});
     bool Flag(std::string_view body, std::span<const std::any> args = {});
 
+    /// An expression and the text that tostring makes of its value.
+    struct Case {
+        std::string_view expression;
+        std::string_view text;
+    };
+    /// Expects each, and names the expression of one that fails.
+    void ExpectTexts(std::span<const Case> cases);
+
     startup::script::ScriptState& State() { return *mState; }
 
 private:
