@@ -101,6 +101,10 @@ void BindClockAndTexts() {
         });
 }
 
+void BindChannel() {
+    Bind<game::NetManager>("NetManager", Holding::Object).Static("GameChannel", &game::NetManager::GameChannel);
+}
+
 void BindShell() {
     using game::MessageBox;
     using game::MessageInputBox;
@@ -149,8 +153,6 @@ void BindConfiguration() {
     using game::GAMECFG;
     using game::data::config::JsonFileProvider;
 
-    Bind<game::NetManager>("NetManager", Holding::Object).Static("GameChannel", &game::NetManager::GameChannel);
-
     Bind<JsonFileProvider>("JsonFileProvider", Holding::Static).Method("GetJsonFile", &JsonFileProvider::GetJsonFile);
 
     // The script reads where the configuration comes from; replacing it is the updater's business.
@@ -174,6 +176,7 @@ DAVO_SCRIPT_BINDINGS(BindAppFrame) {
     BindPlatform();
     BindClockAndTexts();
     BindShell();
+    BindChannel();
     BindConfiguration();
 }
 

@@ -58,28 +58,34 @@ private:
     std::shared_ptr<sulo::Pooled<std::string>> mText;
 };
 
-// A script list for the debug text of an array: the kind of its elements picks the form, as the field type does in
-// C++. Integers print as integers and any list with a fraction as floats.
+template <class T>
+bool AllAre(const std::vector<std::any>& list) {
+    return std::ranges::all_of(list, [](const std::any& value) { return std::any_cast<T>(&value) != nullptr; });
+}
+
+template <class T>
+std::vector<T> AllAs(const std::vector<std::any>& list) {
+    std::vector<T> values;
+    values.reserve(list.size());
+    for (const std::any& value : list) values.push_back(std::any_cast<T>(value));
+    return values;
+}
+
+/// The debug text of a script list: the kind of its elements picks the form, as the field's type does in C++. A list
+/// of whole numbers prints as integers, one with a fraction anywhere as floats.
 std::string ToFormatStr(const std::optional<std::vector<std::any>>& list) {
     namespace format = sulo::FormatExtension;
     if (!list || list->empty()) return format::ToFormatStr(std::span<const std::int64_t>());
-    const auto all = [&](auto test) { return std::ranges::all_of(*list, test); };
-    const auto isA = []<class T>(const std::any& value, T*) { return std::any_cast<T>(&value) != nullptr; };
 
-    if (all([&](const std::any& v) { return isA(v, static_cast<std::string*>(nullptr)); })) {
-        std::vector<std::string> texts;
-        for (const std::any& value : *list) texts.push_back(std::any_cast<std::string>(value));
-        return format::ToFormatStr(std::span<const std::string>(texts));
+    if (AllAre<std::string>(*list)) return format::ToFormatStr(std::span<const std::string>(AllAs<std::string>(*list)));
+    if (AllAre<std::int64_t>(*list)) {
+        return format::ToFormatStr(std::span<const std::int64_t>(AllAs<std::int64_t>(*list)));
     }
-    if (all([&](const std::any& v) { return isA(v, static_cast<bool*>(nullptr)); })) {
+    if (AllAre<bool>(*list)) {
+        // std::vector<bool> has no span.
         const auto flags = std::make_unique<bool[]>(list->size());
         for (std::size_t i = 0; i < list->size(); ++i) flags[i] = std::any_cast<bool>((*list)[i]);
         return format::ToFormatStr(std::span<const bool>(flags.get(), list->size()));
-    }
-    if (all([&](const std::any& v) { return isA(v, static_cast<std::int64_t*>(nullptr)); })) {
-        std::vector<std::int64_t> numbers;
-        for (const std::any& value : *list) numbers.push_back(std::any_cast<std::int64_t>(value));
-        return format::ToFormatStr(std::span<const std::int64_t>(numbers));
     }
     std::vector<float> numbers;
     for (const std::any& value : *list) {
