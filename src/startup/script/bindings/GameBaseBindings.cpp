@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "gameBase/CTools.h"
+#include "gameBase/UIKit/CustomGridView.h"
+#include "gameBase/UIKit/CustomListView.h"
 #include "gameBase/UIKit/ProgressBarHorizontal.h"
 #include "gameBase/UIKit/ScrollItemsView.h"
 #include "gameBase/UIKit/ScrollItemsViewItem.h"
@@ -30,6 +33,7 @@ struct CToolsFunctions {};
 
 void BindLists() {
     Bind<ScrollItemsView>("ScrollItemsView", Holding::Object)
+        .Base<engine::Component>()
         .Method("SetItems",
                 [](ScrollItemsView& view, const std::vector<ScriptRef>& items) {
                     std::vector<gamebase::DataItem> dataItems;
@@ -45,15 +49,20 @@ void BindLists() {
     AddProperty<ScrollItemsView>(
         "SelectedIndex", [](const ScrollItemsView& view) { return view.SelectedIndex(); },
         [](ScrollItemsView& view, int index) { view.SetSelectedIndex(index); });
+    // The forms that templates put on a list, so that a list found on a node is a ScrollItemsView to the script.
+    Bind<gamebase::CustomListView>("CustomListView", Holding::Object).Base<ScrollItemsView>();
+    Bind<gamebase::CustomGridView>("CustomGridView", Holding::Object).Base<ScrollItemsView>();
 
-    Bind<ScrollItemsViewItem>("ScrollItemsViewItem", Holding::Object);
+    Bind<ScrollItemsViewItem>("ScrollItemsViewItem", Holding::Object).Base<engine::Component>();
     AddProperty<ScrollItemsViewItem>("ItemSource",
                                      [](const ScrollItemsViewItem& item) { return FromDataItem(item.ItemSource()); });
     AddProperty<ScrollItemsViewItem>("ItemIndex", [](const ScrollItemsViewItem& item) { return item.ItemIndex(); });
 }
 
 void BindSelection() {
-    Bind<SelectableShow>("SelectableShow", Holding::Object).Method("SetSelected", &SelectableShow::SetSelected);
+    Bind<SelectableShow>("SelectableShow", Holding::Object)
+        .Base<engine::Component>()
+        .Method("SetSelected", &SelectableShow::SetSelected);
     AddProperty<SelectableShow>("Selected", [](const SelectableShow& show) { return show.Selected(); });
 
     Bind<TabItem>("TabItem", Holding::Object).Base<SelectableShow>();
@@ -62,6 +71,7 @@ void BindSelection() {
         [](TabItem& tab, bool interactable) { tab.SetInteractable(interactable); });
 
     Bind<TabView>("TabView", Holding::Object)
+        .Base<engine::Component>()
         .Method("AddOnSelectedChanged", [](TabView& view, engine::Callback<void(TabView&)> handler) {
             view.OnSelectedChanged.Add(std::move(handler));
         });
@@ -69,7 +79,7 @@ void BindSelection() {
         "SelectedIndex", [](const TabView& view) { return view.SelectedIndex(); },
         [](TabView& view, int index) { view.SetSelectedIndex(index); });
 
-    Bind<gamebase::ProgressBarHorizontal>("ProgressBarHorizontal", Holding::Object);
+    Bind<gamebase::ProgressBarHorizontal>("ProgressBarHorizontal", Holding::Object).Base<engine::Component>();
     AddProperty<gamebase::ProgressBarHorizontal>(
         "fillAmount", [](const gamebase::ProgressBarHorizontal& bar) { return bar.FillAmount(); },
         [](gamebase::ProgressBarHorizontal& bar, float amount) { bar.SetFillAmount(amount); });
