@@ -11,6 +11,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "startup/script/ScriptClass.h"
+#include "startup/script/bindings/ClassPatch.h"
 #include "sulo.CoreModule/CodingHelper.h"
 
 /// Records and messages as the script sees them: every listed field, where a fixed array reads as a list and writes
@@ -62,8 +63,7 @@ FieldAccess Utf16TextAccess(Member pointer) {
 template <class T>
 void ConvertListedFields() {
     namespace describe = boost::describe;
-    // The class was made by its builder, which holds it as changeable; only the lookup hands it out as const.
-    auto& fields = const_cast<ClassInfo*>(BoundClass<T>::info)->fields;
+    auto& fields = BoundClassToChange<T>().fields;
     boost::mp11::mp_for_each<describe::describe_members<T, describe::mod_any_access | describe::mod_inherited>>(
         [&](auto member) {
             using Member = std::remove_cvref_t<decltype(std::declval<T&>().*member.pointer)>;
