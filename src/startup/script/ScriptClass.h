@@ -83,7 +83,7 @@ void InstallBindings(lua_State* L);
 bool AddBindings(void (*bind)());
 
 ClassInfo& NewClass(std::string_view name, std::type_index type, Holding holding);
-void AddPushers(std::type_index type, std::initializer_list<std::pair<std::type_index, void (*)(lua_State*, const std::any&)>>);
+void AddPushers(std::initializer_list<std::pair<std::type_index, void (*)(lua_State*, const std::any&)>> pushers);
 
 namespace detail {
 
@@ -160,12 +160,12 @@ public:
             mInfo.asObject = [](void* object) { return static_cast<engine::Object*>(static_cast<T*>(object)); };
             mInfo.fromObject = [](engine::Object* object) -> void* { return dynamic_cast<T*>(object); };
         }
-        AddPushers(typeid(T), {{typeid(std::reference_wrapper<T>), &PushReferenceOf<T>},
-                               {typeid(std::reference_wrapper<const T>), &PushReferenceOf<const T>},
-                               {typeid(T*), &PushPointerOf<T>},
-                               {typeid(const T*), &PushPointerOf<const T>},
-                               {typeid(engine::Ref<T>), &PushRefOf},
-                               {typeid(std::shared_ptr<T>), &PushSharedOf}});
+        AddPushers({{typeid(std::reference_wrapper<T>), &PushReferenceOf<T>},
+                    {typeid(std::reference_wrapper<const T>), &PushReferenceOf<const T>},
+                    {typeid(T*), &PushPointerOf<T>},
+                    {typeid(const T*), &PushPointerOf<const T>},
+                    {typeid(engine::Ref<T>), &PushRefOf},
+                    {typeid(std::shared_ptr<T>), &PushSharedOf}});
     }
 
     /// T derives from B, which is bound already; its members are reached through T's handles too.
@@ -208,7 +208,7 @@ public:
                 });
             });
         } else {
-            AddFreeMethod(name, function, typename S::Params());
+            AddFreeMethod(name, function, std::type_identity<typename S::Params>());
         }
         return *this;
     }
@@ -218,9 +218,8 @@ public:
     ClassBuilder& Static(std::string_view name, F function) {
         using S = detail::Signature<std::decay_t<F>>;
         using Call = detail::Caller<typename S::Result, typename S::Params>;
-        Add(mInfo.statics, name, Call::kCount, [function](lua_State* L) {
-            return detail::Guarded(L, [&] { return Call::Run(L, 1, function); });
-        });
+        Add(mInfo.statics, name, Call::kCount,
+            [function](lua_State* L) { return detail::Guarded(L, [&] { return Call::Run(L, 1, function); }); });
         return *this;
     }
 
@@ -254,7 +253,7 @@ private:
     }
 
     template <class F, class Self, class... P>
-    void AddFreeMethod(std::string_view name, F function, std::tuple<Self, P...>) {
+    void AddFreeMethod(std::string_view name, F function, std::type_identity<std::tuple<Self, P...>>) {
         using Call = detail::Caller<typename detail::Signature<F>::Result, std::tuple<P...>>;
         Add(mInfo.methods, name, Call::kCount, [function](lua_State* L) {
             return detail::Guarded(L, [&] {
@@ -304,7 +303,7 @@ ClassBuilder<T> Bind(std::string_view name, Holding holding = Holding::Copy) {
 }  // namespace startup::script
 
 /// A file of bindings: the function runs once, when the first script state is made.
-#define DAVO_SCRIPT_BINDINGS(Name)                                                       \
-    static void Name();                                                                  \
+#define DAVO_SCRIPT_BINDINGS(Name)                                                          \
+    static void Name();                                                                     \
     [[maybe_unused]] static const bool Name##Added = ::startup::script::AddBindings(&Name); \
     static void Name()

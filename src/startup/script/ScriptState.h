@@ -1,8 +1,12 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,16 +14,24 @@
 #include "startup/script/ScriptRef.h"
 
 struct lua_State;
+struct lua_Debug;
 
 namespace startup::script {
+
+class ScriptFiles;
 
 /// One interpreter with the loaded module: the script's world. It opens only the libraries that cannot reach the
 /// process, the machine or the interpreter's insides (no io, os, package, debug, no loading of compiled chunks),
 /// gives the module a File table confined to its own folder, a Json table, and the bindings of the client's classes.
 ///
-/// Calls raise game::HotFix::ScriptError with the script's file and line; the state stays usable after one.
+/// Calls raise game::HotFix::ScriptError with the script's file and line; the state stays usable after one. A
+/// script can neither take more than kMemoryLimit bytes ("not enough memory") nor run for more than
+/// kInstructionLimit instructions in one call from the client, so that a faulty module cannot hold the frame loop.
 class ScriptState {
 public:
+    static constexpr std::size_t kMemoryLimit = std::size_t{64} << 20;
+    static constexpr std::int64_t kInstructionLimit = 50'000'000;
+
     /// `fileFolder` is the one folder that the module's file operations may reach; it is made on first write.
     explicit ScriptState(std::filesystem::path fileFolder);
     ~ScriptState();
@@ -56,8 +68,29 @@ public:
     static ScriptState& Of(lua_State* L);
 
 private:
+    friend class ScriptRef;
+    struct Memory {
+        std::size_t used = 0;
+        std::size_t limit = kMemoryLimit;
+    };
+
+    static void* Allocate(void* memory, void* block, std::size_t oldSize, std::size_t newSize);
+    static void CountInstructions(lua_State* L, lua_Debug* ar);
+    static void OpenLibraries(lua_State* L);
+    /// The member of a class or instance, looked up as the script would, that takes `argCount` arguments.
+    ScriptRef FindMember(const ScriptRef& owner, std::string_view name, int argCount) const;
+
+    /// Runs `body` in protected mode on a clean stack, with the lent objects and the instruction budget of one call
+    /// from the client; raises ScriptError for anything that goes wrong in it.
+    void Run(const std::function<void(lua_State* L)>& body) const;
+
+    Memory mMemory;
     lua_State* mL = nullptr;
-    std::filesystem::path mFileFolder;
+    /// Expires when the state goes, which empties every ScriptRef into it.
+    std::shared_ptr<const int> mLife = std::make_shared<const int>(0);
+    std::unique_ptr<ScriptFiles> mFiles;
+    mutable int mDepth = 0;
+    mutable std::int64_t mInstructions = 0;
 };
 
 }  // namespace startup::script

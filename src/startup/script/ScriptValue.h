@@ -2,13 +2,13 @@
 
 #include <any>
 #include <array>
-#include <span>
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,8 +22,8 @@
 #include "engine/base/Ref.h"
 #include "startup/script/ScriptRef.h"
 
-/// How C++ values cross into the script and back. Plain values (numbers, bools, texts, lists) are copied; an object of a
-/// bound class reaches the script as a handle, a userdata that looks the object up on every use and raises a script
+/// How C++ values cross into the script and back. Plain values (numbers, bools, texts, lists) are copied; an object of
+/// a bound class reaches the script as a handle, a userdata that looks the object up on every use and raises a script
 /// error once the object is gone, so a script can keep one as long as it likes.
 namespace startup::script {
 
@@ -83,10 +83,13 @@ struct IsPlainTemplate<engine::Ref<A>> : std::true_type {};
 
 /// A class whose objects reach the script as handles: any class that is not a text, a list or a kind of pointer.
 template <class T>
-concept Bound = std::is_class_v<T> && !IsPlainTemplate<std::remove_const_t<T>>::value &&
-                !std::is_same_v<std::remove_const_t<T>, std::string> &&
-                !std::is_same_v<std::remove_const_t<T>, std::string_view> &&
-                !std::is_same_v<std::remove_const_t<T>, std::any> && !std::is_same_v<std::remove_const_t<T>, ScriptRef>;
+concept Bound =
+    std::is_class_v<T> && !IsPlainTemplate<std::remove_const_t<T>>::value &&
+    !std::is_same_v<std::remove_const_t<T>, std::string> && !std::is_same_v<std::remove_const_t<T>, std::string_view> &&
+    !std::is_same_v<std::remove_const_t<T>, std::any> && !std::is_same_v<std::remove_const_t<T>, ScriptRef>;
+
+/// The key under which a handle's metatable holds its ClassInfo, as a light userdata.
+const void* HandleClassKey();
 
 /// Gives the userdata on top of the stack the metatable of the class's handles.
 void SetHandleMetatable(lua_State* L, const ClassInfo& cls);
@@ -111,7 +114,8 @@ Handle* ToHandle(lua_State* L, int index);
 /// Raises a script error; never returns. Safe to call from a catch block.
 [[noreturn]] void RaiseError(lua_State* L, const std::string& message);
 
-/// Pushes a value that came boxed from client code; raises a script error for a type that has no way in.
+/// Pushes a value that came boxed from client code; raises a script error for a type that has no way in, so it runs
+/// inside a protected call, as every push that may allocate does.
 void PushAny(lua_State* L, const std::any& value);
 /// The value at `index`, boxed as ScriptState::Call describes.
 std::any ToAny(lua_State* L, int index);
@@ -119,7 +123,7 @@ std::any ToAny(lua_State* L, int index);
 /// Lets `T` reach the script through a std::any, as PushAny finds it by its type.
 void AddAnyPusher(std::type_index type, void (*push)(lua_State*, const std::any&));
 
-/// A lent object stays reachable until the end of the outermost call that lent it.
+/// A lent object stays reachable until the end of the call that lent it; the calls into the script open one each.
 class LendingScope {
 public:
     LendingScope();
@@ -239,7 +243,13 @@ struct ScriptValue<std::string_view> : ScriptValue<std::string> {};
 
 template <>
 struct ScriptValue<const char*> {
-    static void Push(lua_State* L, const char* value) { value ? lua_pushstring(L, value) : lua_pushnil(L); }
+    static void Push(lua_State* L, const char* value) {
+        if (value) {
+            lua_pushstring(L, value);
+        } else {
+            lua_pushnil(L);
+        }
+    }
 };
 
 template <>

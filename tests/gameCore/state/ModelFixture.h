@@ -104,6 +104,7 @@ public:
     std::any GetMainMethodWithoutParam(std::string_view) override { return {}; }
     void InvokeMainMethodWithoutParam(const std::any&) override {}
     void AddDispatchPacket(std::int32_t) override {}
+    bool HasMethod(std::string_view, std::string_view, int) override { return false; }
 
     std::vector<std::string> calls;
 };
