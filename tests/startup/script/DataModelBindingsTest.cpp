@@ -68,7 +68,7 @@ TEST_F(DataModelBindingsTest, ContainersGiveTheModelsOwnSlotsAndASlotTakesAnItem
         {.n64_serial = 9001, .dw_data_id = 10, .n16Num = 3, .eConType = kBag, .n16Index = 2});
     EXPECT_EQ(Run("cache = DataCache.Instance(); slot = cache:FindItem(1, 9001); "
                   "return #cache:GetItemsContainer(1) .. ' ' .. cache:FindItemIndex(1, 9001) .. ' ' .. "
-                  "slot:item().n16Num .. ' ' .. tostring(cache:GetItemsContainer(3) == nil)"),
+                  "slot:item().n16Num .. ' ' .. tostring(cache:GetItemsContainer(99) == nil)"),
               "4 2 3 true");
     DataCache::Instance().FindItem(kBag, 9001)->Init(nolt::tagItem{.n64_serial = 9001, .dw_data_id = 20, .n16Num = 7});
     EXPECT_EQ(Run("return slot:item().dw_data_id .. ' ' .. slot:item().n16Num"), "20 7");

@@ -13,6 +13,7 @@ namespace startup::script::test {
 namespace {
 
 using game::GameUI;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class InterfaceBindingsTest : public BindingTest {
@@ -67,6 +68,8 @@ TEST_F(InterfaceBindingsTest, TheRootIsReachedWhileItLivesWithItsParts) {
     EXPECT_EQ(Run("return GameUI.Instance()"), "nil");
     GameUI::CreateInstance(engine::Template("gameui", R"({"components": [{"component": "GameUI"}]})"));
     RunFrames();
+    // No bridge is installed to hear that the root has loaded.
+    EXPECT_THAT(TakeErrors(), ElementsAre("HotFix.Current is null!"));
     EXPECT_EQ(Run("ui = GameUI.Instance(); return tostring(ui:IsViewOpened('BagView')) .. ' ' .. "
                   "tostring(ui.menuPopup) .. ' ' .. tostring(ui:FindView('BagView'))"),
               "false nil nil");

@@ -1,3 +1,4 @@
+#include "gameProtocal/chat/Chat.h"
 #include "gameProtocal/item/Deals.h"
 #include "gameProtocal/item/ItemRecords.h"
 #include "gameProtocal/skill/Skills.h"

@@ -29,9 +29,11 @@
 #include "gameCore/views/items/GameItemPopupBox.h"
 #include "gameCore/views/items/GameTextPopupBox.h"
 #include "gameCore/views/items/ItemTmplImage.h"
+#include "gameCore/views/items/NpcDialogView.h"
 #include "gameCore/views/items/OtherRoleView.h"
 #include "gameCore/views/trade/BuyConfirmView.h"
 #include "startup/script/bindings/ClassPatch.h"
+#include "startup/script/bindings/ScriptProperty.h"
 
 namespace startup::script {
 namespace {
@@ -60,6 +62,14 @@ void BindViewsAndBoxes() {
         .Static("SendChat", &ChatView::SendChat)
         .Method("SelectChannel", &ChatView::SelectChannel)
         .Method("SetChatTarget", &ChatView::SetChatTarget);
+    // The module answers an NPC's functions in the NPC's own dialog.
+    using game::NpcDialogView;
+    Bind<NpcDialogView>("NpcDialogView", Holding::Object)
+        .Base<GameView>()
+        .Method("Show", [](NpcDialogView& dialog, std::string dialogContentStr,
+                           std::vector<std::int32_t> funcList) { dialog.Show(std::move(dialogContentStr), funcList); })
+        .Method("ShowDialogTextAndClearFunctionList", &NpcDialogView::ShowDialogTextAndClearFunctionList)
+        .Method("ReturnNpcFirstPage", &NpcDialogView::ReturnNpcFirstPage);
     using game::OtherRoleView;
     Bind<OtherRoleView>("OtherRoleView", Holding::Object).Base<GameView>().Method("Init", &OtherRoleView::Init);
 
@@ -196,18 +206,14 @@ void BindRoot() {
         .Static("Instance", &GameUI::Instance)
         .Method("OpenView", &GameUI::OpenView)
         .Method("CloseView", &GameUI::CloseView)
-        .Method("OpenOrCloseView", &GameUI::OpenOrCloseView)
         .Method("IsViewOpened", &GameUI::IsViewOpened)
         .Method("FindView", static_cast<game::GameView* (GameUI::*)(std::string_view)>(&GameUI::FindView))
-        .Method("OpenConfirmBox",
-                [](GameUI& ui, std::string_view confirmBoxName) { ui.OpenConfirmBox(confirmBoxName); })
         .Method("GetConfirmBox",
                 [](GameUI& ui, std::string_view confirmBoxName) -> game::GameConfirmBox* {
                     return ui.confirmBoxManager ? ui.confirmBoxManager->GetConfirmBox(confirmBoxName) : nullptr;
                 })
         .Method("OpenRedpoint", &GameUI::OpenRedpoint)
         .Method("CloseRedpoint", &GameUI::CloseRedpoint)
-        .Method("IsRedpointOpen", &GameUI::IsRedpointOpen)
         .Method("TryOpenOtherRoleView", &GameUI::TryOpenOtherRoleView);
     // The module reads these parts and leaves them in place.
     AddProperty<GameUI>("mainUINode", [](const GameUI& ui) { return ui.mainUINode; });

@@ -10,7 +10,7 @@
 #include "gameCore/actors/GameAvatar.h"
 #include "gameCore/world/GameAudioManager.h"
 #include "gameCore/world/GameScene.h"
-#include "startup/script/bindings/ClassPatch.h"
+#include "startup/script/bindings/ScriptProperty.h"
 
 namespace startup::script {
 namespace {
