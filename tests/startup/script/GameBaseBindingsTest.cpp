@@ -57,6 +57,20 @@ TEST_F(GameBaseBindingsTest, AListShowsTheScriptsItemsAndTellsItOfTheSelection) 
     EXPECT_TRUE(probe.Flag("return (...).ItemSource == nil", first));
 }
 
+TEST_F(GameBaseBindingsTest, AComponentFoundOnANodeArrivesAsItsOwnClass) {
+    auto& node = AddRect(root, "list", {0, 0, 200, 100});
+    node.SetShown(false);
+    auto& row = node.AddChild<RectNode>("row");
+    row.SetLayout(RectNode::Layout::At(engine::Vec2(0), engine::Vec2(0), engine::Vec2(30)));
+    row.AddComponent<ScrollItemsViewItem>();
+    auto& list = node.AddComponent<gamebase::CustomListView>();
+    node.SetShown(true);
+
+    const std::any from[] = {std::ref(static_cast<engine::Node&>(root))};
+    probe.Run("(...):Find('list'):GetComponent('CustomListView'):SetItems({ 'a', 'b' })", from);
+    EXPECT_EQ(list.ItemCount(), 2);
+}
+
 TEST_F(GameBaseBindingsTest, TabsAndBarsAreDrivenByTheirPropertiesAndAGoneOneRaises) {
     auto& bar = AddRect(root, "bar", {0, 0, 300, 40});
     bar.SetShown(false);
