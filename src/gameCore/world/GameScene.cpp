@@ -520,9 +520,8 @@ void GameScene::InvokeHotFixHook(float dt) {
     invokeHotFixOnGameSceneUpdatedWait += dt;
     if (invokeHotFixOnGameSceneUpdatedInterval >= invokeHotFixOnGameSceneUpdatedWait) return;
     invokeHotFixOnGameSceneUpdatedWait = 0;
-    HotFix::IHotFixImpl* hotFix = HotFix::Current();
-    if (hotFix && invokeHotFixOnGameSceneUpdatedMethod.has_value()) {
-        hotFix->InvokeMainMethodWithoutParam(invokeHotFixOnGameSceneUpdatedMethod);
+    if (invokeHotFixOnGameSceneUpdatedMethod.has_value()) {
+        HotFix::InvokeMainWithoutParam(invokeHotFixOnGameSceneUpdatedMethod);
     }
 }
 
