@@ -4,6 +4,7 @@
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
 #include "gameCore/ui/GameUI.h"
+#include "gameCore/ui/GameView.h"
 #include "gameCore/ui/MenuPopup.h"
 #include "gameCore/ui/PooledNameLabel.h"
 #include "gameCore/ui/TimerLabel.h"
@@ -15,6 +16,17 @@ namespace {
 using game::GameUI;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// A root with its main node and one view, hidden, below its view manager.
+constexpr std::string_view kRoot = R"({
+  "components": [{ "component": "GameUI", "fields": { "viewManager": "$views" } }],
+  "children": [
+    { "name": "Canvas", "rect": {}, "children": [{ "name": "mainui", "rect": {} }] },
+    { "id": "views", "name": "views", "rect": {},
+      "components": [{ "component": "GameViewManager", "fields": { "viewRoot": "$views" } }],
+      "children": [{ "name": "HallOfFameView", "shown": false, "rect": {}, "components": [{ "component": "GameView" }] }] }
+  ]
+})";
 
 class InterfaceBindingsTest : public BindingTest {
 protected:
@@ -35,7 +47,7 @@ protected:
     engine::Label* label = nullptr;
 };
 
-TEST_F(InterfaceBindingsTest, TheModuleSetsItsLabelsUntilTheyAreDestroyed) {
+TEST_F(InterfaceBindingsTest, TheModuleSetsTheTimesTextsAndNamesOfItsLabels) {
     auto& countdown = Make<game::Countdown>("--");
     EXPECT_EQ(Run("countdown = ...; countdown:SetLastTime(10); return math.floor(countdown:lastTime())", {&countdown}),
               "10");
@@ -46,12 +58,23 @@ TEST_F(InterfaceBindingsTest, TheModuleSetsItsLabelsUntilTheyAreDestroyed) {
     EXPECT_EQ(label->Text(), "soon");
 
     auto& name = Make<game::PooledNameLabel>();
+    game::DataPool::Instance().SetRoleName(31, "Ayla");
+    Run("local name = ...; name:ShowName(1, 31)", {&name});
+    EXPECT_EQ(label->Text(), "Ayla");
     Run("local name = ...; name:ShowNormalText('Hall of Fame')", {&name});
     EXPECT_EQ(label->Text(), "Hall of Fame");
+}
 
-    countdown.GetNode().Destroy();
+TEST_F(InterfaceBindingsTest, AViewOpensAndClosesByItsHandleUntilItIsDestroyed) {
+    auto& view = AddRoot<engine::RectNode>("HallOfFameView").AddComponent<game::GameView>();
+    EXPECT_EQ(Run("view = ...; view:Close(); local closed = view:IsOpened(); view:Open(); "
+                  "return tostring(closed) .. ' ' .. tostring(view:IsOpened())",
+                  {&view}),
+              "false true");
+    EXPECT_TRUE(view.GetNode().IsShown());
+    view.GetNode().Destroy();
     RunFrames();
-    EXPECT_THAT(Run("countdown:SetLastTime(5)"), HasSubstr("Countdown is gone"));
+    EXPECT_THAT(Run("view:Close()"), HasSubstr("GameView is gone"));
 }
 
 TEST_F(InterfaceBindingsTest, TheMenusCallbackHearsTheTappedEntryWithItsContext) {
@@ -64,19 +87,23 @@ TEST_F(InterfaceBindingsTest, TheMenusCallbackHearsTheTappedEntryWithItsContext)
     EXPECT_EQ(Run("return picked"), "1 Invite row 7");
 }
 
-TEST_F(InterfaceBindingsTest, TheRootIsReachedWhileItLivesWithItsParts) {
+TEST_F(InterfaceBindingsTest, TheRootOpensAndClosesViewsByNameWhileItLives) {
     EXPECT_EQ(Run("return GameUI.Instance()"), "nil");
-    GameUI::CreateInstance(engine::Template("gameui", R"({"components": [{"component": "GameUI"}]})"));
+    GameUI::CreateInstance(engine::Template("gameui", kRoot));
     RunFrames();
     // No bridge is installed to hear that the root has loaded.
     EXPECT_THAT(TakeErrors(), ElementsAre("HotFix.Current is null!"));
-    EXPECT_EQ(Run("ui = GameUI.Instance(); return tostring(ui:IsViewOpened('BagView')) .. ' ' .. "
-                  "tostring(ui.menuPopup) .. ' ' .. tostring(ui:FindView('BagView'))"),
-              "false nil nil");
+    EXPECT_EQ(
+        Run("ui = GameUI.Instance(); ui:OpenView('HallOfFameView'); local view = ui:FindView('HallOfFameView'); "
+            "local opened = tostring(view:IsOpened()) .. ' ' .. tostring(ui:IsViewOpened('HallOfFameView')); "
+            "ui:CloseView('HallOfFameView'); "
+            "return opened .. ' ' .. tostring(view:IsOpened()) .. ' ' .. tostring(ui:FindView('BagView')) .. ' ' .. "
+            "ui.mainUINode:Name() .. ' ' .. tostring(ui.menuPopup)"),
+        "true true false nil mainui nil");
     EXPECT_THAT(Run("ui.menuPopup = nil"), HasSubstr("can only be read"));
     GameUI::DestoryInstance();
     RunFrames();
-    EXPECT_THAT(Run("ui:OpenView('BagView')"), HasSubstr("GameUI is gone"));
+    EXPECT_THAT(Run("ui:OpenView('HallOfFameView')"), HasSubstr("GameUI is gone"));
 }
 
 }  // namespace
