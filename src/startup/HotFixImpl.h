@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "gameCore/app/HotFix.h"
 #include "gameCore/app/NetEventListener.h"
 #include "startup/script/ScriptRef.h"
+#include "startup/script/ScriptState.h"
 #include "sulo.CoreModule/Bytes.h"
 
 namespace engine {
@@ -17,13 +19,14 @@ class Node;
 
 namespace startup {
 
-namespace script {
-class ScriptState;
-}
-
-/// The bridge to the downloadable script module, on the persistent node "_HotFixImpl". This build carries no
-/// interpreter, so no module ever loads: every invocation gives an empty value and no packet is passed on, and the game
-/// runs without the module's hooks and views.
+/// The bridge to the downloadable script module, on the persistent node "_HotFixImpl". It loads the module once, into
+/// an interpreter of its own, and then calls the module's methods for the client and passes it the game messages of
+/// the codes that it asked for and that no native listener took: made early in the start, it is the first listener to
+/// register and so the last to be asked.
+///
+/// Without a module (none in the configuration, or one that does not load) every invocation gives an empty value, no
+/// packet is passed on, and the game runs without the module's hooks and views. Methods are looked up on every
+/// invocation, by name and number of parameters.
 class HotFixImpl : public game::NetEventListener, public game::HotFix::IHotFixImpl {
 public:
     static constexpr std::string_view kModuleFile = "DAVOHotFix.dll";
@@ -60,12 +63,19 @@ public:
     /// Forgets the module's files.
     void ReleaseAssemblyData();
 
+    /// The folder of the data folder that the module's file operations reach.
+    static constexpr std::string_view kScriptFolder = "scripts";
+
 private:
     void OnCreated() override;
     void OnDestroyed() override;
 
+    /// Makes the interpreter, with the client's classes bound in it; false, with the reason in the log, when it cannot.
+    bool InitializeInterpreter();
+
     static inline engine::Ref<HotFixImpl> sInstance;
 
+    std::unique_ptr<script::ScriptState> mAppdomain;
     script::ScriptRef mHotfixMainEnter;
     script::ScriptRef mHotFixNetDispatchMethod;
     std::optional<sulo::Bytes> fs;

@@ -101,15 +101,28 @@ int Print(lua_State* L) {
 
 /// `load` for source text only: a compiled chunk could break the interpreter.
 int LoadText(lua_State* L) {
-    const int count = lua_gettop(L);
+    // The original tells an environment given as nil from none.
+    const bool hasEnvironment = lua_gettop(L) >= 4;
+    lua_settop(L, 4);
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_pushvalue(L, 1);
     lua_pushvalue(L, 2);
     lua_pushliteral(L, "t");
-    // The original tells an environment given as nil from none.
-    if (count >= 4) lua_pushvalue(L, 4);
-    lua_call(L, count >= 4 ? 4 : 3, LUA_MULTRET);
-    return lua_gettop(L) - count;
+    if (hasEnvironment) lua_pushvalue(L, 4);
+    lua_call(L, hasEnvironment ? 4 : 3, LUA_MULTRET);
+    return lua_gettop(L) - 4;
+}
+
+/// `getmetatable` for the script's own values: a handle's metatable holds the client's finaliser of the handle, which
+/// a script that could call it would run twice.
+int GetMetatable(lua_State* L) {
+    luaL_checkany(L, 1);
+    if (lua_type(L, 1) == LUA_TUSERDATA) return 0;
+    lua_settop(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 1, 1);
+    return 1;
 }
 
 /// `collectgarbage("count")`: the collector's other controls are the client's.
@@ -281,6 +294,9 @@ void ScriptState::OpenLibraries(lua_State* L) {
     lua_getfield(L, -1, "load");
     lua_pushcclosure(L, &LoadText, 1);
     lua_setfield(L, -2, "load");
+    lua_getfield(L, -1, "getmetatable");
+    lua_pushcclosure(L, &GetMetatable, 1);
+    lua_setfield(L, -2, "getmetatable");
     lua_pushcfunction(L, &CollectGarbage);
     lua_setfield(L, -2, "collectgarbage");
     lua_pushcfunction(L, &Print);
