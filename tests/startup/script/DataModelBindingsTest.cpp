@@ -1,23 +1,28 @@
+#include <gmock/gmock.h>
+
+#include "engine/support/WorldTest.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameCore/app/HotFix.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/state/PlayerSetting.h"
 #include "gameProtocal/item/BagContents.h"
-#include "startup/script/BindingTest.h"
+#include "startup/script/ScriptProbe.h"
 
-namespace startup::script::test {
+namespace startup::script {
 namespace {
 
 using game::DataCache;
 using game::DataPool;
+using game::HotFix;
 using game::data::config::ItemTmpl;
-using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 constexpr std::int32_t kBag = 1;
 
-class DataModelBindingsTest : public BindingTest {
+class DataModelBindingsTest : public test::WorldTest {
 protected:
     DataModelBindingsTest() {
         ItemTmpl::AddConfigsByJson(R"({"data": [{"id": 10}, {"id": 20}]})");
@@ -39,25 +44,28 @@ protected:
         att.nAtt = {100, 80};
         DataCache::Instance().InitPlayerRoleAttData(std::move(att));
     }
+
+    test::ScriptProbe probe;
 };
 
 TEST_F(DataModelBindingsTest, TheModuleWritesTheRolesOwnRecordsAndAKeptHandleFollowsTheModel) {
-    EXPECT_EQ(Run("return DataCache.Instance():PlayerRoleAttData()"), "nil");
+    EXPECT_TRUE(probe.Flag("return DataCache.Instance():PlayerRoleAttData() == nil"));
     EnterWithAttributes();
-    EXPECT_EQ(Run("cache = DataCache.Instance(); att = cache:PlayerRoleAttData(); att.dwGuildID = 44; "
-                  "att.iPKValue = att.iPKValue + 1; return cache:playerRoleId() .. ' ' .. cache:playerRoleLevel()"),
-              "5000 12");
+    EXPECT_EQ(
+        probe.Text("cache = DataCache.Instance(); att = cache:PlayerRoleAttData(); att.dwGuildID = 44; "
+                   "att.iPKValue = att.iPKValue + 1; return cache:playerRoleId() .. ' ' .. cache:playerRoleLevel()"),
+        "5000 12");
     const auto* att = DataCache::Instance().PlayerRoleAttData();
     EXPECT_EQ(att->dwGuildID, 44);
     EXPECT_EQ(att->iPKValue, 4);
-    EXPECT_EQ(Run("return cache:playerGuildId()"), "44");
+    EXPECT_EQ(probe.Number("return cache:playerGuildId()"), 44);
 
     // Entering a server replaces the model: the kept handles reach the new one, which has no record yet.
     DataCache::ClearInstance();
-    EXPECT_EQ(Run("return cache:playerRoleId()"), "0");
-    EXPECT_THAT(Run("return att.iPKValue"), HasSubstr("is gone"));
+    EXPECT_EQ(probe.Number("return cache:playerRoleId()"), 0);
+    EXPECT_THAT([&] { probe.Run("return att.iPKValue"); }, ThrowsMessage<HotFix::ScriptError>(HasSubstr("is gone")));
     EnterWithAttributes();
-    EXPECT_EQ(Run("return att.iPKValue"), "3");
+    EXPECT_EQ(probe.Number("return att.iPKValue"), 3);
 }
 
 TEST_F(DataModelBindingsTest, ContainersGiveTheModelsOwnSlotsAndASlotTakesAnItemOrAPieceOfEquipment) {
@@ -66,35 +74,36 @@ TEST_F(DataModelBindingsTest, ContainersGiveTheModelsOwnSlotsAndASlotTakesAnItem
     DataCache::Instance().InitPlayerRoleItemsData(items);
     DataCache::Instance().AddNewItem(
         {.n64_serial = 9001, .dw_data_id = 10, .n16Num = 3, .eConType = kBag, .n16Index = 2});
-    EXPECT_EQ(Run("cache = DataCache.Instance(); slot = cache:FindItem(1, 9001); "
-                  "return #cache:GetItemsContainer(1) .. ' ' .. cache:FindItemIndex(1, 9001) .. ' ' .. "
-                  "slot:item().n16Num .. ' ' .. tostring(cache:GetItemsContainer(99) == nil)"),
+    EXPECT_EQ(probe.Text("cache = DataCache.Instance(); slot = cache:FindItem(1, 9001); "
+                         "return #cache:GetItemsContainer(1) .. ' ' .. cache:FindItemIndex(1, 9001) .. ' ' .. "
+                         "slot:item().n16Num .. ' ' .. tostring(cache:GetItemsContainer(99) == nil)"),
               "4 2 3 true");
     DataCache::Instance().FindItem(kBag, 9001)->Init(nolt::tagItem{.n64_serial = 9001, .dw_data_id = 20, .n16Num = 7});
-    EXPECT_EQ(Run("return slot:item().dw_data_id .. ' ' .. slot:item().n16Num"), "20 7");
+    EXPECT_EQ(probe.Text("return slot:item().dw_data_id .. ' ' .. slot:item().n16Num"), "20 7");
 
     nolt::tagEquip sword;
     sword.sItem.dw_data_id = 10;
     sword.equipSpec.nLevel = 5;
     const nolt::tagItem potion{.dw_data_id = 20, .n16Num = 2};
-    EXPECT_EQ(Run("local sword, potion = ...; local g = GameItemGrid.New(0); g:Init(sword); "
-                  "local first = g:equipSpec().nLevel; g:Init(potion); "
-                  "return first .. ' ' .. g:item().n16Num .. ' ' .. tostring(g:equipSpec()) .. ' ' .. "
-                  "tostring(g:IsEmpty())",
-                  {std::cref(sword), std::cref(potion)}),
+    const std::any args[] = {std::cref(sword), std::cref(potion)};
+    EXPECT_EQ(probe.Text("local sword, potion = ...; local g = GameItemGrid.New(0); g:Init(sword); "
+                         "local first = g:equipSpec().nLevel; g:Init(potion); "
+                         "return first .. ' ' .. g:item().n16Num .. ' ' .. tostring(g:equipSpec()) .. ' ' .. "
+                         "tostring(g:IsEmpty())",
+                         args),
               "5 2 nil false");
 }
 
 TEST_F(DataModelBindingsTest, NamesComeFromThePoolAndTheModulesOwnSettingsAreKeptForTheRole) {
     DataPool::Instance().SetRoleName(31, "Ayla");
-    EXPECT_EQ(Run("local pool = DataPool.Instance(); return pool:TryGetRoleName(31) .. ' ' .. "
-                  "tostring(pool:TryGetRoleName(32))"),
+    EXPECT_EQ(probe.Text("local pool = DataPool.Instance(); return pool:TryGetRoleName(31) .. ' ' .. "
+                         "tostring(pool:TryGetRoleName(32))"),
               "Ayla nil");
-    EXPECT_EQ(Run("local s = PlayerSetting.Instance(); s:SetVariable(900, 4); return s:GetVariable(900, -1) .. ' ' "
-                  ".. s:GetVariable(901, -1)"),
+    EXPECT_EQ(probe.Text("local s = PlayerSetting.Instance(); s:SetVariable(900, 4); "
+                         "return s:GetVariable(900, -1) .. ' ' .. s:GetVariable(901, -1)"),
               "4 -1");
     EXPECT_EQ(game::PlayerSetting::Instance().GetVariable(900, 0), 4);
 }
 
 }  // namespace
-}  // namespace startup::script::test
+}  // namespace startup::script

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,8 @@ void BindViewsAndBoxes() {
     using game::GameConfirmBox;
     using game::GameView;
     Bind<GameView>("GameView", Holding::Object)
+        .Base<engine::Component>()
+        .Method("Open", [](GameView& view) { view.Open(std::nullopt); })
         .Method("Open", &GameView::Open)
         .Method("Close", &GameView::Close)
         .Method("IsOpened", &GameView::IsOpened)
@@ -52,6 +55,7 @@ void BindViewsAndBoxes() {
         .Method("OpenAnotherView", &GameView::OpenAnotherView)
         .Method("OpenConfirmBox", &GameView::OpenConfirmBox);
     Bind<GameConfirmBox>("GameConfirmBox", Holding::Object)
+        .Base<engine::Component>()
         .Method("Open", &GameConfirmBox::Open)
         .Method("Close", &GameConfirmBox::Close)
         .Method("IsShown", &GameConfirmBox::IsShown);
@@ -111,10 +115,13 @@ void BindPopups() {
     using game::GameItemPopupBox;
     using game::GameTextPopupBox;
     using game::MenuPopup;
-    Bind<GameItemPopupBox>("GameItemPopupBox", Holding::Object).Method("Hide", &GameItemPopupBox::Hide);
+    Bind<GameItemPopupBox>("GameItemPopupBox", Holding::Object)
+        .Base<engine::Component>()
+        .Method("Hide", &GameItemPopupBox::Hide);
     AddShowItemAtPoint<GameItemPopupBox>();
 
     Bind<GameTextPopupBox>("GameTextPopupBox", Holding::Object)
+        .Base<engine::Component>()
         .Method("ShowItem",
                 [](GameTextPopupBox& box, std::string_view descStr, std::string_view lockStr, float x, float y) {
                     const game::PopupPlace place = game::PopupPlaceAt({x, y}, game::PopupScreenSize());
@@ -127,6 +134,7 @@ void BindPopups() {
     // The callback gets the entry's index and name and the context that was given with the entries.
     using Picked = std::function<void(std::int32_t, std::string, std::any)>;
     Bind<MenuPopup>("MenuPopup", Holding::Object)
+        .Base<engine::Component>()
         .Method(
             "Show",
             [](MenuPopup& menu, std::vector<std::string> menus, Picked callback, std::any context, float x, float y) {
@@ -143,6 +151,7 @@ void BindPopups() {
 void BindControls() {
     using game::Redpoint;
     Bind<Redpoint>("Redpoint", Holding::Object)
+        .Base<engine::Component>()
         .Field("key", &Redpoint::key)
         .Method("ChangeKey", &Redpoint::ChangeKey)
         .Method("RefreshShow", &Redpoint::RefreshShow)
@@ -153,6 +162,7 @@ void BindControls() {
     using SetIconOf = void (IconImage::*)(const std::string&, std::int32_t);
     using SetIconFull = void (IconImage::*)(const std::string&, std::int32_t, std::int32_t, std::int32_t, std::int32_t);
     Bind<IconImage>("IconImage", Holding::Object)
+        .Base<engine::Component>()
         .Method("SetIcon", static_cast<SetIconOf>(&IconImage::SetIcon))
         .Method("SetIcon", static_cast<SetIconFull>(&IconImage::SetIcon))
         .Method("SetIconId", &IconImage::SetIconId)
@@ -161,10 +171,12 @@ void BindControls() {
         .Method("SetIcon4", &IconImage::SetIcon4);
     using gamebase::StateImage;
     Bind<StateImage>("StateImage", Holding::Object)
+        .Base<engine::Component>()
         .Method("SetState", &StateImage::SetState)
         .Method("CurrentState", &StateImage::CurrentState);
     using game::ItemTmplImage;
     Bind<ItemTmplImage>("ItemTmplImage", Holding::Object)
+        .Base<engine::Component>()
         .Method("SetTmplAndNum", &ItemTmplImage::SetTmplAndNum)
         .Method("SetItemTmpl", &ItemTmplImage::SetItemTmpl)
         .Method("SetItemNumShow", &ItemTmplImage::SetItemNumShow);
@@ -174,13 +186,16 @@ void BindControls() {
 void BindLabels() {
     using game::PooledNameLabel;
     Bind<PooledNameLabel>("PooledNameLabel", Holding::Object)
+        .Base<engine::Component>()
         .Method("ShowName", static_cast<void (PooledNameLabel::*)(PooledNameLabel::NameType, std::int32_t)>(
                                 &PooledNameLabel::ShowName))
         .Method("ShowName", static_cast<void (PooledNameLabel::*)(std::int32_t)>(&PooledNameLabel::ShowName))
         .Method("ShowNormalText", &PooledNameLabel::ShowNormalText);
 
     using game::TimerLabel;
-    Bind<TimerLabel>("TimerLabel", Holding::Object).Method("SetShowText", &TimerLabel::SetShowText);
+    Bind<TimerLabel>("TimerLabel", Holding::Object)
+        .Base<engine::Component>()
+        .Method("SetShowText", &TimerLabel::SetShowText);
     using game::Countdown;
     Bind<Countdown>("Countdown", Holding::Object)
         .Base<TimerLabel>()
@@ -193,6 +208,7 @@ void BindLabels() {
 void BindChatStrip() {
     using game::ChatSimpleView;
     Bind<ChatSimpleView>("ChatSimpleView", Holding::Object)
+        .Base<engine::Component>()
         .Method("AddChatItem",
                 static_cast<void (ChatSimpleView::*)(const nolt::NET_SIS_role_char&)>(&ChatSimpleView::AddChatItem))
         .Method("AddChatItem",
@@ -203,6 +219,7 @@ void BindChatStrip() {
 void BindRoot() {
     using game::GameUI;
     Bind<GameUI>("GameUI", Holding::Object)
+        .Base<engine::Component>()
         .Static("Instance", &GameUI::Instance)
         .Method("OpenView", &GameUI::OpenView)
         .Method("CloseView", &GameUI::CloseView)
@@ -216,7 +233,7 @@ void BindRoot() {
         .Method("CloseRedpoint", &GameUI::CloseRedpoint)
         .Method("TryOpenOtherRoleView", &GameUI::TryOpenOtherRoleView);
     // The module reads these parts and leaves them in place.
-    AddProperty<GameUI>("mainUINode", [](const GameUI& ui) { return ui.mainUINode; });
+    AddProperty<GameUI>("mainUINode", [](const GameUI& ui) -> engine::Node* { return ui.mainUINode.Get(); });
     AddProperty<GameUI>("menuPopup", [](const GameUI& ui) { return ui.menuPopup; });
     AddProperty<GameUI>("itemPopupBox", [](const GameUI& ui) { return ui.itemPopupBox; });
     AddProperty<GameUI>("textPopupBox", [](const GameUI& ui) { return ui.textPopupBox; });

@@ -23,6 +23,7 @@ using game::GameScene;
 
 void BindAvatar() {
     Bind<GameAvatar>("GameAvatar", Holding::Object)
+        .Base<engine::Component>()
         .Method("InitAvatarData", static_cast<void (GameAvatar::*)(std::uint8_t, const nolt::tagAvatarEquipBase&)>(
                                       &GameAvatar::InitAvatarData))
         .Method("InitMonsterAvatar", &GameAvatar::InitMonsterAvatar)
@@ -34,6 +35,7 @@ void BindAvatar() {
 /// What the server says of a unit, and what kind of unit it is.
 void BindUnits() {
     Bind<CEntity>("CEntity", Holding::Object)
+        .Base<engine::Component>()
         .Field("uid", &CEntity::uid)
         .Field("actorName", &CEntity::actorName)
         .Field("level", &CEntity::level)
@@ -63,6 +65,7 @@ void BindUnits() {
 
 void BindScene() {
     Bind<GameScene>("GameScene", Holding::Object)
+        .Base<engine::Component>()
         .Static("Current", &GameScene::Current)
         .Method("GetUnit", &GameScene::GetUnit)
         .Method("SendGotoCrossServMap", &GameScene::SendGotoCrossServMap);
@@ -73,6 +76,7 @@ void BindScene() {
 
 void BindAudio() {
     Bind<GameAudioManager>("GameAudioManager", Holding::Object)
+        .Base<engine::Component>()
         .Static("Instance", []() -> GameAudioManager& { return GameAudioManager::Instance(); })
         .Method("PlayUIAudio", &GameAudioManager::PlayUIAudio)
         .Method("PlayMusic", &GameAudioManager::PlayMusic)
