@@ -5,8 +5,8 @@
 namespace game {
 
 HotFix::IHotFixImpl* HotFix::Current() {
-    if (!sCurrent && sHotFixCreatorFunc) sCurrent = sHotFixCreatorFunc();
-    return sCurrent.Get();
+    if (!_current && _hotFixCreatorFunc) _current = _hotFixCreatorFunc();
+    return _current.Get();
 }
 
 void HotFix::InvokeMainWithoutParam(const std::any& method) {

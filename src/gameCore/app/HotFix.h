@@ -68,7 +68,7 @@ public:
     /// Makes the bridge, which is an engine object such as a component.
     using Creator = std::function<engine::Ref<IHotFixImpl>()>;
 
-    static void SetHotFixCreator(Creator hotFixCreator) { sHotFixCreatorFunc = std::move(hotFixCreator); }
+    static void SetHotFixCreator(Creator hotFixCreator) { _hotFixCreatorFunc = std::move(hotFixCreator); }
     /// The bridge, made by the creator on first use and kept while it lives; null while no creator is set.
     static IHotFixImpl* Current();
 
@@ -118,8 +118,8 @@ public:
     static void LogScriptError(std::string_view type, std::string_view methodName, const ScriptError& error);
 
 private:
-    static inline Creator sHotFixCreatorFunc;
-    static inline engine::Ref<IHotFixImpl> sCurrent;
+    static inline Creator _hotFixCreatorFunc;
+    static inline engine::Ref<IHotFixImpl> _current;
 };
 
 }  // namespace game
