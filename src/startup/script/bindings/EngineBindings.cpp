@@ -1,34 +1,10 @@
 #include <string_view>
-#include <typeindex>
 
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "startup/script/ScriptClass.h"
 
 namespace startup::script {
-namespace {
-
-/// A component found by the name of its class. It reaches the script as the nearest of its classes that is bound, so
-/// that the script sees that class's members.
-struct FoundComponent {
-    engine::Component* component = nullptr;
-};
-
-}  // namespace
-
-template <>
-struct ScriptValue<FoundComponent> {
-    static void Push(lua_State* L, const FoundComponent& found) {
-        if (!found.component) return lua_pushnil(L);
-        for (const auto* type = engine::ComponentType::Of(*found.component); type; type = type->Base()) {
-            const ClassInfo* cls = FindBoundClass(type->Type());
-            if (!cls || !cls->fromObject) continue;
-            PushObject(L, *cls, cls->fromObject(found.component), typeid(*found.component));
-            return;
-        }
-        ScriptValue<engine::Component*>::Push(L, found.component);
-    }
-};
 
 // The scene objects that script classes are made with, and the way from them to the components on them. Bound ahead
 // of the families whose components derive from Component.
@@ -48,10 +24,11 @@ DAVO_SCRIPT_BINDINGS(BindEngine) {
                 [](engine::Node& node, std::size_t index) -> engine::Node* {
                     return index < node.ChildCount() ? &node.Child(index) : nullptr;
                 })
-        // By the name under which the class is registered: the first component of that class or of one derived from it.
-        .Method("GetComponent", [](engine::Node& node, std::string_view className) {
+        // By the name under which the class is registered: the first component of that class or of one derived from
+        // it, as the nearest of its classes that is bound.
+        .Method("GetComponent", [](engine::Node& node, std::string_view className) -> engine::Component* {
             const engine::ComponentType* type = engine::ComponentType::Find(className);
-            return FoundComponent{type ? type->FindOn(node) : nullptr};
+            return type ? type->FindOn(node) : nullptr;
         });
 }
 
