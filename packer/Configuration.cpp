@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Manifest.h"
+#include "packer/ScriptModuleEntry.h"
 #include "packer/SourceLines.h"
 #include "packer/ui/AreaMaskArt.h"
 #include "packer/ui/MarkerArt.h"
@@ -18,10 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kConfigFolder = "config";
-constexpr std::string_view kHotCodeFolder = "hotCode";
-/// The folders whose files are configuration files of the game, built in as "configs/NAME" and entries of the archive,
-/// the script module's last.
-constexpr std::array<std::string_view, 4> kArchiveFolders{kConfigFolder, "tables", "texts", kHotCodeFolder};
+/// The folders whose files are configuration files of the game, built in as "configs/NAME" and entries of the archive.
+constexpr std::array<std::string_view, 3> kArchiveFolders{kConfigFolder, "tables", "texts"};
 constexpr std::string_view kUpdateFolder = "update";
 
 /// The cache rules of the bundle object pool. The game passes over what it does not know, so a misspelt key would only
@@ -89,10 +88,10 @@ std::vector<ArchiveEntry> FlatEntries(const fs::path& folder) {
     return entries;
 }
 
-/// The name of a built-in resource, as the game asks for it.
-std::string ResourceName(const fs::path& file) {
-    if (file.parent_path().filename() != kHotCodeFolder) return "configs/" + file.stem().string();
-    std::string name = file.filename().string();
+/// The name of an entry's built-in copy, as the game asks for it.
+std::string ResourceName(const ArchiveEntry& entry) {
+    if (entry.name != kScriptModuleName) return "configs/" + fs::path(entry.name).stem().string();
+    std::string name = entry.name;
     std::ranges::replace(name, '.', '_');
     return "hotCode/" + name;
 }
@@ -129,19 +128,21 @@ std::vector<fs::path> FilesBelow(const fs::path& folder) {
 
 std::vector<ArchiveEntry> ConfigEntries(const fs::path& content) {
     std::vector<ArchiveEntry> entries;
-    for (const std::string_view folder : kArchiveFolders) {
-        for (ArchiveEntry& entry : FlatEntries(content / folder)) {
-            // The built-in copies drop the extension, so a stem names one file too.
-            const auto same = std::ranges::find_if(entries, [&](const ArchiveEntry& other) {
-                return other.name == entry.name || ResourceName(other.source) == ResourceName(entry.source);
-            });
-            if (same != entries.end()) {
-                throw SourceError(entry.source, 0,
-                                  "the archive already has an entry of this name, from " + same->source.string());
-            }
-            entries.push_back(std::move(entry));
+    const auto add = [&](ArchiveEntry entry) {
+        // The built-in copies drop the extension, so a stem names one file too.
+        const auto same = std::ranges::find_if(entries, [&](const ArchiveEntry& other) {
+            return other.name == entry.name || ResourceName(other) == ResourceName(entry);
+        });
+        if (same != entries.end()) {
+            throw SourceError(entry.source, 0,
+                              "the archive already has an entry of this name, from " + same->source.string());
         }
+        entries.push_back(std::move(entry));
+    };
+    for (const std::string_view folder : kArchiveFolders) {
+        for (ArchiveEntry& entry : FlatEntries(content / folder)) add(std::move(entry));
     }
+    if (auto module = ScriptModuleEntry(content)) add(std::move(*module));
     std::ranges::sort(entries, {}, &ArchiveEntry::name);
     return entries;
 }
@@ -152,6 +153,7 @@ BundlePlan PlanBuiltIn(const fs::path& content) {
     for (const std::string_view folder : kArchiveFolders) {
         for (fs::path& file : FilesBelow(content / folder)) plan.inputs.push_back(std::move(file));
     }
+    for (fs::path& file : ScriptModuleFiles(content)) plan.inputs.push_back(std::move(file));
     // The world's markers take their colours from the interface's theme; content without one has none.
     const fs::path theme = content / "ui" / "theme.yaml";
     const bool hasMarkers = fs::exists(theme);
@@ -163,7 +165,7 @@ BundlePlan PlanBuiltIn(const fs::path& content) {
     plan.build = [content, theme, hasMarkers](engine::BundleWriter& writer) {
         const std::vector<ArchiveEntry> entries = ConfigEntries(content);
         for (const ArchiveEntry& entry : entries) {
-            writer.Add(engine::AssetKind::Text, ResourceName(entry.source), entry.content);
+            writer.Add(engine::AssetKind::Text, ResourceName(entry), entry.content);
         }
         const sulo::Bytes archive = MakeArchive(entries);
         writer.Add(engine::AssetKind::Text, engine::Manifest::HashOf(archive), archive);

@@ -11,7 +11,7 @@
 ///
 /// - content/config/, content/tables/ and content/texts/: one file an entry of the configuration archive, named as the
 ///   file ("ABOCRCFG.json", "ItemTmpl.json", "textConfig.txt");
-/// - content/hotCode/: the files of the script module, entries of the same archive;
+/// - content/scripts/: the files of the script module, joined into one entry of the same archive, "DAVOHotFix.dll";
 /// - content/update/VERSION/: the files that the program update to that version carries, in their folders.
 namespace packer {
 
@@ -19,10 +19,8 @@ namespace packer {
 std::vector<ArchiveEntry> ConfigEntries(const std::filesystem::path& content);
 
 /// The bundle of built-in resources: each configuration, table and text file as the text "configs/NAME" without its
-/// extension, each
-/// file of the script module as "hotCode/NAME" with its dots turned into underscores, and the configuration archive
-/// under its checksum, so that a first start without a server still finds it; with the interface's theme, also the
-/// world's markers.
+/// extension, the script module as "hotCode/DAVOHotFix_dll", and the configuration archive under its checksum, so that
+/// a first start without a server still finds it; with the interface's theme, also the world's markers.
 BundlePlan PlanBuiltIn(const std::filesystem::path& content);
 
 struct ProgramUpdate {

@@ -17,6 +17,7 @@
 #include "gameBase/ABFileSetting.h"
 #include "packer/Configuration.h"
 #include "packer/PackCache.h"
+#include "packer/ScriptModuleEntry.h"
 #include "sulo.CoreModule/Error.h"
 #include "sulo.CoreModule/Files.h"
 #include "sulo.CoreModule/Format.h"
@@ -348,6 +349,15 @@ void Publish(const PackSettings& settings, const std::vector<BundlePlan>& plans,
     for (const auto& [path, archive] : updates) WriteIfChanged(path, archive);
     const Made& builtIn = made.front();
     WriteIfChanged(layout::BuiltInPath(settings.bin), sulo::ReadFile(cache.StorePath(builtIn.record->hash)));
+
+    // The desktop's loose copy, for a start that takes its configuration from folders and not from the archive.
+    const fs::path looseModule = layout::LooseScriptModulePath(settings.bin);
+    const auto module = std::ranges::find(configEntries, kScriptModuleName, &ArchiveEntry::name);
+    if (module != configEntries.end()) {
+        WriteIfChanged(looseModule, module->content);
+    } else {
+        fs::remove(looseModule);
+    }
 }
 
 }  // namespace
@@ -410,6 +420,10 @@ fs::path ShippedBundleFolder(const fs::path& bin, std::string_view platform) {
 
 fs::path BuiltInPath(const fs::path& bin) {
     return bin / (std::string(engine::AssetLibrary::kBuiltInName) + ".bundle");
+}
+
+fs::path LooseScriptModulePath(const fs::path& bin) {
+    return bin / "hotCode" / kScriptModuleName;
 }
 
 }  // namespace layout

@@ -63,6 +63,8 @@ std::filesystem::path ProgramUpdatePath(const std::filesystem::path& files, std:
 /// The manifest of the shipped bundles under the platform's name, and their files under their hashes.
 std::filesystem::path ShippedBundleFolder(const std::filesystem::path& bin, std::string_view platform);
 std::filesystem::path BuiltInPath(const std::filesystem::path& bin);
+/// The script module as a file of its own, where the desktop's "HotFixPath" looks from the game's working folder.
+std::filesystem::path LooseScriptModulePath(const std::filesystem::path& bin);
 
 }  // namespace layout
 

@@ -23,6 +23,7 @@
 #include "gameProtocal/trading/Selling.h"
 #include "gameProtocal/world/MapChange.h"
 #include "sandbox/Containers.h"
+#include "sandbox/HallOfFame.h"
 #include "sandbox/Messages.h"
 #include "sandbox/RoleRecord.h"
 #include "sandbox/RoleState.h"
@@ -225,7 +226,12 @@ bool GameSession::OnProgressPacket(const sulo::Packet& packet, Replies& replies)
            handle(std::type_identity<NET_SIC_level_up_skill>{},
                   [&](const auto& m) { mWorld.LevelUpSkill(roleId, m); }) ||
            handle(std::type_identity<NET_SIC_get_remote_role_equip_info>{},
-                  [&](const auto& m) { mWorld.LookAtEquipment(roleId, m); });
+                  [&](const auto& m) { mWorld.LookAtEquipment(roleId, m); }) ||
+           handle(std::type_identity<NET_SIC_get_hall_of_fame>{}, [&](const auto& m) {
+               if (const auto role = mStore.FindRole(roleId)) {
+                   Messages::Reply(replies, HallOfFame::Answer(mStore, role->serverId, m));
+               }
+           });
 }
 
 bool GameSession::IsGameMaster(std::string_view roleName) const {

@@ -74,7 +74,8 @@ private:
     bool OnItemPacket(const sulo::Packet& packet);
     /// The role list's record of a role in the looks of what it wears.
     nolt::tagSimRole Dressed(nolt::tagSimRole record);
-    /// The messages of a role's titles, skill levels and the look at another's equipment; false for any other.
+    /// The messages of a role's titles, skill levels, the look at another's equipment and the hall of fame; false for
+    /// any other.
     bool OnProgressPacket(const sulo::Packet& packet, Replies& replies);
     // Talk and travel.
 

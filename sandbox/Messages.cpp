@@ -3,12 +3,16 @@
 #include <mutex>
 
 #include "gameProtocal/ClassList.h"
+#include "sandbox/HallOfFame.h"
 
 namespace sandbox::Messages {
 
 void RegisterAll() {
     static std::once_flag once;
-    std::call_once(once, [] { nolt::ClassList::OnRuntimeInitialize(); });
+    std::call_once(once, [] {
+        nolt::ClassList::OnRuntimeInitialize();
+        HallOfFame::Register();
+    });
 }
 
 }  // namespace sandbox::Messages

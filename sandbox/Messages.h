@@ -9,7 +9,7 @@
 /// Reading and answering the client's messages inside a PacketSession.
 namespace sandbox::Messages {
 
-/// Registers the protocol's type codes, once for the process.
+/// Registers the protocol's type codes and the sandbox's own, once for the process.
 void RegisterAll();
 
 template <sulo::DataObject T>

@@ -314,6 +314,16 @@ std::optional<Role> Store::FindRole(std::int32_t roleId) {
     return query.ReadRole();
 }
 
+std::vector<Role> Store::TopRoles(std::int32_t serverId, std::int32_t count) {
+    const std::lock_guard lock(mMutex);
+    Statement query(mDb.get(), "SELECT " + std::string(kRoleColumns) +
+                                   " FROM roles WHERE server = ?1 ORDER BY level DESC, name, id LIMIT ?2");
+    query.Bind(serverId).Bind(count);
+    std::vector<Role> roles;
+    while (query.Step()) roles.push_back(query.ReadRole());
+    return roles;
+}
+
 std::variant<Role, Store::CreateRoleRefusal> Store::CreateRole(const Role& role, std::size_t maxRolesPerServer) {
     // The count and the insert happen under the one lock, so two creations cannot both take the last slot.
     const std::lock_guard lock(mMutex);

@@ -148,6 +148,8 @@ public:
     /// Oldest first.
     std::vector<Role> Roles(std::int32_t accountId, std::int32_t serverId);
     std::optional<Role> FindRole(std::int32_t roleId);
+    /// The roles of every account on a server, highest level first and then by name, at most `count` of them.
+    std::vector<Role> TopRoles(std::int32_t serverId, std::int32_t count);
     /// Names are unique on a server, without regard to the case of ASCII letters.
     std::variant<Role, CreateRoleRefusal> CreateRole(const Role& role, std::size_t maxRolesPerServer);
 

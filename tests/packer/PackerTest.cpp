@@ -285,6 +285,64 @@ TEST_F(PackerTest, AFaultIsToldAtItsFileAndLineAndLeavesTheLastGoodOutput) {
     EXPECT_EQ(Tree(folder / "out"), good);
 }
 
+TEST_F(PackerTest, TheScriptModuleIsOneEntryOfItsFilesMainFirst) {
+    Write("scripts/Zeta.lua", "return 2");
+    Write("scripts/Main.lua", "class(\"DAVOHotFix.Main\")\n");
+    Write("scripts/Alpha.lua", "-- the first after Main\nlocal a = 1\n");
+    Write("scripts/.Alpha.lua.swp", "editor state");
+    Pack();
+
+    constexpr std::string_view kModule =
+        "--@file Main.lua\nclass(\"DAVOHotFix.Main\")\n"
+        "--@file Alpha.lua\n-- the first after Main\nlocal a = 1\n"
+        "--@file Zeta.lua\nreturn 2\n";
+    EXPECT_EQ(ReadArchive(layout::ConfigFolder(Files()) / "config.bin").at("DAVOHotFix.dll"), kModule);
+    const auto builtIn = engine::Bundle::Open(layout::BuiltInPath(Bin()));
+    EXPECT_EQ(builtIn->Load<engine::DataFile>("hotCode/DAVOHotFix_dll")->Text(), kModule);
+    EXPECT_EQ(sulo::AsText(sulo::ReadFile(layout::LooseScriptModulePath(Bin()))), kModule);
+
+    // A changed script changes the archive; a module taken away leaves no loose copy behind.
+    Write("scripts/Zeta.lua", "return 3\n");
+    EXPECT_THAT(Pack().packed, ElementsAre("builtin"));
+    EXPECT_THAT(sulo::AsText(sulo::ReadFile(layout::LooseScriptModulePath(Bin()))), HasSubstr("return 3\n"));
+    fs::remove_all(Content() / "scripts");
+    Pack();
+    EXPECT_FALSE(ReadArchive(layout::ConfigFolder(Files()) / "config.bin").contains("DAVOHotFix.dll"));
+    EXPECT_FALSE(fs::exists(layout::LooseScriptModulePath(Bin())));
+}
+
+TEST_F(PackerTest, TheScriptFolderHoldsLuaFilesOnly) {
+    Pack();
+    const auto good = Tree(folder / "out");
+    struct Case {
+        fs::path file;
+        std::string text;
+        int line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"scripts/notes.txt", "", 0, "Lua files only"},
+        {"scripts/fame/View.lua", "", 0, "has no folders"},
+        {"scripts/Hall of fame.lua", "", 0, "letters, digits"},
+        {"scripts/Main.lua", "local a = 1\n--@file Other.lua\n", 2, "would start another file"},
+    };
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.message);
+        Write(fault.file, fault.text);
+        const fs::path reported = Content() / fault.file.begin()->string() / std::next(fault.file.begin())->string();
+        try {
+            Pack();
+            ADD_FAILURE() << "packed";
+        } catch (const SourceError& error) {
+            EXPECT_EQ(error.File(), reported);
+            EXPECT_EQ(error.Line(), fault.line);
+            EXPECT_THAT(error.what(), HasSubstr(fault.message));
+        }
+        EXPECT_EQ(Tree(folder / "out"), good);
+        fs::remove_all(Content() / "scripts");
+    }
+}
+
 TEST(SourceLines, APointerFindsTheLineOfItsValue) {
     constexpr std::string_view kYaml = "use: widgets/box\nchildren:\n  - id: count\n    onEndEdit: Changed\n  - x\n";
     EXPECT_EQ(LineOfPointer(kYaml, ""), 1);

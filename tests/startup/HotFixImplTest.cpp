@@ -76,6 +76,7 @@ function Main.Outer(a)
     return a * 1000 + inner
 end
 function Main.Inner(b) return b end
+function Main.FromCoroutine(a) return coroutine.wrap(function() return Main.Outer(a) end)() end
 function Main.HandleMetatable() return getmetatable(HotFix.Current()) end
 function Main.MakeView(n) return DAVOHotFix.ui.View.New(n) end
 --@file guild.lua
@@ -140,6 +141,7 @@ TEST_F(HotFixImplTest, TheModuleLoadsAndItsEntriesAreFoundByNameAndNumberOfParam
 
     // The inner call has the same number of arguments, and the outer keeps its own.
     EXPECT_EQ(HotFix::ResultOr(bridge.InvokeMainMethod("Outer", 5), 0), 5099);
+    EXPECT_EQ(HotFix::ResultOr(bridge.InvokeMainMethod("FromCoroutine", 6), 0), 6099);
 
     const std::any tick = bridge.GetMainMethodWithoutParam("OnGameSceneUpdated");
     ASSERT_TRUE(tick.has_value());

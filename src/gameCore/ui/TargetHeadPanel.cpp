@@ -17,6 +17,7 @@
 #include "gameCore/ui/BarText.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/MenuPopup.h"
+#include "gameCore/ui/ModuleOnlyEntry.h"
 #include "gameCore/ui/PlayerHeadPanel.h"
 #include "gameCore/ui/Tip.h"
 #include "gameCore/world/GameScene.h"
@@ -34,6 +35,9 @@ namespace {
 
 constexpr std::string_view kCreatureHeadIcons = "head";
 constexpr std::string_view kGuildScript = "DAVOHotFix.guild.GuildMgr";
+// What a tap tells when the script module lacks the guild or the trade.
+constexpr std::string_view kNoGuildScriptKey = "E_Script_1";
+constexpr std::string_view kNoTradeScriptKey = "E_Script_2";
 constexpr std::string_view kChatViewName = "chatView";
 /// The view event that gives the chat view the role to whisper to.
 constexpr std::string_view kChatTargetEvent = "SetChatTarget";
@@ -171,15 +175,14 @@ void TargetHeadPanel::DoMenuAction(std::string_view menuName) {
         if (cache.hadGuild()) {
             const std::uint8_t position = cache.playerGuildPos();
             if (position == kGuildLeader || position == kGuildViceLeader) {
-                if (auto* bridge = HotFix::Current())
-                    bridge->InvokeMethod(kGuildScript, "SendInviteJoinGuild", {}, uid);
+                ModuleOnlyEntry::Run(kGuildScript, "SendInviteJoinGuild", kNoGuildScriptKey, uid);
             } else {
                 Tip::Show("你已经加入行会了!", Tip::kShowTime);
             }
         } else if (CEntity::IsNoId(target->guildId)) {
             Tip::Show("对方没有行会!", Tip::kShowTime);
-        } else if (auto* bridge = HotFix::Current()) {
-            bridge->InvokeMethod(kGuildScript, "SendJoinGuildRecruit", {}, target->guildId);
+        } else {
+            ModuleOnlyEntry::Run(kGuildScript, "SendJoinGuildRecruit", kNoGuildScriptKey, target->guildId);
         }
     } else if (menuName == "关注") {
         nolt::social::NET_SIC_role_make_friend request;
@@ -195,7 +198,7 @@ void TargetHeadPanel::DoMenuAction(std::string_view menuName) {
         request.dwDestRoleID = uid;
         NetManager::Send(request);
     } else if (menuName == "交易") {
-        HotFix::InvokeMain("SendExchangeRequest", uid);
+        ModuleOnlyEntry::Run(HotFix::kMainClass, "SendExchangeRequest", kNoTradeScriptKey, uid);
     } else if (menuName == "组队") {
         nolt::team::NET_SIC_invite_join_team request;
         request.dwDestRoleID = uid;

@@ -21,15 +21,15 @@ constexpr int kOneParameter = 1;
 }  // namespace
 
 void HotFixMainMethodInvoker::Invoke() {
-    if (!hotFixMethodGot) {
-        if (!HotFixScriptObject::LoadedModule()) return;
-        hotFixMethod = HotFixImpl::Instance().GetHotfixMainMethod(methodName, kOneParameter);
-        hotFixMethodGot = true;
-    }
-    ScriptState* state = hotFixMethod.State();
-    if (!state) return;
-    const std::array<std::any, 1> paramsCache{std::any(std::ref(GetNode()))};
     try {
+        if (!hotFixMethodGot) {
+            if (!HotFixScriptObject::LoadedModule()) return;
+            hotFixMethod = HotFixImpl::Instance().GetHotfixMainMethod(methodName, kOneParameter);
+            hotFixMethodGot = true;
+        }
+        ScriptState* state = hotFixMethod.State();
+        if (!state) return;
+        const std::array<std::any, 1> paramsCache{std::any(std::ref(GetNode()))};
         state->Call(hotFixMethod, paramsCache);
     } catch (const game::HotFix::ScriptError& error) {
         game::HotFix::LogScriptError(game::HotFix::kMainClass, methodName, error);

@@ -1,6 +1,7 @@
 #include "startup/script/ScriptClass.h"
 
 #include <deque>
+#include <map>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -11,6 +12,8 @@ struct Registry {
     std::deque<ClassInfo> classes;
     std::unordered_map<std::type_index, const ClassInfo*> byType;
     std::vector<void (*)()> files;
+    /// The class that handles of an object of the C++ type take, when it is pushed as the class.
+    std::map<std::pair<std::type_index, const ClassInfo*>, const ClassInfo*> objectClasses;
     bool bound = false;
 };
 
@@ -24,6 +27,12 @@ void EnsureBound() {
     if (registry.bound) return;
     registry.bound = true;
     for (void (*bind)() : registry.files) bind();
+    for (ClassInfo& info : registry.classes) {
+        if (!info.baseType) continue;
+        const auto base = registry.byType.find(*info.baseType);
+        if (base == registry.byType.end()) throw std::logic_error("the base of " + info.name + " is not bound");
+        info.base = base->second;
+    }
 }
 
 /// Upvalues: the overloads, whether `self` comes first, and the name.
@@ -199,6 +208,27 @@ std::vector<const ClassInfo*> BoundClasses() {
     std::vector<const ClassInfo*> classes;
     for (const ClassInfo& info : TheRegistry().classes) classes.push_back(&info);
     return classes;
+}
+
+const ClassInfo* MostDerivedClass(const ClassInfo& cls, engine::Object& object) {
+    Registry& registry = TheRegistry();
+    const std::type_index type = typeid(object);
+    const auto known = registry.objectClasses.find({type, &cls});
+    if (known != registry.objectClasses.end()) return known->second;
+    // A class of its own that is not bound, such as a toolkit component's subclass, takes its nearest bound base.
+    const ClassInfo* most = &cls;
+    std::size_t mostDepth = 0;
+    for (const ClassInfo& each : registry.classes) {
+        if (!each.fromObject || !each.IsA(cls) || !each.fromObject(&object)) continue;
+        std::size_t depth = 0;
+        for (const ClassInfo* base = &each; base; base = base->base) ++depth;
+        if (depth > mostDepth) {
+            most = &each;
+            mostDepth = depth;
+        }
+    }
+    registry.objectClasses.emplace(std::pair{type, &cls}, most);
+    return most;
 }
 
 const ClassInfo* FindBoundClass(std::type_index type) {

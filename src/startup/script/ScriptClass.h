@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -55,7 +56,9 @@ public:
     std::type_index type;
     Holding holding;
 
+    /// Found once every binding file has run, so that a base may be bound in another file.
     const ClassInfo* base = nullptr;
+    std::optional<std::type_index> baseType;
     void* (*toBase)(void* object) = nullptr;
     /// For Copy classes: pushes a new handle holding a copy of the object.
     void (*pushCopy)(lua_State* L, const void* object) = nullptr;
@@ -74,6 +77,9 @@ public:
 
 /// Every bound class, in the order of binding.
 std::vector<const ClassInfo*> BoundClasses();
+/// The most derived bound class of an engine object that is pushed as a `cls`: its own, when it is bound, or else that
+/// of its nearest bound base.
+const ClassInfo* MostDerivedClass(const ClassInfo& cls, engine::Object& object);
 /// The class bound for a C++ type, or null.
 const ClassInfo* FindBoundClass(std::type_index type);
 /// Makes the classes' tables and metatables in the state. Runs every binding file first, once per process.
@@ -168,10 +174,10 @@ public:
                     {typeid(std::shared_ptr<T>), &PushSharedOf}});
     }
 
-    /// T derives from B, which is bound already; its members are reached through T's handles too.
+    /// T derives from B, which is bound here or in another file; B's members are reached through T's handles too.
     template <class B>
     ClassBuilder& Base() {
-        mInfo.base = BoundClass<B>::info;
+        mInfo.baseType = std::type_index(typeid(B));
         mInfo.toBase = [](void* object) -> void* { return static_cast<B*>(static_cast<T*>(object)); };
         return *this;
     }

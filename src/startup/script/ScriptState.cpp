@@ -291,18 +291,16 @@ void ScriptState::OpenLibraries(lua_State* L) {
         lua_pushnil(L);
         lua_setfield(L, -2, name);
     }
-    lua_getfield(L, -1, "load");
-    lua_pushcclosure(L, &LoadText, 1);
-    lua_setfield(L, -2, "load");
-    lua_getfield(L, -1, "getmetatable");
-    lua_pushcclosure(L, &GetMetatable, 1);
-    lua_setfield(L, -2, "getmetatable");
-    lua_pushcfunction(L, &CollectGarbage);
-    lua_setfield(L, -2, "collectgarbage");
-    lua_pushcfunction(L, &Print);
-    lua_setfield(L, -2, "print");
-    lua_pushcfunction(L, &DefineClass);
-    lua_setfield(L, -2, "class");
+    // Narrowed versions, each of which calls the original.
+    static constexpr luaL_Reg kNarrowed[] = {{"load", &LoadText}, {"getmetatable", &GetMetatable}};
+    for (const luaL_Reg& function : kNarrowed) {
+        lua_getfield(L, -1, function.name);
+        lua_pushcclosure(L, function.func, 1);
+        lua_setfield(L, -2, function.name);
+    }
+    static constexpr luaL_Reg kOwn[] = {
+        {"collectgarbage", &CollectGarbage}, {"print", &Print}, {"class", &DefineClass}, {nullptr, nullptr}};
+    luaL_setfuncs(L, kOwn, 0);
 
     // Of the system library only the clock.
     luaL_requiref(L, LUA_OSLIBNAME, &luaopen_os, 0);

@@ -21,8 +21,9 @@ namespace startup::script {
 class ScriptFiles;
 
 /// One interpreter with the loaded module: the script's world. It opens only the libraries that cannot reach the
-/// process, the machine or the interpreter's insides (no io, os, package, debug, no loading of compiled chunks),
-/// gives the module a File table confined to its own folder, a Json table, and the bindings of the client's classes.
+/// process, the machine or the interpreter's insides (no io, package, debug, no loading of compiled chunks, of os
+/// only the clock, of collectgarbage only "count"), and gives the module `class(fullName [, base])`, a File table
+/// confined to its own folder, a Json table, a `print` into the log, and the bindings of the client's classes.
 ///
 /// Calls raise game::HotFix::ScriptError with the script's file and line; the state stays usable after one. A
 /// script can neither take more than kMemoryLimit bytes ("not enough memory") nor run for more than

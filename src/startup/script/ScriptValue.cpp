@@ -92,7 +92,7 @@ void* ToObject(lua_State* L, int index, const ClassInfo& want, bool orNil) {
     return cast;
 }
 
-void PushObject(lua_State* L, const ClassInfo& cls, void* object, const std::type_info& dynamicType) {
+void PushObject(lua_State* L, const ClassInfo& cls, void* object) {
     switch (cls.holding) {
         case Holding::Copy:
             if (!cls.pushCopy) RaiseError(L, "a " + cls.name + " cannot be copied into the script");
@@ -100,9 +100,8 @@ void PushObject(lua_State* L, const ClassInfo& cls, void* object, const std::typ
             return;
         case Holding::Object: {
             // The handle takes the most derived class that is bound, so that the script sees the object's own members.
-            const ClassInfo* most = FindBoundClass(dynamicType);
-            if (!most || !most->IsA(cls) || !most->fromObject) most = &cls;
-            NewHandle<ObjectHandle>(L, *most, cls.asObject(object));
+            engine::Object* engineObject = cls.asObject(object);
+            NewHandle<ObjectHandle>(L, *MostDerivedClass(cls, *engineObject), engineObject);
             return;
         }
         case Holding::Static: NewHandle<StaticHandle>(L, cls, object); return;

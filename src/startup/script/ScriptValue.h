@@ -104,7 +104,7 @@ H& NewHandle(lua_State* L, const ClassInfo& cls, A&&... args) {
 }
 
 /// Pushes a handle to `object` as its class holds it; a Lent class's object only within a call.
-void PushObject(lua_State* L, const ClassInfo& cls, void* object, const std::type_info& dynamicType);
+void PushObject(lua_State* L, const ClassInfo& cls, void* object);
 /// The object at `index` as an instance of `want`; raises a script error naming `index` when it is another kind of
 /// value or the object is gone. Nil gives null when `orNil` is set.
 void* ToObject(lua_State* L, int index, const ClassInfo& want, bool orNil = false);
@@ -311,7 +311,7 @@ requires(!std::is_enum_v<T>) struct ScriptValue<T> {
         NewHandle<CopyHandle<T>>(L, Class(L), std::move(value));
     }
     static void PushReference(lua_State* L, T& object) {
-        PushObject(L, Class(L), const_cast<std::remove_const_t<T>*>(&object), typeid(object));
+        PushObject(L, Class(L), const_cast<std::remove_const_t<T>*>(&object));
     }
     static T& Get(lua_State* L, int index) { return *static_cast<T*>(ToObject(L, index, Class(L))); }
 };

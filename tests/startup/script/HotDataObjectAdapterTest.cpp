@@ -4,6 +4,7 @@
 #include "startup/script/HotDataObjectAdapter.h"
 #include "startup/script/ScriptModuleFixture.h"
 #include "startup/script/ScriptState.h"
+#include "sulo.CoreModule/ByteReader.h"
 #include "sulo.CoreModule/DataCore/CRC32.h"
 #include "sulo.CoreModule/Network/NetClient.h"
 #include "sulo.CoreModule/Network/Packet.h"
@@ -27,6 +28,20 @@ function Request:Clear() self.dwCount = 0 end
 local Bare = class("DAVOHotFix.test.Bare")
 local Named = class("DAVOHotFix.test.Named")
 Named.__tostring = function(self) return "a named one" end
+
+local Fields = class("DAVOHotFix.test.Fields")
+function Fields:Encode(bw)
+    bw:WriteByte(1); bw:WriteInt16(-2); bw:WriteInt64(3); bw:WriteBoolean(true); bw:WriteFloat(1.5)
+    bw:WriteUTF8("é"); bw:WriteShortArray({1, 2}); bw:WriteUnicodeFixed("Ab", 3); bw:WriteUTF8Fixed("x", 2)
+    bw:Write("\1\2")
+end
+function Fields:Decode(br)
+    local read = {br:ReadByte(), br:ReadInt16(), br:ReadInt64(), tostring(br:ReadBoolean()), br:ReadFloat(),
+                  br:ReadUTF8(), table.concat(br:ReadShortArray(), ","), br:ReadUnicodeFixed(3), br:ReadUTF8Fixed(2),
+                  string.byte(br:ReadBytes(2), 2), br:Available()}
+    self.text = table.concat(read, " ")
+end
+function Fields:ToFormatString(indent) return self.text end
 
 function Main.UseKept() Main.kept:WriteInt(1) end
 function Main.Teach() Bare.GetTypeCode = function(self) return 5 end end
@@ -95,6 +110,20 @@ TEST_F(HotDataObjectAdapterTest, AScriptMessageTravelsInAPacketUnderItsOwnTypeCo
     copy.Clear();
     EXPECT_EQ(copy.ToFormatString(""), "0 Ayla");
     EXPECT_EQ(copy.ToString(), "DAVOHotFix.test.NET_SIC_get_hall_of_fame");
+}
+
+TEST_F(HotDataObjectAdapterTest, TheScriptReadsAndWritesEveryKindOfField) {
+    HotDataObjectAdapter::Adaptor fields = Make("DAVOHotFix.test.Fields");
+    const sulo::PacketPtr packet = sulo::Packet::Creat(fields, false);
+    EXPECT_EQ(Body(*packet),
+              ::test::Hex("01 feff 0300000000000000 01 0000c03f 0200c3a9 0200 0100 0200 410062000000 7800 0102"));
+    ASSERT_TRUE(packet->TryGet(fields));
+    EXPECT_EQ(fields.ToFormatString(""), "1 -2 3 true 1.5 é 1,2 Ab x 2 0");
+
+    // A read past the end is the script's error, which reaches the caller.
+    const sulo::Bytes shortBytes = ::test::Hex("01 fe");
+    sulo::ByteReader shortBody(shortBytes);
+    EXPECT_THROW(fields.Decode(shortBody), game::HotFix::ScriptError);
 }
 
 TEST_F(HotDataObjectAdapterTest, AClassWithoutTheMethodsHasTypeCodeZeroAndWritesNothing) {

@@ -117,7 +117,7 @@ TEST_F(HotFixBehaviourTest, AFailingMethodIsLoggedWithItsPlaceAndTheComponentGoe
     door.InvokeMethodWithoutParam("Crash");
     EXPECT_THAT(
         TakeErrors(),
-        ElementsAre(HasSubstr("script DAVOHotFix.test.Door.Crash failed: Behaviour.lua:12: the door is stuck")));
+        ElementsAre(HasSubstr("script DAVOHotFix.test.Door.Crash failed: Behaviour.lua:11: the door is stuck")));
     door.InvokeMethodWithoutParam("Knock");
     EXPECT_EQ(Heard(), "knock front");
 }

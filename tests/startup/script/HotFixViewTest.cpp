@@ -19,14 +19,14 @@ using testing::IsEmpty;
 constexpr std::string_view kViews = R"(--@file View.lua
 local Note = DAVOHotFix.Main.Note
 local View = class("DAVOHotFix.test.View")
-function View:ctor(go) Note("ctor " .. go:Name()) end
+function View:ctor(go) Note("ctor " .. go:Name() .. " of " .. go:GetComponent("HotFixView").AttachHotFixClassFullName) end
 function View:OnEnable() Note("enable") end
 function View:OnStart() Note("start") end
 function View:OnDisable() Note("disable") end
 function View:OnDestroy() Note("destroy") end
 function View:OnBeforeOpen(param) Note("before " .. tostring(param)) return param ~= "shut" end
 function View:OnViewEvent(eventType, param) Note(eventType .. " " .. tostring(param)) return true end
-function View:Pick(go) Note("pick " .. go:Name()) end
+function View:Pick(go) Note("pick " .. go:Name() .. " in " .. HotFixView.Of(go).AttachHotFixClassFullName) end
 --@file Broken.lua
 local Broken = class("DAVOHotFix.test.Broken")
 function Broken:OnBeforeOpen(param) error("no way in") end
@@ -80,7 +80,7 @@ TEST_F(HotFixViewTest, TheScriptHearsTheViewsLifeAndMayKeepItClosed) {
     RunFrames();
 
     // The view is asked before it first shows, so its instance is made then; the engine enables before it starts.
-    EXPECT_EQ(Heard(), "ctor view, before shut, before nil, enable, start, disable, destroy");
+    EXPECT_EQ(Heard(), "ctor view of DAVOHotFix.test.View, before shut, before nil, enable, start, disable, destroy");
 }
 
 TEST_F(HotFixViewTest, OnlyTheListedEventsReachTheScript) {
@@ -164,7 +164,7 @@ TEST_F(HotFixViewListTest, ATapSelectsTheItemBeforeItsHandlersRun) {
     EXPECT_THAT(selectedWhenHeard, ElementsAre(1));
     EXPECT_TRUE(second.GetNode().GetComponent<gamebase::SelectableColor>()->Selected());
     EXPECT_FALSE(ItemAt(0).GetNode().GetComponent<gamebase::SelectableColor>()->Selected());
-    EXPECT_EQ(Heard(), "pick " + second.GetNode().Name());
+    EXPECT_EQ(Heard(), "pick " + second.GetNode().Name() + " in DAVOHotFix.test.View");
 }
 
 TEST_F(HotFixViewListTest, InvokersReachTheNearestScriptViewAboveThemAndDoNothingWithoutOne) {
@@ -172,7 +172,7 @@ TEST_F(HotFixViewListTest, InvokersReachTheNearestScriptViewAboveThemAndDoNothin
     auto& invoker = button.AddComponent<HotFixViewMethodInvoker>();
     invoker.methodName = "Pick";
     invoker.Invoke();
-    EXPECT_EQ(Heard(), "pick button");
+    EXPECT_EQ(Heard(), "pick button in DAVOHotFix.test.View");
 
     auto& outside = AddRect(root, "outside", {0, 0, 20, 20});
     auto& stray = outside.AddComponent<HotFixViewMethodInvoker>();

@@ -17,6 +17,7 @@
 #include "gameCore/state/DataCache.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/ui/MessageBox.h"
+#include "gameCore/ui/ModuleOnlyEntry.h"
 #include "gameCore/ui/Tip.h"
 #include "gameCore/views/items/NpcDialogView.h"
 #include "gameCore/world/GameScene.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr std::string_view kUpgradeType = "DAVOHotFix.equip.EquipLevelUpView";
 constexpr std::string_view kUpgradeMethod = "TakeUpgradeEquip";
+// What the upgrade tells when the script module lacks it.
+constexpr std::string_view kNoUpgradeScriptKey = "E_Script_4";
 constexpr std::string_view kRepairDone = "修理成功";
 constexpr std::string_view kRepairErrorPrefix = "E_Compose";
 constexpr std::uint8_t kAllWornSlots = 255;
@@ -144,10 +147,7 @@ void NpcFunctionItem::Run(const NpcFunction& function) {
             }
             break;
         }
-        case NpcFunction::kUpgrade:
-            if (HotFix::IHotFixImpl* bridge = HotFix::Current())
-                bridge->InvokeMethod(kUpgradeType, kUpgradeMethod, std::any());
-            break;
+        case NpcFunction::kUpgrade: ModuleOnlyEntry::Run(kUpgradeType, kUpgradeMethod, kNoUpgradeScriptKey); break;
         case NpcFunction::kSubMenu: {
             if (data::config::TableText::IsBlank(function.parameter)) break;
             if (NpcDialogView* dialog = OpenDialog()) {

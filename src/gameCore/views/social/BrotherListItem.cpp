@@ -4,11 +4,19 @@
 #include "engine/ui/Label.h"
 #include "gameCore/app/HotFix.h"
 #include "gameCore/state/DataCache.h"
+#include "gameCore/ui/ModuleOnlyEntry.h"
 #include "gameCore/views/social/SocialView.h"
 
 namespace game {
 
 DAVO_COMPONENT(BrotherListItem, SocialListItem);
+
+namespace {
+
+// What the kick tells when the script module lacks it.
+constexpr std::string_view kNoKickScriptKey = "E_Script_3";
+
+}  // namespace
 
 const std::array<std::string, 4> BrotherListItem::MenuNames{"查看", "组队", "私聊", "踢出"};
 
@@ -38,7 +46,7 @@ void BrotherListItem::OnMenuClicked(std::int32_t menuIndex, std::string_view /*m
 
 void BrotherListItem::RunKinMenu(std::int32_t menuIndex, std::int32_t target) {
     if (menuIndex == kMenuFourth) {
-        HotFix::InvokeMain(kKickMethod, target);
+        ModuleOnlyEntry::Run(HotFix::kMainClass, kKickMethod, kNoKickScriptKey, target);
         return;
     }
     RunCommonMenu(menuIndex, target);

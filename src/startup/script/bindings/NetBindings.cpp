@@ -114,6 +114,12 @@ void WriteUTF8Fixed(IWritableBuffer& bw, std::string_view text, std::size_t leng
     bw.Write(bytes);
 }
 
+/// A list from the script, which comes as a table.
+template <class T, void (*Write)(IWritableBuffer&, std::span<const T>)>
+void WriteArray(IWritableBuffer& bw, const std::vector<T>& values) {
+    Write(bw, values);
+}
+
 template <class T>
 void PushAdaptor(lua_State* L, const std::any& value) {
     ScriptValue<HotDataObjectAdapter::Adaptor>::Push(
@@ -198,25 +204,11 @@ DAVO_SCRIPT_BINDINGS(BindNet) {
                 [](IWritableBuffer& bw, std::string_view bytes) {
                     BufferExtension::WriteByteArray(bw, sulo::AsBytes(bytes));
                 })
-        .Method("WriteShortArray",
-                [](IWritableBuffer& bw, const std::vector<std::int16_t>& values) {
-                    BufferExtension::WriteShortArray(bw, values);
-                })
-        .Method("WriteIntArray",
-                [](IWritableBuffer& bw, const std::vector<std::int32_t>& values) {
-                    BufferExtension::WriteIntArray(bw, values);
-                })
-        .Method("WriteLongArray",
-                [](IWritableBuffer& bw, const std::vector<std::int64_t>& values) {
-                    BufferExtension::WriteLongArray(bw, values);
-                })
-        .Method(
-            "WriteFloatArray",
-            [](IWritableBuffer& bw, const std::vector<float>& values) { BufferExtension::WriteFloatArray(bw, values); })
-        .Method("WriteUTF8Array",
-                [](IWritableBuffer& bw, const std::vector<std::string>& values) {
-                    BufferExtension::WriteUTF8Array(bw, values);
-                })
+        .Method("WriteShortArray", &WriteArray<std::int16_t, &BufferExtension::WriteShortArray>)
+        .Method("WriteIntArray", &WriteArray<std::int32_t, &BufferExtension::WriteIntArray>)
+        .Method("WriteLongArray", &WriteArray<std::int64_t, &BufferExtension::WriteLongArray>)
+        .Method("WriteFloatArray", &WriteArray<float, &BufferExtension::WriteFloatArray>)
+        .Method("WriteUTF8Array", &WriteArray<std::string, &BufferExtension::WriteUTF8Array>)
         .Method("WriteUnicode", &WriteUnicode)
         .Method("WriteUnicodeFixed", &WriteUnicodeFixed)
         .Method("WriteUTF8Fixed", &WriteUTF8Fixed);

@@ -1,6 +1,5 @@
 #include <string_view>
 
-#include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "gameBase/UIKit/ScrollItemsViewItem.h"
 #include "gameCore/ui/GameView.h"
@@ -25,28 +24,6 @@ ScriptRef InstanceOf(C& component) {
 }  // namespace
 
 DAVO_SCRIPT_BINDINGS(BindScriptObjects) {
-    // The scene object that a script class is made with, and the way from it to the components on it and around it.
-    Bind<engine::Component>("Component", Holding::Object)
-        .Method("GetNode", [](engine::Component& component) -> engine::Node& { return component.GetNode(); })
-        .Method("IsEnabled", &engine::Component::IsEnabled)
-        .Method("SetEnabled", &engine::Component::SetEnabled);
-    Bind<engine::Node>("Node", Holding::Object)
-        .Method("Name", &engine::Node::Name)
-        .Method("IsShown", &engine::Node::IsShown)
-        .Method("SetShown", &engine::Node::SetShown)
-        .Method("Parent", &engine::Node::Parent)
-        .Method("Find", &engine::Node::Find)
-        .Method("ChildCount", &engine::Node::ChildCount)
-        .Method("Child",
-                [](engine::Node& node, std::size_t index) -> engine::Node* {
-                    return index < node.ChildCount() ? &node.Child(index) : nullptr;
-                })
-        // By the class's registered name: the first component of that class or of one derived from it.
-        .Method("GetComponent", [](engine::Node& node, std::string_view className) -> engine::Component* {
-            const engine::ComponentType* type = engine::ComponentType::Find(className);
-            return type ? type->FindOn(node) : nullptr;
-        });
-
     Bind<HotFixMethod>("HotFixMethod", Holding::Object)
         .Base<engine::Component>()
         .Field("methodName", &HotFixMethod::methodName);

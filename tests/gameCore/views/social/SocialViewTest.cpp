@@ -199,6 +199,13 @@ TEST_F(SocialViewTest, TheSpouseRowNamesTheRelationAndItsFourthEntryCastsOutThro
     Row<CoupleListItem>("pages/couple/coupleList").OnClick(engine::PointerEvent{});
     EXPECT_THAT(MenuShown(), ElementsAre("查看", "组队", "私聊", "踢出"));
 
+    // Only a module that has the kick for one role serves it; without one the player is told why nothing happens.
+    script.methods = {{"KickBrotherRole", 2}};
+    CoupleListItem::OnMenuClicked(3, "踢出", std::any(spouse.data()));
+    EXPECT_THAT(script.calls, IsEmpty());
+    EXPECT_EQ(TipText(), "No kick without the module.");
+
+    script.methods = {{"KickBrotherRole", 1}};
     CoupleListItem::OnMenuClicked(3, "踢出", std::any(spouse.data()));
     LoadBrothers({{.dwRoleId = kBran}});
     BrotherListItem::OnMenuClicked(3, "踢出", std::any(Row<BrotherListItem>("pages/brothers/brotherList").data()));

@@ -120,7 +120,7 @@ std::any ScriptCalls::InvokeMainMethod(std::string_view methodName, HotFix::Args
 SocialViewsFixture::SocialViewsFixture() {
     DataCache::ClearInstance();
     shell = &MakeShell().GetNode();
-    StringConfig::LoadFromFile("OK:OK\nE_Social_7:Too many friends\n");
+    StringConfig::LoadFromFile("OK:OK\nE_Social_7:Too many friends\nE_Script_3:No kick without the module.\n");
     ConnectChannel();
     HotFix::SetHotFixCreator([this] { return engine::Ref<HotFix::IHotFixImpl>(&script); });
     nolt::NET_SIS_get_role_init_state_att att;

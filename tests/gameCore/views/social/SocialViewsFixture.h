@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -29,9 +31,13 @@ public:
     std::any GetMainMethodWithoutParam(std::string_view) override { return {}; }
     void InvokeMainMethodWithoutParam(const std::any&) override {}
     void AddDispatchPacket(std::int32_t) override {}
-    bool HasMethod(std::string_view, std::string_view, int) override { return false; }
+    bool HasMethod(std::string_view, std::string_view methodName, int paramCount) override {
+        return std::ranges::find(methods, std::pair(std::string(methodName), paramCount)) != methods.end();
+    }
 
     std::vector<std::string> calls;
+    /// The methods that the module has, each with its number of parameters.
+    std::vector<std::pair<std::string, int>> methods;
 };
 
 /// The interface root with the social view, a page of each list over a row of its kind, the chat window, the
