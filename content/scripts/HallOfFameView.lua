@@ -10,13 +10,13 @@ local kTipSeconds = 3
 HallOfFameView.opened = nil
 
 local function SetText(node, path, text)
-    Label.Of(node:Find(path)):SetText(text)
+    node:Find(path):GetComponent("Label"):SetText(text)
 end
 
 function HallOfFameView:ctor(go)
     self.go = go
     self.roles = {}
-    self.list = ScrollItemsView.Of(go:Find("body/roles/viewport/content"))
+    self.list = go:Find("body/roles/viewport/content"):GetComponent("ScrollItemsView")
     self.list:AddItemBinding(function(row, index, role)
         self:ShowRow(row, role)
     end)

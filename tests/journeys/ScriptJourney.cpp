@@ -156,9 +156,9 @@ TEST_F(ScriptJourney, TheHallOfFameListsTheRealmsRolesAndTellsOneOnATap) {
     OpenHallOfFame();
     WaitUntil([] { return ViewSees(kHallOfFame, "Brom") && ViewSees(kHallOfFame, "Ayla"); }, "both roles listed");
     WaitUntil([] { return ViewSees(kHallOfFame, "As of"); }, "the time of the list");
+    LetThePlaceSettle();
     TapInView(kHallOfFame, "Brom");
     WaitToSee("No. 1: Brom, level 9");
-    LetThePlaceSettle();
     Screenshot("script-view");
 
     // The refresh asks again, and the rows come back with the player's new level.
@@ -173,10 +173,11 @@ TEST_F(ScriptJourney, TheHallOfFameListsTheRealmsRolesAndTellsOneOnATap) {
 }
 
 TEST_F(ScriptJourney, AChangedModuleArrivesAtTheNextStartWithoutANewBuild) {
-    EnterTownAs("Cara");
-    OpenHallOfFame();
-    WaitUntil([] { return ViewSees(kHallOfFame, "As of"); }, "the list as packed");
-    EndGame();
+    EarlierStart([&] {
+        EnterTownAs("Cara");
+        OpenHallOfFame();
+        WaitUntil([] { return ViewSees(kHallOfFame, "As of"); }, "the list as packed");
+    });
 
     ServeModule(mFiles, Replaced(PackedModule(), "\"As of \"", "\"Standings as of \""));
     EnterTownAgain("Cara");
