@@ -24,7 +24,7 @@ public:
         }
     }
 
-private:
+    /// Shows the string table's text of `missingKey` as a tip.
     static void TellMissing(std::string_view missingKey);
 };
 

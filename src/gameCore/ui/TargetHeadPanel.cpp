@@ -172,7 +172,11 @@ void TargetHeadPanel::DoMenuAction(std::string_view menuName) {
     if (menuName == "查看") {
         if (root) root->TryOpenOtherRoleView(uid);
     } else if (menuName == "入会") {
-        if (cache.hadGuild()) {
+        // Guilds live in a game's own module: without it there is no guild to invite to or to join.
+        if (!HotFix::Has(kGuildScript, "SendInviteJoinGuild", 1) &&
+            !HotFix::Has(kGuildScript, "SendJoinGuildRecruit", 1)) {
+            ModuleOnlyEntry::TellMissing(kNoGuildScriptKey);
+        } else if (cache.hadGuild()) {
             const std::uint8_t position = cache.playerGuildPos();
             if (position == kGuildLeader || position == kGuildViceLeader) {
                 ModuleOnlyEntry::Run(kGuildScript, "SendInviteJoinGuild", kNoGuildScriptKey, uid);

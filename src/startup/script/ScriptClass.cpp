@@ -134,6 +134,9 @@ void Install(lua_State* L, const ClassInfo& cls) {
     lua_rawsetp(L, -2, HandleClassKey());
     lua_pushlstring(L, cls.name.data(), cls.name.size());
     lua_setfield(L, -2, "__name");
+    // The script sees the class's name in place of the metatable, so it can neither run the finaliser nor swap it.
+    lua_pushlstring(L, cls.name.data(), cls.name.size());
+    lua_setfield(L, -2, "__metatable");
 
     // A derived class's method hides a base's of the same name.
     lua_newtable(L);

@@ -1,12 +1,16 @@
 #include "startup/script/ScriptState.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
 #include <lua.hpp>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "gameCore/app/HotFix.h"
 #include "startup/script/ScriptClass.h"
 #include "startup/script/ScriptFiles.h"
@@ -126,6 +130,47 @@ int GetMetatable(lua_State* L) {
 }
 
 /// `collectgarbage("count")`: the collector's other controls are the client's.
+std::int64_t EngineSeconds() {
+    return std::chrono::floor<std::chrono::seconds>(engine::Clock::UtcNow().time_since_epoch()).count();
+}
+
+/// os.time from the engine's clock, so that a test can set it; a date table is converted as the library does.
+/// Upvalue: the library's os.time.
+int EngineTime(lua_State* L) {
+    if (lua_isnoneornil(L, 1)) {
+        lua_pushinteger(L, EngineSeconds());
+        return 1;
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
+int EngineClock(lua_State* L) {
+    lua_pushnumber(L, engine::Clock::RealTime());
+    return 1;
+}
+
+/// os.date in the engine's time zone and by its clock: a local date is the UTC date of the time moved by the zone's
+/// offset. Upvalue: the library's os.date.
+int EngineDate(lua_State* L) {
+    std::string format = luaL_optstring(L, 1, "%c");
+    const std::int64_t seconds = lua_isnoneornil(L, 2) ? EngineSeconds() : luaL_checkinteger(L, 2);
+    std::int64_t shown = seconds;
+    if (format.starts_with('!')) {
+        format.erase(0, 1);
+    } else {
+        const engine::Clock::DateTime when{std::chrono::seconds(seconds)};
+        shown += engine::Clock::ZoneOffset(when).count();
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushstring(L, ("!" + format).c_str());
+    lua_pushinteger(L, shown);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
 int CollectGarbage(lua_State* L) {
     const char* option = luaL_optstring(L, 1, "collect");
     if (std::strcmp(option, "count") != 0) return luaL_argerror(L, 1, "only \"count\" is allowed");
@@ -302,15 +347,24 @@ void ScriptState::OpenLibraries(lua_State* L) {
         {"collectgarbage", &CollectGarbage}, {"print", &Print}, {"class", &DefineClass}, {nullptr, nullptr}};
     luaL_setfuncs(L, kOwn, 0);
 
-    // Of the system library only the clock.
+    // Of the system library only the clock, and that one the engine's, as is its time zone.
     luaL_requiref(L, LUA_OSLIBNAME, &luaopen_os, 0);
     lua_createtable(L, 0, 3);
-    for (const char* name : {"time", "clock", "date"}) {
-        lua_getfield(L, -2, name);
-        lua_setfield(L, -2, name);
+    static constexpr luaL_Reg kClock[] = {{"time", &EngineTime}, {"clock", &EngineClock}, {"date", &EngineDate}};
+    for (const luaL_Reg& function : kClock) {
+        lua_getfield(L, -2, function.name);
+        lua_pushcclosure(L, function.func, 1);
+        lua_setfield(L, -2, function.name);
     }
     lua_setfield(L, -3, LUA_OSLIBNAME);
     lua_pop(L, 2);
+
+    // The dice follow the engine's, which a test seeds.
+    lua_getglobal(L, LUA_MATHLIBNAME);
+    lua_getfield(L, -1, "randomseed");
+    lua_pushinteger(L, engine::Random::Range(0, INT32_MAX));
+    lua_call(L, 1, 0);
+    lua_pop(L, 1);
 }
 
 void ScriptState::Run(const Body& body) const {

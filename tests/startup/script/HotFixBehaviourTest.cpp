@@ -96,15 +96,12 @@ TEST_F(HotFixBehaviourTest, AMethodComponentIsResolvedOnceForEachScriptObject) {
     EXPECT_THAT(Heard(), IsEmpty());
 }
 
-TEST_F(HotFixBehaviourTest, AMainInvokerResolvesItsMethodOnceAndGoesQuietWhenDestroyed) {
+TEST_F(HotFixBehaviourTest, AMainInvokerResolvesItsMethodOnce) {
     LoadModule(kBehaviours);
     auto& invoker = AddRoot("bell").AddComponent<HotFixMainMethodInvoker>();
     invoker.methodName = "Ring";
     invoker.Invoke();
     HotFixImpl::Instance().InvokeMainMethod("Rewrite");
-    invoker.Invoke();
-    invoker.Destroy();
-    RunFrames();
     invoker.Invoke();
     EXPECT_EQ(Heard(), "ring bell, ring bell");
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <lua.hpp>
 
+#include "engine/base/Clock.h"
 #include "gameCore/app/HotFix.h"
 #include "startup/script/ScriptState.h"
 #include "support/TempFolder.h"
@@ -35,6 +36,8 @@ protected:
     }
 
     test::TempFolder folder;
+    /// The script's clock is the engine's.
+    engine::Clock clock;
     ScriptState state{folder / "scripts"};
 };
 
@@ -100,6 +103,14 @@ TEST_F(ScriptStateTest, ErrorsNameTheFileAndLineOfTheScriptAndLeaveTheStateUsabl
                 StartsWith("Probe.lua:3: File: \"../x\" is not a plain file name"));
 
     EXPECT_EQ(HotFix::ResultOr(Evaluate("return 6 * 7"), 0), 42);
+}
+
+TEST_F(ScriptStateTest, TheClockAndTheTimeZoneAreTheEngines) {
+    clock.SetUtcNow(engine::Clock::DateTime(std::chrono::seconds(1767225600)));  // 2026-01-01 00:00 UTC
+    clock.SetZoneOffset(std::chrono::hours(8));
+    EXPECT_EQ(HotFix::ResultOr<std::int64_t>(Evaluate("return os.time()"), 0), 1767225600);
+    EXPECT_EQ(HotFix::ResultOr<std::string>(Evaluate("return os.date('!%Y-%m-%d %H:%M')"), ""), "2026-01-01 00:00");
+    EXPECT_EQ(HotFix::ResultOr<std::string>(Evaluate("return os.date('%d %H:%M', os.time() + 60)"), ""), "01 08:01");
 }
 
 TEST_F(ScriptStateTest, AResultOfAnotherKindCountsAsTheDefault) {
