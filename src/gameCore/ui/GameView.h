@@ -64,7 +64,7 @@ protected:
 private:
     engine::Ref<engine::RectNode> mTrans;
 
-    DAVO_FIELDS(GameView, openAudio, closeAudio, zDepthSize);
+    DAVO_FIELDS(GameView, openAudio, closeAudio, zDepthSize, Close);
 };
 
 }  // namespace game

@@ -102,8 +102,32 @@ void Journey::StartSandbox(std::vector<std::string> options) {
         mSandbox->Restart(std::move(options));
         return;
     }
-    mSandbox = std::make_unique<Sandbox>(fs::path(DAVO_SANDBOX_PROGRAM), mFolder / "servers", FilesFolder(),
+    mSandbox = std::make_unique<Sandbox>(fs::path(DAVO_SANDBOX_PROGRAM), mFolder / "servers", mServedFiles,
                                          std::move(options));
+}
+
+fs::path Journey::ServeOwnFiles() {
+    if (mSandbox) throw JourneyFailure("The servers serve their files already.");
+    const fs::path configuration = fs::path("davo_reks") / "1.0.1";
+    mServedFiles = mFolder / "files";
+    fs::create_directories(mServedFiles / configuration);
+    // The way down to the archive is made of folders; everything beside it links to the packed tree.
+    for (fs::path folder; const fs::path& step : configuration) {
+        for (const auto& entry : fs::directory_iterator(FilesFolder() / folder)) {
+            const fs::path name = folder / entry.path().filename();
+            if (name != folder / step) fs::create_symlink(entry.path(), mServedFiles / name);
+        }
+        folder /= step;
+    }
+    for (const auto& entry : fs::directory_iterator(FilesFolder() / configuration)) {
+        const fs::path name = configuration / entry.path().filename();
+        if (entry.path().filename().string().starts_with("config.")) {
+            fs::copy_file(entry.path(), mServedFiles / name);
+        } else {
+            fs::create_symlink(entry.path(), mServedFiles / name);
+        }
+    }
+    return mServedFiles;
 }
 
 void Journey::StartFreshSandbox(std::vector<std::string> options) {

@@ -51,6 +51,9 @@ protected:
     /// Ends the sandbox and starts it again on an empty data folder: every account and role is gone.
     void StartFreshSandbox(std::vector<std::string> options = {});
     Sandbox& Servers() { return *mSandbox; }
+    /// Lets the servers, once started, serve a download tree of the journey's own, in which the configuration archive
+    /// and its checksum are copies that the journey may write and all else is the packed tree's; gives its path.
+    std::filesystem::path ServeOwnFiles();
 
     // The game
 
@@ -156,6 +159,7 @@ private:
     std::filesystem::path mDataFolder;
     std::filesystem::path mConfigFile;
     std::unique_ptr<Sandbox> mSandbox;
+    std::filesystem::path mServedFiles = FilesFolder();
     LogWatch mLog;
     std::unique_ptr<startup::Client> mGame;
     std::filesystem::path mFormerWorkingFolder;

@@ -2,6 +2,7 @@
 
 #include "engine/support/UiTest.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "gameBase/UIKit/CustomListView.h"
 #include "gameBase/UIKit/ProgressBarHorizontal.h"
 #include "gameBase/UIKit/ScrollItemsViewItem.h"
@@ -24,19 +25,26 @@ protected:
     test::ScriptProbe probe;
 };
 
-TEST_F(GameBaseBindingsTest, AListShowsTheScriptsItemsAndTellsItOfTheSelection) {
+TEST_F(GameBaseBindingsTest, AListShowsTheScriptsItemsInRowsThatTheScriptFillsAndTellsItOfTheSelection) {
     auto& node = AddRect(root, "list", {0, 0, 200, 100});
     node.SetShown(false);
     auto& row = node.AddChild<RectNode>("row");
     row.SetLayout(RectNode::Layout::At(engine::Vec2(0), engine::Vec2(0), engine::Vec2(30)));
     row.AddComponent<ScrollItemsViewItem>();
+    AddRect(row, "name", {0, 0, 100, 30}).AddComponent<engine::Label>();
     auto& list = node.AddComponent<gamebase::CustomListView>();
     node.SetShown(true);
+    const auto shownName = [&](int index) {
+        return list.GetItemControl(index)->Find("name")->GetComponent<engine::Label>()->Text();
+    };
 
     const std::any view[] = {std::ref(static_cast<ScrollItemsView&>(list))};
     probe.Run(R"(
         local view = ...
         heard = {}
+        view:AddItemBinding(function(row, index, item)
+            row:Find("name"):GetComponent("Label"):SetText(index .. " " .. tostring(item and item.name))
+        end)
         view:SetItems({ { name = "Ayla" }, { name = "Borin" } })
         view:AddOnSelectIndexChanged(function(index) heard[#heard + 1] = index end)
         view.SelectedIndex = 1
@@ -45,6 +53,8 @@ TEST_F(GameBaseBindingsTest, AListShowsTheScriptsItemsAndTellsItOfTheSelection) 
     list.LayOutNow();
     EXPECT_EQ(list.SelectedIndex(), 1);
     EXPECT_EQ(probe.Number("return heard[1]"), 1);
+    EXPECT_EQ(shownName(0), "0 Ayla");
+    EXPECT_EQ(shownName(1), "1 Borin");
 
     auto& shown = *list.GetItemControl(1)->GetComponent<ScrollItemsViewItem>();
     const std::any item[] = {std::ref(shown)};
@@ -55,6 +65,7 @@ TEST_F(GameBaseBindingsTest, AListShowsTheScriptsItemsAndTellsItOfTheSelection) 
     list.LayOutNow();
     const std::any first[] = {std::ref(*list.GetItemControl(0)->GetComponent<ScrollItemsViewItem>())};
     EXPECT_TRUE(probe.Flag("return (...).ItemSource == nil", first));
+    EXPECT_EQ(shownName(0), "0 nil");
 }
 
 TEST_F(GameBaseBindingsTest, AComponentFoundOnANodeArrivesAsItsOwnClass) {

@@ -2,12 +2,13 @@
 
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "startup/script/ScriptClass.h"
 
 namespace startup::script {
 
-// The scene objects that script classes are made with, and the way from them to the components on them. Bound ahead
-// of the families whose components derive from Component.
+// The scene objects that script classes are made with, the way from them to the components on them, and the labels
+// of the interface. Bound ahead of the families whose components derive from Component.
 DAVO_SCRIPT_BINDINGS(BindEngine) {
     Bind<engine::Component>("Component", Holding::Object)
         .Method("GetNode", [](engine::Component& component) -> engine::Node& { return component.GetNode(); })
@@ -30,6 +31,11 @@ DAVO_SCRIPT_BINDINGS(BindEngine) {
             const engine::ComponentType* type = engine::ComponentType::Find(className);
             return type ? type->FindOn(node) : nullptr;
         });
+    // The texts that a script view writes into its own template.
+    Bind<engine::Label>("Label", Holding::Object)
+        .Base<engine::Component>()
+        .Method("Text", &engine::Label::Text)
+        .Method("SetText", &engine::Label::SetText);
 }
 
 }  // namespace startup::script

@@ -2,11 +2,14 @@
 // text and flag helpers. Indices into a list or a tab bar are the client's own, from 0, with -1 for none.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectNode.h"
 #include "gameBase/CTools.h"
 #include "gameBase/UIKit/CustomGridView.h"
 #include "gameBase/UIKit/CustomListView.h"
@@ -43,8 +46,18 @@ void BindLists() {
                 })
         .Method("SetScrollPosition",
                 [](ScrollItemsView& view, float x, float y) { view.SetScrollPosition(engine::Vec2(x, y)); })
-        .Method("AddOnSelectIndexChanged", [](ScrollItemsView& view, engine::Callback<void(int)> handler) {
-            view.OnSelectIndexChanged.Add(std::move(handler));
+        .Method("AddOnSelectIndexChanged",
+                [](ScrollItemsView& view, engine::Callback<void(int)> handler) {
+                    view.OnSelectIndexChanged.Add(std::move(handler));
+                })
+        // Each time the list gives a row an item, with the row's node, the item's index and the item as the script
+        // gave it, so that the script fills its own rows.
+        .Method("AddItemBinding", [](ScrollItemsView& view, std::function<void(engine::Node&, int, ScriptRef)> show) {
+            if (!show) return;
+            view.itemBinding.Add(engine::Unowned(
+                [show = std::move(show)](engine::RectNode& row, int index, const gamebase::DataItem& item) {
+                    show(row, index, FromDataItem(item));
+                }));
         });
     AddProperty<ScrollItemsView>(
         "SelectedIndex", [](const ScrollItemsView& view) { return view.SelectedIndex(); },
