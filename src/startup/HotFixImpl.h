@@ -55,6 +55,8 @@ public:
 
     /// The interpreter with the loaded module; null while no module is loaded.
     script::ScriptState* appdomain() const;
+    /// The module's main class; empty while no module is loaded or the module has none.
+    const script::ScriptRef& HotfixMainEnter() const { return mHotfixMainEnter; }
     /// A new instance of the module's class, made with `attach` as its constructor's argument; empty when no module is
     /// loaded, the name is blank or the module has no such class. Raises ScriptError when the constructor fails.
     script::ScriptRef CreateHotFixScriptObject(std::string_view hotFixClassName, engine::Node& attach);

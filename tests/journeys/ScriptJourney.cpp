@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                 errors.push_back(PlaceOf(module, "Hooks.lua", "error(\"OpenHallOfFame") + ": OpenHallOfFame fails");
                 return errors;
             }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tried) { return std::string(tried.param.name); });
 
 }  // namespace
 }  // namespace journey

@@ -119,6 +119,7 @@ TEST_F(HotFixImplTest, TheModuleLoadsAndItsEntriesAreFoundByNameAndNumberOfParam
     EXPECT_EQ(&HotFixImpl::Instance(), &bridge);
     EXPECT_EQ(HotFix::Current(), &bridge);
     ASSERT_NE(bridge.appdomain(), nullptr);
+    EXPECT_TRUE(bridge.HotfixMainEnter());
     EXPECT_THAT(bridge.Dispatches(), UnorderedElementsAre(kScriptCode));
     std::ifstream loaded(folder / "data" / HotFixImpl::kScriptFolder / "loaded.txt");
     EXPECT_TRUE(loaded.good());
@@ -170,6 +171,8 @@ class HotFixImplFaultTest : public HotFixImplTest, public testing::WithParamInte
 
 TEST_P(HotFixImplFaultTest, TheGamesCallsGiveNothingAndTheGameGoesOn) {
     HotFixImpl& bridge = Load(GetParam().module);
+    // Only a module whose main class loaded keeps it, raising or not.
+    EXPECT_EQ(static_cast<bool>(bridge.HotfixMainEnter()), std::string_view(GetParam().name) == "RaisingEverywhere");
     NativeListener& native = AddRoot("native").AddComponent<NativeListener>();
     RunFrames();
 

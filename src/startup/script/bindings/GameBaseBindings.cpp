@@ -9,7 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/RectNode.h"
+#include "engine/scene/RectNode.h"
 #include "gameBase/CTools.h"
 #include "gameBase/UIKit/CustomGridView.h"
 #include "gameBase/UIKit/CustomListView.h"
