@@ -84,6 +84,11 @@ for _, name in ipairs({ "OnLoaded", "OnNetDispatch", "OnGameUILoaded", "OnBefore
     "TellTale" }) do
     Fails(Main, name)
 end
+local failAfterLoad = Main.OnAfterGameSceneLoad
+function Main.OnAfterGameSceneLoad(...)
+    GameScene.Current().invokeHotFixOnGameSceneUpdatedInterval = 1
+    failAfterLoad(...)
+end
 Fails(class("DAVOHotFix.equip.EquipLevelUpView"), "TakeUpgradeEquip")
 local Guilds = class("DAVOHotFix.guild.GuildMgr")
 Fails(Guilds, "SendInviteJoinGuild")
@@ -113,7 +118,7 @@ protected:
 
     /// The level that the hall of fame's row of the role shows; empty while it has no such row.
     static std::string LevelShownFor(std::string_view role) {
-        engine::Node* view = FindShown(kHallOfFame);
+        engine::Node* view = OpenView(kHallOfFame);
         engine::Node* name =
             view ? view->FindInSubtree(engine::Hidden::Skip,
                                        [&](engine::Node& node) {

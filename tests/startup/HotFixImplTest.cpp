@@ -7,6 +7,7 @@
 #include "gameCore/app/NetManager.h"
 #include "gameCore/support/GameChannelTest.h"
 #include "gameProtocal/login/RoleList.h"
+#include "gameProtocal/skill/Skills.h"
 #include "startup/HotFixImpl.h"
 #include "sulo.CoreModule/Network/Packet.h"
 #include "support/TempFolder.h"
@@ -76,6 +77,7 @@ function Main.Outer(a)
     return a * 1000 + inner
 end
 function Main.Inner(b) return b end
+function Main.OnRemoveSkill(msg) return msg.Skill.dwID * 10 + msg.Skill.nLevel end
 function Main.FromCoroutine(a) return coroutine.wrap(function() return Main.Outer(a) end)() end
 function Main.HandleMetatable() return getmetatable(HotFix.Current()) end
 function Main.MakeView(n) return DAVOHotFix.ui.View.New(n) end
@@ -132,6 +134,10 @@ TEST_F(HotFixImplTest, TheModuleLoadsAndItsEntriesAreFoundByNameAndNumberOfParam
     EXPECT_FALSE(bridge.InvokeMethod("DAVOHotFix.guild.Nobody", "SendJoinGuildRecruit", {}, 7).has_value());
     EXPECT_TRUE(bridge.HasMethod("DAVOHotFix.guild.GuildMgr", "SendJoinGuildRecruit", 1));
     EXPECT_FALSE(bridge.HasMethod("DAVOHotFix.guild.GuildMgr", "SendJoinGuildRecruit", 0));
+
+    // A message that a hook hands over by value.
+    const nolt::NET_SIS_update_skill skill{.Skill = {.dwID = 12, .nLevel = 3}};
+    EXPECT_EQ(HotFix::ResultOr(HotFix::InvokeMain("OnRemoveSkill", skill), 0), 123);
 
     // An instance's method, with the instance that the module handed out.
     const std::any view = bridge.InvokeMainMethod("MakeView", 8);

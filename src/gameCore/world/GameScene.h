@@ -188,7 +188,9 @@ public:
 
     /// Asks the server whether a hop of that join type may be made.
     void SendGotoCrossServMap(std::string_view param, std::string_view param2);
-    /// Calls the module's per-frame hook every so many seconds; 0 or less never.
+    /// Calls the module's per-frame hook every so many seconds; 0 or less never, as at the start of every map. The
+    /// module sets it, as a rule once a map has loaded.
+    float HotFixOnGameSceneUpdatedInterval() const { return invokeHotFixOnGameSceneUpdatedInterval; }
     void SetHotFixOnGameSceneUpdatedInterval(float seconds) { invokeHotFixOnGameSceneUpdatedInterval = seconds; }
 
     /// One frame of the world with this time step. The engine's update calls it with the frame's.

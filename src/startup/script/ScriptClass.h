@@ -172,6 +172,8 @@ public:
                     {typeid(const T*), &PushPointerOf<const T>},
                     {typeid(engine::Ref<T>), &PushRefOf},
                     {typeid(std::shared_ptr<T>), &PushSharedOf}});
+        // The client's hooks box their records and messages by value; the script gets a copy of its own.
+        if constexpr (std::copy_constructible<T>) AddPushers({{typeid(T), &PushValueOf}});
     }
 
     /// T derives from B, which is bound here or in another file; B's members are reached through T's handles too.
@@ -243,6 +245,9 @@ private:
     template <class U>
     static void PushPointerOf(lua_State* L, const std::any& value) {
         ScriptValue<T*>::Push(L, const_cast<T*>(std::any_cast<U*>(value)));
+    }
+    static void PushValueOf(lua_State* L, const std::any& value) {
+        ScriptValue<T>::Push(L, std::any_cast<const T&>(value));
     }
     static void PushRefOf(lua_State* L, const std::any& value) {
         if constexpr (std::is_base_of_v<engine::Object, T>) {

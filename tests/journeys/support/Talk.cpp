@@ -71,6 +71,10 @@ void TalkJourney::TapInView(std::string_view viewName, std::string_view text) {
     GetPlayer().TapAt(AreaOnScreen(*control).Center());
 }
 
+engine::Node* TalkJourney::OpenView(std::string_view viewName) {
+    return OpenViewNode(viewName);
+}
+
 bool TalkJourney::ViewSees(std::string_view viewName, std::string_view text) {
     engine::Node* view = OpenViewNode(viewName);
     return view && view->FindInSubtree(engine::Hidden::Skip, [&](Node& node) { return LabelHolds(node, text); });

@@ -31,6 +31,8 @@ protected:
     void TapQuest(std::string_view title) { GetPlayer().TapWithin("questPanel", title); }
     /// Whether the open view of that name shows the text.
     static bool ViewSees(std::string_view viewName, std::string_view text);
+    /// The node of the open view of that name; null while it is closed.
+    static engine::Node* OpenView(std::string_view viewName);
     static std::uint8_t QuestState(std::int32_t questId);
 
     // Chat

@@ -72,6 +72,10 @@ void BindScene() {
     AddProperty<GameScene>(
         "playerActor", [](const GameScene& scene) { return scene.playerActor(); },
         [](GameScene& scene, CPlayerEntity* player) { scene.SetPlayerActor(player); });
+    AddProperty<GameScene>(
+        "invokeHotFixOnGameSceneUpdatedInterval",
+        [](const GameScene& scene) { return scene.HotFixOnGameSceneUpdatedInterval(); },
+        [](GameScene& scene, float seconds) { scene.SetHotFixOnGameSceneUpdatedInterval(seconds); });
 }
 
 void BindAudio() {
