@@ -209,6 +209,53 @@ TEST_F(StarterContent, SkillsHaveEveryLevelADisplayRowAndKnownEffects) {
     }
 }
 
+TEST_F(StarterContent, TheClassesSkillsAimEveryWayAndHoldAChannelADashASwitchAConsumableAndAPet) {
+    constexpr std::int32_t kSwitch = 3;
+    constexpr std::int32_t kBuffRule = 3;
+    constexpr std::int32_t kTargetLacksBuffRule = 5;
+    constexpr std::int32_t kSummonRule = 6;
+    constexpr std::int32_t kPet = 13;
+    std::set<std::int32_t> aims;
+    bool channel = false, dash = false, toggle = false, consumable = false, summon = false;
+    for (const tables::SkillShow* show : tables::SkillShow::Configs()) {
+        if (std::ranges::find(kClasses, show->profession) == kClasses.end()) continue;
+        const tables::SkillTmpl* skill = tables::SkillTmpl::Find(show->id);
+        ASSERT_NE(skill, nullptr) << show->id;
+        SCOPED_TRACE(skill->skillName);
+        aims.insert(skill->skillTarget);
+        channel = channel || skill->PilotTime > 0;
+        dash = dash || skill->specialMoveSpeed > 0;
+        toggle = toggle || show->UseType == kSwitch;
+        if (skill->skillConsumeType != 0) {
+            consumable = true;
+            std::vector<const tables::ItemTmpl*> burnt;
+            tables::ItemTmpl::FindAll(
+                [&](const tables::ItemTmpl& item) { return item.skillConsumeType == skill->skillConsumeType; }, burnt);
+            EXPECT_FALSE(burnt.empty()) << "no item is what it burns";
+        }
+        // A buff renewed by the automatic fight names its group, or the fight casts it for ever.
+        if (skill->hangUpTepy == kBuffRule || skill->hangUpTepy == kTargetLacksBuffRule) {
+            std::vector<const tables::BuffTmpl*> group;
+            tables::BuffTmpl::FindAll([&](const tables::BuffTmpl& buff) { return buff.id / 100 == skill->hangUpPar1; },
+                                      group);
+            EXPECT_FALSE(group.empty()) << "no buff of the group " << skill->hangUpPar1;
+        }
+        if (skill->hangUpTepy == kSummonRule) {
+            summon = true;
+            const tables::MonsterTmpl* pet = tables::MonsterTmpl::Find(skill->hangUpPar1);
+            ASSERT_NE(pet, nullptr);
+            EXPECT_EQ(pet->type2, kPet);
+            EXPECT_EQ(skill->hangUpPar1, skill->hangUpPar2);
+        }
+    }
+    EXPECT_THAT(aims, testing::ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_TRUE(channel);
+    EXPECT_TRUE(dash);
+    EXPECT_TRUE(toggle);
+    EXPECT_TRUE(consumable);
+    EXPECT_TRUE(summon);
+}
+
 TEST_F(StarterContent, UnitsQuestsAndNpcFunctionsNameWhatExists) {
     std::set<std::int32_t> models = KeysOf(kContent / "units/monsters.yaml");
     models.merge(KeysOf(kContent / "units/townsfolk.yaml"));

@@ -1,6 +1,7 @@
 #include "gameCore/ui/DeadNotifyView.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "gameBase/CTools.h"
@@ -35,7 +36,7 @@ std::string DeadNotifyView::BuildContent(const Killer* killer, std::optional<std
     std::string& text = *builder;
     if (killer) {
         text += "你被<color=red>[";
-        text += killer->actorName.value_or("");
+        text += engine::LiteralMarkup(killer->actorName.value_or(""));
         if (killer->isMonster) {
             text += "]</color>杀死了\n";
         } else {

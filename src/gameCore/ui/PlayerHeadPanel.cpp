@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "gameBase/UIKit/IconImage.h"
@@ -164,7 +165,7 @@ void PlayerHeadPanel::RefreshLevelText() {
 }
 
 void PlayerHeadPanel::RefreshNameText() {
-    if (roleName) roleName->SetText(DataCache::Instance().playerRoleName().value_or(""));
+    if (roleName) roleName->SetText(engine::LiteralMarkup(DataCache::Instance().playerRoleName().value_or("")));
 }
 
 void PlayerHeadPanel::RefreshHeadIcon() {

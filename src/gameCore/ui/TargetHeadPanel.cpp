@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "gameBase/UIKit/IconImage.h"
 #include "gameBase/UIKit/ProgressBarHorizontal.h"
@@ -87,8 +88,8 @@ void TargetHeadPanel::Hide() {
 }
 
 std::string TargetHeadPanel::NameText(std::string_view name, std::string_view owner) {
-    if (owner.empty()) return std::string(name);
-    return fmt::format("{}<color=#fff500>({}的归属)", name, owner);
+    if (owner.empty()) return engine::LiteralMarkup(name);
+    return fmt::format("{}<color=#fff500>({}的归属)", engine::LiteralMarkup(name), engine::LiteralMarkup(owner));
 }
 
 void TargetHeadPanel::RefreshNameText() {

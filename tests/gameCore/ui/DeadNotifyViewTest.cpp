@@ -38,6 +38,11 @@ TEST(DeadNotifyViewText, TellsAMonsterByNameAPlayerWithLevelClassAndLinkAndNobod
               "你被<color=red>[Ayla](35级法师)</color>杀死了\n"
               "<link=ShowOtherRoleView-4321><color=green><u>点击查看</u></color></link>\n请回到安全区复活!");
     EXPECT_EQ(DeadNotifyView::BuildContent(nullptr, " (3)"), "你已死亡\n请回到安全区复活! (3)");
+
+    // A player's name is what they typed, never markup.
+    const Killer trick{.actorName = "</color><link=x>", .uid = 5, .level = 1, .prof = 1, .isMonster = false};
+    EXPECT_TRUE(DeadNotifyView::BuildContent(&trick, std::nullopt)
+                    .starts_with("你被<color=red>[<lt>/color<gt><lt>link=x<gt>]"));
 }
 
 /// The interface root with the death notice under its views, over the game channel.

@@ -232,6 +232,10 @@ TEST_F(HeadPanelsTest, TheTargetPanelShowsTheLootOwnerOnceKnownAndKeepsTheLevelL
     DataPool::Instance().SetRoleName(kOwnerId, "Ayla");
     panel.Refresh();
     EXPECT_EQ(Text(panel, "name"), "Wolf<color=#fff500>(Ayla的归属)");
+    // The owner's name is what they typed, never markup.
+    DataPool::Instance().SetRoleName(kOwnerId, "<b>Ayla");
+    panel.Refresh();
+    EXPECT_EQ(Text(panel, "name"), "Wolf<color=#fff500>(<lt>b<gt>Ayla的归属)");
 
     // The other wolf has no owner; its level is the same, so the label is not written again.
     Part<engine::Label>(panel, "level").SetText("kept");

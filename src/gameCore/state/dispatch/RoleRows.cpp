@@ -18,14 +18,16 @@ constexpr std::int64_t kMostFloatingExp = 99'999;
 constexpr std::string_view kExpGainRecord = "获得<sprite=6><color=#00F000>{0}";
 
 void ShowExpGain(const nolt::NET_SIS_change_role_exp& msg) {
-    // The server's gain is a 32-bit number in a wider field.
-    const auto gain = static_cast<std::int32_t>(msg.nChange);
+    // The whole 64-bit gain: a large one goes to the log as it is, never cut to a small or negative number.
+    const std::int64_t gain = msg.nChange;
     GameScene* scene = GameScene::Current();
     if (gain < 1 || !scene) return;
     if (gain <= kMostFloatingExp) {
         CPlayerEntity* player = scene->playerActor();
         GameWorldUI* ui = GameWorldUI::Installed();
-        if (player && ui) ui->ShowExpNumber(gain, player->GetScreenPosition(CEntity::expPositionOffset));
+        if (player && ui) {
+            ui->ShowExpNumber(static_cast<std::int32_t>(gain), player->GetScreenPosition(CEntity::expPositionOffset));
+        }
         return;
     }
     GameUI* root = GameUI::Instance();

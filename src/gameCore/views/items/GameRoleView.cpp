@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "gameBase/UIKit/TabView.h"
 #include "gameCore/state/DataCache.h"
@@ -24,11 +25,13 @@ bool HasGuild(std::int32_t guildId) {
 
 void GameRoleView::OnOpend() {
     const DataCache& cache = DataCache::Instance();
-    if (tittle) tittle->SetText(cache.playerRoleName().value_or(""));
+    if (tittle) tittle->SetText(engine::LiteralMarkup(cache.playerRoleName().value_or("")));
     if (guildInfo) {
         const std::int32_t guildId = cache.playerGuildId();
         // A guild name that is not cached yet shows at the next opening.
-        guildInfo->SetText(HasGuild(guildId) ? DataPool::Instance().RequestGuildName(guildId).value_or("") : "");
+        guildInfo->SetText(HasGuild(guildId)
+                               ? engine::LiteralMarkup(DataPool::Instance().RequestGuildName(guildId).value_or(""))
+                               : "");
     }
     if (mTabView) mTabView->SetSelectedIndex(0);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "gameCore/state/DataPool.h"
 #include "gameCore/views/items/OtherRoleEquipPage.h"
@@ -31,10 +32,10 @@ bool OtherRoleView::OnBeforeOpen(const std::optional<std::string>& /*param*/) {
 void OtherRoleView::Init(const nolt::NET_SIS_get_remote_role_equip_info& data) {
     DataPool& pool = DataPool::Instance();
     shownRoleId = data.dw_role_id;
-    if (tittle) tittle->SetText(pool.RequestRoleName(data.dw_role_id).value_or(""));
+    if (tittle) tittle->SetText(engine::LiteralMarkup(pool.RequestRoleName(data.dw_role_id).value_or("")));
     if (guildInfo) {
         const bool hasGuild = data.dwGuildID != 0 && data.dwGuildID != -1;
-        guildInfo->SetText(hasGuild ? pool.RequestGuildName(data.dwGuildID).value_or("") : "");
+        guildInfo->SetText(hasGuild ? engine::LiteralMarkup(pool.RequestGuildName(data.dwGuildID).value_or("")) : "");
     }
     if (equipPage) equipPage->Init(data);
     if (propPage) propPage->Init(data);

@@ -25,8 +25,8 @@ protected:
 
 TEST_F(RoleRowsTest, SmallExperienceGainsFloatOverThePlayerAndOthersDoNot) {
     ASSERT_NE(GameScene::Current()->playerActor(), nullptr);
-    // The last is a 32-bit gain of a negative size.
-    for (const std::int64_t gain : {0LL, 42LL, 99'999LL, 100'000LL, 3'000'000'000LL}) {
+    // The gain is read whole: neither the one whose low half is 42 nor the one whose low half is negative floats.
+    for (const std::int64_t gain : {0LL, -5LL, 42LL, 99'999LL, 100'000LL, 3'000'000'000LL, 4'294'967'338LL}) {
         Receive(nolt::NET_SIS_change_role_exp{.nExp = 10, .nChange = gain});
     }
     EXPECT_THAT(ui->shown, testing::ElementsAre(42, 99'999));
