@@ -205,8 +205,14 @@ void WorldJourney::WalkTo(engine::Vec2 point, float within) {
     const game::ITilemapNavigation* grid = map ? map->Navigation() : nullptr;
     if (!grid) throw JourneyFailure("The map has no grid.");
     const std::int32_t mapId = scene->sceneMapId();
+    // A gate's trigger may send the role on before it stands on the point: once the server names another map, the
+    // walk is over, though the loading view may still hide the old one for a while.
+    const auto hasLeft = [mapId] {
+        const auto* going = game::DataCache::Instance().GoToNewMapData();
+        return !Scene() || Scene()->sceneMapId() != mapId || (going && going->dwMapID != mapId);
+    };
     constexpr float kPixels = game::GameTilemap::kPixelsPerUnit;
-    for (int stretch = 0; glm::distance(MyPosition(), point) > within; ++stretch) {
+    for (int stretch = 0; !hasLeft() && glm::distance(MyPosition(), point) > within; ++stretch) {
         if (stretch > 40) throw JourneyFailure("The player did not get where the journey walked to.");
         // Of the way that is left, the farthest turning point that shows on the screen is tapped.
         const engine::Vec2 from = MyPosition() * kPixels;
@@ -237,7 +243,8 @@ void WorldJourney::WalkTo(engine::Vec2 point, float within) {
             break;
         }
         // A tap on a unit would be for the unit, so the walk taps short of one that stands in the way, or beside it.
-        const auto clear = ClearTapNear(MyPosition(), target, *grid);
+        // Nothing of the way shows, as while a view covers the world: wait for it to clear.
+        const auto clear = target == way.front() ? std::nullopt : ClearTapNear(MyPosition(), target, *grid);
         if (!clear) {
             RunSeconds(kWaitForTheWay);
             continue;
@@ -248,11 +255,9 @@ void WorldJourney::WalkTo(engine::Vec2 point, float within) {
         WaitUntil(
             [&] {
                 ++frames;
-                const bool left = !Scene() || Scene()->sceneMapId() != mapId;
-                return left || glm::distance(MyPosition(), target) < within || frames > kStretchSeconds / kFrame;
+                return hasLeft() || glm::distance(MyPosition(), target) < within || frames > kStretchSeconds / kFrame;
             },
             "a stretch of the walk");
-        if (!Scene() || Scene()->sceneMapId() != mapId) return;
     }
 }
 
