@@ -45,8 +45,13 @@ TEST_F(RoleWindow, ASkillIsRaisedWhereTheRedPointsLead) {
     }
     WaitToSee("Cleave");
     Screenshot("skills");
-    Tap("Level up");
-    WaitUntil([] { return SkillLevel(kCleave) == 2; }, "Cleave at its second level");
+    // A line of the chat or a tip that comes up under the finger can take the tap; as a player would, tap again.
+    for (int tap = 0; SkillLevel(kCleave) != 2; ++tap) {
+        if (tap == 3) throw JourneyFailure("Cleave did not reach its second level.");
+        Tap("Level up");
+        int frames = 0;
+        WaitUntil([&] { return SkillLevel(kCleave) == 2 || ++frames > 3 / kFrame; }, "Cleave at its second level");
+    }
     // Nothing is left to raise, so no red point is lit.
     std::set<std::string> none;
     RunSeconds(0.5);

@@ -171,7 +171,8 @@ bool WorldJourney::IsClearOfUnits(engine::Vec2 point) {
     const engine::Vec2 tap = ToScreen(point);
     const game::CEntity* me = Me();
     for (const auto& [id, unit] : Scene()->Units()) {
-        if (!unit || unit.Get() == me) continue;
+        // A tap passes through a fallen unit, whose body takes no taps, to the ground.
+        if (!unit || unit.Get() == me || unit->Dead()) continue;
         const engine::Vec2 offset = tap - unit->GetScreenPosition(engine::Vec3(0));
         if (std::abs(offset.x) < kUnitHalfWidth && offset.y > -kUnitBelow && offset.y < kUnitAbove) return false;
     }
