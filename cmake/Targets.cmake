@@ -70,3 +70,16 @@ function(davo_fuzzer name)
     target_include_directories(fuzz-${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(fuzz-${name} PRIVATE ${ARGN})
 endfunction()
+
+# davo_game_fuzzer(NAME [source...]): the program fuzz-game-NAME, from fuzz/game/NAMEFuzzer.cpp, which plays the whole
+# game against the sandbox as the journeys do. ./check --fuzz runs it in the sanitize build.
+add_custom_target(game-fuzzers)
+function(davo_game_fuzzer name)
+    add_executable(fuzz-game-${name} fuzz/game/${name}Fuzzer.cpp fuzz/game/GameFuzzer.cpp ${ARGN})
+    target_include_directories(fuzz-game-${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(fuzz-game-${name} PRIVATE journeys-support engine-test-support packer)
+    target_compile_definitions(fuzz-game-${name} PRIVATE DAVO_SANDBOX_PROGRAM="$<TARGET_FILE:davo-sandbox>")
+    set_target_properties(fuzz-game-${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/game-fuzzers)
+    add_dependencies(fuzz-game-${name} journeys-content davo davo-sandbox)
+    add_dependencies(game-fuzzers fuzz-game-${name})
+endfunction()
