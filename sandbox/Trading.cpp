@@ -19,7 +19,6 @@ using game::data::config::ItemTmpl;
 using nolt::trading::tagTradingGetItemDataMsg;
 using nolt::trading::tagTradingItemDataMsg;
 
-constexpr std::int64_t kSecondsAnHour = 3'600;
 constexpr std::int64_t kPercent = 100;
 constexpr std::int32_t kSkillBook = ItemRules::kSkillBook;
 

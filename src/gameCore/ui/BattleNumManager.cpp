@@ -16,7 +16,6 @@ DAVO_COMPONENT(BattleNumManager, engine::Graphic);
 namespace {
 
 constexpr std::size_t kDigitCount = 10;
-constexpr std::size_t kCacheCapacity = 10;
 /// What a full row of eight digits can say; a larger number shows this.
 constexpr std::int64_t kLargestShown = 99999999;
 

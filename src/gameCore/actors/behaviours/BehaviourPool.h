@@ -52,8 +52,8 @@ private:
 };
 
 /// The base of the behaviours that hold nothing of their unit: one object serves every unit, which takes the depth
-/// bias `zBaseOrder` while it runs. None of them gives way to a special move.
-template <class T, float zBaseOrder = 0.0F>
+/// bias `T::kZBaseOrder` while it runs, or none when T has no such constant. None of them gives way to a special move.
+template <class T>
 class SharedBehaviour : public CEntity::IBehaviour {
 public:
     static T& Instance() {
@@ -61,7 +61,13 @@ public:
         return instance;
     }
 
-    float GetZBaseOrder() final { return zBaseOrder; }
+    float GetZBaseOrder() final {
+        if constexpr (requires { T::kZBaseOrder; }) {
+            return T::kZBaseOrder;
+        } else {
+            return 0.0F;
+        }
+    }
     bool IsReplaceBySpecialMove() final { return false; }
     void Recycle() final {}
 };
