@@ -178,6 +178,9 @@ TEST_F(Settings, SoundDisplayCameraFightSkillBarAndPickupTakeEffectAndAreKeptAcr
         // A phone is bound in the verification view that the window's foot opens.
         TapInView(kSettings, "Bind phone");
         WaitUntil([] { return IsViewShown("VerificationView"); }, "the phone binding");
+        // The tap on a push button clicks, at the effect volume chosen above.
+        WaitUntil([] { return game::GameAudioManager::Instance().GetAudioClip("ui_click") != nullptr; },
+                  "the button's click");
         WaitToSee("No phone number is bound to your account yet.");
         TypeIntoWithin("VerificationView", "phone", kPhoneNumber);
         TapInView("VerificationView", "Get code");

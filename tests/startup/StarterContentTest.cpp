@@ -373,5 +373,29 @@ TEST(StarterTexts, HoldEveryKeyThatTheGameAsksForWithItsArguments) {
     game::StringConfig::Clear();
 }
 
+/// Every whole key that the client's code names has a text in the configuration archive's copy, which every platform
+/// loads before the world, so that a key added to the code without its text fails here rather than on a screen.
+TEST(StarterTexts, HoldEveryKeyThatTheCodeNames) {
+    const std::regex keyLiteral(R"re("((?:E|C)_[A-Za-z]+_-?\d+|Update_\d+|Coin_\d+)")re");
+    std::set<std::string> keys;
+    for (const auto& entry : fs::recursive_directory_iterator(kContent.parent_path() / "src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);) {
+            // Comments give keys as examples.
+            const auto start = line.find_first_not_of(' ');
+            if (start != std::string::npos && line.compare(start, 2, "//") == 0) continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), keyLiteral), end; match != end; ++match) {
+                keys.insert((*match)[1]);
+            }
+        }
+    }
+    ASSERT_GT(keys.size(), 100u);
+    game::StringConfig::Clear();
+    game::StringConfig::LoadFromFile(sulo::AsText(sulo::ReadFile(kContent / "texts" / "textConfig.txt")));
+    for (const std::string& key : keys) EXPECT_TRUE(game::StringConfig::GetValue(key)) << key;
+    game::StringConfig::Clear();
+}
+
 }  // namespace
 }  // namespace startup
