@@ -114,19 +114,24 @@ private:
 
     void Tabs() {
         // Round above and open below, where the tab stands on its page.
-        const Shape tab = Intersection(RoundBox({0, -8}, {24, 28}, 8), [](Vec2 point) { return -20 - point.y; });
+        AddTab("tab", Intersection(RoundBox({0, -8}, {24, 28}, 8), [](Vec2 point) { return -20 - point.y; }));
+        // Round all round, for a choice that stands in a column of its own, on no page.
+        AddTab("choice", RoundBox(kMiddle, {24, 20}, 8));
+    }
 
+    /// The tab NAME and its chosen look, NAME-on.
+    void AddTab(const std::string& name, const Shape& tab) {
         Sketch normal({48, 40});
         normal.Fill(tab, Colour("stone"), Colour("stoneDeep"));
         normal.Fill(Rim(tab, 1), Colour("stoneRim").WithAlpha(0.8F), Colour("stoneRim").WithAlpha(0.15F));
-        Add("tab", normal, 12);
+        Add(name, normal, 12);
 
         Sketch chosen({48, 40});
         chosen.Fill(tab, Colour("panelLight"), Colour("panel"));
         chosen.Fill(Rim(tab, 1), Colour("goldLight"), Colour("frame"));
         chosen.Fill(Intersection(Grown(tab, -1), [](Vec2 point) { return 17 - point.y; }),
                     Colour("gold").WithAlpha(0.35F), Colour("gold").WithAlpha(0));
-        Add("tab-on", chosen, 12);
+        Add(name + "-on", chosen, 12);
     }
 
     void Slots() {
