@@ -24,7 +24,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// A display's refresh, which paces a player's frames.
-constexpr auto kDisplayFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+constexpr int kDisplayRate = 60;
+constexpr auto kDisplayFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / kDisplayRate;
 
 void Report(std::string_view name, double value) {
     std::printf("figure %s %.6f\n", std::string(name).c_str(), value);
@@ -90,7 +91,7 @@ TEST_F(ClientFigures, StartToTheLoginScreen) {
         },
         "the login screen");
     const double seconds = std::chrono::duration<double>(Clock::now() - launch).count();
-    const double floor = stepFrames / 60.0;
+    const double floor = static_cast<double>(stepFrames) / kDisplayRate;
     ASSERT_GT(stepFrames, 0);
     Report("start_frames", frames);
     Report("start_step_frames", stepFrames);
