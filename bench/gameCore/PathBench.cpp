@@ -13,6 +13,7 @@
 #include "gameCore/world/Tilemap/GameTilemap.h"
 #include "gameCore/world/Tilemap/TNStaggered.h"
 #include "support/Figure.h"
+#include "support/ProcessorClock.h"
 
 namespace bench {
 
@@ -247,9 +248,9 @@ void FindPathExhaustingExpansions(benchmark::State& state) {
     std::vector<IVec2> wayPoints;
     double seconds = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto before = std::chrono::steady_clock::now();
+        const auto before = ProcessorClock::now();
         if (nav.FindPath(start, goal, wayPoints)) state.SkipWithError("the goal was reached");
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+        seconds += std::chrono::duration<double>(ProcessorClock::now() - before).count();
     }
     constexpr double kMillisecondsPerSecond = 1000;
     state.counters["path_worst_ms"] = seconds * kMillisecondsPerSecond / static_cast<double>(state.iterations());

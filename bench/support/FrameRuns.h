@@ -7,13 +7,14 @@
 #include <benchmark/benchmark.h>
 
 #include "support/Allocations.h"
+#include "support/ProcessorClock.h"
 
 namespace bench {
 
 /// The middle one of a run's times, which a few slow frames of a busy machine do not move.
 double Median(std::vector<double> values);
 
-/// The seconds of each call to a frame, and the allocations of all of them together.
+/// The processor seconds of each call to a frame, and the allocations of all of them together.
 struct FrameRuns {
     std::vector<double> seconds;
     std::uint64_t allocations = 0;
@@ -28,9 +29,9 @@ FrameRuns RunFrames(benchmark::State& state, Frame&& frame) {
     runs.seconds.reserve(static_cast<std::size_t>(state.max_iterations));
     for ([[maybe_unused]] auto iteration : state) {
         const std::uint64_t before = AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ProcessorClock::now();
         frame();
-        runs.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        runs.seconds.push_back(std::chrono::duration<double>(ProcessorClock::now() - start).count());
         runs.allocations += AllocationCount() - before;
     }
     return runs;

@@ -34,8 +34,12 @@ public:
     }
 
 private:
+    /// Processor time, which the other work of a busy machine lengthens less than real time, unless the benchmark
+    /// measures real time because some of its work runs outside the process or at its own pace.
     static double Seconds(const Run& run) {
-        return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const bool isRealTime = !run.run_name.time_type.empty();
+        const double time = isRealTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+        return time / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
 
     std::map<std::string, Run> mMedians;

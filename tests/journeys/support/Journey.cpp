@@ -158,7 +158,7 @@ void Journey::StartGame(StartSetup setup) {
     options.configFile = mConfigFile;
     options.programFile = ProgramFolder() / "davo";
     options.windowMode = engine::Window::Mode::Offscreen;
-    options.frameStep = kFrame;
+    if (setup.isClockStepped) options.frameStep = kFrame;
     options.alsoLogTo = [this](engine::Log::Level level, std::string_view line) { mLog.Hear(level, line); };
     mGame = std::make_unique<startup::Client>(std::move(options));
     // A player would see every frame, but only the screenshots need drawing, and drawing in software is slow.

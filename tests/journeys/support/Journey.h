@@ -29,6 +29,8 @@ struct StartSetup {
     engine::Platform platform = engine::Platform::Android;
     /// The folder that the game runs in; empty for this process's own.
     std::filesystem::path workingFolder;
+    /// False runs the game on the real clock, as a player's game runs.
+    bool isClockStepped = true;
 };
 
 /// A journey: the real client, with the packed content, against the real sandbox over loopback sockets, on a stepped
