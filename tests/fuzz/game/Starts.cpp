@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kPassword = "cut-and-kill";
+constexpr std::string_view kInstalled = "The new version is installed.";
 constexpr std::string_view kZone = "Ember Coast";
 constexpr std::string_view kServer = "Ashford";
 // A start's exit status tells where it ended; the sanitizers' own exit and a signal are neither.
@@ -33,6 +34,7 @@ std::string_view NameOf(StartEnd end) {
         case StartEnd::world: return "in the world";
         case StartEnd::login: return "at the sign-in panel";
         case StartEnd::quit: return "quit from a box";
+        case StartEnd::installed: return "with the program update installed";
         case StartEnd::waitsOnThePlayer: return "waiting on the player";
         case StartEnd::stuck: return "stuck with nothing to act on";
         case StartEnd::failed: return "failed to start or to be played";
@@ -80,7 +82,7 @@ fs::path StartsFuzzer::KeepGameLog(std::string_view name) const {
 void StartsFuzzer::PlayInThisProcess(const Way& way) {
     StartEnd end = StartEnd::failed;
     try {
-        StartGame();
+        StartGame(way.setup.value_or(journey::StartSetup{}));
         end = WalkTheWay(way);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "The start failed: %s\n", failure.what());
@@ -97,6 +99,7 @@ StartEnd StartsFuzzer::WalkTheWay(const Way& way) {
     while (std::chrono::steady_clock::now() < deadline) {
         if (HasQuit()) return StartEnd::quit;
         if (way.toLoginOnly && GetPlayer().ReachableNode("loginPanel")) return StartEnd::login;
+        if (Sees(kInstalled)) return StartEnd::installed;
         try {
             if (Scene() && Me()) {
                 WaitForMap(kTown);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ enum class StartEnd {
     login,
     /// A box's button quit the game, as a box that ends the start does.
     quit,
+    /// The program update was put in place, and the game asks to be started again.
+    installed,
     /// The time ran out, with the player still able to act.
     waitsOnThePlayer,
     /// For longer than the game's own timeouts, nothing showed that the player could act on.
@@ -36,7 +39,7 @@ std::string_view NameOf(StartEnd end);
 /// server, a role. Nothing of a start lives on in this process but what the game left on disk and on the servers, so a
 /// start may be cut off or killed at any moment.
 class StartsFuzzer : public journey::WorldJourney {
-protected:
+public:
     struct Way {
         /// Names the screenshot, and its texts, of a start that ended stuck: build/game-fuzzers/NAME.png.
         std::string name;
@@ -44,10 +47,13 @@ protected:
         std::string role;
         /// Stop at the sign-in panel instead of going on into the world.
         bool toLoginOnly = false;
+        /// The desktop's, which may update its own program there, in place of the phone's.
+        std::optional<journey::StartSetup> setup;
         /// How long in real time the start may take.
         std::chrono::seconds patience{90};
     };
 
+protected:
     /// Starts the game in a child process that plays the way; its id.
     pid_t Launch(const Way& way);
     /// Waits for the start to end and tells where it ended.
