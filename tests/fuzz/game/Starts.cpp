@@ -29,6 +29,10 @@ constexpr int kMostFramesWithoutAChance = 64 * 90;
 
 }  // namespace
 
+void PrintTo(StartEnd end, std::ostream* stream) {
+    *stream << NameOf(end);
+}
+
 std::string_view NameOf(StartEnd end) {
     switch (end) {
         case StartEnd::world: return "in the world";
@@ -163,6 +167,9 @@ bool StartsFuzzer::ActOnTheScreen(const Way& way) {
     std::fprintf(stderr, "  the player: %s\n", action.c_str());
 
     if (action == "box") {
+        std::string texts;
+        for (const auto& text : player.ShownTexts()) texts += " | " + text;
+        std::fprintf(stderr, "  the box: %s\n", texts.c_str());
         // A registration that a cut lost leaves no account; one that was made before the cut leaves it taken.
         if (Sees("Wrong account name or password")) mRegistered = false;
         if (Sees("That account name is taken")) mRegistered = true;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,7 @@ enum class StartEnd {
 };
 
 std::string_view NameOf(StartEnd end);
+void PrintTo(StartEnd end, std::ostream* stream);
 
 /// Starts of the game in processes of their own, on the journey's data folder, each played by a player who does
 /// whatever the screen asks on the way to the world: the download, the notices, a box, registering or signing in, the
