@@ -30,13 +30,13 @@ constexpr std::size_t kLengthSize = 4;
 
 const asio::ip::address kLoopback = asio::ip::address_v4::loopback();
 
-/// The frame's one packet; throws a sulo::Error when the bytes are not exactly one.
 /// The message's class, or its type code when it has none.
 std::string MessageName(const sulo::Packet& packet) {
     const auto type = sulo::TypeCodeTable::Current().TryGetType(packet.msgDataTypeCode);
     return type ? boost::core::demangle(type->name()) : "message " + std::to_string(packet.msgDataTypeCode);
 }
 
+/// The frame's one packet; throws a sulo::Error when the bytes are not exactly one.
 sulo::PacketPtr DecodeFrame(sulo::ByteView frame) {
     sulo::ByteReader reader(frame);
     sulo::PacketPtr packet = sulo::Packet::DecodePacket(reader, false);
