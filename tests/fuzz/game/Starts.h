@@ -43,7 +43,7 @@ void PrintTo(StartEnd end, std::ostream* stream);
 class StartsFuzzer : public journey::WorldJourney {
 public:
     struct Way {
-        /// Names the screenshot, and its texts, of a start that ended stuck: build/game-fuzzers/NAME.png.
+        /// Names the screenshot of a start that ended stuck, game-fuzzers/NAME.png in the build's folder.
         std::string name;
         std::string account;
         std::string role;
@@ -67,7 +67,8 @@ protected:
 
     /// Empties the journey's data folder, for a first start.
     void ForgetTheGame();
-    /// Copies the game's log of the last start to build/game-fuzzers/NAME.log, for a failure to point to.
+    /// Copies the game's log of the last start to game-fuzzers/NAME.log in the build's folder, for a failure to point
+    /// to.
     std::filesystem::path KeepGameLog(std::string_view name) const;
 
 private:
