@@ -8,10 +8,12 @@
 
 #include <arpa/inet.h>
 #include <boost/asio.hpp>
+#include <boost/core/demangle.hpp>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "sandbox/ClientSteps.h"
 #include "sandbox/SandboxOptions.h"
 #include "sulo.CoreModule/ByteBuffer.h"
 #include "sulo.CoreModule/ByteReader.h"
@@ -27,6 +29,12 @@ using asio::ip::tcp;
 constexpr std::size_t kLengthSize = 4;
 
 const asio::ip::address kLoopback = asio::ip::address_v4::loopback();
+
+/// The message's class, or its type code when it has none.
+std::string MessageName(const sulo::Packet& packet) {
+    const auto type = sulo::TypeCodeTable::Current().TryGetType(packet.msgDataTypeCode);
+    return type ? boost::core::demangle(type->name()) : "message " + std::to_string(packet.msgDataTypeCode);
+}
 
 /// The frame's one packet; throws a sulo::Error when the bytes are not exactly one.
 sulo::PacketPtr DecodeFrame(sulo::ByteView frame) {
@@ -207,7 +215,12 @@ private:
     void Handle() {
         PacketSession::Replies replies;
         try {
-            mSession->OnPacket(*DecodeFrame(mFrame), replies);
+            const auto packet = DecodeFrame(mFrame);
+            auto* const steps = mServer.mLimits.steps;
+            if (steps && steps->Take(mName + ": " + MessageName(*packet))) {
+                return Close("cut at a step");
+            }
+            mSession->OnPacket(*packet, replies);
         } catch (const std::exception& e) {
             return Close(e.what());
         }

@@ -11,6 +11,8 @@
 
 namespace sandbox {
 
+class ClientSteps;
+
 /// What one connection of a FrameServer knows and does: it takes the client's packets one by one and names the
 /// packets that answer each. A session may also send on its own, through the link that the server lends it.
 class PacketSession {
@@ -50,6 +52,8 @@ public:
         std::size_t maxConnections = 256;
         /// A connection that sends nothing for this long is closed.
         std::chrono::seconds idleTimeout{600};
+        /// Each message received is a step of the client's; null for none.
+        ClientSteps* steps = nullptr;
     };
 
     using SessionFactory = std::function<std::unique_ptr<PacketSession>()>;

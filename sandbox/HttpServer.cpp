@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include "sandbox/AccountService.h"
+#include "sandbox/ClientSteps.h"
 #include "sandbox/SandboxOptions.h"
 #include "sulo.CoreModule/Logger.h"
 
@@ -17,6 +18,7 @@ constexpr int kUnavailable = 503;
 constexpr int kInternalError = 500;
 // The largest request a client makes is a registration: its form may take 65,535 bytes.
 constexpr std::size_t kMaxBodySize = 70 * 1024;
+constexpr std::size_t kCutBodySize = 1024;
 constexpr time_t kReadTimeoutSeconds = 10;
 // Every open connection holds a worker while it idles, and a client's downloads, its background updater and a second
 // client's can together outnumber the library's few workers, so that a version check waits in the queue until it
@@ -52,7 +54,7 @@ public:
 };
 
 HttpServer::HttpServer(std::uint16_t port, AccountService* accounts, const std::optional<std::filesystem::path>& files,
-                       Control control)
+                       Control control, ClientSteps* steps)
     : mImpl(std::make_unique<Impl>()) {
     httplib::Server& server = mImpl->server;
     // The library's own options share the port with any other server that asks, so a second sandbox would never
@@ -78,6 +80,15 @@ HttpServer::HttpServer(std::uint16_t port, AccountService* accounts, const std::
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     server.set_keep_alive_timeout(kKeepAliveSeconds);
 
+    if (steps) {
+        server.set_pre_routing_handler([steps](const httplib::Request& request, httplib::Response& response) {
+            if (!steps->Take(request.method + ' ' + request.path)) return httplib::Server::HandlerResponse::Unhandled;
+            // The head promises a body that never comes: the connection ends where the answer should be.
+            response.set_content_provider(kCutBodySize, "application/octet-stream",
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return httplib::Server::HandlerResponse::Handled;
+        });
+    }
     server.Put("/account", [accounts](const httplib::Request& request, httplib::Response& response) {
         if (!accounts) return Unavailable(response, "account server");
         const HttpAnswer answer = accounts->Account(sulo::AsBytes(request.body));

@@ -11,6 +11,7 @@
 namespace sandbox {
 
 class AccountService;
+class ClientSteps;
 
 /// The HTTP side on the loopback address: the account server at PUT /account and /channel, the download tree
 /// under /files/, and a test's control at PUT /control. A part that is not given answers 503, the control 404. It
@@ -20,9 +21,10 @@ public:
     /// The status and the JSON body that answer a control's body.
     using Control = std::function<std::pair<int, std::string>(const std::string& body)>;
 
-    /// Listens at once; throws a SandboxError that names the port when it cannot.
+    /// Listens at once; throws a SandboxError that names the port when it cannot. Each request is a step of the
+    /// client's, when `steps` is given.
     HttpServer(std::uint16_t port, AccountService* accounts, const std::optional<std::filesystem::path>& files,
-               Control control = {});
+               Control control = {}, ClientSteps* steps = nullptr);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sandbox/AccountService.h"
+#include "sandbox/ClientSteps.h"
 #include "sandbox/CrossServer.h"
 #include "sandbox/FrameServer.h"
 #include "sandbox/GameSession.h"
@@ -46,6 +47,9 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
     mVault = std::make_unique<PasswordVault>(
         PasswordVault::Open(mOptions.dataDir / "sandbox.key", !mStore->HasPasswordAccounts()));
     mBook = std::make_unique<LoginBook>(mOptions.ticketLifetime, mOptions.verifyCodeLifetime);
+    if (!mOptions.stepsFile.empty() || mOptions.cutAt) {
+        mSteps = std::make_unique<ClientSteps>(mOptions.stepsFile, mOptions.cutAt);
+    }
 
     if (mOptions.IsUp(Part::game)) {
         World::Options world{.strollers = mOptions.strollers};
@@ -69,7 +73,7 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
         };
         mGameServer =
             std::make_unique<FrameServer>("game server", mOptions.gamePort, sessions(CrossServer::Realm::home),
-                                          FrameServer::Limits{.idleTimeout = kGameIdleTimeout});
+                                          FrameServer::Limits{.idleTimeout = kGameIdleTimeout, .steps = mSteps.get()});
         mPorts.game = mGameServer->Port();
         // On the game server's thread, so that both servers' roles share one world.
         mPorts.cross = mOptions.IsUp(Part::cross) ? mGameServer->AlsoListen("cross server", mOptions.crossPort,
@@ -85,7 +89,7 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
     if (mOptions.IsUp(Part::login)) {
         mLoginServer = std::make_unique<FrameServer>(
             "login server", mOptions.loginPort, [this] { return std::make_unique<LoginSession>(*mBook, mPorts.game); },
-            FrameServer::Limits{.idleTimeout = kLoginIdleTimeout});
+            FrameServer::Limits{.idleTimeout = kLoginIdleTimeout, .steps = mSteps.get()});
         mPorts.login = mLoginServer->Port();
     } else {
         mPorts.login = HoldClosedPort(mOptions.loginPort);
@@ -98,7 +102,8 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
         const auto files = mOptions.IsUp(Part::files) ? std::optional(mOptions.filesDir) : std::nullopt;
         HttpServer::Control control;
         if (mOptions.control && mGameServer) control = [this](const std::string& body) { return Control(body); };
-        mHttp = std::make_unique<HttpServer>(mOptions.httpPort, mAccounts.get(), files, std::move(control));
+        mHttp =
+            std::make_unique<HttpServer>(mOptions.httpPort, mAccounts.get(), files, std::move(control), mSteps.get());
         mPorts.http = mHttp->Port();
     } else {
         mPorts.http = HoldClosedPort(mOptions.httpPort);

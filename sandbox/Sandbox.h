@@ -12,6 +12,7 @@
 namespace sandbox {
 
 class AccountService;
+class ClientSteps;
 class CrossServer;
 class ClosedPort;
 class FrameServer;
@@ -55,6 +56,8 @@ private:
     std::unique_ptr<Store> mStore;
     std::unique_ptr<PasswordVault> mVault;
     std::unique_ptr<LoginBook> mBook;
+    // Ahead of the servers, which take their steps.
+    std::unique_ptr<ClientSteps> mSteps;
     // Ahead of the game server, which stops before the world goes.
     std::unique_ptr<World> mWorld;
     std::unique_ptr<CrossServer> mCross;

@@ -36,6 +36,11 @@ struct SandboxOptions {
     bool steppedClock = false;
     /// These stay closed, so that a client can meet a server that is down.
     std::set<Part> down;
+    /// Each HTTP request and each message received is written here as a step of the client's, a line each; empty
+    /// for none.
+    std::filesystem::path stepsFile;
+    /// The connection ends at the first step of this name, instead of its answer.
+    std::optional<std::string> cutAt;
     /// Older clients are told to update to this version instead of getting the server list.
     std::optional<std::string> offerUpdate;
     /// How long a login ticket and a verify code stay good.

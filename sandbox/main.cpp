@@ -91,6 +91,11 @@ int main(int argc, char** argv) {
         ->check([](const std::string& text) {
             return sandbox::ParseVersion(text) ? std::string() : "a version has two to four dotted numbers";
         });
+    app.add_option("--steps", options.stepsFile,
+                   "Append each HTTP request and each message received to this file, a line each, as the client's "
+                   "steps");
+    app.add_option("--cut-at", options.cutAt,
+                   "End the connection at the first step of this name, as --steps writes it, instead of answering");
     CLI11_PARSE(app, argc, argv);
     options.offerUpdate = offerUpdate;
     options.gameMasters.insert(gameMasters.begin(), gameMasters.end());

@@ -202,5 +202,32 @@ TEST_F(AccountServerTest, ServersThatAreDownStayClosedOrAnswerUnavailable) {
     EXPECT_NE(Ports().login, 0);
 }
 
+TEST_F(AccountServerTest, TheChosenStepIsCutOnceAndEveryStepIsWritten) {
+    sandbox::SandboxOptions options;
+    options.stepsFile = mFolder.Path() / "steps.txt";
+    options.cutAt = "PUT /account #2";
+    Start(options);
+    EXPECT_EQ(Put("/account", AccountBodies::Check()).first, 200);
+    // The answer's head comes, its body never does.
+    EXPECT_EQ(Put("/account", AccountBodies::Check()).first, 0);
+    EXPECT_EQ(Put("/account", AccountBodies::Check()).first, 200);
+
+    options.cutAt = "login server: nolt::NET_C2L_proof_sdk_ticketid";
+    Start(options);
+    const std::string token = Register("ayla", "hunter2")["token"];
+    const auto proof = ProofMessage(token, "ayla", std::to_string(kTimeFactor), ServerId("Ashford"));
+    Channel cut(Ports().login);
+    cut.Send(proof);
+    EXPECT_TRUE(cut.Within(std::chrono::milliseconds(500)).empty());
+    EXPECT_EQ(Prove(proof).result.dw_error_code, 0);
+
+    std::vector<std::string> steps;
+    std::ifstream record(mFolder.Path() / "steps.txt");
+    for (std::string step; std::getline(record, step);) steps.push_back(step);
+    EXPECT_THAT(steps, testing::IsSupersetOf({"PUT /account", "PUT /account #2", "PUT /account #3",
+                                              "login server: nolt::NET_C2L_proof_sdk_ticketid",
+                                              "login server: nolt::NET_C2L_proof_sdk_ticketid #2"}));
+}
+
 }  // namespace
 }  // namespace test

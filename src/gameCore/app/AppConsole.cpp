@@ -5,6 +5,7 @@
 #include "gameCore/app/NetManager.h"
 #include "gameCore/ui/AppGUI.h"
 #include "gameCore/ui/AssetBundleSceneLoader.h"
+#include "gameCore/ui/DefaultLoadingView.h"
 #include "gameCore/ui/FadeLoadingView.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/Tilemap/GameTilemap.h"
@@ -103,8 +104,14 @@ void AppConsole::ShowMessageInChatView(std::string_view str) {
 
 void AppConsole::LoadScene(std::string_view sceneName) {
     AppGUI* shell = AppGUI::Instance();
-    FadeLoadingView* view = shell ? shell->GetFadeLoadingView() : nullptr;
-    if (view) view->StartLoadingTask(std::make_shared<AssetBundleSceneLoader>(std::string(sceneName)));
+    if (!shell) return;
+    // The scene takes the place of whatever was loading: a map that a lost connection cut short would otherwise load
+    // on behind the other view and lay the world's interface over the login.
+    if (DefaultLoadingView* plain = shell->GetDefaultLoadingView()) plain->Close();
+    FadeLoadingView* view = shell->GetFadeLoadingView();
+    if (!view) return;
+    view->Close();
+    view->StartLoadingTask(std::make_shared<AssetBundleSceneLoader>(std::string(sceneName)));
 }
 
 void AppConsole::SendGmCommand(std::string_view text) {

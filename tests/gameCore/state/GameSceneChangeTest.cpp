@@ -1,5 +1,6 @@
 #include "gameBase/ABManager.h"
 #include "gameConfigs/SceneTmpl.h"
+#include "gameCore/app/AppConsole.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/app/NetManager.h"
 #include "gameCore/app/StringConfig.h"
@@ -110,6 +111,28 @@ TEST_F(GameSceneChangeTest, AMapThatComesAsTheFirstEndsWaitsForItsCleanUpAndLoad
     LoadAll();
     EXPECT_EQ(CurrentScene(), "field");
     EXPECT_FALSE(shell.GetMessageBoxView()->currentShowData());
+}
+
+TEST_F(GameSceneChangeTest, TheWayBackToTheLoginEndsTheMapThatIsStillLoading) {
+    // The first map, behind the plain view, which the way back does not use.
+    Receive({.dwMapID = 1});
+    Frames();
+    ASSERT_TRUE(defaultView.HasTask());
+    // As the lost connection's box sends it.
+    EXPECT_TRUE(AppConsole::Instance().SendCommand(AppConsole::kBackToLogin));
+    EXPECT_FALSE(defaultView.HasTask());
+    LoadAll();
+    EXPECT_NE(CurrentScene(), "town");
+
+    // A later map, behind the fade view, which the way back needs for itself.
+    Receive({.dwMapID = 2});
+    LoadAll();
+    Receive({.dwMapID = 1});
+    Frames();
+    ASSERT_TRUE(fadeView.HasTask());
+    EXPECT_TRUE(AppConsole::Instance().SendCommand(AppConsole::kBackToLogin));
+    LoadAll();
+    EXPECT_EQ(CurrentScene(), "field");
 }
 
 TEST_F(GameSceneChangeTest, ALostConnectionClosesEveryBoxAndItsOwnButtonLeadsToTheLogin) {

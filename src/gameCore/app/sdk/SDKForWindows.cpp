@@ -127,17 +127,22 @@ void SDKForWindows::OnEngineCodeUpdateFinished(const std::string& engineCodeVers
 
 void SDKForWindows::UpdateFile(const fs::path& sourceFileName, const fs::path& destFileName) {
     engine::Log::Info("UpdateFile {0}->{1}", sourceFileName.string(), destFileName.string());
-    fs::perms runBits = fs::perms::none;
-    if (fs::exists(fs::symlink_status(destFileName))) {
+    // The new file takes the old one's place in a single rename, run bits and all: a program killed in the middle of
+    // its install still finds one whole file there at its next start, and never a gap that it could not start from.
+    if (const auto status = fs::symlink_status(destFileName); fs::exists(status)) {
         const fs::path backup = BackupOf(destFileName);
-        runBits = fs::symlink_status(destFileName).permissions() & kRunBits;
         fs::remove_all(backup);
-        fs::rename(destFileName, backup);
+        if (fs::is_regular_file(status)) {
+            fs::create_hard_link(destFileName, backup);
+        } else {
+            fs::rename(destFileName, backup);
+        }
+        const fs::perms runBits = status.permissions() & kRunBits;
+        if (runBits != fs::perms::none) fs::permissions(sourceFileName, runBits, fs::perm_options::add);
     } else {
         fs::create_directories(destFileName.parent_path());
     }
     fs::rename(sourceFileName, destFileName);
-    if (runBits != fs::perms::none) fs::permissions(destFileName, runBits, fs::perm_options::add);
 }
 
 void SDKForWindows::RestartApp() {
