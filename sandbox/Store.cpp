@@ -247,6 +247,10 @@ void Store::Execute(std::string_view sql) {
     }
 }
 
+void Store::RollBack() noexcept {
+    if (sqlite3_get_autocommit(mDb.get()) == 0) sqlite3_exec(mDb.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void Store::Upgrade() {
     bool hasPlace = false;
     bool hasExp = false;
@@ -426,7 +430,7 @@ void Store::SetSkills(std::int32_t roleId, const std::vector<SkillRecord>& skill
         }
         Execute("COMMIT");
     } catch (...) {
-        Execute("ROLLBACK");
+        RollBack();
         throw;
     }
 }
@@ -455,7 +459,7 @@ void Store::SetTitles(std::int32_t roleId, const std::vector<TitleRecord>& title
         }
         Execute("COMMIT");
     } catch (...) {
-        Execute("ROLLBACK");
+        RollBack();
         throw;
     }
 }
@@ -502,7 +506,7 @@ void Store::SetQuests(std::int32_t roleId, const QuestLog& quests) {
         for (const QuestLog::Open& open : quests.open) insert(open.questId, false, open.kills);
         Execute("COMMIT");
     } catch (...) {
-        Execute("ROLLBACK");
+        RollBack();
         throw;
     }
 }
@@ -538,7 +542,7 @@ void Store::SetTies(std::int32_t roleId, const std::vector<StoredTie>& ties) {
         }
         Execute("COMMIT");
     } catch (...) {
-        Execute("ROLLBACK");
+        RollBack();
         throw;
     }
 }
@@ -569,7 +573,7 @@ void Store::SetOaths(const std::vector<StoredOath>& oaths) {
         }
         Execute("COMMIT");
     } catch (...) {
-        Execute("ROLLBACK");
+        RollBack();
         throw;
     }
 }
@@ -609,7 +613,7 @@ void Store::SetListings(const std::vector<StoredListing>& listings) {
         }
         Execute("COMMIT");
     } catch (...) {
-        Execute("ROLLBACK");
+        RollBack();
         throw;
     }
 }
@@ -628,7 +632,7 @@ void Store::RemoveListings(const std::vector<std::int64_t>& serials) {
         }
         Execute("COMMIT");
     } catch (...) {
-        Execute("ROLLBACK");
+        RollBack();
         throw;
     }
 }

@@ -224,6 +224,9 @@ private:
     class Statement;
 
     void Execute(std::string_view sql);
+    /// Ends the open transaction, if SQLite has not ended it already (as it does on a full disk), and never raises, so
+    /// that the error that brought it here is the one that goes on.
+    void RollBack() noexcept;
     /// Adds the columns that later versions of the store have and an older file lacks.
     void Upgrade();
 
