@@ -28,6 +28,7 @@
 #include "gameCore/ui/PlayerHeadPanel.h"
 #include "gameCore/ui/TargetHeadPanel.h"
 #include "gameCore/ui/UseItemRemind.h"
+#include "gameCore/ui/widgets/FuncFoldNode.h"
 #include "gameCore/ui/widgets/UIOnlyShowInSpecificSceneType.h"
 #include "gameCore/views/items/ChatSimpleView.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
@@ -46,7 +47,6 @@ namespace {
 
 constexpr std::string_view kMainUIPath = "Canvas/mainui";
 constexpr std::string_view kLoadedMethod = "OnGameUILoaded";
-const engine::NameHash kFoldState("st");
 
 // The drag threshold follows the screen's height, within bounds.
 constexpr std::int32_t kHeightPerDragPixel = 50;
@@ -203,8 +203,7 @@ void GameUI::TryOpenOtherRoleView(std::int32_t roleId) {
 }
 
 void GameUI::ChangeFoldFuncList() {
-    if (!funcListAnimator) return;
-    funcListAnimator->SetInteger(kFoldState, funcListAnimator->GetInteger(kFoldState) == 0 ? 1 : 0);
+    if (funcListAnimator) FuncFoldNode::Flip(*funcListAnimator);
 }
 
 // The combat HUD.
