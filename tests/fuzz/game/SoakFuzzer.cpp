@@ -32,24 +32,22 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace journey {
 namespace {
 
-using fuzz::game::GetBounds;
-using fuzz::game::RecordFigure;
-
+/// The rounds of a full run, and those that run however short its time.
 constexpr std::uint64_t kRounds = 50;
 constexpr std::uint64_t kLeastRounds = 2;
 /// How far the live heap may grow from the end of the first round to the end of the last, in percent.
 constexpr double kMostGrowth = 2;
 constexpr double kMegabyte = 1024.0 * 1024.0;
-/// The game time that the login screen is given after each round, for the bundle manager's sweeps of what the maps
-/// left behind: its first wait, and a step for each bundle.
+/// The game time that the login screen is given after each round, in which the bundle manager unloads what the maps
+/// left behind, one bundle a step once the loads have gone quiet.
 constexpr double kSettleSeconds = 8;
 constexpr std::string_view kPassword = "amber-gate";
 constexpr std::array kProfessions{"Warrior", "Mage", "Taoist"};
 constexpr std::array kSexes{"Male", "Female"};
 constexpr std::array kNames{"Brann", "Cora", "Isolde", "Oswin", "Torvald", "Maren"};
 
-/// The bytes that the program holds from the allocator: under the address sanitizer its own allocator's count, since
-/// it keeps freed blocks in quarantine; otherwise glibc's, both the arenas' blocks and the large ones mapped apart.
+/// The bytes that the program holds from the allocator: under the address sanitizer, whose allocator stands in for
+/// glibc's, its own count; otherwise glibc's, both the arenas' blocks and the large ones mapped apart.
 std::size_t LiveHeap() {
 #ifdef DAVO_SOAK_ASAN
     return __sanitizer_get_current_allocated_bytes();
@@ -63,14 +61,14 @@ std::size_t LiveHeap() {
 /// one game that stays running: what the game holds at the login screen after each round must not grow.
 class Soak : public TalkJourney {
 protected:
-    Soak() : mRandom(GetBounds().seed) {}
+    Soak() : mRandom(fuzz::game::GetBounds().seed) {}
 
     template <class List>
     std::string Pick(const List& list) {
         return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(mRandom)];
     }
 
-    /// Town, the field and the cave in an order of the seed's, and the town again.
+    /// From the town: the field and the cave, in an order of the seed's, and back to the town.
     std::array<std::int32_t, 3> Maps() {
         std::array<std::int32_t, 3> maps{kField, kCave, kTown};
         if (std::bernoulli_distribution(0.5)(mRandom)) std::swap(maps[0], maps[1]);
@@ -140,11 +138,11 @@ TEST_F(Soak, RoundsOfSignInThreeMapsAndSignOutLeaveTheLiveHeapAsItWas) {
     }
 
     const double growth = 100.0 * (static_cast<double>(last) - static_cast<double>(first)) / static_cast<double>(first);
-    RecordFigure("soak_growth_percent", growth);
-    RecordFigure("soak_heap_first_mb", first / kMegabyte);
-    RecordFigure("soak_heap_last_mb", last / kMegabyte);
-    RecordFigure("soak_round_seconds", total / static_cast<double>(rounds));
-    RecordFigure("soak_slowest_round_seconds", slowest);
+    fuzz::game::RecordFigure("soak_growth_percent", growth);
+    fuzz::game::RecordFigure("soak_heap_first_mb", first / kMegabyte);
+    fuzz::game::RecordFigure("soak_heap_last_mb", last / kMegabyte);
+    fuzz::game::RecordFigure("soak_round_seconds", total / static_cast<double>(rounds));
+    fuzz::game::RecordFigure("soak_slowest_round_seconds", slowest);
     // A run that the time cut short tells its figure, but is too short to judge by.
     if (rounds >= budget.Count()) {
         EXPECT_LE(growth, kMostGrowth) << "after " << rounds << " rounds";
