@@ -68,6 +68,11 @@ std::size_t ByteBuffer::EnsureSpace(std::size_t needSpace) {
     return mData.size() - mLength;
 }
 
+void ByteBuffer::ClearDownTo(std::size_t mostKept, std::size_t initCapacity) {
+    Clear();
+    if (!mReadData && mData.size() > mostKept) mData = Bytes(initCapacity);
+}
+
 void ByteBuffer::DiscardReadBytes() {
     if (mPosition == 0) return;
     if (mReadData) {

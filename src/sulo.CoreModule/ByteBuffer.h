@@ -42,6 +42,8 @@ public:
     void DiscardReadBytes();
     /// Keeps the capacity.
     void Clear() { mLength = mPosition = 0; }
+    /// Empties it, and when it has grown past `mostKept` bytes, gives its memory back down to `initCapacity`.
+    void ClearDownTo(std::size_t mostKept, std::size_t initCapacity = DEFAULT_CAPACITY);
 
 private:
     ByteView Storage() const { return mReadData.value_or(ByteView(mData)); }

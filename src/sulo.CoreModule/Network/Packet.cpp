@@ -7,6 +7,9 @@ namespace sulo {
 namespace {
 
 constexpr std::size_t kInitialBodyCapacity = 64;
+/// A packet keeps the room of a body up to this size for its next life. The pool keeps hundreds of packets, and each
+/// would otherwise keep the room of the largest body that it ever carried.
+constexpr std::size_t kMostKeptBodyCapacity = 1024;
 constexpr std::int64_t kSuspiciousBodySize = 0xFFFF;
 constexpr std::int64_t kRefusedBodySize = 0x100000;
 constexpr int kPoolCapacity = 512;
@@ -102,7 +105,7 @@ void Packet::Decode(IReadableBuffer& br) {
 void Packet::Clear() {
     if (mIsPoolManaged) mPreviousMsgDataTypeCode = msgDataTypeCode;
     msgDataTypeCode = 0;
-    msgData.Clear();
+    msgData.ClearDownTo(kMostKeptBodyCapacity, kInitialBodyCapacity);
 }
 
 std::string Packet::ToString() const {

@@ -91,6 +91,29 @@ TEST(Packet, GoesBackToThePoolWithItsLastHolder) {
     EXPECT_EQ(reused->PreviousMsgDataTypeCode(), 0xA1);
 }
 
+TEST(Packet, GivesBackTheRoomOfALargeBodyWhenItGoesBackToThePool) {
+    const Bytes large(20000, 0xAB);
+    const Bytes small(900, 0xCD);
+    const Packet* pooled = nullptr;
+    {
+        const auto packet = Packet::Creat(true);
+        packet->Put(0x10, small);
+        pooled = packet.Get();
+    }
+    {
+        const auto packet = Packet::Creat(true);
+        ASSERT_EQ(packet.Get(), pooled);
+        EXPECT_GE(packet->msgData.Capacity(), small.size()) << "a small body's room is kept";
+        packet->Put(0x11, large);
+    }
+    const auto reused = Packet::Creat(true);
+    ASSERT_EQ(reused.Get(), pooled);
+    EXPECT_LT(reused->msgData.Capacity(), small.size());
+    EXPECT_EQ(reused->CalculateFullSize(), 8U);
+    reused->Put(0x12, large);
+    EXPECT_EQ(reused->msgData.GetAllReadBuff().size(), large.size());
+}
+
 TEST(RefCounter, AReleaseTooManyIsLogged) {
     struct Counted : RefCounter {
         void OnReleased() override { ++releases; }
