@@ -423,7 +423,8 @@ protected:
         return {"--stepped-clock", "--stall-keepers", "0", "--strollers", "4"};
     }
 
-    /// Opens the windows as a player does, with a tooltip over the bag.
+    /// Opens windows as a player does: the chat, and once it is closed the role window beside the bag, with the
+    /// tooltip of the bag's first item.
     void OpenWindowsByHand() {
         OpenChat();
         CloseWindowOf("ChatView");
