@@ -53,6 +53,10 @@ constexpr auto kHangBound = std::chrono::seconds(90);
 /// Elements of a variable array, at most, and at most inside another array's elements.
 constexpr std::size_t kLongArray = 300;
 constexpr std::size_t kNestedArray = 6;
+/// Ids that the content gives: the three maps, the warrior's first skill, a goblin's and a warden's templates.
+constexpr std::array<std::int64_t, 6> kKnownIds{1, 2, 3, 11, 101, 108};
+/// The bag, the warehouse and what the role wears.
+constexpr std::array<std::int32_t, 3> kContainers{1, 4, 5};
 /// The windows that the rounds open again, by name, as their buttons do.
 constexpr std::array<std::string_view, 10> kViews{"BagView",        "RoleView",     "ChatView",    "SocialView",
                                                   "TeamView",       "TeamListView", "SettingView", "SceneMapView",
@@ -303,14 +307,14 @@ public:
 
     /// The ids that the messages carry besides made-up ones: of the units in view, the own role, its items.
     void TakeIdsFromTheSession() {
-        mIds.assign({1, 2, 3, 11, 101, 108});
+        mIds.assign(kKnownIds.begin(), kKnownIds.end());
         auto& model = ::game::DataCache::Instance();
         mIds.push_back(model.playerRoleId());
         if (auto* scene = ::game::GameScene::Current()) {
             for (const auto& [id, unit] : scene->Units()) mIds.push_back(id);
             mIds.push_back(scene->sceneMapId());
         }
-        for (const std::int32_t container : {1, 4, 5}) {
+        for (const std::int32_t container : kContainers) {
             const auto* slots = model.GetItemsContainer(container);
             if (!slots) continue;
             for (const auto& slot : *slots) {
