@@ -1,5 +1,6 @@
 #include "startup/Client.h"
 
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -26,6 +27,8 @@ using engine::Log;
 constexpr std::string_view kBuiltInFile = "builtin.bundle";
 constexpr std::string_view kSceneBundlePrefix = "scenes/";
 constexpr std::string_view kPackAdvice = "pack the content with davo-pack";
+/// The log file stops growing here: a server that makes the game complain at every message must not fill the disk.
+constexpr std::uint64_t kMostLogFileBytes = 16 << 20;
 
 std::string_view PlatformFolder(engine::Platform platform) {
     switch (platform) {
@@ -87,8 +90,12 @@ public:
             mEarly.emplace_back(level, line);
             return;
         }
+        if (mFileBytes > kMostLogFileBytes) return;
+        const std::string_view name = engine::ToString(level);
+        mFileBytes += name.size() + line.size() + 3;
         // Flushed at once, so that the lines before a crash are there.
-        mFile << engine::ToString(level) << ": " << line << std::endl;
+        mFile << name << ": " << line << std::endl;
+        if (mFileBytes > kMostLogFileBytes) mFile << "The log is full: later lines are left out." << std::endl;
     }
 
     const fs::path& Path() const { return mPath; }
@@ -97,6 +104,7 @@ private:
     engine::Log::Sink mAlsoTo;
     std::vector<std::pair<Log::Level, std::string>> mEarly;
     std::ofstream mFile;
+    std::uint64_t mFileBytes = 0;
     fs::path mPath;
 };
 

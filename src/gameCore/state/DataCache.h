@@ -520,6 +520,9 @@ public:
     /// Searched from the end; -1 when none.
     std::int32_t GetRoleSkillIndex(std::int32_t skillId) const;
     const nolt::tagSkillMsgInfo* GetRoleSkill(std::int32_t skillId) const;
+    /// The row of the learnt skill at the level that the server gives it; null for a skill not learnt or a level
+    /// without a row.
+    const data::config::SkillTmpl* GetRoleSkillTmpl(std::int32_t skillId) const;
     /// 0 without a cooldown.
     float TryGetRoleSkillCoolDownEndTime(std::int32_t id) const;
     /// (0, 0) without a cooldown.

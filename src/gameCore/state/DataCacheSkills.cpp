@@ -137,6 +137,11 @@ const nolt::tagSkillMsgInfo* DataCache::GetRoleSkill(std::int32_t skillId) const
     return index < 0 ? nullptr : &(*_playerRoleSkillList)[static_cast<std::size_t>(index)];
 }
 
+const SkillTmpl* DataCache::GetRoleSkillTmpl(std::int32_t skillId) const {
+    const nolt::tagSkillMsgInfo* learnt = GetRoleSkill(skillId);
+    return learnt ? RowOf(*learnt) : nullptr;
+}
+
 float DataCache::TryGetRoleSkillCoolDownEndTime(std::int32_t id) const {
     return GetRoleSkillCoolDown(id).y;
 }

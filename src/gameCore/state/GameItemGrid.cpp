@@ -101,7 +101,9 @@ std::optional<std::int32_t> GameItemGrid::maxDurability() const {
 std::optional<std::int32_t> GameItemGrid::curDurability() const {
     if (!mEquipSpec || !mItem) return std::nullopt;
     const std::int32_t wearPerPoint = mTmpl ? mTmpl->WearPerDurability() : 1;
-    return mEquipSpec->byMaxNewness - mItem->nUseTimes / wearPerPoint;
+    // The use count comes from the server: below zero it is no wear, and no wear takes more than the maximum.
+    const std::int32_t worn = std::max(mItem->nUseTimes, 0) / wearPerPoint;
+    return std::max(mEquipSpec->byMaxNewness - worn, 0);
 }
 
 bool GameItemGrid::IsExcellentEquip() const {

@@ -59,7 +59,7 @@ public:
     // Durability, for slots with equipment data only; nothing otherwise.
 
     std::optional<std::int32_t> maxDurability() const;
-    /// The maximum less the wear, counted in wear units per point.
+    /// The maximum less the wear, counted in wear units per point, down to 0.
     std::optional<std::int32_t> curDurability() const;
     bool isDurableZero() const { return curDurability() == 0; }
 

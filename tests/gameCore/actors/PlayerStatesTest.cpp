@@ -1,4 +1,7 @@
 #include <cmath>
+#include <limits>
+
+#include <gmock/gmock.h>
 
 #include "engine/platform/Device.h"
 #include "gameCore/actors/PlayerFixture.h"
@@ -222,6 +225,19 @@ TEST_F(PlayerStatesTest, AnUnreachableDestinationEndsTheWalkAtOnceAndTheApproach
     EXPECT_EQ(p.GoToPointRange(p.Position() + Vec2(0.5F, 0), 1, 3), GoTo::successed);
     EXPECT_EQ(p.GoToPointRange(CenterOf(9, 20), 1, 3), GoTo::moving);
     EXPECT_TRUE(p.IsInState(Code::moveTo));
+}
+
+TEST_F(PlayerStatesTest, ATargetPlacedOffTheMapOrAtNoNumberHasNoWayToIt) {
+    auto& p = Enter(CenterOf(5, 20));
+    ASSERT_NE(p.TryStartMoveTo(CenterOf(12, 20), 0), nullptr);
+    // The server may place the player, and the target that the automatic fight follows, anywhere.
+    p.SetPosition(Vec2(1e9F, 3));
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    for (const Vec2 target : {Vec2(-kInfinity, 3), Vec2(std::nanf(""), 3), Vec2(3e9F, 3), Vec2(3, -1)}) {
+        MoveTo().UpdatePath(target, 0);
+        EXPECT_TRUE(MoveTo().PathInvalid()) << target.x << ", " << target.y;
+        EXPECT_THAT(MoveTo().wayPoints(), testing::IsEmpty());
+    }
 }
 
 TEST_F(PlayerStatesTest, ARunningWalkPlansAgainOnlyForADestinationThatMovedATenth) {

@@ -1,3 +1,6 @@
+#include <limits>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "gameConfigs/ItemTmpl.h"
@@ -297,6 +300,16 @@ TEST_F(DataCacheItemsTest, WornEquipmentThatWearsBelowTheWarningShareSaysSoOnce)
     }
     EXPECT_EQ(cache().FindItem(kWorn, 1)->curDurability(), 2);
     EXPECT_THAT(diary.Take(), ElementsAre("item 5/0", "item 5/0", "item 5/0", "item 5/15", "item 1/0"));
+}
+
+TEST_F(DataCacheItemsTest, AUseCountOutOfRangeWearsEquipmentToNoLessThanNothingAndNoMoreThanItsMaximum) {
+    LoadBlock({}, {Equip(1, kWorn, 0)});
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {std::numeric_limits<std::int32_t>::min(), 20}, {-1, 20}, {std::numeric_limits<std::int32_t>::max(), 0}};
+    for (const auto& [useTimes, durability] : cases) {
+        cache().ChangeItem({.sInfo = {.n64Serial = 1, .nUseTimes = useTimes}});
+        EXPECT_EQ(cache().FindItem(kWorn, 1)->curDurability(), durability) << useTimes;
+    }
 }
 
 TEST_F(DataCacheItemsTest, LookupsSearchFromTheTop) {

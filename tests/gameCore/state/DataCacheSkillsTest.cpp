@@ -74,6 +74,13 @@ TEST_F(DataCacheSkillsTest, TheListStartsEachCooldownFromNow) {
     EXPECT_EQ(cache().GetRoleSkillCoolDown(15).x, 0);
 }
 
+TEST_F(DataCacheSkillsTest, ALearntSkillHasTheRowOfItsLevelAndNoneAtALevelOutOfRange) {
+    LoadSkills({Skill(11, 2), Skill(12, INT_MAX), Skill(14, -1), Skill(INT_MAX, 1)});
+    ASSERT_NE(cache().GetRoleSkillTmpl(11), nullptr);
+    EXPECT_EQ(cache().GetRoleSkillTmpl(11)->id, 1102);
+    for (const std::int32_t skillId : {12, 14, INT_MAX, 15}) EXPECT_EQ(cache().GetRoleSkillTmpl(skillId), nullptr);
+}
+
 TEST_F(DataCacheSkillsTest, ChangesToUnknownOrKnownSkillsAreRefusedAndLogged) {
     EXPECT_FALSE(cache().UpdateRoleSkill(nolt::NET_SIS_add_skill{.Skill = Skill(11)}));
     EXPECT_FALSE(cache().UpdateRoleSkill(nolt::NET_SIS_remove_skill{.dwSkillID = 11}));

@@ -49,6 +49,15 @@ void PlayerMoveTo::ResetPath() {
     }
     const engine::Vec2 from = host.Position() * kPixelsPerUnit;
     const engine::Vec2 to = mDstPos * kPixelsPerUnit;
+    // The server may name a target anywhere, or nowhere at all: no way leads off the map.
+    const RectInt area = nav->GetMapAreaRange();
+    const bool isOnTheMap = to.x >= static_cast<float>(area.x) && to.x <= static_cast<float>(area.x + area.width) &&
+                            to.y >= static_cast<float>(area.y) && to.y <= static_cast<float>(area.y + area.height);
+    if (!isOnTheMap) {
+        mWayPoints.clear();
+        mPathInvalid = true;
+        return;
+    }
     const engine::IVec2 start = nav->LocateGrid(from.x, from.y);
     const engine::IVec2 end = nav->LocateGrid(to.x, to.y);
     if (start == end) {

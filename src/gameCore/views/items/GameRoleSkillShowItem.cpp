@@ -29,9 +29,8 @@ constexpr std::string_view kDetailViewName = "SkillDetailView";
 
 const SkillTmpl* GameRoleSkillShowItem::ShownTmpl(std::int32_t skillShowId) {
     const std::int32_t skillId = skillShowId / SkillTmpl::kLevelsPerSkill;
-    if (const auto* learned = DataCache::Instance().GetRoleSkill(skillId)) {
-        return SkillTmpl::Find(learned->dwID * SkillTmpl::kLevelsPerSkill + learned->nLevel);
-    }
+    const DataCache& model = DataCache::Instance();
+    if (model.GetRoleSkill(skillId)) return model.GetRoleSkillTmpl(skillId);
     return SkillTmpl::Find(skillShowId);
 }
 

@@ -80,9 +80,10 @@ void GameRoleSkillShowPage::OnSkillListUpdated() {
 
 void GameRoleSkillShowPage::OnSkillUpdated(std::int32_t skillId) {
     if (!mSkillList) return;
-    const std::int32_t firstLevel = skillId * SkillTmpl::kLevelsPerSkill + 1;
+    const auto firstLevel = SkillTmpl::Key(skillId, 1);
+    if (!firstLevel) return;
     for (auto index = static_cast<int>(mSkillShowListData.size()) - 1; index >= 0; --index) {
-        if (mSkillShowListData[static_cast<std::size_t>(index)]->id != firstLevel) continue;
+        if (mSkillShowListData[static_cast<std::size_t>(index)]->id != *firstLevel) continue;
         engine::RectNode* control = mSkillList->GetItemControl(index);
         if (!control) continue;
         if (auto* row = control->GetComponent<GameRoleSkillShowItem>()) row->RefreshUI();

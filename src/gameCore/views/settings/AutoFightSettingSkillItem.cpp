@@ -13,7 +13,8 @@ DAVO_COMPONENT(AutoFightSettingSkillItem, engine::Component);
 
 void AutoFightSettingSkillItem::OnStart() {
     // Any level of the skill has its icon and name.
-    const auto* tmpl = data::config::SkillTmpl::Find(skill_id * data::config::SkillTmpl::kLevelsPerSkill + 1);
+    const auto key = data::config::SkillTmpl::Key(skill_id, 1);
+    const auto* tmpl = key ? data::config::SkillTmpl::Find(*key) : nullptr;
     if (skillIcon) skillIcon->SetIconId(tmpl ? tmpl->icon : 0);
     if (skillName) skillName->SetText(tmpl ? tmpl->skillName : std::string());
 }

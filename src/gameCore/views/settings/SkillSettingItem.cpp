@@ -14,9 +14,7 @@ DAVO_COMPONENT(SkillSettingItem, engine::Component);
 using data::config::SkillTmpl;
 
 const SkillTmpl* SkillSettingItem::LearntTmpl(std::int32_t skillDataId) {
-    const auto* learnt = DataCache::Instance().GetRoleSkill(skillDataId);
-    if (!learnt) return nullptr;
-    return SkillTmpl::Find(learnt->dwID * SkillTmpl::kLevelsPerSkill + learnt->nLevel);
+    return DataCache::Instance().GetRoleSkillTmpl(skillDataId);
 }
 
 void SkillSettingItem::SetSkillData(std::int32_t skillDataId) {
