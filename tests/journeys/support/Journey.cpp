@@ -273,6 +273,10 @@ void Journey::ExpectError(std::string text) {
     mLog.Expect(std::move(text));
 }
 
+void Journey::TolerateError(std::string text) {
+    mLog.Tolerate(std::move(text));
+}
+
 void Journey::WaitForLoginScreen() {
     WaitUntil([&] { return mPlayer.ReachableNode("loginPanel") != nullptr; }, "the sign-in panel");
 }

@@ -104,6 +104,8 @@ protected:
 
     /// Errors that hold the text belong to this journey; one must come.
     void ExpectError(std::string text);
+    /// Errors that hold the text may come, or not.
+    void TolerateError(std::string text);
 
     // Stretches that many journeys share
 
