@@ -7,6 +7,7 @@
 #include <deque>
 #include <iostream>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -20,6 +21,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectComponent.h"
 #include "fuzz/game/GameFuzzer.h"
+#include "gameCore/actors/CEntity.h"
 #include "gameCore/world/GameScene.h"
 #include "journeys/support/Talk.h"
 
@@ -39,6 +41,7 @@ constexpr std::int32_t kProvingRing = 5;
 /// The maps that a game master's goto sends the role to, the ring aside: it lies on the other server.
 constexpr std::array kHomeMaps{1, 2, 3};
 constexpr std::string_view kPassword = "amber-gate";
+constexpr std::string_view kSignInAgain = "Please sign in again";
 
 /// On average, how many events pass between one of these and the next.
 constexpr std::uint64_t kBetweenMapChanges = 1500;
@@ -118,6 +121,12 @@ private:
     std::thread mThread;
 };
 
+/// The game cannot be led back into the world: a fault of the game, where a JourneyFailure is a step that missed.
+class Stuck : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 engine::Rect AreaOf(Node& node) {
     const auto* rect = engine::RectNode::From(&node);
     return rect ? engine::LocalToScreen(node, rect->GetRect()) : engine::Rect{};
@@ -157,6 +166,10 @@ private:
     void ChangeMap();
     void Hop();
     void Disconnect();
+    /// Puts the role beside the NPC of that name in view, on open ground.
+    void BesideTheNpc(std::string_view name);
+    /// A game master's command; false when the sandbox refuses it.
+    bool TryCommand(const std::string& command);
     /// Closes what is open, as a player who is lost presses Back.
     void Nudge();
     /// Leads the game back into the world from wherever it stands, as a player would; fails when it cannot.
@@ -165,6 +178,9 @@ private:
     bool StepTowardTheWorld();
 
     static bool IsInTheWorld() { return Scene() && Me() && !IsLoading(); }
+    bool IsOnTheRoleScreen() {
+        return GetPlayer().ReachableControl("Enter the world") || GetPlayer().ReachableControl("Create");
+    }
     /// What tells one screen from another: the scene and the controls that a tap reaches.
     static std::size_t ScreenPrint();
 
@@ -206,6 +222,8 @@ private:
     std::uint64_t mDisconnects = 0;
     std::uint64_t mRecoveries = 0;
     std::uint64_t mNudges = 0;
+    /// Every control tapped, by its path: how much of the interface the monkey has reached.
+    std::set<std::string> mTapped;
 };
 
 std::string Monkey::Shown() {
@@ -241,6 +259,7 @@ void Monkey::TapControl() {
     // Mostly the middle, as a player aims; sometimes an edge.
     const Vec2 at = Chance(4) ? PointIn(area) : area.Center();
     Note("tap " + control.Path());
+    mTapped.insert(control.Path());
     if (Chance(8)) {
         // A tap quicker than a frame.
         Push(engine::PointerDown{at, Finger()});
@@ -331,28 +350,44 @@ void Monkey::LongPress() {
 void Monkey::ChangeMap() {
     if (!IsInTheWorld() || Scene()->sceneMapId() == kProvingRing) return;
     const std::int32_t map = kHomeMaps[Uniform<std::size_t>(0, kHomeMaps.size() - 1)];
-    Note("goto " + std::to_string(map));
+    if (TryCommand("goto " + std::to_string(map))) ++mMapChanges;
+}
+
+void Monkey::BesideTheNpc(std::string_view name) {
+    // The game master puts the role beside it, so that no window that the monkey left open stands in the way.
+    WaitUntil([&] { return NpcNamed(name) != nullptr; }, std::string(name) + " in view");
+    const Vec2 npc = NpcNamed(name)->Position();
+    for (const Vec2 aside : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        const Vec2 at = npc + aside;
+        if (TryCommand("goto " + std::to_string(Scene()->sceneMapId()) + ' ' + std::to_string(at.x) + ' ' +
+                       std::to_string(at.y))) {
+            WaitUntil([&] { return IsInTheWorld() && glm::distance(Me()->Position(), at) < 1; },
+                      "the role beside " + std::string(name));
+            return;
+        }
+    }
+}
+
+bool Monkey::TryCommand(const std::string& command) {
+    Note(command);
     try {
-        Command("goto " + std::to_string(map));
-        ++mMapChanges;
-    } catch (const JourneyFailure&) {
-        throw;
+        Command(command);
+        return true;
     } catch (const std::runtime_error& refused) {
         // The role may be between maps, or signed out.
         Note(std::string("the sandbox refused: ") + refused.what());
+        return false;
     }
 }
 
 void Monkey::Hop() {
     Note("hop to the ring and back");
     try {
-        ReturnToTheWorld();
         Nudge();
+        ReturnToTheWorld();
         if (Scene()->sceneMapId() != kProvingRing) {
-            if (Scene()->sceneMapId() != kTown) {
-                Command("goto " + std::to_string(kTown));
-                WaitForMap(kTown);
-            }
+            if (Scene()->sceneMapId() != kTown && TryCommand("goto " + std::to_string(kTown))) WaitForMap(kTown);
+            BesideTheNpc("Wandering Trader");
             TalkTo("Wandering Trader");
             TapInView("NpcDialogView", "Enter the Proving Ring");
             WaitForMap(kProvingRing);
@@ -363,7 +398,7 @@ void Monkey::Hop() {
         TapInView("NpcDialogView", "Go back to my own realm");
         WaitForMap(kTown);
         ++mHops;
-    } catch (const std::runtime_error& missed) {
+    } catch (const JourneyFailure& missed) {
         // The monkey's mischief may stand in the way: a role that is dead, or walled in by what it opened.
         ++mHopsMissed;
         std::cout << "A hop was missed at event " << mEvents << ": " << missed.what() << std::endl;
@@ -373,14 +408,7 @@ void Monkey::Hop() {
 void Monkey::Disconnect() {
     ++mDisconnects;
     if (Chance(2) && IsInTheWorld()) {
-        Note("drop the connection");
-        try {
-            Command("drop");
-        } catch (const JourneyFailure&) {
-            throw;
-        } catch (const std::runtime_error& refused) {
-            Note(std::string("the sandbox refused: ") + refused.what());
-        }
+        TryCommand("drop");
     } else {
         Note("restart the servers");
         Servers().Restart(SandboxOptions());
@@ -440,7 +468,12 @@ bool Monkey::StepTowardTheWorld() {
     }
     if (player.ReachableNode("enterGame") || player.ReachableNode("serverWindow")) {
         Note("enter the server");
-        EnterServer("Ember Coast", "Ashford");
+        ChooseServer("Ember Coast", "Ashford");
+        Tap("Enter");
+        // A sign-in from before the servers' restart is refused, and the player is asked to sign in again.
+        const auto isRefused = [&] { return player.Sees(kSignInAgain); };
+        WaitUntil([&] { return IsOnTheRoleScreen() || isRefused(); }, "the role screen");
+        if (isRefused()) Tap("Switch account");
         return true;
     }
     if (player.ReachableControl("Enter the world")) {
@@ -465,7 +498,7 @@ void Monkey::ReturnToTheWorld() {
     bool wasOut = false;
     while (!IsInTheWorld()) {
         wasOut = true;
-        if (Clock::now() > deadline) throw std::runtime_error("The game did not find its way back into the world.");
+        if (Clock::now() > deadline) throw Stuck("The game did not find its way back into the world.");
         mWatchdog.Beat();
         try {
             if (!StepTowardTheWorld()) {
@@ -496,6 +529,7 @@ void Monkey::Play() {
             if (Chance(kBetweenHops)) Hop();
             if (Chance(kBetweenDisconnects)) Disconnect();
 
+            const double time = engine::Clock::GameTime();
             const auto pick = Uniform(0, 99);
             if (pick < 20) {
                 TapAnywhere();
@@ -515,6 +549,7 @@ void Monkey::Play() {
                 Note("wait");
                 RunFrames(Uniform(4, 64));
             }
+            if (engine::Clock::GameTime() <= time) throw Stuck("The game's clock stood still: it does not step.");
 
             if (HasQuit()) ReturnToTheWorld();
             outside = IsInTheWorld() ? 0 : outside + 1;
@@ -544,7 +579,8 @@ void Monkey::Play() {
                << "\nThe last events:" << last << "\nThe screen showed:" << Shown();
     }
     std::cout << "map changes " << mMapChanges << ", hops " << mHops << " (missed " << mHopsMissed << "), disconnects "
-              << mDisconnects << ", recoveries " << mRecoveries << ", nudges " << mNudges << std::endl;
+              << mDisconnects << ", recoveries " << mRecoveries << ", nudges " << mNudges << ", controls tapped "
+              << mTapped.size() << std::endl;
     RecordFigure("monkey_events", static_cast<double>(budget.Spent()));
 }
 
