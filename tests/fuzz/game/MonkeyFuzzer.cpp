@@ -50,7 +50,7 @@ constexpr std::uint64_t kBetweenDisconnects = 4000;
 /// After this many events on one screen, the monkey is nudged on: its views are closed.
 constexpr std::uint64_t kMostOnOneScreen = 250;
 /// How many windows a nudge closes, at the most.
-constexpr int kMostClosedInANudge = 4;
+constexpr int kMostClosedInANudge = 8;
 /// After this many events outside the world, the monkey is led back into it.
 constexpr std::uint64_t kMostOutsideTheWorld = 600;
 /// How long the way back into the world may take before the game counts as stuck.
@@ -402,6 +402,7 @@ void Monkey::Hop() {
         // The monkey's mischief may stand in the way: a role that is dead, or walled in by what it opened.
         ++mHopsMissed;
         std::cout << "A hop was missed at event " << mEvents << ": " << missed.what() << std::endl;
+        GetPlayer().Screenshot(".", "hop-missed-" + std::to_string(mEvents));
     }
 }
 
@@ -421,10 +422,11 @@ void Monkey::Nudge() {
     ++mNudges;
     Note("nudge");
     GetPlayer().PressKey(Key::Escape);
+    std::set<std::string> tapped;
     for (int i = 0; i < kMostClosedInANudge; ++i) {
         Node* way = nullptr;
         for (Node* control : Player::ReachableControls()) {
-            if (control->Name() == "close") way = control;
+            if (control->Name() == "close" && !tapped.contains(control->Path())) way = control;
         }
         for (const char* text : {"Back", "Cancel", "Close"}) {
             try {
@@ -434,8 +436,16 @@ void Monkey::Nudge() {
             }
         }
         if (!way) return;
-        Note("tap " + way->Path());
+        const std::string path = way->Path();
+        const bool isClose = way->Name() == "close";
+        Note("tap " + path);
         GetPlayer().TapAt(AreaOf(*way).Center());
+        RunFrames(2);
+        if (isClose &&
+            std::ranges::any_of(Player::ReachableControls(), [&](Node* control) { return control->Path() == path; })) {
+            std::cout << "At event " << mEvents << " a close button stayed: " << path << std::endl;
+        }
+        tapped.insert(path);
     }
 }
 
