@@ -71,7 +71,7 @@ constexpr std::array kKeys{
 constexpr std::array kModifiers{Key::Shift, Key::Control, Key::Alt};
 
 /// What a monkey types: the plain, the long, the foreign, markup and the formats of the game's own strings.
-const std::array<std::string, 14> kTexts{"a",
+const std::array<std::string, 16> kTexts{"a",
                                          "Mona",
                                          "12345",
                                          "-1",
@@ -84,7 +84,9 @@ const std::array<std::string, 14> kTexts{"a",
                                          "\xf0\x9f\x99\x82\xf0\x9f\x8e\x89",
                                          "<color=#ff0000>red</color><b>",
                                          "{0}{1}%s%d%n\\n",
-                                         "/goto 2"};
+                                         "/goto 2",
+                                         "/loadscene login",
+                                         "/openui BagView"};
 
 /// Aborts with what the monkey did last when the game stops finishing events: a frame that does not return, or a
 /// wait that does not end.
@@ -388,12 +390,14 @@ void Monkey::Hop() {
         if (Scene()->sceneMapId() != kProvingRing) {
             if (Scene()->sceneMapId() != kTown && TryCommand("goto " + std::to_string(kTown))) WaitForMap(kTown);
             BesideTheNpc("Wandering Trader");
+            Nudge();
             TalkTo("Wandering Trader");
             TapInView("NpcDialogView", "Enter the Proving Ring");
             WaitForMap(kProvingRing);
             // The game lets one connection to a server begin every two seconds.
             RunSeconds(3);
         }
+        Nudge();
         TalkTo("Herald of the Ring");
         TapInView("NpcDialogView", "Go back to my own realm");
         WaitForMap(kTown);
