@@ -203,7 +203,16 @@ private:
         return {Uniform(area.x, area.x + std::max(area.width, 1.F)),
                 Uniform(area.y, area.y + std::max(area.height, 1.F))};
     }
-    const std::string& AnyText() { return kTexts[Uniform<std::size_t>(0, kTexts.size() - 1)]; }
+    template <class List>
+    auto& AnyOf(List& list) {
+        return list[Uniform<std::size_t>(0, list.size() - 1)];
+    }
+    /// The middle of a control that a tap reaches; one time in `anywhereOneIn`, or when there is none, any point.
+    Vec2 PointOnAControl(std::uint64_t anywhereOneIn) {
+        const auto controls = Player::ReachableControls();
+        return controls.empty() || Chance(anywhereOneIn) ? AnyPoint() : AreaOf(*AnyOf(controls)).Center();
+    }
+    const std::string& AnyText() { return AnyOf(kTexts); }
     engine::PointerId Finger() const { return 0; }
 
     void Push(const engine::InputEvent& event) { engine::Input::Instance().Push(event); }
@@ -255,7 +264,7 @@ void Monkey::TapAnywhere() {
 void Monkey::TapControl() {
     const auto controls = Player::ReachableControls();
     if (controls.empty()) return TapAnywhere();
-    Node& control = *controls[Uniform<std::size_t>(0, controls.size() - 1)];
+    Node& control = *AnyOf(controls);
     const engine::Rect area = AreaOf(control);
     if (area.IsEmpty()) return TapAnywhere();
     // Mostly the middle, as a player aims; sometimes an edge.
@@ -277,10 +286,7 @@ void Monkey::TapControl() {
 }
 
 void Monkey::Drag() {
-    const auto controls = Player::ReachableControls();
-    const Vec2 from = controls.empty() || Chance(3)
-                          ? AnyPoint()
-                          : AreaOf(*controls[Uniform<std::size_t>(0, controls.size() - 1)]).Center();
+    const Vec2 from = PointOnAControl(3);
     const Vec2 offset{Uniform(-400.F, 400.F), Uniform(-300.F, 300.F)};
     const int hold = Uniform(0, 20);
     Note("drag from " + std::to_string(from.x) + ", " + std::to_string(from.y) + " by " + std::to_string(offset.x) +
@@ -312,7 +318,7 @@ void Monkey::TypeText() {
         if (control->GetComponent<engine::InputField>()) fields.push_back(control);
     }
     if (!fields.empty() && Chance(2)) {
-        Node& field = *fields[Uniform<std::size_t>(0, fields.size() - 1)];
+        Node& field = *AnyOf(fields);
         Note("tap the field " + field.Path());
         GetPlayer().TapAt(AreaOf(field).Center());
     }
@@ -328,20 +334,17 @@ void Monkey::TypeText() {
 }
 
 void Monkey::PressAKey() {
-    const Key key = kKeys[Uniform<std::size_t>(0, kKeys.size() - 1)];
+    const Key key = AnyOf(kKeys);
     Note("key " + std::to_string(static_cast<int>(key)));
     if (Chance(4)) {
-        GetPlayer().PressKey(key, {kModifiers[Uniform<std::size_t>(0, kModifiers.size() - 1)]});
+        GetPlayer().PressKey(key, {AnyOf(kModifiers)});
     } else {
         GetPlayer().PressKey(key);
     }
 }
 
 void Monkey::LongPress() {
-    const auto controls = Player::ReachableControls();
-    const Vec2 at = controls.empty() || Chance(2)
-                        ? AnyPoint()
-                        : AreaOf(*controls[Uniform<std::size_t>(0, controls.size() - 1)]).Center();
+    const Vec2 at = PointOnAControl(2);
     Note("long press at " + std::to_string(at.x) + ", " + std::to_string(at.y));
     Push(engine::PointerDown{at, Finger()});
     RunFrames(Uniform(20, 90));
@@ -351,7 +354,7 @@ void Monkey::LongPress() {
 
 void Monkey::ChangeMap() {
     if (!IsInTheWorld() || Scene()->sceneMapId() == kProvingRing) return;
-    const std::int32_t map = kHomeMaps[Uniform<std::size_t>(0, kHomeMaps.size() - 1)];
+    const std::int32_t map = AnyOf(kHomeMaps);
     if (TryCommand("goto " + std::to_string(map))) ++mMapChanges;
 }
 
