@@ -5,7 +5,6 @@
 #include "gameCore/app/NetManager.h"
 #include "gameCore/ui/AppGUI.h"
 #include "gameCore/ui/AssetBundleSceneLoader.h"
-#include "gameCore/ui/DefaultLoadingView.h"
 #include "gameCore/ui/FadeLoadingView.h"
 #include "gameCore/world/GameScene.h"
 #include "gameCore/world/Tilemap/GameTilemap.h"
@@ -47,12 +46,6 @@ bool SplitWord(std::string_view text, std::string& word, std::string& rest) {
     word = text.substr(0, wordEnd);
     rest = tail;
     return true;
-}
-
-bool IsLoading(AppGUI& shell) {
-    const LoadingView* plain = shell.GetDefaultLoadingView();
-    const LoadingView* fade = shell.GetFadeLoadingView();
-    return (plain && plain->HasTask()) || (fade && fade->HasTask());
 }
 
 }  // namespace
@@ -111,21 +104,7 @@ void AppConsole::ShowMessageInChatView(std::string_view str) {
 void AppConsole::LoadScene(std::string_view sceneName) {
     AppGUI* shell = AppGUI::Instance();
     FadeLoadingView* view = shell ? shell->GetFadeLoadingView() : nullptr;
-    if (!view) return;
-    mSceneToLoad = sceneName;
-    // A map may be loading still, as when the connection drops on the way: the scene follows once it is in, for two
-    // loads must not run at once. A later command while it waits only changes the scene.
-    if (mSceneLoadWait) return;
-    if (!IsLoading(*shell)) {
-        view->StartLoadingTask(std::make_shared<AssetBundleSceneLoader>(std::exchange(mSceneToLoad, {})));
-        return;
-    }
-    mSceneLoadWait = engine::StartRoutine(view, LoadWhenTheLoadIsIn(view));
-}
-
-engine::Routine AppConsole::LoadWhenTheLoadIsIn(engine::Ref<FadeLoadingView> view) {
-    co_await engine::WaitUntil([&] { return !view || !AppGUI::Instance() || !IsLoading(*AppGUI::Instance()); });
-    if (view) view->StartLoadingTask(std::make_shared<AssetBundleSceneLoader>(std::exchange(mSceneToLoad, {})));
+    if (view) view->StartLoadingTask(std::make_shared<AssetBundleSceneLoader>(std::string(sceneName)));
 }
 
 void AppConsole::SendGmCommand(std::string_view text) {

@@ -5,11 +5,8 @@
 #include <string_view>
 
 #include "engine/base/Ref.h"
-#include "engine/scene/Scheduler.h"
 
 namespace game {
-
-class FadeLoadingView;
 
 /// Runs the client's slash commands: a line of "/", a command word, white space and the argument text. The chat input
 /// offers every line that begins with "/" to the console first; the disconnect dialogs and the settings go back to the
@@ -52,13 +49,9 @@ private:
     AppConsole() = default;
 
     void LoadScene(std::string_view sceneName);
-    engine::Routine LoadWhenTheLoadIsIn(engine::Ref<FadeLoadingView> view);
     void SendGmCommand(std::string_view text);
 
     engine::Ref<IGameInterface> mGameInterface;
-    /// The scene that "loadscene" asked for last, while it waits for a load under way.
-    std::string mSceneToLoad;
-    engine::Ref<engine::Task> mSceneLoadWait;
 };
 
 }  // namespace game

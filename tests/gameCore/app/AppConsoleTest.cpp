@@ -2,7 +2,6 @@
 #include "gameCore/app/Constants.h"
 #include "gameCore/app/GAMECFG.h"
 #include "gameCore/support/GameChannelTest.h"
-#include "gameCore/ui/DefaultLoadingView.h"
 #include "gameCore/ui/FadeLoadingView.h"
 #include "gameCore/ui/ShellFixture.h"
 #include "gameCore/world/GameScene.h"
@@ -124,45 +123,6 @@ TEST_F(AppConsoleTest, LoadsceneRunsOnTheShellsFadeView) {
     for (int frame = 0; frame < 10 && fade.HasTask(); ++frame) Frames();
     EXPECT_FALSE(fade.HasTask());
     EXPECT_EQ(TextOf("tip/text"), "场景资源不存在[scenes/login]");
-}
-
-/// A map's load that holds half way until it is let go.
-class HeldLoad : public LoadingView::LoadingTask {
-public:
-    void OnTaskUpdate(LoadingView::ProgressInfo& progressInfo) override {
-        progressInfo.progressValue = isLetGo ? 100 : 50;
-    }
-    bool isLetGo = false;
-};
-
-/// As when the connection drops while a map loads, and the player answers the dialog, twice, before the map is in:
-/// the login scene follows the map, once.
-class AppConsoleLoadTest : public AppConsoleTest {
-protected:
-    void ExpectTheSceneToWaitFor(LoadingView& busy) {
-        const auto map = std::make_shared<HeldLoad>();
-        ASSERT_TRUE(busy.StartLoadingTask(map));
-        EXPECT_TRUE(console.SendCommand(AppConsole::kBackToLogin));
-        EXPECT_TRUE(console.SendCommand(AppConsole::kBackToLogin));
-        Frames(3);
-        EXPECT_EQ(TextOf("tip/text"), "");
-
-        map->isLetGo = true;
-        for (int frame = 0; frame < 40 && TextOf("tip/text").empty(); ++frame) Frames();
-        EXPECT_EQ(TextOf("tip/text"), "场景资源不存在[scenes/login]");
-        auto& fade = *shell.GetFadeLoadingView();
-        for (int frame = 0; frame < 10 && fade.HasTask(); ++frame) Frames();
-        EXPECT_FALSE(fade.HasTask());
-        EXPECT_TRUE(TakeErrors().empty());
-    }
-};
-
-TEST_F(AppConsoleLoadTest, LoadsceneWaitsForTheFirstMapUnderThePlainView) {
-    ExpectTheSceneToWaitFor(*shell.GetDefaultLoadingView());
-}
-
-TEST_F(AppConsoleLoadTest, LoadsceneWaitsForAMapUnderTheFadeView) {
-    ExpectTheSceneToWaitFor(*shell.GetFadeLoadingView());
 }
 
 /// The console's game master command on a real game channel.
