@@ -493,13 +493,6 @@ bool Monkey::StepTowardTheWorld() {
         if (isRefused()) Tap("Switch account");
         return true;
     }
-    if (player.ReachableControl("Restore")) {
-        // The monkey may have tapped Delete: the role waits out its deletion until it is restored.
-        Note("restore the role");
-        Tap("Restore");
-        RunFrames(8);
-        if (!player.ReachableControl("Restore")) return true;
-    }
     if (player.ReachableControl("Enter the world")) {
         Note("enter the world");
         Tap("Enter the world");
