@@ -456,7 +456,7 @@ TEST_F(Hostile, NoMessageOfAHostileServerBreaksTheClientInTheWorld) {
     OpenWindowsByHand();
     // What the client says about what it was sent is its own affair; only crashes, undefined behaviour, leaks and
     // hangs count.
-    TolerateErrors("");
+    TolerateError("");
 
     const std::uint64_t seed = GetBounds().seed;
     HostileServer server(seed);

@@ -273,7 +273,7 @@ void Journey::ExpectError(std::string text) {
     mLog.Expect(std::move(text));
 }
 
-void Journey::TolerateErrors(std::string text) {
+void Journey::TolerateError(std::string text) {
     mLog.Tolerate(std::move(text));
 }
 

@@ -107,7 +107,7 @@ protected:
     /// Errors that hold the text belong to this journey; one must come.
     void ExpectError(std::string text);
     /// Errors that hold the text may come, or not.
-    void TolerateErrors(std::string text);
+    void TolerateError(std::string text);
 
     // Stretches that many journeys share
 

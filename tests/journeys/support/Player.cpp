@@ -202,6 +202,14 @@ std::vector<Node*> Player::ShownNodes() {
     return shown;
 }
 
+std::vector<Node*> Player::ReachableControls() {
+    std::vector<Node*> controls;
+    ForEachShownNode([&](Node& node) {
+        if (IsControl(node) && IsReachable(node)) controls.push_back(&node);
+    });
+    return controls;
+}
+
 Node* Player::ControlAt(engine::Vec2 screenPoint) {
     Node* hit = engine::Toolkit::Instance().HitAt(screenPoint);
     return hit ? ControlAround(*hit) : nullptr;

@@ -90,6 +90,8 @@ public:
     engine::Node* ShownNode(std::string_view name) const;
     /// Every shown node of the scenes, parents first.
     static std::vector<engine::Node*> ShownNodes();
+    /// Every control that a tap would reach, in the order of the hierarchy.
+    static std::vector<engine::Node*> ReachableControls();
     /// The control that a tap at the point would work, or null.
     static engine::Node* ControlAt(engine::Vec2 screenPoint);
     void TapAt(engine::Vec2 screenPoint);

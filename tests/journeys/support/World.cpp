@@ -47,15 +47,15 @@ constexpr float kUnitAbove = 90;
 /// The block byte of a cell that nothing passes.
 constexpr std::uint8_t kBlocked = 1;
 
-bool IsLoading() {
+}  // namespace
+
+bool WorldJourney::IsLoading() {
     game::AppGUI* shell = game::AppGUI::Instance();
     if (!shell) return false;
     const auto* plain = shell->GetDefaultLoadingView();
     const auto* fade = shell->GetFadeLoadingView();
     return (plain && plain->HasTask()) || (fade && fade->HasTask());
 }
-
-}  // namespace
 
 void WorldJourney::EnterWorldAs(std::string_view account, std::string_view role, std::string_view profession,
                                 std::string_view sex) {

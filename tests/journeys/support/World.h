@@ -41,6 +41,8 @@ protected:
     /// Holds the joystick pushed that way, a unit vector on the screen, for that long.
     void PushJoystick(engine::Vec2 direction, double seconds);
 
+    /// Whether a loading view is at work.
+    static bool IsLoading();
     /// Null while no map is loaded.
     static game::GameScene* Scene();
     /// The player's own unit; null while there is none.
