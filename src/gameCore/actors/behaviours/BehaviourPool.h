@@ -51,9 +51,12 @@ private:
     bool mIsSpare = false;
 };
 
+inline constexpr float kNoDepthBias = 0;
+
 /// The base of the behaviours that hold nothing of their unit: one object serves every unit, which takes the depth
-/// bias `zBaseOrder` while it runs. None of them gives way to a special move.
-template <class T, float zBaseOrder = 0.0F>
+/// bias `zBaseOrder` while it runs. None of them gives way to a special move. The bias is passed by reference, since
+/// not every compiler takes a float as a template argument yet.
+template <class T, const float& zBaseOrder = kNoDepthBias>
 class SharedBehaviour : public CEntity::IBehaviour {
 public:
     static T& Instance() {
