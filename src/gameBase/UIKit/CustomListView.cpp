@@ -11,13 +11,7 @@ void CustomListView::SetSpacing(float spacing) {
     RefreshItemsLayout();
 }
 
-void CustomListView::SetItemsSizeFitter(SizeFitter itemSizeFitter) {
-    mItemSizeFitter = std::move(itemSizeFitter);
-    RefreshItemsLayout();
-}
-
-float CustomListView::GetItemSpace(const DataItem& itemSource) {
-    if (mItemSizeFitter) return mItemSizeFitter(*this, itemSource);
+float CustomListView::GetItemSpace(const DataItem& /*itemSource*/) {
     const engine::RectNode* prefab = GetItemPrefab();
     if (!prefab) return 0;
     return IsDirectionHorizontal(GetDirection()) ? prefab->Size().x : prefab->Size().y;

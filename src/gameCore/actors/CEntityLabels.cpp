@@ -243,9 +243,4 @@ std::int8_t CEntity::GetShowTypeInSmallMap() const {
     return kSmallMapNone;
 }
 
-bool CEntity::IsCanbePlayerAutoSelectEnemy() const {
-    if (IsOtherRoleActor()) return true;
-    return IsMonster() && monsterTmpl && monsterTmpl->type2 < Constants::kMonsterType2Ore;
-}
-
 }  // namespace game

@@ -10,7 +10,7 @@ LoginDataCache& LoginDataCache::Instance() {
 }
 
 void LoginDataCache::SetPlayerSimRoleData(std::optional<nolt::tagSimRole> role) {
-    mPlayerSimRoleData = std::move(role);
+    mPlayerSimRoleData = role;
     mPlayerRoleId = mPlayerSimRoleData ? mPlayerSimRoleData->dw_role_id : 0;
     mPlayerRoleName = mPlayerSimRoleData ? sulo::CodingHelper::DecodeUnicode(mPlayerSimRoleData->szRoleName) : "";
 }

@@ -116,10 +116,10 @@ void DataCache::InitPlayerRoleItemsData(nolt::NET_SIS_get_role_init_state_item d
         return container[static_cast<std::size_t>(item.n16Index)].get();
     };
     for (auto& item : data.byData) {
-        if (GameItemGrid* grid = place(item)) grid->Init(std::move(item));
+        if (GameItemGrid* grid = place(item)) grid->Init(item);
     }
     for (auto& equip : data.byEquip) {
-        if (GameItemGrid* grid = place(equip.sItem)) grid->Init(std::move(equip.sItem), std::move(equip.equipSpec));
+        if (GameItemGrid* grid = place(equip.sItem)) grid->Init(equip.sItem, equip.equipSpec);
     }
     OnItemsDataInited();
     RefreshBagFull(Constants::EICT_Bag);
@@ -291,7 +291,7 @@ std::optional<DataCache::MovedTmplIds> DataCache::MoveItems(const ItemMove& firs
         content.item->n16Index = move.dstIndex;
         content.item->n16Num = move.num;
         const auto destination = GridAt(move.dstType, move.dstIndex);
-        if (move.num >= 1) destination->Init(std::move(content));
+        if (move.num >= 1) destination->Init(content);
         if (destination) MarkRefreshGrid(move.dstType, move.dstIndex);
     };
     std::optional<GameItemGrid::Content> newStack;
@@ -395,7 +395,7 @@ bool DataCache::ReorderItemsContainer(std::int32_t containerType, std::span<cons
             continue;
         }
         taken[slot].item->n16Index = static_cast<std::int16_t>(slot);
-        grid.Init(std::move(taken[slot]));
+        grid.Init(taken[slot]);
     }
     OnItemContainerUpdated(containerType);
     return true;

@@ -125,7 +125,7 @@ void GameSceneManager::ChangeScene(const nolt::NET_SIS_goto_new_map& changeScene
         change.oldSceneCrossType = mPendingChange->oldSceneCrossType;
     }
     mPendingChange.reset();
-    if (!TryChangeScene(change)) mPendingChange = std::move(change);
+    if (!TryChangeScene(change)) mPendingChange = change;
 }
 
 bool GameSceneManager::TryChangeScene(const PendingChange& change) {

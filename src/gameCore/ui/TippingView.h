@@ -29,8 +29,6 @@ public:
     void SetText(std::string_view v);
     void SetAlpha(float alpha);
 
-    float ShowTime() const { return mShowTime; }
-
 private:
     void OnUpdate() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -50,7 +51,7 @@ class EffectLoad final : public gamebase::ABObjectPool::ILoadObjectCallback {
 public:
     EffectLoad(engine::Ref<GameEffectManager> manager, GameEffect& slot, std::uint32_t request,
                void (GameEffect::*arrived)(engine::Node*))
-        : mManager(std::move(manager)), mSlot(&slot), mRequest(request), mArrived(arrived) {}
+        : mManager(manager), mSlot(&slot), mRequest(request), mArrived(arrived) {}
 
     void Invoke(engine::Node* go) override {
         if (IsWanted()) {
@@ -229,9 +230,9 @@ void GameEffectManager::InitEffectList() {
 }
 
 GameEffect* GameEffectManager::PickEffect() {
-    for (auto slot = effectList.rbegin(); slot != effectList.rend(); ++slot) {
-        if (!*slot) break;
-        if ((*slot)->IsFree()) return slot->get();
+    for (const auto& slot : std::views::reverse(effectList)) {
+        if (!slot) break;
+        if (slot->IsFree()) return slot.get();
     }
     return nullptr;
 }
@@ -328,8 +329,8 @@ void GameEffectManager::UpdateBuff(std::int32_t buffTmplId, float lastTime, cons
 void GameEffectManager::DoUpdate() {
     const float now = engine::Clock::RealTimeFloat();
     const float dt = engine::Clock::DeltaTime();
-    for (auto slot = effectList.rbegin(); slot != effectList.rend(); ++slot) {
-        GameEffect& effect = **slot;
+    for (const auto& slot : std::views::reverse(effectList)) {
+        GameEffect& effect = *slot;
         if (effect.IsFree() || !effect.effectShow) continue;
         UpdateEffect(effect, now, dt);
     }

@@ -1,5 +1,7 @@
 #include "gameCore/world/HeadTextPool.h"
 
+#include <ranges>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -35,10 +37,9 @@ void HeadTextPool::SetPrototype(engine::Node* prototype) {
 }
 
 HeadText* HeadTextPool::Aquire() {
-    const auto children = GetNode().Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->IsShown()) continue;
-        if (auto* label = (*child)->GetComponent<HeadText>()) return label;
+    for (const auto& child : std::views::reverse(GetNode().Children())) {
+        if (child->IsShown()) continue;
+        if (auto* label = child->GetComponent<HeadText>()) return label;
     }
     return &MakeLabel();
 }
@@ -48,9 +49,8 @@ void HeadTextPool::Recycle(HeadText* e) {
 }
 
 void HeadTextPool::Clear() {
-    const auto children = GetNode().Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (auto* label = (*child)->GetComponent<HeadText>()) label->Show(std::nullopt);
+    for (const auto& child : std::views::reverse(GetNode().Children())) {
+        if (auto* label = child->GetComponent<HeadText>()) label->Show(std::nullopt);
     }
 }
 

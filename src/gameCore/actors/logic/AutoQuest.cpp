@@ -1,5 +1,7 @@
 #include "gameCore/actors/logic/AutoQuest.h"
 
+#include <ranges>
+
 #include "engine/base/Clock.h"
 #include "gameConfigs/QuestTmpl.h"
 #include "gameCore/actors/logic/AutoFightAttack.h"
@@ -70,7 +72,7 @@ const data::config::QuestTmpl* AutoQuest::TakeJourneyQuest() {
 
 void AutoQuest::OnEnter() {
     isPausing = false;
-    for (auto it = childStates.rbegin(); it != childStates.rend(); ++it) (*it)->OnAutoQuestEnter(*this);
+    for (Workable* child : std::views::reverse(childStates)) child->OnAutoQuestEnter(*this);
     SetWorkState(nullptr);
 }
 
@@ -86,7 +88,7 @@ CPlayerEntity::LogicStateUpdateFlag AutoQuest::OnUpdate(bool isLockState) {
 }
 
 void AutoQuest::OnExit() {
-    for (auto it = childStates.rbegin(); it != childStates.rend(); ++it) (*it)->OnAutoQuestExit(*this);
+    for (Workable* child : std::views::reverse(childStates)) child->OnAutoQuestExit(*this);
     SetWorkState(nullptr);
 }
 

@@ -102,7 +102,7 @@ void AddSocialRows(DispatchTable& table) {
         DataCache::Instance().InitPlayerMentorList(std::move(*msg));
     });
     table.Take<NET_SIS_new_prentice>(
-        [](sulo::Pooled<NET_SIS_new_prentice>& msg) { DataCache::Instance().UpdateMentors(std::move(*msg)); });
+        [](sulo::Pooled<NET_SIS_new_prentice>& msg) { DataCache::Instance().UpdateMentors(*msg); });
     table.Take<NET_SIS_master_prentice_break>([](const auto& msg) {
         DataCache::Instance().UpdateMentors(*msg);
         HotFix::InvokeMain("OnMasterBreakResult", *msg);

@@ -36,7 +36,7 @@ void AddInboxRows(DispatchTable& table) {
         auto msg = p.TryGet<NET_SIS_apply_data>();
         auto* box = root->GetConfirmBox<TeamAcceptView>();
         if (!msg || !box) return true;
-        box->OnNewAcceptData(std::move(*msg));
+        box->OnNewAcceptData(*msg);
         root->ShowTeamAcceptNotify(true);
         return true;
     });
@@ -55,7 +55,7 @@ void AddInboxRows(DispatchTable& table) {
         auto msg = p.TryGet<NET_SIS_invite_join_team>();
         auto* box = root->GetConfirmBox<TeamInviteView>();
         if (!msg || !box) return true;
-        box->OnNewAcceptData(std::move(*msg));
+        box->OnNewAcceptData(*msg);
         root->ShowTeamAcceptNotify(false);
         return true;
     });
@@ -89,7 +89,7 @@ void AddTeamRows(DispatchTable& table) {
     // The members
     table.Take<NET_SIS_role_state_to_team>([](sulo::Pooled<NET_SIS_role_state_to_team>& msg) {
         const std::int32_t roleId = msg->dw_role_id;
-        DataCache::Instance().OnRemoteUpdateTeamMember(std::move(*msg));
+        DataCache::Instance().OnRemoteUpdateTeamMember(*msg);
         // A member in view wears the player's team.
         CEntity* unit = SceneUnit(roleId);
         const CPlayerEntity* player = GameScene::CurrentPlayer();

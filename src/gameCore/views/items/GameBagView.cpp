@@ -1,6 +1,7 @@
 #include "gameCore/views/items/GameBagView.h"
 
 #include <any>
+#include <ranges>
 #include <string>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -131,8 +132,8 @@ void GameBagView::SetSelectItem(std::shared_ptr<GameItemGrid> item) {
 }
 
 void GameBagView::RefreshSelectionShows() {
-    for (auto it = onShowSelectItems.rbegin(); it != onShowSelectItems.rend(); ++it) {
-        if (*it) (*it)->RefreshShow(selectItem.get());
+    for (const auto& item : std::views::reverse(onShowSelectItems)) {
+        if (item) item->RefreshShow(selectItem.get());
     }
 }
 

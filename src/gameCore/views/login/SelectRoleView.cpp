@@ -77,10 +77,10 @@ const nolt::tagSimRole* SelectRoleView::SelectedRole() const {
 void SelectRoleView::SelectRole(std::int32_t roleId) {
     const auto& items = RoleItems();
     if (!roleSelector) return;
-    for (std::size_t slot = 0; slot < items.size(); ++slot) {
-        const SelectRoleItem* item = items[slot].Get();
+    for (const auto& slot : items) {
+        SelectRoleItem* item = slot.Get();
         if (item && item->GetData() && item->GetData()->dw_role_id == roleId) {
-            roleSelector->SetSelectedItem(items[slot].Get());
+            roleSelector->SetSelectedItem(item);
             return;
         }
     }

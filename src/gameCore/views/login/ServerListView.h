@@ -26,7 +26,6 @@ public:
     void CloseView();
 
     const std::optional<std::string>& SelectAreaName() const { return mSelectAreaName; }
-    const std::optional<std::string>& InitSelectAreaName() const { return mInitSelectAreaName; }
 
     engine::Ref<gamebase::CustomListView> areaList;
     engine::Ref<gamebase::CustomGridView> servList;

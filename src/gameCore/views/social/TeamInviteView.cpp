@@ -8,7 +8,7 @@ namespace game {
 DAVO_COMPONENT(TeamInviteView, GameConfirmBox);
 
 void TeamInviteView::OnNewAcceptData(nolt::team::NET_SIS_invite_join_team data) {
-    inviteDatas.Add(std::move(data));
+    inviteDatas.Add(data);
     RefreshList();
 }
 

@@ -47,7 +47,6 @@ public:
     void PageUp();
     void PageDown();
     void ChangePriceAscending();
-    void SetPriceAscending(bool value);
     void SetItemsFilterKey(std::string value);
     void ShowWait(bool isShow);
     void ShowEmpty(bool isShow);

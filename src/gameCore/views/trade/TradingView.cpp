@@ -39,13 +39,13 @@ void TradingView::BindListingItems() {
 
 void TradingView::SetListingItemsData(nolt::trading::NET_G2C_Load_Trading_Role_Up data) {
     listingItems.clear();
-    for (Listing& listing : data.item) listingItems.push_back(std::make_shared<Listing>(std::move(listing)));
+    for (const Listing& listing : data.item) listingItems.push_back(std::make_shared<Listing>(listing));
     BindListingItems();
 }
 
 void TradingView::OnUpListingItemSuccess(nolt::trading::NET_G2C_Trading_Up data) {
     const std::int64_t serial = data.item.m_ItemInfo.sItem.n64_serial;
-    listingItems.push_back(std::make_shared<Listing>(std::move(data.item)));
+    listingItems.push_back(std::make_shared<Listing>(data.item));
     BindListingItems();
     if (putawayPage) putawayPage->ClearPutawayItem(serial);
 }
