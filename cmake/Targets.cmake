@@ -13,7 +13,12 @@ endfunction()
 #
 # Its users write #include "FOLDER/Header.h". They get an include root that holds a link to this one folder,
 # and never src/ itself, so including a library that one does not link fails to compile.
+# A folder that holds no source yet makes no library.
 function(davo_library folder)
+    file(GLOB_RECURSE any_source CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(NOT any_source)
+        return()
+    endif()
     set(include_root ${PROJECT_BINARY_DIR}/include/${folder})
     file(MAKE_DIRECTORY ${include_root})
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${include_root}/${folder} SYMBOLIC)

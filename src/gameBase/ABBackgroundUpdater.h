@@ -35,6 +35,7 @@ public:
               double stallTimeout = engine::HttpOptions{}.stallTimeout);
 
     void EnableAutoDownload() { mEnableAutoDownload = true; }
+    void DisableAutoDownload() { mEnableAutoDownload = false; }
 
     /// Starts a waiting bundle now, also beside another download.
     void StartDownloadImmediately(std::string_view ab_name);

@@ -17,6 +17,7 @@ public:
     ABFileDownload(std::string_view urlRoot, const std::filesystem::path& saveDir, std::string fileName,
                    double stallTimeout);
 
+    const std::string& FileName() const { return mFileName; }
     const engine::HttpRequest& Request() const { return mRequest; }
     bool IsDone() const { return mRequest.IsDone(); }
 

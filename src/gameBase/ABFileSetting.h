@@ -29,6 +29,7 @@ public:
 
     /// The name under which the downloaded manifest is kept.
     const std::string& ManifestFileMD5() const { return mManifestFileMD5; }
+    void SetManifestFileMD5(std::string checksum) { mManifestFileMD5 = std::move(checksum); }
 
     /// Whether a name from the server may name a file here: 32 hexadecimal digits.
     static bool IsFileName(std::string_view name);

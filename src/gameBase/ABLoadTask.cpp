@@ -140,6 +140,11 @@ void ABLoadTask::Reset() {
     callbackList.clear();
 }
 
+const engine::AssetRequest* ABLoadTask::loadAR() const {
+    if (wishes.empty() || !wishes.front().request) return nullptr;
+    return &*wishes.front().request;
+}
+
 std::size_t ABLoadTask::WishFor(const std::optional<std::string>& assetName, ABLoadType loadType) {
     for (std::size_t index = 0; index < wishes.size(); ++index) {
         if (wishes[index].assetName == assetName && wishes[index].loadType == loadType) return index;

@@ -64,6 +64,8 @@ public:
     const std::string& abName() const { return mAbName; }
     const std::optional<std::string>& assetName() const { return mAssetName; }
     ABLoadType loadType() const { return mLoadType; }
+    /// The request of the task's own asset: null before the bundle is open, and for `None`.
+    const engine::AssetRequest* loadAR() const;
     float passedTime() const { return mPassedTime; }
     /// From the start of the delivery on, the task takes no more callbacks.
     bool IsDelivering() const { return mIsDelivering; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <ranges>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
@@ -162,8 +161,8 @@ bool ABLoader::CheckAllDependsLoaded(std::string_view abName) const {
 void ABLoader::GetAllDependsNotLoaded(std::string_view abName, std::vector<std::string>& outList) const {
     const auto dependencies = GetDependencies(abName);
     if (!dependencies) return;
-    for (const std::string& name : std::views::reverse(*dependencies)) {
-        if (!IsHadLoaded(name)) outList.push_back(name);
+    for (auto name = dependencies->rbegin(); name != dependencies->rend(); ++name) {
+        if (!IsHadLoaded(*name)) outList.push_back(*name);
     }
 }
 

@@ -49,6 +49,8 @@ public:
     /// The same from a file: a path inside the package is read from the package. Null for an empty path.
     static std::shared_ptr<const engine::Manifest> LoadAssetBundleManifestFromFile(const std::filesystem::path& mffp);
     bool HadInited() const { return manifest != nullptr; }
+    /// Null when none is current.
+    const std::shared_ptr<const engine::Manifest>& CurrentManifest() const { return manifest; }
 
     // Queries by bundle name
 

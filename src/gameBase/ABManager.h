@@ -117,6 +117,7 @@ public:
     void ResetNeedUnloadUnusedNum() { needUnloadUnusedNum = 0; }
     /// Bundles unloaded since the last release of unused assets.
     int NeedUnloadUnusedNum() const { return needUnloadUnusedNum; }
+    float UnloadWait() const { return unloadWait; }
 
     bool ExistAB(std::string_view abName) const { return mLoader.IsABExist(abName); }
     bool ExistABFile(std::string_view abName) const { return mLoader.IsABFileExist(abName); }

@@ -51,6 +51,8 @@ public:
 
     /// Fit to be shown to the player, once IsError.
     const std::string& errorInfo() const { return mErrorInfo; }
+    /// The server's folder for this platform.
+    const std::string& serverUrl() const { return mServerUrl; }
 
     // Sizes are those that the version data lists.
 

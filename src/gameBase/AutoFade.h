@@ -24,6 +24,7 @@ public:
     void ChangeOpacity(float a);
     /// Sets the fade clock: 2 × fadeDuration has just started, fadeDuration is fully faded, 0 is back at full opacity.
     void SetFadeTime(float ft);
+    float FadeTime() const { return mFadeTime; }
     void FadeIn() { SetFadeTime(fadeDuration * 2); }
     void FadeOut() { SetFadeTime(0); }
     /// Tells it that it still blocks the view in this frame.

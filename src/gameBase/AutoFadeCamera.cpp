@@ -1,7 +1,6 @@
 #include "gameBase/AutoFadeCamera.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
@@ -19,8 +18,8 @@ void AutoFadeCamera::OnUpdate() {
     const auto hits = physics->Raycast3D(node.WorldPosition(), forward, static_cast<float>(testFadeDistance),
                                          testFadeLayer, mHitsCache);
 
-    for (const auto& hit : std::views::reverse(hits)) {
-        auto* fade = hit.collider->GetNode().GetComponent<AutoFade>();
+    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
+        auto* fade = hit->collider->GetNode().GetComponent<AutoFade>();
         if (!fade) continue;
         fade->StayFrame();
         const engine::Ref<AutoFade> item = engine::Lasting(fade);

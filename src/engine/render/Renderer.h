@@ -27,6 +27,10 @@ public:
     /// A copy of the shared material that only this renderer draws with, made at the first call.
     const std::shared_ptr<Material>& OwnMaterial();
 
+    /// A mark for whoever chooses the renderers of a shadow camera.
+    bool CastsShadow() const { return mCastsShadow; }
+    void SetCastsShadow(bool casts) { mCastsShadow = casts; }
+
     /// The world x and y that it may cover; a camera that sees none of it skips it. Without bounds it is always drawn.
     virtual std::optional<Rect> WorldBounds() { return std::nullopt; }
     /// Called once for each camera that sees it, and not at all in a frame that is not drawn.
@@ -51,13 +55,14 @@ private:
     SortingLayer mSortingLayer;
     int mOrderInLayer = 0;
     std::shared_ptr<Material> mMaterial;
+    bool mCastsShadow = false;
 
     /// Counts up with every enabling of any renderer.
     std::uint32_t mSerial = 0;
     std::size_t mActiveIndex = 0;
     std::shared_ptr<Material> mOwnMaterial;
 
-    DAVO_FIELDS(Renderer, mSortingLayer, mOrderInLayer, mMaterial);
+    DAVO_FIELDS(Renderer, mSortingLayer, mOrderInLayer, mMaterial, mCastsShadow);
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     void SetRichText(bool rich) { ChangeRule(mRichText, rich); }
     void SetPassword(bool password) { ChangeRule(mIsPassword, password); }
     void SetIntegerOnly(bool integer) { ChangeRule(mIsIntegerOnly, integer); }
+    /// In UTF-16 units, tags included; 0 for none.
+    void SetCharacterLimit(int limit) { ChangeRule(mCharacterLimit, limit); }
     /// Refuses a typed or pasted character by answering false.
     void SetFilter(TextEditor::Filter filter) { mEditor.SetFilter(std::move(filter)); }
 

@@ -8,6 +8,7 @@ namespace engine {
 class SizeFitter : public Arranger {
 public:
     void SetFitsWidth(bool fits) { Change(mFitsWidth, fits); }
+    void SetFitsHeight(bool fits) { Change(mFitsHeight, fits); }
 
 private:
     void ArrangeSelf() override;

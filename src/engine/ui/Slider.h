@@ -14,6 +14,7 @@ public:
     /// From 0 at the minimum to 1 at the maximum.
     float NormalizedValue() const;
 
+    float Minimum() const { return mMinimum; }
     float Maximum() const { return mMaximum; }
     void SetRange(float minimum, float maximum, Notice notice = Notice::Raise);
     bool HasWholeNumbers() const { return mHasWholeNumbers; }

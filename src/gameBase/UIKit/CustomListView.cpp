@@ -11,7 +11,13 @@ void CustomListView::SetSpacing(float spacing) {
     RefreshItemsLayout();
 }
 
-float CustomListView::GetItemSpace(const DataItem& /*itemSource*/) {
+void CustomListView::SetItemsSizeFitter(SizeFitter itemSizeFitter) {
+    mItemSizeFitter = std::move(itemSizeFitter);
+    RefreshItemsLayout();
+}
+
+float CustomListView::GetItemSpace(const DataItem& itemSource) {
+    if (mItemSizeFitter) return mItemSizeFitter(*this, itemSource);
     const engine::RectNode* prefab = GetItemPrefab();
     if (!prefab) return 0;
     return IsDirectionHorizontal(GetDirection()) ? prefab->Size().x : prefab->Size().y;

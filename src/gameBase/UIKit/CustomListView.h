@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "gameBase/UIKit/ScrollItemsView.h"
 
 namespace gamebase {
@@ -12,11 +13,15 @@ namespace gamebase {
 /// right and the last item on the left padding.
 class CustomListView : public ScrollItemsView {
 public:
+    /// Measures an item along the list's direction.
+    using SizeFitter = engine::Callback<float(const CustomListView&, const DataItem&)>;
+
     float Spacing() const { return mSpacing; }
     void SetSpacing(float spacing);
+    void SetItemsSizeFitter(SizeFitter itemSizeFitter);
 
-    /// The item's extent along the list: the template's height (vertical) or width (horizontal), else 0. Subclasses
-    /// that measure their items fall back on this.
+    /// The item's extent along the list: the fitter's answer, else the template's height (vertical) or width
+    /// (horizontal), else 0. Subclasses that measure their items fall back on this.
     virtual float GetItemSpace(const DataItem& itemSource);
 
 protected:
@@ -24,6 +29,7 @@ protected:
 
 private:
     float mSpacing = 0;
+    SizeFitter mItemSizeFitter;
 
     DAVO_FIELDS(CustomListView, mSpacing);
 };

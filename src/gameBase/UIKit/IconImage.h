@@ -37,6 +37,7 @@ public:
     void SetIconIdGlow(std::int32_t id, std::int32_t glow);
     void SetIcon3(std::int32_t id, std::int32_t glow, std::int32_t strengthenLev);
     void SetIcon4(std::int32_t id, std::int32_t corner, std::int32_t glow, std::int32_t strengthenLev);
+    const std::string& GetIconType() const { return iconType; }
     /// Nothing without an image.
     void SetImageColor(engine::Color c);
 

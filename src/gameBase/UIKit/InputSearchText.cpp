@@ -32,6 +32,10 @@ void InputSearchText::UpdateSearchText(const std::string& str) {
     if (SearchSources && mText) mText->SetText(GetMatchSources(str));
 }
 
+std::string InputSearchText::SuggestionText() const {
+    return mText ? mText->Text() : std::string();
+}
+
 void InputSearchText::OnFocusGained() {
     if (mInputField) UpdateSearchText(mInputField->Text());
 }

@@ -24,6 +24,8 @@ public:
     std::string GetMatchSources(std::string_view str) const;
     /// Nothing until the sources are set.
     void UpdateSearchText(const std::string& str);
+    /// Empty without a label.
+    std::string SuggestionText() const;
 
     void OnFocusGained() override;
     void OnFocusLost() override;

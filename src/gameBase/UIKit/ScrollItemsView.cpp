@@ -127,6 +127,17 @@ void ScrollItemsView::RebindItemsControl() {
     }
 }
 
+void ScrollItemsView::CollectFreeItemControl() {
+    std::vector<engine::Ref<RectNode>> strays;
+    for (const auto& child : GetRectNode().Children()) {
+        RectNode* control = RectNode::From(child.get());
+        if (control && control->IsShown() && !IsHeld(*control)) strays.push_back(engine::Lasting(control));
+    }
+    for (const auto& control : strays) {
+        if (control) control->SetShown(false);
+    }
+}
+
 // Selection
 
 void ScrollItemsView::SetSelectedIndex(int index) {
@@ -158,6 +169,13 @@ void ScrollItemsView::EnableScroll(bool horizontal, bool vertical) {
 
 Vec2 ScrollItemsView::GetViewportSize() const {
     return mViewport ? mViewport->GetRectNode().Size() : GetRectNode().Size();
+}
+
+void ScrollItemsView::SetItemPrefab(RectNode* prefab) {
+    if (mOwnsPrefab && mPrefab && mPrefab.Get() != prefab) mPrefab->Destroy();
+    mOwnsPrefab = false;
+    mPrefab = engine::Lasting(prefab);
+    RefreshItemsLayout();
 }
 
 void ScrollItemsView::SetDirection(Direction direction) {

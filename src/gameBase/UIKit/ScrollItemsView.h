@@ -92,6 +92,11 @@ public:
     void SetItems(Items&& itemsSourceData) {
         SetItems(std::span<const DataItem>(Collect(itemsSourceData, false)));
     }
+    /// SetItems with the elements in the opposite order.
+    template <std::ranges::input_range Items>
+    void SetItemsReverse(Items&& itemsSourceData) {
+        SetItems(std::span<const DataItem>(Collect(itemsSourceData, true)));
+    }
     /// Hides its control, if it has one, for reuse. Throws std::out_of_range for an index outside the list.
     void DeleteItem(int index);
     /// False when the view does not hold that very object.
@@ -111,6 +116,8 @@ public:
     /// Binds every control to its item again, from the last item to the first.
     void RebindItemsControl();
     void RefreshItemsLayout() { bItemsLayoutDirty = true; }
+    /// Hides every shown child of the content that no item holds.
+    void CollectFreeItemControl();
 
     // Selection. Inserting and deleting items leaves the index as it is.
 
@@ -135,6 +142,7 @@ public:
 
     /// The content's size as of the last layout.
     engine::Vec2 ViewSize() const { return mViewSize; }
+    float ViewWidth() const { return mViewSize.x; }
     float ViewHeight() const { return mViewSize.y; }
     /// The viewport's size, or the content's without a viewport.
     engine::Vec2 GetViewportSize() const;
@@ -142,6 +150,7 @@ public:
     float FitHeight() const { return GetViewportSize().y - static_cast<float>(mPadding.Vertical()); }
 
     engine::RectNode* GetItemPrefab() const { return mPrefab.Get(); }
+    void SetItemPrefab(engine::RectNode* prefab);
     Direction GetDirection() const { return mDirection; }
     void SetDirection(Direction direction);
     const Padding& GetPadding() const { return mPadding; }
@@ -189,7 +198,6 @@ private:
     template <class Items>
     static std::vector<DataItem> Collect(Items& items, bool isReversed) {
         std::vector<DataItem> collected;
-        if constexpr (std::ranges::sized_range<Items>) collected.reserve(std::ranges::size(items));
         for (auto&& element : items) collected.push_back(DataItem::From(element));
         if (isReversed) std::ranges::reverse(collected);
         return collected;

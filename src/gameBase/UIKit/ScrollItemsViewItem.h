@@ -15,6 +15,7 @@ public:
     void SetItemSource(DataItem itemSource) { mItemSource = std::move(itemSource); }
     /// The item's index at the last bind; -1 before the first. Inserting or deleting items does not change it.
     int ItemIndex() const { return mItemIndex; }
+    void SetItemIndex(int itemIndex) { mItemIndex = itemIndex; }
 
     /// Sets both, then calls OnItemSourceChanged and ShowSelect.
     void BindingData(int itemIndex, DataItem itemSource, bool isSelected);

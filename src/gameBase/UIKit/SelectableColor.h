@@ -16,6 +16,7 @@ class SelectableColor : public SelectableShow {
 public:
     engine::Color SelectedColor() const { return mSelectedColor; }
     void SetSelectedColor(engine::Color color) { mSelectedColor = color; }
+    engine::Graphic* GetGraphic() const { return mGraphic.Get(); }
     void SetGraphic(engine::Graphic* graphic);
 
     /// Runs once; the looks call it first.

@@ -22,8 +22,13 @@ class SelectableImage : public SelectableShow {
 public:
     engine::Color SelectedColor() const { return mSelectedColor; }
     void SetSelectedColor(engine::Color color) { mSelectedColor = color; }
+    const std::shared_ptr<engine::Sprite>& SelectedSprite() const { return mSelectedSprite; }
     void SetSelectedSprite(std::shared_ptr<engine::Sprite> sprite) { mSelectedSprite = std::move(sprite); }
+    const std::shared_ptr<engine::Sprite>& NormalSprite() const { return mNormalSprite; }
     void SetNormalSprite(std::shared_ptr<engine::Sprite> sprite) { mNormalSprite = std::move(sprite); }
+    engine::Color NormalColor() const { return mNormalColor; }
+    void SetNormalColor(engine::Color color) { mNormalColor = color; }
+    engine::Image* GetImage() const { return mImage.Get(); }
     void SetImage(engine::Image* image);
 
     /// Runs once; the looks call it first.

@@ -15,6 +15,7 @@ class TabItem : public SelectableImage, public engine::PressHandler {
 public:
     bool IsInteractable() const { return mInteractable; }
     void SetInteractable(bool interactable) { mInteractable = interactable; }
+    engine::RectNode* GetAttachBody() const { return mAttachBody.Get(); }
     void SetAttachBody(engine::RectNode* attachBody);
 
     /// Shows or hides the page, when there is one.

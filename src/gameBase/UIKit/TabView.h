@@ -29,6 +29,7 @@ public:
     int TabCount() const;
     /// Null out of range.
     TabItem* GetTabItem(int index) const;
+    int DefaultSelectIndex() const { return mDefaultSelectIndex; }
     void SetDefaultSelectIndex(int index) { mDefaultSelectIndex = index; }
 
     /// Finds the tabs again: every TabItem of the subtree, hidden ones too, parents first.

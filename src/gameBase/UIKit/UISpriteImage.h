@@ -13,6 +13,7 @@ public:
     /// (x min, y min, x max, y max) in the node's space. The flag changes nothing: the sprite keeps its aspect anyway.
     engine::Vec4 GetDrawingDimensions(bool shouldPreserveAspect) const;
 
+    float Zoom() const { return mZoom; }
     void SetZoom(float zoom);
     const std::shared_ptr<engine::Sprite>& GetSprite() const { return sprite; }
     void SetSprite(std::shared_ptr<engine::Sprite> newSprite);

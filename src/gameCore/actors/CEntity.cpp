@@ -460,6 +460,10 @@ engine::Vec2 CEntity::GetDirectionV2() const {
     return CDirectionHelper::ConvertValue(dir);
 }
 
+engine::Vec2 CEntity::GetDistanceTo(engine::Vec2 dstPos) const {
+    return dstPos - Position();
+}
+
 engine::Vec2 CEntity::GetLookAtTargetUnitDirection(std::int32_t targetUnitId) const {
     const CEntity* target = FindSceneUnit(targetUnitId);
     return target ? target->Position() - Position() : GetDirectionV2();
@@ -529,9 +533,17 @@ engine::Vec3 CEntity::GetHpBarPosition() const {
     return {p.x, p.y + bodyHeight * bodyScale + OFF_HPBAR, 0};
 }
 
+engine::Vec2 CEntity::GetHpBarScreenPosition() const {
+    return GetScreenPosition({0, bodyHeight * bodyScale + OFF_HPBAR, 0});
+}
+
 engine::Vec3 CEntity::GetHeadInfoPosition() const {
     const engine::Vec2 p = Position();
     return {p.x, p.y + bodyHeight * bodyScale + OFF_HEADTEXT, 0};
+}
+
+engine::Vec2 CEntity::GetHeadInfoScreenPosition() const {
+    return GetScreenPosition({0, bodyHeight * bodyScale + OFF_HEADTEXT, 0});
 }
 
 engine::Vec2 CEntity::GetStallTittleScreenPosition() const {

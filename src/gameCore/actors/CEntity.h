@@ -52,7 +52,7 @@ struct SkillTmpl;
 
 class CPlayerEntity;
 class GameScene;
-class GameSceneFrameUpdatedData;
+struct GameSceneFrameUpdatedData;
 class HeadText;
 
 /// A unit of the loaded map: a monster, an NPC, a pet or another creature, another player's role, and through
@@ -181,6 +181,8 @@ public:
     void SetDirection(CDirection direction);
     void SetPositionDirection(engine::Vec2 pos, engine::Vec2 d2);
     engine::Vec2 GetDirectionV2() const;
+    /// The vector from the unit to the point, not its length.
+    engine::Vec2 GetDistanceTo(engine::Vec2 dstPos) const;
     /// The facing when the scene has no such unit.
     engine::Vec2 GetLookAtTargetUnitDirection(std::int32_t targetUnitId) const;
     /// The facing when the point is where the unit stands.
@@ -199,7 +201,9 @@ public:
     // Anchors of overlays and effects
 
     engine::Vec3 GetHpBarPosition() const;
+    engine::Vec2 GetHpBarScreenPosition() const;
     engine::Vec3 GetHeadInfoPosition() const;
+    engine::Vec2 GetHeadInfoScreenPosition() const;
     engine::Vec2 GetStallTittleScreenPosition() const;
     /// The start type is not used.
     engine::Vec3 GetBallisticCastPosition(std::int32_t startPositionType) const;
@@ -225,6 +229,8 @@ public:
     /// Only an idle creature flinches.
     bool TryPushInjury();
     IBehaviour* CurrentBehaviour() const { return mCurBev; }
+    float CurrentBehaviourLastTime() const { return currentBehaviourLastTime; }
+    bool HasBehaviourSequence() const { return mBehaviourSequence.has_value(); }
 
     void PushBevMove(engine::Vec2 p, engine::Vec2 d, float moveTime);
     void PushBevMoveOtherPlayerRole(engine::Vec2 p, engine::Vec2 d, float moveTime, bool isWalking);
@@ -261,6 +267,7 @@ public:
 
     ShowHpBarType GetShowTypeHpBar() const;
     std::int8_t GetShowTypeInSmallMap() const;
+    bool IsCanbePlayerAutoSelectEnemy() const;
 
     // Buffs
 

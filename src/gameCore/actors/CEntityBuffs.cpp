@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "gameConfigs/BuffTmpl.h"
 #include "gameCore/actors/CEntity.h"
@@ -22,11 +21,11 @@ float TimeLeft(const nolt::tagBuffMsgInfo& buff) {
 void CEntity::InitBuffList(const std::vector<nolt::tagBuffMsgInfo>& data) {
     buffList.clear();
     if (data.empty()) return;
-    for (const auto& buff : std::views::reverse(data)) {
-        if (const BuffTmpl* tmpl = BuffTmpl::Find(buff.dwBuffTypeID)) {
-            GameEffectManager::Instance().PlayBuffEffect(tmpl, TimeLeft(buff), this);
+    for (auto it = data.rbegin(); it != data.rend(); ++it) {
+        if (const BuffTmpl* tmpl = BuffTmpl::Find(it->dwBuffTypeID)) {
+            GameEffectManager::Instance().PlayBuffEffect(tmpl, TimeLeft(*it), this);
         }
-        buffList.push_back(buff);
+        buffList.push_back(*it);
     }
     RefreshBuffShow();
 }

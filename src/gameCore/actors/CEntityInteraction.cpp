@@ -154,24 +154,23 @@ void CEntity::PlayNpcAudio() {
 // Taps and clicks
 
 void CEntity::OnClicked(engine::MouseButton button, engine::Vec2 /*point*/) {
-    const bool isTouch = !HasMouse();
-    if (!isTouch && button != engine::MouseButton::Right && button != engine::MouseButton::Left) return;
-    // The player's own unit takes no taps, and an NPC answers every kind with its view.
-    if (IsPlayerActor()) return;
-    if (IsNpc()) {
-        TryOpenMyNpcView();
+    if (!HasMouse()) {
+        OnClickedByScreenTouch();
         return;
     }
-    if (isTouch) {
-        OnClickedByScreenTouch();
-    } else if (button == engine::MouseButton::Right) {
+    if (button == engine::MouseButton::Right) {
         OnClickedByMouseRightButton();
-    } else {
+    } else if (button == engine::MouseButton::Left) {
         OnClickedByMouseLeftButton();
     }
 }
 
 void CEntity::OnClickedByScreenTouch() {
+    if (IsPlayerActor()) return;
+    if (IsNpc()) {
+        TryOpenMyNpcView();
+        return;
+    }
     CPlayerEntity* player = ScenePlayer();
     if (!player) return;
     if (IsMonster() && IsNoId(monsterHost)) {
@@ -182,10 +181,20 @@ void CEntity::OnClickedByScreenTouch() {
 }
 
 void CEntity::OnClickedByMouseLeftButton() {
+    if (IsPlayerActor()) return;
+    if (IsNpc()) {
+        TryOpenMyNpcView();
+        return;
+    }
     if (CPlayerEntity* player = ScenePlayer()) player->SetCurrentTarget(this, false);
 }
 
 void CEntity::OnClickedByMouseRightButton() {
+    if (IsPlayerActor()) return;
+    if (IsNpc()) {
+        TryOpenMyNpcView();
+        return;
+    }
     CPlayerEntity* player = ScenePlayer();
     if (!player) return;
     if (IsOtherRoleActor() || player->IsCanbeEnemyTarget(*this)) {

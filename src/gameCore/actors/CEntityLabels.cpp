@@ -243,4 +243,9 @@ std::int8_t CEntity::GetShowTypeInSmallMap() const {
     return kSmallMapNone;
 }
 
+bool CEntity::IsCanbePlayerAutoSelectEnemy() const {
+    if (IsOtherRoleActor()) return true;
+    return IsMonster() && monsterTmpl && monsterTmpl->type2 < Constants::kMonsterType2Ore;
+}
+
 }  // namespace game

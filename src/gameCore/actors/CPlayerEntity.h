@@ -333,6 +333,8 @@ public:
     /// A skill button was pressed: a hostile skill drops an automatic target that has wandered off, and a missing or
     /// dead target is replaced by an automatic choice.
     void TryAdjustSkillTarget(const data::config::SkillTmpl& skill);
+    /// A friendly choice is always the player itself.
+    CEntity* TryAutoSelectFriend(float autoLockTargetArea);
     /// Squared distance over x, y and the drawing depth.
     float SqrDistanceTo(const CEntity& ga) const;
     /// Within `range` over x, y and the drawing depth; false for null.

@@ -194,13 +194,20 @@ void CPlayerEntity::TryAdjustSkillTarget(const data::config::SkillTmpl& skill) {
     const float range = GAMECFG::Instance().autoLockTargetArea;
     CEntity* target = currentTarget();
     if (target && skill.targetRule == kHostileRule) {
-        if (target == this || (mIsAutoSelectCurrentTarget && !IsInArea(target, range))) {
+        if (target == this) {
+            SetCurrentTarget(nullptr, false);
+            target = nullptr;
+        } else if (mIsAutoSelectCurrentTarget && !IsInArea(target, range)) {
             SetCurrentTarget(nullptr, false);
             target = nullptr;
         }
     }
     if (target && !target->Dead()) return;
     if (CEntity* unit = TryAutoSelectSkillTarget(skill)) SetCurrentTarget(unit, true);
+}
+
+CEntity* CPlayerEntity::TryAutoSelectFriend(float /*autoLockTargetArea*/) {
+    return this;
 }
 
 // Distances.

@@ -119,6 +119,7 @@ public:
     /// For a unit that goes back to its pool: no replay.
     void ResetAnim();
 
+    GameAvatarData& AvatarData() { return avatarData; }
     std::int32_t CurrentReplacement(int pos) const { return currentReplacementData.at(static_cast<std::size_t>(pos)); }
     std::int32_t RemoteReplacement(int pos) const { return remoteReplacementData.at(static_cast<std::size_t>(pos)); }
     engine::Node* ReplacementObject(int pos) const {

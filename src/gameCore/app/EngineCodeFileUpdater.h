@@ -41,6 +41,7 @@ public:
     /// is an empty file.
     void SaveEngineCode(sulo::ByteView engineCodeFileData);
 
+    const std::string& RemoteEngineCodeFileName() const { return remoteEngineCodeFileName; }
     const std::filesystem::path& EngineCodeFileSaveDirectory() const { return engineCodeFileSaveDirectory; }
     const std::string& DownloadEngineCodeFileUrl() const { return downloadEngineCodeFileUrl; }
 

@@ -30,6 +30,8 @@ public:
         return loginedData ? std::any_cast<T>(&loginedData->thirdData) : nullptr;
     }
 
+    void SetSDKProofResult(const nolt::NET_C2L_proof_sdk_ticketid_result& result) { sdk_proof_result = result; }
+    const std::optional<nolt::NET_C2L_proof_sdk_ticketid_result>& GetSDKProofResult() const { return sdk_proof_result; }
     void SetProofResult(const nolt::NET_L2C_proof_result& result) { proof_result = result; }
     /// The account id, verify code and game server of the last login.
     const std::optional<nolt::NET_L2C_proof_result>& GetProofResult() const { return proof_result; }
@@ -49,6 +51,7 @@ public:
 
 private:
     std::optional<LoginResponse> loginedData;
+    std::optional<nolt::NET_C2L_proof_sdk_ticketid_result> sdk_proof_result;
     std::optional<nolt::NET_L2C_proof_result> proof_result;
     std::string enterServName;
     std::int32_t enterServId = 0;

@@ -127,6 +127,7 @@ void NetManager::ClearGameChannel() {
     }
     if (!channel) return;
     channel->client->Disconnect();
+    channel->client->Dispose();
 }
 
 void NetManager::RunInMainThread(std::unique_ptr<ICallInMainThreadTask> act) {

@@ -276,7 +276,7 @@ public:
 
     // Role data
 
-    void AddRoleDataListener(engine::Ref<RoleDataListener> listener) { roleDataListeners.Add(listener); }
+    void AddRoleDataListener(engine::Ref<RoleDataListener> listener) { roleDataListeners.Add(std::move(listener)); }
     void RemoveRoleDataListener(const RoleDataListener* listener) { roleDataListeners.Remove(listener); }
 
     /// The attribute block as it came, patched by the updates since; null before it came.
@@ -307,6 +307,7 @@ public:
     std::int32_t playerMaxPAtk() const;
     std::int32_t playerMaxMAtk() const;
     std::int32_t playerMaxDAtk() const;
+    std::int32_t maxRoleWeight() const;
     std::int32_t maxBagWeight() const;
     std::int32_t currentRoleWeight() const { return mCurrentRoleWeight; }
     std::int32_t currentBagWeight() const { return mCurrentBagWeight; }
@@ -359,10 +360,11 @@ public:
     void UpdateCurrentWeight(const nolt::NET_SIS_bag_weight& data);
     // Without notice.
     void UpdateBindPhone(std::int64_t phoneNum);
+    void SetRebirthLevel(std::uint8_t byRebirthLv);
 
     // Money
 
-    void AddCoinListener(engine::Ref<CoinListener> listener) { coinListeners.Add(listener); }
+    void AddCoinListener(engine::Ref<CoinListener> listener) { coinListeners.Add(std::move(listener)); }
     void RemoveCoinListener(const CoinListener* listener) { coinListeners.Remove(listener); }
 
     /// Null before the money block came.
@@ -384,7 +386,7 @@ public:
     // Items. Containers are indexed by their EICT_ type; in the worn one a slot's index is an EEP_ position. Every
     // message before the item block, and every index outside its container, changes nothing.
 
-    void AddItemListener(engine::Ref<ItemListener> listener) { itemListeners.Add(listener); }
+    void AddItemListener(engine::Ref<ItemListener> listener) { itemListeners.Add(std::move(listener)); }
     void RemoveItemListener(const ItemListener* listener) { itemListeners.Remove(listener); }
 
     void TryRequestPlayerRoleItemsData();
@@ -435,7 +437,7 @@ public:
 
     // Buffs on the own role, in the order they came. The list is null before the attribute block.
 
-    void AddBuffListener(engine::Ref<BuffListener> listener) { roleBuffListeners.Add(listener); }
+    void AddBuffListener(engine::Ref<BuffListener> listener) { roleBuffListeners.Add(std::move(listener)); }
     void RemoveBuffListener(const BuffListener* listener) { roleBuffListeners.Remove(listener); }
 
     const BuffList* buffList() const { return mBuffList ? &*mBuffList : nullptr; }
@@ -471,7 +473,7 @@ public:
 
     // The own stall. Its slots show only while the role state says that the stall runs.
 
-    void AddStallListener(engine::Ref<IStallListener> listener) { stallListeners.Add(listener); }
+    void AddStallListener(engine::Ref<IStallListener> listener) { stallListeners.Add(std::move(listener)); }
     void RemoveStallListener(const IStallListener* listener) { stallListeners.Remove(listener); }
 
     bool IsPlayerRoleInStalling() const;
@@ -491,13 +493,15 @@ public:
 
     // Skills
 
-    void AddSkillListener(engine::Ref<SkillListener> listener) { skillListeners.Add(listener); }
+    void AddSkillListener(engine::Ref<SkillListener> listener) { skillListeners.Add(std::move(listener)); }
     void RemoveSkillListener(const SkillListener* listener) { skillListeners.Remove(listener); }
 
     /// In the order they came; null until the list came.
     const std::vector<nolt::tagSkillMsgInfo>* PlayerRoleSkillList() const {
         return _playerRoleSkillList ? &*_playerRoleSkillList : nullptr;
     }
+    /// By skill id: x is 1 over the cooldown's length in seconds (0 for none), y its end in real time.
+    const std::unordered_map<std::int32_t, engine::Vec2>& roleSkillCoolDown() const { return mRoleSkillCoolDown; }
     /// The rows of the learned skills that the automatic fight may choose, highest priority first.
     const std::vector<const data::config::SkillTmpl*>& PlayerRoleSkillSequence() const {
         return mPlayerRoleSkillSequence;
@@ -538,7 +542,7 @@ public:
 
     // Titles. The three worn titles live in the attribute record; 0 or less is an empty slot.
 
-    void AddTitleListener(engine::Ref<TitleListener> listener) { titleListeners.Add(listener); }
+    void AddTitleListener(engine::Ref<TitleListener> listener) { titleListeners.Add(std::move(listener)); }
     void RemoveTitleListener(const TitleListener* listener) { titleListeners.Remove(listener); }
 
     /// Null until asked for and come.
@@ -562,7 +566,7 @@ public:
     // Quests. The state of a quest comes from what the role completed, the kills of the quests it runs, its level and
     // the quest's row; until the lists came every quest counts as neither done nor running.
 
-    void AddQuestListener(engine::Ref<QuestListener> listener) { questListeners.Add(listener); }
+    void AddQuestListener(engine::Ref<QuestListener> listener) { questListeners.Add(std::move(listener)); }
     void RemoveQuestListener(const QuestListener* listener) { questListeners.Remove(listener); }
 
     /// Asks for the completed quests and for those in progress, each once until the section is cleared.
@@ -645,15 +649,15 @@ public:
     // list came (or an addition made it first). Lookups by role id search from the end and give -1 or null when
     // nothing matches or the list is missing.
 
-    void AddFriendListener(engine::Ref<FriendListener> listener) { friendListeners.Add(listener); }
+    void AddFriendListener(engine::Ref<FriendListener> listener) { friendListeners.Add(std::move(listener)); }
     void RemoveFriendListener(const FriendListener* listener) { friendListeners.Remove(listener); }
-    void AddFoeListener(engine::Ref<FoeListener> listener) { foeListeners.Add(listener); }
+    void AddFoeListener(engine::Ref<FoeListener> listener) { foeListeners.Add(std::move(listener)); }
     void RemoveFoeListener(const FoeListener* listener) { foeListeners.Remove(listener); }
-    void AddBlackListener(engine::Ref<BlackListener> listener) { blackListeners.Add(listener); }
+    void AddBlackListener(engine::Ref<BlackListener> listener) { blackListeners.Add(std::move(listener)); }
     void RemoveBlackListener(const BlackListener* listener) { blackListeners.Remove(listener); }
-    void AddMentorListener(engine::Ref<MentorListener> listener) { mentorListeners.Add(listener); }
+    void AddMentorListener(engine::Ref<MentorListener> listener) { mentorListeners.Add(std::move(listener)); }
     void RemoveMentorListener(const MentorListener* listener) { mentorListeners.Remove(listener); }
-    void AddBrotherListener(engine::Ref<BrotherListener> listener) { BrotherListeners.Add(listener); }
+    void AddBrotherListener(engine::Ref<BrotherListener> listener) { BrotherListeners.Add(std::move(listener)); }
     void RemoveBrotherListener(const BrotherListener* listener) { BrotherListeners.Remove(listener); }
 
     const FriendList* PlayerFriendList() const { return _playerFriendList ? &*_playerFriendList : nullptr; }
@@ -717,7 +721,7 @@ public:
 
     // Team
 
-    void AddTeamListener(engine::Ref<TeamListener> listener) { teamListeners.Add(listener); }
+    void AddTeamListener(engine::Ref<TeamListener> listener) { teamListeners.Add(std::move(listener)); }
     void RemoveTeamListener(const TeamListener* listener) { teamListeners.Remove(listener); }
 
     /// Slot 0 while the role is in a team; 0 otherwise.

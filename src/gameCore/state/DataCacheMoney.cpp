@@ -47,7 +47,7 @@ void DataCache::TryRequestMoney() {
 }
 
 void DataCache::InitMoney(nolt::NET_SIS_get_role_init_state_money data) {
-    _playerMoney = data;
+    _playerMoney = std::move(data);
     OnCoinDataInited();
 }
 

@@ -102,12 +102,16 @@ std::int32_t DataCache::playerMaxDAtk() const {
     return GetAttribute(Constants::ERA_ArmorIn);
 }
 
+std::int32_t DataCache::maxRoleWeight() const {
+    return GetAttribute(Constants::ERA_MaxRoleWeight);
+}
+
 std::int32_t DataCache::maxBagWeight() const {
     return GetAttribute(Constants::ERA_MaxBagWeight);
 }
 
 void DataCache::SetGoToNewMapData(const nolt::NET_SIS_goto_new_map& data) {
-    _preGoToNewMapData = _goToNewMapData;
+    _preGoToNewMapData = std::move(_goToNewMapData);
     _goToNewMapData = data;
 }
 
@@ -282,6 +286,10 @@ void DataCache::UpdateCurrentWeight(const nolt::NET_SIS_bag_weight& data) {
 
 void DataCache::UpdateBindPhone(std::int64_t phoneNum) {
     if (_playerRoleAttData) _playerRoleAttData->n64Phone = phoneNum;
+}
+
+void DataCache::SetRebirthLevel(std::uint8_t byRebirthLv) {
+    if (_playerRoleAttData) _playerRoleAttData->byRebirthLv = byRebirthLv;
 }
 
 void DataCache::OnRoleDataInited() {

@@ -166,7 +166,7 @@ void DataCache::UpdateBlacks(const nolt::social::NET_SIS_delete_black_list& data
 
 void DataCache::UpdateMentors(nolt::master::NET_SIS_new_prentice data) {
     if (!_playerMentorList) _playerMentorList.emplace();
-    _playerMentorList->push_back(std::make_shared<tagMPMember>(data.stMember));
+    _playerMentorList->push_back(std::make_shared<tagMPMember>(std::move(data.stMember)));
     OnMentorsUpdated();
 }
 

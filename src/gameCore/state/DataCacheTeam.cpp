@@ -84,7 +84,7 @@ void DataCache::UpdatePlayerTeamData(const nolt::team::NET_SIS_change_leader& da
 
 void DataCache::OnRemoteUpdateTeamMember(nolt::team::NET_SIS_role_state_to_team data) {
     const std::int32_t roleId = data.dw_role_id;
-    mTeamMembersDetail.insert_or_assign(roleId, data);
+    mTeamMembersDetail.insert_or_assign(roleId, std::move(data));
     if (!NamesRole(roleId) || FindTeamMemberIndex(roleId) >= 0) return;
     if (!AddTeamMember(roleId)) engine::Log::Error("AddTeamMember failed!");
 }

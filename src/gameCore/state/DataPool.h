@@ -55,7 +55,7 @@ public:
     void SetGuildName(std::int32_t guildId, std::string name);
     void SetStallName(std::int32_t roleId, std::string name);
 
-    void AddRoleNameListener(engine::Ref<RoleNameListener> listener) { roleNameListeners.Add(listener); }
+    void AddRoleNameListener(engine::Ref<RoleNameListener> listener) { roleNameListeners.Add(std::move(listener)); }
     void RemoveRoleNameListener(const RoleNameListener* listener) { roleNameListeners.Remove(listener); }
 
     /// Sends the lookups that were queued since the last call, at most one of each kind: role names, stall titles,

@@ -55,8 +55,8 @@ const GameItemGrid* WornAt(std::span<const std::shared_ptr<GameItemGrid>> equipe
 }  // namespace
 
 void GameItemGrid::Init(std::optional<nolt::tagItem> item, std::optional<nolt::tagEquipSpec> es) {
-    mItem = item;
-    mEquipSpec = es;
+    mItem = std::move(item);
+    mEquipSpec = std::move(es);
     mTmpl = nullptr;
     if (!mItem) return;
     mTmpl = ItemTmpl::Find(mItem->dw_data_id);
@@ -64,13 +64,13 @@ void GameItemGrid::Init(std::optional<nolt::tagItem> item, std::optional<nolt::t
 }
 
 void GameItemGrid::Init(Content content) {
-    mItem = content.item;
-    mEquipSpec = content.equipSpec;
+    mItem = std::move(content.item);
+    mEquipSpec = std::move(content.equipSpec);
     mTmpl = mItem ? content.tmpl : nullptr;
 }
 
 GameItemGrid::Content GameItemGrid::Take() {
-    Content content{mItem, mEquipSpec, mTmpl};
+    Content content{std::move(mItem), std::move(mEquipSpec), mTmpl};
     Clear();
     return content;
 }

@@ -265,6 +265,7 @@ void PlayerSetting::ApplyCamera() const {
 void PlayerSetting::ApplyShadows() const {
     if (this != &Instance()) return;
     if (ProjectorShadow::Existing()) ProjectorShadow::ActiveInstance(realTimeShadowLevel != 0);
+    if (GameScene* scene = GameScene::Current()) scene->EnableTerrainDrawMeshInstanced(realTimeShadowLevel == 0);
 }
 
 void PlayerSetting::ApplySound() const {

@@ -42,14 +42,13 @@ public:
     /// callback showed another, or nowhere when it closed its own; then the next one comes on top, unless the
     /// callback put one there.
     void RemoveAnswered(std::uint64_t serial) {
-        if (!mCurrent || mCurrent->serial != serial) {
-            if (const auto waiting = std::ranges::find(mWaiting, serial, &Data::serial); waiting != mWaiting.end()) {
-                mWaiting.erase(waiting);
-                return;
-            }
-            if (mCurrent) return;
+        if (mCurrent && mCurrent->serial == serial) {
+            Pop();
+        } else if (const auto waiting = std::ranges::find(mWaiting, serial, &Data::serial); waiting != mWaiting.end()) {
+            mWaiting.erase(waiting);
+        } else if (!mCurrent) {
+            Pop();
         }
-        Pop();
     }
 
     /// Removes every box that `matches`, the one on top included, without bringing another forward. True when there

@@ -1,7 +1,6 @@
 #include "gameCore/ui/GameConfirmBoxManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/assets/AssetRequest.h"
 #include "engine/assets/Template.h"
@@ -37,15 +36,17 @@ const std::vector<engine::Ref<GameConfirmBox>>& GameConfirmBoxManager::BoxList()
 void GameConfirmBoxManager::RefreshBoxList() {
     mHasBoxList = true;
     boxList.clear();
-    for (const auto& child : std::views::reverse(GetNode().Children())) {
-        if (auto* box = child->GetComponent<GameConfirmBox>()) boxList.emplace_back(box);
+    const auto children = GetNode().Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto* box = (*child)->GetComponent<GameConfirmBox>()) boxList.emplace_back(box);
     }
 }
 
 GameConfirmBox* GameConfirmBoxManager::GetConfirmBox(std::string_view cbName) {
-    for (const auto& box : std::views::reverse(BoxList())) {
-        if (box && tools::NamesEqual(box->GetNode().Name(), cbName, tools::StringComparison::OrdinalIgnoreCase)) {
-            return box.Get();
+    const auto& boxes = BoxList();
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
+        if (*box && tools::NamesEqual((*box)->GetNode().Name(), cbName, tools::StringComparison::OrdinalIgnoreCase)) {
+            return box->Get();
         }
     }
     return nullptr;
@@ -88,8 +89,8 @@ void GameConfirmBoxManager::OnConfirmBoxAssetBundleLoaded(const engine::AssetReq
 void GameConfirmBoxManager::CloseAll() {
     // Closing may change the list.
     const auto boxes = BoxList();
-    for (const auto& box : std::views::reverse(boxes)) {
-        if (box) box->Close();
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
+        if (*box) (*box)->Close();
     }
 }
 
@@ -103,9 +104,9 @@ bool GameConfirmBoxManager::HitTest(engine::Vec2 /*screenPoint*/) const {
 }
 
 void GameConfirmBoxManager::OnClick(const engine::PointerEvent& /*event*/) {
-    for (const auto& box : std::views::reverse(boxList)) {
-        if (box && box->IsShown() && box->closeOnClickOutArea) {
-            box->Close();
+    for (auto box = boxList.rbegin(); box != boxList.rend(); ++box) {
+        if (*box && (*box)->IsShown() && (*box)->closeOnClickOutArea) {
+            (*box)->Close();
             return;
         }
     }

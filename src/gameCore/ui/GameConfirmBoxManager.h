@@ -1,7 +1,6 @@
 #pragma once
 
 #include <any>
-#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +31,9 @@ public:
     /// The first box of that class. Never loads.
     template <class T>
     T* GetConfirmBox() {
-        for (const auto& box : std::views::reverse(BoxList())) {
-            if (auto* match = dynamic_cast<T*>(box.Get())) return match;
+        const auto& boxes = BoxList();
+        for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
+            if (auto* match = dynamic_cast<T*>(box->Get())) return match;
         }
         return nullptr;
     }

@@ -21,6 +21,8 @@ public:
     void OnTaskUpdate(LoadingView::ProgressInfo& progressInfo) override;
 
     const std::string& SceneABName() const { return mSceneABName; }
+    /// Set once the loader has given up; it does nothing more.
+    bool ErrorPause() const { return errorPause; }
 
 private:
     void CheckBundle(LoadingView::ProgressInfo& progressInfo);

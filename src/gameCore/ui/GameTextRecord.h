@@ -27,6 +27,7 @@ public:
     float PreferredHeight() const;
     bool SupportCollapse() const { return static_cast<bool>(textCollapse); }
     bool IsShowing() const;
+    std::int32_t CollapseTimes() const { return collapseTimes; }
 
 private:
     engine::RectNode* RectTransform();

@@ -190,6 +190,8 @@ public:
     void HideTeamAcceptNotify();
     /// Opens the box of the kind last shown.
     void OpenTeamNotifyConfirm();
+    /// True while the notice is of applications.
+    bool IsAcceptNotify() const { return isAcceptNotify; }
     /// Its caption names the kind.
     engine::Ref<engine::Button> btnNotifyTeamAccept;
 

@@ -179,8 +179,8 @@ void GameUIWorldLink::RefreshShowBagFull() {
     if (GameUI* root = GameUI::Instance()) root->RefreshShowBagFull();
 }
 
-void GameUIWorldLink::ShowUseItemRemind(const std::shared_ptr<GameItemGrid>& ig) {
-    if (GameUI* root = GameUI::Instance()) root->ShowUseItemRemind(ig);
+void GameUIWorldLink::ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig) {
+    if (GameUI* root = GameUI::Instance()) root->ShowUseItemRemind(std::move(ig));
 }
 
 namespace {

@@ -47,7 +47,7 @@ public:
 
     // The bag.
     void RefreshShowBagFull() override;
-    void ShowUseItemRemind(const std::shared_ptr<GameItemGrid>& ig) override;
+    void ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig) override;
     /// The open bag's recycle marks follow the settings.
     void OnAutoRecycleTypeAdded(std::int32_t recycleType) override;
     void OnAutoRecycleTypeRemoved(std::int32_t recycleType) override;

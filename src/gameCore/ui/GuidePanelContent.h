@@ -23,6 +23,8 @@ public:
     /// Shows the row's text, or nothing for null.
     void SetCurrentPlayerGuide(const data::config::PlayerGuide* guideData);
 
+    const data::config::PlayerGuide* CurrentPlayerGuide() const { return currentPlayerGuide; }
+
     engine::Ref<engine::Label> guideContent;
     float refreshGap = 5;
 

@@ -15,7 +15,7 @@ void ScreenFade::FadeIn(float timelen, engine::Callback<void()> callback) {
     const float duration = Duration(timelen);
     mFadeSpeed = 1 / duration;
     GetNode().SetShown(true);
-    if (callback) engine::CallAfter(duration, Bind(this, [callback = std::move(callback)] { callback(); }));
+    if (callback) engine::CallAfter(duration, Bind(this, [callback] { callback(); }));
 }
 
 bool ScreenFade::FadeOut(float timelen, engine::Callback<void()> callback) {
@@ -23,7 +23,7 @@ bool ScreenFade::FadeOut(float timelen, engine::Callback<void()> callback) {
     mFadeMode = FadeMode::fadeOut;
     const float duration = Duration(timelen);
     mFadeSpeed = 1 / duration;
-    engine::CallAfter(duration, Bind(this, [this, callback = std::move(callback)] {
+    engine::CallAfter(duration, Bind(this, [this, callback] {
                           callback();
                           GetNode().SetShown(false);
                       }));

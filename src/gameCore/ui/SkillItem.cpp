@@ -116,7 +116,7 @@ bool SkillItem::IsInCancelArea(engine::Vec2 p) const {
     return glm::dot(p, p) >= cancelArearadius * cancelArearadius;
 }
 
-void SkillItem::OnUpdated() {  // NOLINT(bugprone-virtual-near-miss): see the header.
+void SkillItem::OnUpdated() {
     const double remaining = static_cast<double>(cd.y) - engine::Clock::RealTime();
     if (remaining > 0) {
         if (coolDownShow) {

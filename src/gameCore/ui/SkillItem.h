@@ -67,8 +67,8 @@ public:
     void SetCoolDown(engine::Vec2 cd) { this->cd = cd; }
     /// Whether a point of the button's own rectangle, from its pivot, lies on or beyond the cancel radius.
     bool IsInCancelArea(engine::Vec2 p) const;
-    /// The cooldown sweep and the long-press check, once a frame. The skill panel calls it, in the order of its slots.
-    void OnUpdated();  // NOLINT(bugprone-virtual-near-miss): the frame's own OnUpdate would lose that order.
+    /// The cooldown sweep and the long-press check, once a frame.
+    void OnUpdated();
 
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent& event) override;
@@ -80,6 +80,10 @@ public:
     void PressAndTap();
 
     const data::config::SkillTmpl* skillTmpl() const { return mSkillTmpl; }
+    const data::config::SkillShow* skillShow() const { return mSkillShow; }
+    /// The role's record of the shown skill as it was when shown; nothing for an empty slot.
+    const std::optional<nolt::tagSkillMsgInfo>& skillData() const { return mSkillData; }
+    engine::Vec2 coolDown() const { return cd; }
     bool isCoolDown() const { return mIsCoolDown; }
     bool isAutoFightSkill() const { return mIsAutoFightSkill; }
     CheckingLongPressStatus longPressStatus() const { return CheckingLongPressST; }

@@ -17,6 +17,9 @@ public:
     /// The ring's radius, in the stick's own units.
     float areaSize = 100;
 
+    /// The last aim, of length at most 1.
+    engine::Vec2 rockerPosition() const { return mRockerPosition; }
+
     /// For an area: the knob at p, held on the ring; returns p over the ring's radius.
     engine::Vec2 ShowPosition(engine::Vec2 p);
     /// For a direction: the knob on the ring toward p; returns p's direction.

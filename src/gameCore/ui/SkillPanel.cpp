@@ -94,7 +94,7 @@ void SkillPanel::RefreshSkillItem(std::int32_t skillId) {
     }
 }
 
-void SkillPanel::OnUpdated() {  // NOLINT(bugprone-virtual-near-miss): see the header.
+void SkillPanel::OnUpdated() {
     for (std::size_t slot = mSkillItems.size(); slot-- > 0;) {
         if (SkillItem* item = mSkillItems[slot].Get()) item->OnUpdated();
     }

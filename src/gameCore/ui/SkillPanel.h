@@ -28,7 +28,7 @@ public:
     /// The last button showing that skill shows it again.
     void RefreshSkillItem(std::int32_t skillId);
     /// Every button's cooldown sweep and long-press check, once a frame after all updates.
-    void OnUpdated();  // NOLINT(bugprone-virtual-near-miss): the player controller calls it after every OnUpdate.
+    void OnUpdated();
     /// The cancel marker at a world position, shown.
     void ShowCancelArea(engine::Vec3 wp);
     void HideCancelArea();

@@ -89,6 +89,8 @@ public:
     void OnSmallMapClicked();
 
     float ZoomValue() const { return zoomValue; }
+    float SceneWidth() const { return s_w; }
+    float SceneHeight() const { return s_h; }
     const data::config::SceneTmpl* SceneTmplInfo() const { return sceneTmplInfo; }
     /// The picture asked for last, when one is still on its way.
     const std::optional<std::string>& PendingPicture() const { return pendingPicture; }

@@ -25,6 +25,7 @@ public:
 
     engine::Vec2 BackgroundSize() const { return backgroundSize; }
     engine::Vec2 ViewSize() const { return viewSize; }
+    engine::Vec2 ShowLocation() const { return showLocation; }
     /// The window as (x min, y min, x max, y max) in picture units.
     const engine::Vec4& ShowArea() const { return showArea; }
     /// The same in the texture's 0..1 coordinates.

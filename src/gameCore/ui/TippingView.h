@@ -29,6 +29,8 @@ public:
     void SetText(std::string_view v);
     void SetAlpha(float alpha);
 
+    float ShowTime() const { return mShowTime; }
+
 private:
     void OnUpdate() override;
 

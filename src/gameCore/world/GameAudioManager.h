@@ -53,6 +53,9 @@ public:
     /// The map's background loop, by the map's music name; an empty name or another map's stops the one playing.
     void PlayMusic(std::string_view musicName);
     void StopMusic();
+    /// Null before the first music.
+    engine::LoopingSound* MusicAudioSource() const { return musicAudioSource.Get(); }
+    const std::string& MusicName() const { return musicName; }
 
     static constexpr std::uint8_t kFullVolume = 100;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -51,7 +50,7 @@ class EffectLoad final : public gamebase::ABObjectPool::ILoadObjectCallback {
 public:
     EffectLoad(engine::Ref<GameEffectManager> manager, GameEffect& slot, std::uint32_t request,
                void (GameEffect::*arrived)(engine::Node*))
-        : mManager(manager), mSlot(&slot), mRequest(request), mArrived(arrived) {}
+        : mManager(std::move(manager)), mSlot(&slot), mRequest(request), mArrived(arrived) {}
 
     void Invoke(engine::Node* go) override {
         if (IsWanted()) {
@@ -230,9 +229,9 @@ void GameEffectManager::InitEffectList() {
 }
 
 GameEffect* GameEffectManager::PickEffect() {
-    for (const auto& slot : std::views::reverse(effectList)) {
-        if (!slot) break;
-        if (slot->IsFree()) return slot.get();
+    for (auto slot = effectList.rbegin(); slot != effectList.rend(); ++slot) {
+        if (!*slot) break;
+        if ((*slot)->IsFree()) return slot->get();
     }
     return nullptr;
 }
@@ -329,8 +328,8 @@ void GameEffectManager::UpdateBuff(std::int32_t buffTmplId, float lastTime, cons
 void GameEffectManager::DoUpdate() {
     const float now = engine::Clock::RealTimeFloat();
     const float dt = engine::Clock::DeltaTime();
-    for (const auto& slot : std::views::reverse(effectList)) {
-        GameEffect& effect = *slot;
+    for (auto slot = effectList.rbegin(); slot != effectList.rend(); ++slot) {
+        GameEffect& effect = **slot;
         if (effect.IsFree() || !effect.effectShow) continue;
         UpdateEffect(effect, now, dt);
     }

@@ -82,6 +82,14 @@ void GameLootItem::ApplyData(const nolt::NET_SIS_synchronize_item& data) {
     teamID = NoneAsZero(data.dwTeamID);
 }
 
+void GameLootItem::SetOwnerID(std::int32_t id) {
+    ownerID = NoneAsZero(id);
+}
+
+void GameLootItem::SetTeamId(std::int32_t id) {
+    teamID = NoneAsZero(id);
+}
+
 void GameLootItem::ShowHeadInfo() {
     if (mHeadInfo || !mItemTmpl) return;
     HeadTextPool* pool = HeadTextPool::Instance();

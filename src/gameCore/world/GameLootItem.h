@@ -63,6 +63,8 @@ public:
     bool IsBelongTo(const CEntity& ga) const;
     /// The item left the ground: it forgets its serial, its model and its label.
     void OnRemoteRemoved();
+    void SetOwnerID(std::int32_t id);
+    void SetTeamId(std::int32_t id);
 
     /// Where the model load delivers; `userdata` is a Ref to the item.
     static void OnModelLoadOk(engine::Node* model, const std::any& userdata);

@@ -84,6 +84,7 @@ void GameRedSafeAreaShow::InitCommponent(const engine::Rect& sceneArea) {
     engine::Mesh& mesh = mRenderer->EditMesh();
     mesh.Clear();
     mesh.AddQuad(sceneArea, engine::Color32(255, 255, 255, 255), {0, 0, w, h});
+    mRenderer->SetCastsShadow(false);
     mRenderer->SetOrderInLayer(kMaskOrder);
     mRenderer->SetSharedMaterial(m_Material);
 }

@@ -91,6 +91,7 @@ void GameScene::InitSceneScript(engine::Scene* scene, const std::any& context) {
 
 void GameScene::Arrive(engine::Scene* scene, const nolt::NET_SIS_goto_new_map& data) {
     const SceneTmpl* st = SceneTmpl::Find(data.dwMapID);
+    mGameSceneName = scene->Name();
     mCrossSceneType = data.byCrossType;
     TakeCamera(scene);
     // Sounds come from bundles; without them there is nothing to play.
@@ -99,7 +100,9 @@ void GameScene::Arrive(engine::Scene* scene, const nolt::NET_SIS_goto_new_map& d
     mSceneTmpl = st;
     InitTileMap(gamebase::Util::CTools::FindInSceneRootObjects<GameTilemap>(*scene));
     mRedSafeAreaShow = gamebase::Util::CTools::FindInSceneRootObjects<GameRedSafeAreaShow>(*scene);
+    mTerrain = gamebase::Util::CTools::FindSceneTerrain(*scene);
     const std::uint8_t shadowLevel = PlayerSetting::Instance().realTimeShadowLevel;
+    EnableTerrainDrawMeshInstanced(shadowLevel == 0);
     if (ProjectorShadow::Existing()) ProjectorShadow::ActiveInstance(shadowLevel > 0);
 
     // Neither the minimap nor the world map are needed to play, nor is the interface at all.
@@ -176,6 +179,11 @@ void GameScene::InitTileMap(GameTilemap* tm) {
         if (mCamera) mCamera->SetArea(mSceneArea);
     }
     InitFindMonsterPosition();
+}
+
+void GameScene::EnableTerrainDrawMeshInstanced(bool isEnable) {
+    // The engine draws a ground mesh in one go either way; the choice only tells whoever asks.
+    mIsTerrainInstanced = isEnable && mTerrain;
 }
 
 void GameScene::SetCameraLookAt(engine::Node* node) {

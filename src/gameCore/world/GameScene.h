@@ -24,6 +24,7 @@ struct NET_S2C_tvt_map_center_pos;
 }
 
 namespace engine {
+class MeshRenderer;
 class Node;
 class Scene;
 }  // namespace engine
@@ -82,6 +83,10 @@ public:
     // The map
 
     void InitTileMap(GameTilemap* tm);
+    void EnableTerrainDrawMeshInstanced(bool isEnable);
+    bool IsTerrainDrawMeshInstanced() const { return mIsTerrainInstanced; }
+    /// The map's ground mesh, when it has one.
+    engine::MeshRenderer* mSceneTerrain() const { return mTerrain.Get(); }
     /// Has the camera follow the node, when there is a camera.
     void SetCameraLookAt(engine::Node* node);
     std::int32_t sceneMapId() const { return mSceneMapId; }
@@ -90,7 +95,9 @@ public:
     /// In world units; zero without a grid.
     const engine::Rect& SceneArea() const { return mSceneArea; }
     SVR2DCamera* mSceneCamera() const;
+    engine::Node& unitListNode() const { return GetNode(); }
     std::uint8_t crossSceneType() const { return mCrossSceneType; }
+    const std::string& GameSceneName() const { return mGameSceneName; }
     /// Whether the posthouse lies on this map: its id holds the map's in the thousands.
     bool ContainsPosthouse(std::int32_t posthouseId) const;
 
@@ -207,7 +214,10 @@ private:
 
     static inline engine::Ref<GameScene> sCurrent;
 
+    std::string mGameSceneName;
     engine::Ref<SVR2DCamera> mCamera;
+    engine::Ref<engine::MeshRenderer> mTerrain;
+    bool mIsTerrainInstanced = false;
     std::map<std::int32_t, engine::Ref<CEntity>> unitsDic;
     std::vector<std::shared_ptr<GameMapConnect>> connectList;
     GameSceneFrameUpdatedData frameUpdatedData;

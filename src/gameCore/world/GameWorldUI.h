@@ -153,7 +153,7 @@ public:
 
     /// Offers the bag slot's new item for use at once; a later call takes the place of the slot shown. The slot is
     /// live: what it holds when the player acts is what is used.
-    virtual void ShowUseItemRemind(const std::shared_ptr<GameItemGrid>& /*ig*/) {}
+    virtual void ShowUseItemRemind(std::shared_ptr<GameItemGrid> /*ig*/) {}
     /// The role's automatically recycled item types gained or lost one: the open bag view re-reads its marks.
     virtual void OnAutoRecycleTypeAdded(std::int32_t /*recycleType*/) {}
     virtual void OnAutoRecycleTypeRemoved(std::int32_t /*recycleType*/) {}

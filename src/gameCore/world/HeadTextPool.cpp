@@ -1,7 +1,5 @@
 #include "gameCore/world/HeadTextPool.h"
 
-#include <ranges>
-
 #include "engine/base/Log.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -37,9 +35,10 @@ void HeadTextPool::SetPrototype(engine::Node* prototype) {
 }
 
 HeadText* HeadTextPool::Aquire() {
-    for (const auto& child : std::views::reverse(GetNode().Children())) {
-        if (child->IsShown()) continue;
-        if (auto* label = child->GetComponent<HeadText>()) return label;
+    const auto children = GetNode().Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->IsShown()) continue;
+        if (auto* label = (*child)->GetComponent<HeadText>()) return label;
     }
     return &MakeLabel();
 }
@@ -49,8 +48,9 @@ void HeadTextPool::Recycle(HeadText* e) {
 }
 
 void HeadTextPool::Clear() {
-    for (const auto& child : std::views::reverse(GetNode().Children())) {
-        if (auto* label = child->GetComponent<HeadText>()) label->Show(std::nullopt);
+    const auto children = GetNode().Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto* label = (*child)->GetComponent<HeadText>()) label->Show(std::nullopt);
     }
 }
 

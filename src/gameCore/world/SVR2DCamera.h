@@ -32,6 +32,7 @@ public:
     /// Grows the size by that share of itself, within the range.
     void AdjustCameraDistance(float zoomValue);
     void SetFreeCamera(bool v) { freeCamera = v; }
+    bool FreeCamera() const { return freeCamera; }
 
     float CurSize() const { return curSize; }
     float MinSize() const { return minSize; }

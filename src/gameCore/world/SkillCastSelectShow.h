@@ -49,6 +49,8 @@ public:
     bool EndShow(SkillCastParam& param);
 
     const data::config::SkillTmpl* skillTmpl() const { return mSkillTmpl; }
+    bool hadOprationed() const { return mHadOprationed; }
+    CEntity* tryLockTarget() const { return mTryLockTarget.Get(); }
     engine::Node* skillCastAreaShow() const { return mSkillCastAreaShow.Get(); }
     engine::Node* skillAreaShow() const { return mSkillAreaShow.Get(); }
     engine::Node* skillDirectionShow() const { return mSkillDirectionShow.Get(); }

@@ -29,6 +29,8 @@ public:
     bool HasInstance() const { return static_cast<bool>(scriptAttachObject); }
     /// The script instance; empty without one.
     const ScriptRef& Instance() const { return scriptAttachObject; }
+    /// The class's full name, as the content gave it.
+    const std::string& ClassFullName() const { return mClassFullName; }
 
     void InvokeScriptOnStart() { InvokeLifeCycle(scriptOnStart, "OnStart"); }
     void InvokeScriptOnEnable() { InvokeLifeCycle(scriptOnEnable, "OnEnable"); }

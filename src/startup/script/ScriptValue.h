@@ -204,13 +204,10 @@ struct ScriptValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     static T Get(lua_State* L, int index) {
         const lua_Integer value = luaL_checkinteger(L, index);
         if constexpr (sizeof(T) < sizeof(lua_Integer) || std::is_unsigned_v<T>) {
-            // One side of each test is constant for some T, which the redundancy check takes for a mistake.
-            // NOLINTBEGIN(misc-redundant-expression)
             const bool fits = std::is_signed_v<T>
                                   ? value >= static_cast<lua_Integer>(std::numeric_limits<T>::min()) &&
                                         value <= static_cast<lua_Integer>(std::numeric_limits<T>::max())
                                   : value >= 0 && static_cast<std::uint64_t>(value) <= std::numeric_limits<T>::max();
-            // NOLINTEND(misc-redundant-expression)
             if (!fits) luaL_argerror(L, index, "the number is out of range");
         }
         return static_cast<T>(value);

@@ -71,6 +71,10 @@ public:
         return Request<TREQ, TRSP>(req, std::move(rspHandler));
     }
 
+    /// Only marks the client: Disconnect, or its destruction, closes it.
+    void Dispose() { mIsDisposed = true; }
+    bool IsDisposed() const { return mIsDisposed; }
+
     /// Without it no ping is sent.
     std::function<PacketPtr()> pingCreator;
     bool EnablePrintRecivedPacketInfo = false;
@@ -104,6 +108,7 @@ private:
     const std::shared_ptr<NetAnchor> mAnchor = std::make_shared<NetAnchor>();
     ResponseDispatcher mResponseDispatcher;
     std::atomic<Status> mStatus = Status::None;
+    std::atomic<bool> mIsDisposed = false;
 };
 
 std::string_view ToString(ConnectResult result);

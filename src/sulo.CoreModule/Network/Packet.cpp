@@ -60,6 +60,10 @@ PacketPtr Packet::DecodePacket(ByteView data, bool bUsePacketPool) {
     return DecodePacket(reader, bUsePacketPool);
 }
 
+void Packet::ChangePoolCapacity(int newCapacity) {
+    Pool().ChangeCapacity(newCapacity);
+}
+
 void Packet::Put(const HotDataObject& obj) {
     Put(obj.GetTypeCode(), {});
     obj.Encode(msgData);

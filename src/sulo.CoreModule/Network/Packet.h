@@ -45,6 +45,7 @@ public:
 
     static PacketPtr DecodePacket(IReadableBuffer& br, bool bUsePacketPool);
     static PacketPtr DecodePacket(ByteView data, bool bUsePacketPool);
+    static void ChangePoolCapacity(int newCapacity);
 
     /// A class that is not in the TypeCodeTable gets the code 0.
     template <DataObject T>

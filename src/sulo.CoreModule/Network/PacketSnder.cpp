@@ -13,6 +13,11 @@ void PacketSnder::Push(const PacketPtr& p, bool immediatly) {
     mSendingQue.push_back(p);
 }
 
+void PacketSnder::PushWebSocketHandShakeResponse(std::string_view rspText) {
+    const std::lock_guard lock(mBuffMutex);
+    mBuff.Write(AsBytes(rspText));
+}
+
 std::size_t PacketSnder::WriteTo(ByteSpan buffer) {
     const std::lock_guard lock(mBuffMutex);
     std::size_t written = 0;

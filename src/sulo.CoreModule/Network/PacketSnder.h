@@ -19,6 +19,8 @@ public:
 
     /// `immediatly` frames the packet now, ahead of those in the queue.
     void Push(const PacketPtr& p, bool immediatly);
+    /// The text goes out without a frame.
+    void PushWebSocketHandShakeResponse(std::string_view rspText);
 
     /// Fills as much of the buffer as there is data for, and returns how much that was.
     std::size_t WriteTo(ByteSpan buffer);

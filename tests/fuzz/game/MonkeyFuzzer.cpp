@@ -494,6 +494,13 @@ bool Monkey::StepTowardTheWorld() {
         return true;
     }
     if (player.ReachableControl("Enter the world")) {
+        // A role that the monkey deleted leaves none chosen: choose the first, or, where it stood alone, make one.
+        if (player.ReachableNode("roleSlot1")) {
+            Note("choose the first role");
+            player.TapNode("roleSlot1");
+            RunFrames(4);
+            if (!player.ReachableControl("Enter the world")) return true;
+        }
         Note("enter the world");
         Tap("Enter the world");
         WaitUntil([] { return IsInTheWorld(); }, "the world");

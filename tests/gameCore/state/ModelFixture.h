@@ -67,7 +67,7 @@ public:
     void CloseRedpoint(std::string_view key) override { redpoints.push_back(sulo::Format("close {0}", key)); }
     void RefreshPetStatusBtn() override { ++petButtonRefreshes; }
     void OpenView(std::string_view viewNameAndParam) override { openedViews.emplace_back(viewNameAndParam); }
-    void ShowUseItemRemind(const std::shared_ptr<GameItemGrid>& ig) override { reminders.push_back(ig); }
+    void ShowUseItemRemind(std::shared_ptr<GameItemGrid> ig) override { reminders.push_back(std::move(ig)); }
     void OnAutoRecycleTypeAdded(std::int32_t recycleType) override {
         recycleTypeChanges.push_back(sulo::Format("+{0}", recycleType));
     }

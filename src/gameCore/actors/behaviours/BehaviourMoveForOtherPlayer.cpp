@@ -57,6 +57,11 @@ void BehaviourMoveForOtherPlayer::OnMovingStop(engine::Vec2 sp, engine::Vec2 dp,
     isRemoteFinished = true;
 }
 
+void BehaviourMoveForOtherPlayer::ResetMoveTime(float time) {
+    moveTime = time;
+    passTime = 0;
+}
+
 bool BehaviourMoveForOtherPlayer::OnStart(CEntity& actor) {
     if (dstPos == actor.Position()) return false;
     srcPos = actor.Position();

@@ -26,6 +26,7 @@ public:
     void OnMovingUpdate(CEntity& actor, engine::Vec2 sp, engine::Vec2 dp, engine::Vec2 d, float time, bool isWalk);
     /// The running move slides to the stop and ends there.
     void OnMovingStop(engine::Vec2 sp, engine::Vec2 dp, engine::Vec2 d);
+    void ResetMoveTime(float time);
 
     float GetZBaseOrder() override { return 0; }
     bool OnStart(CEntity& actor) override;

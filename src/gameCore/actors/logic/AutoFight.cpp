@@ -1,7 +1,5 @@
 #include "gameCore/actors/logic/AutoFight.h"
 
-#include <ranges>
-
 #include "gameCore/actors/logic/AutoFightAttack.h"
 #include "gameCore/actors/logic/AutoMoveToArea.h"
 #include "gameCore/actors/logic/AutoPickItem.h"
@@ -38,7 +36,7 @@ AutoFight::AutoFight(CPlayerEntity& host)
 AutoFight::~AutoFight() = default;
 
 void AutoFight::OnEnter() {
-    for (Workable* child : std::views::reverse(childStates)) child->OnAutoFightEnter(*this);
+    for (auto it = childStates.rbegin(); it != childStates.rend(); ++it) (*it)->OnAutoFightEnter(*this);
     ShowRecord("E_Client_31");
     SendStartHang(true);
     // A monster that the player has chosen already is fought at once.
@@ -57,7 +55,7 @@ CPlayerEntity::LogicStateUpdateFlag AutoFight::OnUpdate(bool isLockState) {
 }
 
 void AutoFight::OnExit() {
-    for (Workable* child : std::views::reverse(childStates)) child->OnAutoFightExit(*this);
+    for (auto it = childStates.rbegin(); it != childStates.rend(); ++it) (*it)->OnAutoFightExit(*this);
     SetWorkState(nullptr);
     ShowRecord("E_Client_32");
     // Without a connection there is nobody to tell; the server ends it with the session.

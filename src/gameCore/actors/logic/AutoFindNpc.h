@@ -21,6 +21,7 @@ public:
     bool InitFindPath(std::int32_t npcTmplId, std::int32_t posthouseId);
     void SetPause(bool pause) { isPausing = pause; }
     bool IsPausing() const { return isPausing; }
+    engine::Vec2 Destination() const { return destination; }
 
     void OnEnter() override {}
     CPlayerEntity::LogicStateUpdateFlag OnUpdate(bool isLockState) override;

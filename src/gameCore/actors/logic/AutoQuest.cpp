@@ -1,7 +1,5 @@
 #include "gameCore/actors/logic/AutoQuest.h"
 
-#include <ranges>
-
 #include "engine/base/Clock.h"
 #include "gameConfigs/QuestTmpl.h"
 #include "gameCore/actors/logic/AutoFightAttack.h"
@@ -72,7 +70,7 @@ const data::config::QuestTmpl* AutoQuest::TakeJourneyQuest() {
 
 void AutoQuest::OnEnter() {
     isPausing = false;
-    for (Workable* child : std::views::reverse(childStates)) child->OnAutoQuestEnter(*this);
+    for (auto it = childStates.rbegin(); it != childStates.rend(); ++it) (*it)->OnAutoQuestEnter(*this);
     SetWorkState(nullptr);
 }
 
@@ -88,7 +86,7 @@ CPlayerEntity::LogicStateUpdateFlag AutoQuest::OnUpdate(bool isLockState) {
 }
 
 void AutoQuest::OnExit() {
-    for (Workable* child : std::views::reverse(childStates)) child->OnAutoQuestExit(*this);
+    for (auto it = childStates.rbegin(); it != childStates.rend(); ++it) (*it)->OnAutoQuestExit(*this);
     SetWorkState(nullptr);
 }
 

@@ -57,15 +57,14 @@ StandInHostActivity::StandInHostActivity(Settings settings) : mSettings(std::mov
                mLogin = nullptr;
                Answer("OnSDKLogout", "");
            }));
-    Define("pay", std::function(
-                      [this](const Text& productId, const Text&, std::int64_t, const Text&, const Text&, const Text&) {
-                          engine::Log::Info("The stand-in host takes no payment for {0}", productId);
-                          Answer("OnPayFailed", "");
-                      }));
-    Define("reportBI", std::function([](const Text& name, const Text&) { engine::Log::Info("Report {0}", name); }));
+    Define("pay", std::function([this](Text productId, Text, std::int64_t, Text, Text, Text) {
+               engine::Log::Info("The stand-in host takes no payment for {0}", productId);
+               Answer("OnPayFailed", "");
+           }));
+    Define("reportBI", std::function([](Text name, Text) { engine::Log::Info("Report {0}", name); }));
     const auto reportRole = [](std::string_view report) {
-        return std::function([report](std::int64_t, std::int32_t roleId, std::int32_t roleLevel, const Text&,
-                                      std::int32_t serverId, const Text&) {
+        return std::function([report](std::int64_t, std::int32_t roleId, std::int32_t roleLevel, Text,
+                                      std::int32_t serverId, Text) {
             engine::Log::Info("Report {0}: role {1} at level {2} on server {3}", report, roleId, roleLevel, serverId);
         });
     };

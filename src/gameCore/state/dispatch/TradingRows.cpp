@@ -57,7 +57,7 @@ void AddTradingRows(DispatchTable& table) {
     table.Take<NET_G2C_Trading_Up>([](sulo::Pooled<NET_G2C_Trading_Up>& msg) {
         if (!Succeeded(msg->msgInfo)) return;
         Tip::Show(StringConfig::GetValue(kListedKey), Tip::kShowTime);
-        if (TradingView* view = FindTradingView()) view->OnUpListingItemSuccess(*msg);
+        if (TradingView* view = FindTradingView()) view->OnUpListingItemSuccess(std::move(*msg));
     });
     table.Take<NET_G2C_Delete_Trading_Role_Down>([](const auto& msg) {
         if (!Succeeded(msg->msgInfo)) return;

@@ -234,4 +234,8 @@ bool ChatItem::MatchItemName(const data::config::ItemTmpl* tmpl, std::string_vie
            linkText.find(tmpl->name) != std::string_view::npos;
 }
 
+void ChatItem::SetLinkToColor(int linkIndex, engine::Color color) {
+    if (chatContent) chatContent->SetLinkColor(linkIndex, color);
+}
+
 }  // namespace game

@@ -61,6 +61,8 @@ public:
     /// True when the shown text is the template's name in its brackets.
     static bool MatchItemName(const data::config::ItemTmpl* tmpl, std::string_view linkText);
 
+    /// Recolours one link of the line until its text changes.
+    void SetLinkToColor(int linkIndex, engine::Color color);
     engine::Label* GetChatContent() const { return chatContent.Get(); }
 
     engine::Ref<engine::Label> channelName;

@@ -22,9 +22,14 @@ public:
     void Show(const ChatMsg& m, engine::Vec2 sp);
     void Show();
     void Hide();
+    std::int32_t RoleId() const { return roleId; }
 
     /// Makes the sender the private-chat target of the chat window that holds the menu.
     void OnSendChatClicked();
+    void OnLookOverClicked() {}
+    void OnTeamAskClicked() {}
+    void OnAttentionClicked() {}
+    void OnAddBlackListClicked() {}
 
     void OnPointerDown(const engine::PointerEvent& event) override;
 
@@ -34,7 +39,8 @@ private:
     engine::Ref<engine::RectNode> mRectT;
     std::int32_t roleId = 0;
 
-    DAVO_FIELDS(ChatPopupMenuView, popupPanel, OnSendChatClicked, (void())Show, Hide);
+    DAVO_FIELDS(ChatPopupMenuView, popupPanel, OnSendChatClicked, OnLookOverClicked, OnTeamAskClicked,
+                OnAttentionClicked, OnAddBlackListClicked, (void())Show, Hide);
 };
 
 }  // namespace game

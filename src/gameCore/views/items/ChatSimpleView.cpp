@@ -70,7 +70,7 @@ void ChatSimpleView::AddChatItem(std::string_view content, std::uint8_t channelI
     AddChatItem(std::make_shared<ChatMsg>(std::string(content), channelId));
 }
 
-void ChatSimpleView::AddChatItem(const std::shared_ptr<ChatMsg>& chatMsg) {
+void ChatSimpleView::AddChatItem(std::shared_ptr<ChatMsg> chatMsg) {
     if (!chatMsg || !ChatMsg::IsKnownChannel(chatMsg->channel)) return;
     if (chatMsg->sender != 0 && blockedPlayers.contains(chatMsg->sender)) return;
     if ((filterFlag & (1 << chatMsg->channel)) != 0 && chatList) {

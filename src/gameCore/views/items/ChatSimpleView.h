@@ -44,7 +44,7 @@ public:
     void AddChatItem(std::string_view content, std::uint8_t channelId);
     /// The common step of both: drops blocked senders and unknown channels, shows what the filter admits and passes
     /// the line on to the chat view.
-    void AddChatItem(const std::shared_ptr<ChatMsg>& chatMsg);
+    void AddChatItem(std::shared_ptr<ChatMsg> chatMsg);
 
     void OnRoleNameUpdated(std::int32_t roleId, const std::string& nameStr) override;
 

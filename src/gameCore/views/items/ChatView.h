@@ -115,6 +115,7 @@ public:
 
     void OnChatListScrollValueChanged(engine::Vec2 position);
     void SetChatListScrollLocked(bool isLock);
+    bool IsChatListScrollLocked() const { return chatListScrollLocked; }
     /// The hold switch: on holds the list where it is, off goes back to the newest lines.
     void OnLockChatListScrollChanged(bool isOn);
 

@@ -1,7 +1,6 @@
 #include "gameCore/views/items/GameBagView.h"
 
 #include <any>
-#include <ranges>
 #include <string>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -132,8 +131,8 @@ void GameBagView::SetSelectItem(std::shared_ptr<GameItemGrid> item) {
 }
 
 void GameBagView::RefreshSelectionShows() {
-    for (const auto& item : std::views::reverse(onShowSelectItems)) {
-        if (item) item->RefreshShow(selectItem.get());
+    for (auto it = onShowSelectItems.rbegin(); it != onShowSelectItems.rend(); ++it) {
+        if (*it) (*it)->RefreshShow(selectItem.get());
     }
 }
 

@@ -53,28 +53,27 @@ void GameItemPopupBox::OnDestroyed() {
 
 // Shows of a slot.
 
-void GameItemPopupBox::ShowItem(const Slot& itemGrid, const IEquipSuitContent* suitContent, engine::Vec2 sp,
+void GameItemPopupBox::ShowItem(Slot itemGrid, const IEquipSuitContent* suitContent, engine::Vec2 sp,
                                 engine::Vec2 pivot) {
     if (!itemGrid || !itemGrid->tmpl()) return;
     InitByData(*itemGrid->tmpl(), itemGrid->item(), itemGrid->equipSpec(), std::nullopt, suitContent);
     Show(PopupPlace{sp, pivot}, 0, nullptr);
 }
 
-void GameItemPopupBox::ShowItem(const Slot& itemGrid, const IEquipSuitContent* suitContent,
-                                const engine::RectNode& src) {
-    ShowItem(itemGrid, suitContent, src, 0, nullptr);
+void GameItemPopupBox::ShowItem(Slot itemGrid, const IEquipSuitContent* suitContent, const engine::RectNode& src) {
+    ShowItem(std::move(itemGrid), suitContent, src, 0, nullptr);
 }
 
-void GameItemPopupBox::ShowItem(const Slot& itemGrid, const IEquipSuitContent* suitContent, const engine::RectNode& src,
+void GameItemPopupBox::ShowItem(Slot itemGrid, const IEquipSuitContent* suitContent, const engine::RectNode& src,
                                 std::int32_t menuShowFlag, Slot menuContext) {
     if (!itemGrid || !itemGrid->tmpl()) return;
     InitByData(*itemGrid->tmpl(), itemGrid->item(), itemGrid->equipSpec(), std::nullopt, suitContent);
     Show(src, menuShowFlag, std::move(menuContext));
 }
 
-void GameItemPopupBox::ShowItem(const Slot& itemGrid, const IEquipSuitContent* suitContent, engine::Vec2 sp) {
+void GameItemPopupBox::ShowItem(Slot itemGrid, const IEquipSuitContent* suitContent, engine::Vec2 sp) {
     const PopupPlace place = PopupPlaceAt(sp, PopupScreenSize());
-    ShowItem(itemGrid, suitContent, place.screenPoint, place.pivot);
+    ShowItem(std::move(itemGrid), suitContent, place.screenPoint, place.pivot);
 }
 
 // Shows of records.

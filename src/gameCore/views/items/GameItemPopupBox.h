@@ -68,12 +68,12 @@ public:
 
     // The suit content, when given, is asked at once and not kept.
 
-    void ShowItem(const Slot& itemGrid, const IEquipSuitContent* suitContent, engine::Vec2 sp, engine::Vec2 pivot);
-    void ShowItem(const Slot& itemGrid, const IEquipSuitContent* suitContent, const engine::RectNode& src);
+    void ShowItem(Slot itemGrid, const IEquipSuitContent* suitContent, engine::Vec2 sp, engine::Vec2 pivot);
+    void ShowItem(Slot itemGrid, const IEquipSuitContent* suitContent, const engine::RectNode& src);
     /// With the menu entries of those flags, which act on the context.
-    void ShowItem(const Slot& itemGrid, const IEquipSuitContent* suitContent, const engine::RectNode& src,
+    void ShowItem(Slot itemGrid, const IEquipSuitContent* suitContent, const engine::RectNode& src,
                   std::int32_t menuShowFlag, Slot menuContext);
-    void ShowItem(const Slot& itemGrid, const IEquipSuitContent* suitContent, engine::Vec2 sp);
+    void ShowItem(Slot itemGrid, const IEquipSuitContent* suitContent, engine::Vec2 sp);
     /// A piece that another role wears. Nothing is shown when its template is missing.
     void ShowItem(const nolt::tagEquipViewInfo& data, const IEquipSuitContent* suitContent,
                   const engine::RectNode& src);
@@ -108,6 +108,7 @@ public:
     const Slot& MenuContext() const { return menuContext; }
     std::int32_t ItemSrcPlayerId() const { return itemSrcPlayerId; }
     float BoxNeedHeight() const { return boxNeedHeight; }
+    float BoxRealHeight() const { return boxRealHeight; }
 
     engine::Ref<engine::RectNode> popupPanel;
     engine::Ref<engine::Label> itemName;

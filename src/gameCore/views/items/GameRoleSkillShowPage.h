@@ -38,6 +38,7 @@ public:
     const data::config::SkillShow* selectItem() const { return mSelectItem; }
     /// Nothing when the item is already the selected one.
     void SetSelectItem(const data::config::SkillShow* item);
+    const SkillShowList& skillShowListData() const { return mSkillShowListData; }
 
     /// Every level-1 row of the display table for that class, or for every class, in the table's order.
     static SkillShowList BuildSkillShowList(std::int32_t prof);

@@ -48,6 +48,9 @@ public:
     void OnCloseClicked() { Close(); }
 
     std::int32_t NpcId() const { return npcId; }
+    std::span<const data::config::NpcFunction> Functions() const { return funcs; }
+    const std::string& TitleContent() const { return titleContent; }
+    const std::string& DialogContent() const { return dialogContent; }
     /// Sets the text of the page that a sub-menu opens; the title stays.
     void SetDialogContent(std::string content) { dialogContent = std::move(content); }
 

@@ -27,7 +27,7 @@ engine::RectNode& OtherRoleEquipItem::RectT() {
 }
 
 void OtherRoleEquipItem::SetData(std::optional<nolt::tagEquipViewInfo> data) {
-    equipData = data;
+    equipData = std::move(data);
     RefreshUI();
 }
 

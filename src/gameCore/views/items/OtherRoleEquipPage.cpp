@@ -1,7 +1,5 @@
 #include "gameCore/views/items/OtherRoleEquipPage.h"
 
-#include <ranges>
-
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectNode.h"
 #include "gameConfigs/ItemTmpl.h"
@@ -28,8 +26,8 @@ void OtherRoleEquipPage::Init(const nolt::NET_SIS_get_remote_role_equip_info& da
 const nolt::tagEquipViewInfo* OtherRoleEquipPage::FindEquipData(const nolt::NET_SIS_get_remote_role_equip_info* data,
                                                                 std::uint8_t pos) {
     if (!data) return nullptr;
-    for (const auto& record : std::views::reverse(data->sEquip)) {
-        if (record.nPos == pos) return &record;
+    for (auto record = data->sEquip.rbegin(); record != data->sEquip.rend(); ++record) {
+        if (record->nPos == pos) return &*record;
     }
     return nullptr;
 }
@@ -52,9 +50,10 @@ void OtherRoleEquipPage::GetExistedSuitParts(std::int32_t suitId,
                                              std::unordered_set<std::int32_t>& outPartsHash) const {
     if (!roleEquipData) return;
     outPartsHash.clear();
-    for (const auto& record : std::views::reverse(roleEquipData->sEquip)) {
-        const data::config::ItemTmpl* tmpl = data::config::ItemTmpl::Find(record.dw_data_id);
-        if (tmpl && tmpl->suitId_1 == suitId) outPartsHash.insert(record.dw_data_id);
+    const auto& records = roleEquipData->sEquip;
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        const data::config::ItemTmpl* tmpl = data::config::ItemTmpl::Find(record->dw_data_id);
+        if (tmpl && tmpl->suitId_1 == suitId) outPartsHash.insert(record->dw_data_id);
     }
 }
 

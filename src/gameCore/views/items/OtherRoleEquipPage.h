@@ -35,6 +35,10 @@ public:
     /// The template ids of that role's worn parts of the suit; the set is left alone without a record.
     void GetExistedSuitParts(std::int32_t suitId, std::unordered_set<std::int32_t>& outPartsHash) const override;
 
+    const nolt::NET_SIS_get_remote_role_equip_info* RoleEquipData() const {
+        return roleEquipData ? &*roleEquipData : nullptr;
+    }
+
     std::vector<engine::Ref<OtherRoleEquipItem>> equips;
     engine::Ref<engine::RectNode> selectEquipShow;
     engine::Ref<UIRoleAvatar> roleAvatar;

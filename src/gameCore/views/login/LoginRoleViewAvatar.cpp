@@ -20,6 +20,11 @@ void LoginRoleViewAvatar::SetShow(std::int32_t prof, std::uint8_t sex) {
     RefreshAnim();
 }
 
+void LoginRoleViewAvatar::SetShowNone() {
+    prof = 0;
+    RefreshAnim();
+}
+
 void LoginRoleViewAvatar::RefreshAnim() {
     if (!mAnimator) mAnimator = GetNode().GetComponentInChildren<engine::Animator>();
     if (mAnimator) mAnimator->Play(engine::NameHash(AnimName(prof, sex)));

@@ -27,8 +27,10 @@ public:
 
     /// Plays only when the combination changes.
     void SetShow(std::int32_t prof, std::uint8_t sex);
+    void SetShowNone();
     void RefreshAnim();
 
+    std::int32_t Prof() const { return prof; }
     std::uint8_t Sex() const { return sex; }
     /// The animation for the combination: "none" for a class or sex that has none.
     static std::string_view AnimName(std::int32_t prof, std::uint8_t sex);

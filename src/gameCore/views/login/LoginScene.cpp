@@ -244,7 +244,10 @@ bool LoginScene::Dispatch(const sulo::Packet& p) {
     if (p.msgDataTypeCode == NET_CODE_C2L_proof_sdk_ticketid_result) {
         nolt::NET_C2L_proof_sdk_ticketid_result result{};
         if (!p.TryGet(result)) return true;
-        if (result.dwErrorID == 0) return true;
+        if (result.dwErrorID == 0) {
+            LoginDataCache::Instance().SetSDKProofResult(result);
+            return true;
+        }
         ShowTip(StringConfig::GetValue("E_Client_1"));
         CloseGateChannel();
         Waitting::End(kWaitConnectGameChannel);

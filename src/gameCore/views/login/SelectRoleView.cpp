@@ -77,10 +77,10 @@ const nolt::tagSimRole* SelectRoleView::SelectedRole() const {
 void SelectRoleView::SelectRole(std::int32_t roleId) {
     const auto& items = RoleItems();
     if (!roleSelector) return;
-    for (const auto& slot : items) {
-        SelectRoleItem* item = slot.Get();
+    for (std::size_t slot = 0; slot < items.size(); ++slot) {
+        const SelectRoleItem* item = items[slot].Get();
         if (item && item->GetData() && item->GetData()->dw_role_id == roleId) {
-            roleSelector->SetSelectedItem(item);
+            roleSelector->SetSelectedItem(items[slot].Get());
             return;
         }
     }

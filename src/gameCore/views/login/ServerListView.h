@@ -26,6 +26,7 @@ public:
     void CloseView();
 
     const std::optional<std::string>& SelectAreaName() const { return mSelectAreaName; }
+    const std::optional<std::string>& InitSelectAreaName() const { return mInitSelectAreaName; }
 
     engine::Ref<gamebase::CustomListView> areaList;
     engine::Ref<gamebase::CustomGridView> servList;

@@ -21,6 +21,9 @@ class SceneMapNpcList : public engine::Component {
 public:
     void RefreshUI();
 
+    /// NPC template ids, in the order the scene met them.
+    const std::vector<std::int32_t>& npcListData() const { return mNpcListData; }
+
     engine::Ref<gamebase::CustomListView> mListView;
     /// Shows while the list is empty; may be absent.
     engine::Ref<engine::Node> emptyShow;

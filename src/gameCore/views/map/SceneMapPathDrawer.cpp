@@ -15,6 +15,7 @@
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/ui/Tip.h"
 #include "gameCore/world/GameScene.h"
+#include "sulo.CoreModule/StringBuilderCache.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr float kWorldUnitsPerPixel = 0.01F;
 constexpr std::string_view kNoGroundKey = "E_Client_507";
+constexpr std::size_t kCoordinateTextCapacity = 64;
 
 engine::Vec2 GridToLocal(engine::IVec2 p, float k, engine::Vec2 off) {
     return engine::Vec2(static_cast<float>(p.x), static_cast<float>(p.y)) * k + off;
@@ -186,6 +188,21 @@ void SceneMapPathDrawer::OnClick(const engine::PointerEvent& event) {
     }
     player->StopLogicState();
     player->TryStartMoveTo(h, kTapStopDistance);
+}
+
+void SceneMapPathDrawer::UpdateMouseCoordinateText() {
+    if (!mouseCoordinateText) return;
+    const engine::Vec2 half = GetRect().Size() * 0.5F;
+    const std::optional<engine::Vec2> l = engine::ScreenToLocal(GetNode(), engine::Input::Instance().MousePosition());
+    const bool inside = l && -half.x < l->x && l->x < half.x && -half.y < l->y && l->y < half.y;
+    if (!inside || !(coordinateScale > 0)) {
+        mouseCoordinateText->SetText("");
+        return;
+    }
+    const engine::Vec2 w = (*l + half) / coordinateScale;
+    auto builder = sulo::StringBuilderCache::Acquire(kCoordinateTextCapacity);
+    fmt::format_to(std::back_inserter(*builder), "({0:.7g},{1:.7g})", w.x, w.y);
+    mouseCoordinateText->SetText(sulo::StringBuilderCache::GetAndRelease(std::move(builder)));
 }
 
 }  // namespace game

@@ -51,6 +51,8 @@ public:
     /// Only marks the mesh when it held something.
     void ClearDraw();
 
+    /// Shows the world point under the mouse pointer.
+    void UpdateMouseCoordinateText();
     /// The world point under a screen point, whether or not it lies inside; nothing off the canvas.
     std::optional<engine::Vec2> ScreenToWorld(engine::Vec2 screenPoint) const;
 
@@ -67,6 +69,7 @@ public:
     /// Holds the destination's coordinates, at the mark. The label in it, anchored and pivoted at its bottom middle,
     /// is kept inside the drawer: over the mark, or under it near the top edge.
     engine::Ref<engine::RectNode> pathEndCoordinate;
+    engine::Ref<engine::Label> mouseCoordinateText;
     /// Interface units per world unit; the view sets it for each map.
     float coordinateScale = 1;
 
@@ -88,7 +91,8 @@ private:
     std::vector<std::int32_t> mIndices;
     engine::Color32 mColor{255, 255, 255, 255};
 
-    DAVO_FIELDS(SceneMapPathDrawer, pathPointSprite, pathEndSprite, pathEndCoordinate, coordinateScale);
+    DAVO_FIELDS(SceneMapPathDrawer, pathPointSprite, pathEndSprite, pathEndCoordinate, mouseCoordinateText,
+                coordinateScale);
 };
 
 }  // namespace game

@@ -20,6 +20,12 @@ public:
     /// The skills whose switch is on become the role's set.
     void SaveCurrentOpenAutoFightSkills();
 
+    const std::vector<engine::Ref<AutoFightSettingSkillItem>>& AutoFightSkillSettingItems() const {
+        return autoFightSkillSettingItems;
+    }
+    /// Whether the switches have taken the stored set.
+    bool HadLoaded() const { return mHadLoaded; }
+
 protected:
     void OnCreated() override;
     void OnStart() override;

@@ -36,6 +36,7 @@ public:
 
     SkillSettingItem* selectItem() const { return mSelectItem.Get(); }
     const std::vector<std::int32_t>& SkillSelectListData() const { return skillSelectListData; }
+    const std::vector<engine::Ref<SkillSettingItem>>& SkillSettingItems() const { return skillSettingItems; }
 
     engine::Ref<gamebase::CustomListView> selectSkillList;
 

@@ -39,6 +39,8 @@ public:
     /// Hides the request button while seconds are left to wait, and shows them.
     void ShowNextGetVerifyCodeWaitTime(std::int32_t s);
 
+    float NextGetVerifyCodeTime() const { return nextGetVerifyCodeTime; }
+
     engine::Ref<engine::InputField> mPhoneNumInput;
     engine::Ref<engine::InputField> mVerifyCodeInput;
     engine::Ref<engine::RectNode> mBtnGetVerifyCode;

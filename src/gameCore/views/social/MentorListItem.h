@@ -24,9 +24,10 @@ public:
 
     static void OnMenuClicked(std::int32_t menuIndex, std::string_view menuName, const std::any& context);
     engine::Ref<engine::Label> roleRel;
-    /// A mark that a layout may give the row for a finished apprenticeship. The row hides it while it shows no record
-    /// and leaves it as the layout has it otherwise.
+    /// A mark and a button that a layout may give the row for a finished apprenticeship. The row hides the mark while
+    /// it shows no record and leaves both as the layout has them otherwise.
     engine::Ref<engine::Node> hadPass;
+    engine::Ref<engine::Node> btnPass;
 
 protected:
     std::optional<Face> GetFace() const override;
@@ -34,7 +35,7 @@ protected:
     void ClearOwnColumns() override;
 
 private:
-    DAVO_FIELDS(MentorListItem, roleRel, hadPass);
+    DAVO_FIELDS(MentorListItem, roleRel, hadPass, btnPass);
 };
 
 }  // namespace game

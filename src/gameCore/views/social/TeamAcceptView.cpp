@@ -24,6 +24,13 @@ void TeamAcceptView::RemoveAcceptData(std::int32_t roleId) {
     if (removed) AfterRemoval();
 }
 
+void TeamAcceptView::RemoveTimeOutAcceptData() {
+    const std::int32_t now = ServerTime::Instance().GetServFormatTime();
+    const bool removed = acceptDatas.RemoveAll(
+        [now](const nolt::team::NET_SIS_apply_data& data) { return data.st_ApplyRoleData.dw_time < now; });
+    if (removed) AfterRemoval();
+}
+
 void TeamAcceptView::RefreshList() {
     acceptDatas.ShowIn(acceptList.Get(), emptyShow.Get());
 }

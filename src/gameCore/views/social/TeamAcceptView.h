@@ -31,6 +31,8 @@ public:
     void RemoveAcceptData(const AcceptData& data);
     /// The latest application of that role, withdrawn by the server.
     void RemoveAcceptData(std::int32_t roleId);
+    /// The applications dated before the server's present time.
+    void RemoveTimeOutAcceptData();
     void RefreshList();
     /// Drops every application, rows and all, leaving the notice to the caller: a notice of the other kind has come.
     void ClearData();

@@ -39,6 +39,12 @@ public:
         return true;
     }
 
+    /// Every record that matches; false when none did.
+    template <class Match>
+    bool RemoveAll(Match match) {
+        return std::erase_if(records, [&](const Record& record) { return match(*record); }) > 0;
+    }
+
     void Clear() { records.clear(); }
 
     /// The list shows the records, a row each, and the line for an empty inbox shows while there are none.

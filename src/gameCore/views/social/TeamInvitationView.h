@@ -29,6 +29,7 @@ public:
     void RefreshUI();
 
     int CurPageIndex() const { return curPageIndex; }
+    const std::vector<TeamInvitationRoleData>& InvitatableData() const { return invitatableData; }
 
     engine::Ref<gamebase::CustomListView> invitatableList;
     /// Shows while the page has nobody.

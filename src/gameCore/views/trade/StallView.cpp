@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <ranges>
 
 #include "engine/base/Callback.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -348,8 +347,8 @@ std::shared_ptr<GameItemGrid> StallView::GetOtherItemGrid(std::int64_t itemId) {
 
 void StallView::RefreshOtherStallGridsStrengthenLevel() {
     if (otherStallGridsData.empty()) return;
-    for (const auto& grid : std::views::reverse(otherStallGridsData)) {
-        grid->InitStrengthenLevel(GetOtherItemGrid(grid->itemId).get());
+    for (auto grid = otherStallGridsData.rbegin(); grid != otherStallGridsData.rend(); ++grid) {
+        (*grid)->InitStrengthenLevel(GetOtherItemGrid((*grid)->itemId).get());
     }
     if (stallItemListView) stallItemListView->RebindItemsControl();
 }

@@ -79,7 +79,7 @@ void TradingBrowseItemsPanel::OnItemsDataRecived(nolt::trading::NET_G2C_Load_Tra
     ShowWait(false);
     if (itemsData.msgInfo != 0) return;
     itemsListData.clear();
-    for (const Listing& listing : itemsData.item) itemsListData.push_back(std::make_shared<Listing>(listing));
+    for (Listing& listing : itemsData.item) itemsListData.push_back(std::make_shared<Listing>(std::move(listing)));
     if (itemsData.ScrollIndex >= 0) SetCurPageIndex(itemsData.ScrollIndex);
     BindItemsList();
     ShowEmpty(itemsListData.empty());
@@ -119,6 +119,12 @@ void TradingBrowseItemsPanel::PageDown() {
 
 void TradingBrowseItemsPanel::ChangePriceAscending() {
     isPriceAscending = !isPriceAscending;
+    RequestRefreshItemsList(0);
+}
+
+void TradingBrowseItemsPanel::SetPriceAscending(bool value) {
+    if (value == isPriceAscending) return;
+    isPriceAscending = value;
     RequestRefreshItemsList(0);
 }
 

@@ -47,6 +47,7 @@ public:
     void PageUp();
     void PageDown();
     void ChangePriceAscending();
+    void SetPriceAscending(bool value);
     void SetItemsFilterKey(std::string value);
     void ShowWait(bool isShow);
     void ShowEmpty(bool isShow);

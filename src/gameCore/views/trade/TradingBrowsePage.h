@@ -32,6 +32,8 @@ public:
     /// Turns the arrow: up while the cheapest come first.
     void RefreshSortTypeShow();
 
+    TradingBrowseTypeItem* SelectedTypeItem() const { return selectTypeItem.Get(); }
+
     engine::Ref<TradingBrowseItemsPanel> itemsPanel;
     /// The arrow of the order.
     engine::Ref<engine::RectNode> sortTypeShow;

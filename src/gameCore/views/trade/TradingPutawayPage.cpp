@@ -160,4 +160,13 @@ void TradingPutawayPage::RequestSellingItemsData() {
     NetManager::Send(nolt::trading::NET_C2G_Load_Trading_Role_Up{});
 }
 
+void TradingPutawayPage::OnHostViewOpened() {
+    SetPutawayItem(nullptr);
+    RequestSellingItemsData();
+}
+
+void TradingPutawayPage::OnHostViewClosed() {
+    SetPutawayItem(nullptr);
+}
+
 }  // namespace game

@@ -43,11 +43,15 @@ public:
     void OnPutawayItemClicked();
     void OnClearPutawayItemClicked();
     void RequestSellingItemsData();
+    void OnHostViewOpened();
+    void OnHostViewClosed();
 
     /// The management fee of a listing of that total: a share of it, at most the configured cap.
     static std::int64_t ManagedCost(std::int64_t total);
 
     std::int64_t PutawayItemId() const { return putaway_itemId; }
+    const data::config::ItemTmpl* PutawayItemTmpl() const { return putaway_itemTmpl; }
+    std::int16_t PutawayItemNum() const { return putaway_itemTmplNum; }
     std::int32_t CurrentPrice() const { return currentPrice; }
 
     engine::Ref<gamebase::IconImage> putawayItemIcon;

@@ -71,6 +71,7 @@ public:
     std::int32_t CurrentUpdateConfigProgress() const { return mCurrentUpdateConfigProgress; }
     std::int32_t CurrentInitGameProgress() const { return mCurrentInitGameProgress; }
     const std::optional<std::string>& ConfigBinMD5() const { return configBinMD5; }
+    const std::optional<std::filesystem::path>& ConfigBinFile() const { return configBinFile; }
     const std::optional<std::string>& NeedDownloadEngineCodeVersion() const { return needDownloadEngineCodeVersion; }
 
     /// What to ask before missing bundles are fetched.

@@ -23,7 +23,7 @@ void BindInvocations(ClassBuilder<IHotFixImpl>& bridge, std::index_sequence<I...
                     return self.InvokeMainMethod(methodName, HotFix::Args(boxed));
                 })
         .Method("InvokeMethod", [](IHotFixImpl& self, std::string_view type, std::string_view methodName,
-                                   const std::any& instance, AnyArgument<I>... args) {
+                                   std::any instance, AnyArgument<I>... args) {
             const std::array<std::any, sizeof...(I)> boxed{std::move(args)...};
             return self.InvokeMethod(type, methodName, instance, HotFix::Args(boxed));
         });
