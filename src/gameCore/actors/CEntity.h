@@ -52,7 +52,7 @@ struct SkillTmpl;
 
 class CPlayerEntity;
 class GameScene;
-struct GameSceneFrameUpdatedData;
+class GameSceneFrameUpdatedData;
 class HeadText;
 
 /// A unit of the loaded map: a monster, an NPC, a pet or another creature, another player's role, and through
