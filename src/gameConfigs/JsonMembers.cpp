@@ -79,7 +79,8 @@ void JsonMembers::ParseObject(std::string_view jsonText, const Visit& visit) {
     Json document;
     try {
         document = Json::parse(jsonText);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // A syntax error, or a number beyond what a double holds.
         throw sulo::Error(sulo::ErrorKind::Data, std::string("not JSON: ") + e.what());
     }
     if (!document.is_object()) throw sulo::Error(sulo::ErrorKind::Data, "the document is not a JSON object");

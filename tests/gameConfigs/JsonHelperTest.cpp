@@ -77,6 +77,7 @@ TEST(JsonHelper, RefusesValuesOfTheWrongKindOrSizeAndSaysWhere) {
         {R"([{"id": 1}])", "the document is not a JSON object"},
         {R"({"data": [{"id": 1}])", "not JSON"},
         {"", "not JSON"},
+        {R"({"data": [{"attackRange": -1e360}]})", "not JSON"},
     };
     for (const auto& [json, message] : cases) {
         EXPECT_THAT([&] { JsonHelper::Parse<Sheet>(json); }, Raises(ErrorKind::Data, message)) << json;
