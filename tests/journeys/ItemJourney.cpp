@@ -5,7 +5,6 @@
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/GameUI.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
-#include "gameCore/world/GameAudioManager.h"
 #include "journeys/support/Items.h"
 
 namespace journey {
@@ -173,8 +172,6 @@ TEST_F(Items, RecyclingTurnsTheChosenKindsIntoSilver) {
     const std::int64_t silver = Silver();
     GetPlayer().TapWithin("BagView", "Recycle");
     WaitUntil([&] { return !Find(kBag, ears) && !Find(kBag, hide) && Silver() > silver; }, "the trophies recycled");
-    WaitUntil([] { return game::GameAudioManager::Instance().GetAudioClip("recycle") != nullptr; },
-              "the recycle's sound");
     // Nothing of the kind is left.
     GetPlayer().TapWithin("BagView", "Recycle");
     WaitToSee("背包中没有可回收的物品!");

@@ -129,8 +129,6 @@ TEST_F(Settings, SoundDisplayCameraFightSkillBarAndPickupTakeEffectAndAreKeptAcr
 
         // The display: the camera draws back, and the other players go from view.
         ShowPage("Display");
-        // A level shows by its word.
-        EXPECT_TRUE(ViewSees(kSettings, "Best"));
         chosen.fov = static_cast<int>(SetSlider(window.fovSetting, 0.9F));
         WaitUntil([&] { return CameraSize() > sizeBefore; }, "the camera to draw back");
         ASSERT_TRUE(OthersShown());

@@ -9,8 +9,6 @@ namespace {
 constexpr float kMoved = 0.5F;
 /// How near the monsters' spawn point the role goes to see them.
 constexpr float kNearMonsters = 1.5F;
-/// Longer than a HUD row takes to fold or unfold.
-constexpr double kFoldSeconds = 0.5;
 
 class WalkingJourney : public WorldJourney {
 protected:
@@ -37,15 +35,6 @@ TEST_F(WalkingJourney, ARoleWalksFromTheTownThroughTheFieldIntoTheCave) {
     Servers().Command("Brann", "unnoticed on");
     LetThePlaceSettle();
     Screenshot("town");
-
-    // The minus folds the function buttons away towards the minimap, and the plus brings them back.
-    GetPlayer().TapNodeWithin("social", "fold");
-    RunSeconds(kFoldSeconds);
-    EXPECT_FALSE(Sees("Friends"));
-    Screenshot("town-folded");
-    GetPlayer().TapNodeWithin("social", "unfold");
-    RunSeconds(kFoldSeconds);
-    EXPECT_TRUE(Sees("Friends"));
 
     // The joystick walks the role, and letting go stops it.
     const engine::Vec2 start = MyPosition();

@@ -28,7 +28,6 @@
 #include "gameCore/ui/PlayerHeadPanel.h"
 #include "gameCore/ui/TargetHeadPanel.h"
 #include "gameCore/ui/UseItemRemind.h"
-#include "gameCore/ui/widgets/FuncFoldNode.h"
 #include "gameCore/ui/widgets/UIOnlyShowInSpecificSceneType.h"
 #include "gameCore/views/items/ChatSimpleView.h"
 #include "gameCore/views/items/GameItemPopupBox.h"
@@ -47,6 +46,7 @@ namespace {
 
 constexpr std::string_view kMainUIPath = "Canvas/mainui";
 constexpr std::string_view kLoadedMethod = "OnGameUILoaded";
+const engine::NameHash kFoldState("st");
 
 // The drag threshold follows the screen's height, within bounds.
 constexpr std::int32_t kHeightPerDragPixel = 50;
@@ -203,7 +203,8 @@ void GameUI::TryOpenOtherRoleView(std::int32_t roleId) {
 }
 
 void GameUI::ChangeFoldFuncList() {
-    if (funcListAnimator) FuncFoldNode::Flip(*funcListAnimator);
+    if (!funcListAnimator) return;
+    funcListAnimator->SetInteger(kFoldState, funcListAnimator->GetInteger(kFoldState) == 0 ? 1 : 0);
 }
 
 // The combat HUD.

@@ -107,14 +107,14 @@ protected:
         Screenshot(std::string(shot) + "-menu");
     }
 
-    /// The social buttons with their fold, and the room that their row keeps for more of the same size, lie clear of
-    /// the rest of the HUD's top right.
+    /// The social buttons, and the room that their row keeps for two more of the same size, lie clear of the rest of
+    /// the HUD's top right.
     void ExpectSocialButtonsApart() const {
         const std::string row = "Canvas/mainui/social";
-        ExpectReadable(row + "/body/team", true);
-        ExpectReadable(row + "/body/friends", true);
-        const engine::Rect team = ScreenRectOf(Part(row + "/body/team"));
-        const engine::Rect friends = ScreenRectOf(Part(row + "/body/friends"));
+        ExpectReadable(row + "/team", true);
+        ExpectReadable(row + "/friends", true);
+        const engine::Rect team = ScreenRectOf(Part(row + "/team"));
+        const engine::Rect friends = ScreenRectOf(Part(row + "/friends"));
         const float gap = friends.x - team.x - team.width;
         EXPECT_GE(ScreenRectOf(Part(row)).width, 4 * team.width + 3 * gap);
         ExpectApart({row, "Canvas/mainui/smallMap", "Canvas/mainui/fight", "Canvas/mainui/questPanel",
