@@ -23,7 +23,7 @@ constexpr std::string_view kItemLine = "Take this:";
 constexpr std::string_view kUnseen = "Can you hear me now?";
 constexpr std::string_view kTeamAfter = "听得见吗？";
 /// The other player's steps take real time on a busy machine, with two games running.
-constexpr Patience kOtherPlayer{.frames = 64 * 600, .realTime = std::chrono::minutes(5)};
+constexpr Patience kOtherPlayer{.frames = 64 * 600};
 /// Near enough to the other player to count as come over.
 constexpr float kBeside = 1.5F;
 
@@ -58,7 +58,7 @@ TEST_F(TwoPlayersChat, TwoPlayersTalkOnEveryChannelWithFacesItemsAndPlacesAndThe
         TapLink({}, "");
         WaitUntil(IsTooltipShown, "the tooltip of the linked potion");
         WaitToSee("Restores 50 health.");
-        WalkTo(MyPosition() + engine::Vec2(0, 4));
+        WalkTo(OpenGroundNear(MyPosition() + engine::Vec2(0, 4)));
         Signal("cora walked off");
 
         // Brann's place, tapped in the chat window, walks Cora over to him.

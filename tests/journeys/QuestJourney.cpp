@@ -36,7 +36,7 @@ constexpr int kTipFrames = 30;
 constexpr std::string_view kWord = "Five goblins, coming up!";
 /// A quest's whole road, with its fights and journeys between maps, in minutes of the stepped clock; the servers'
 /// answers along it take real time on a busy machine.
-constexpr Patience kQuestPatience{.frames = 64 * 60 * 5, .realTime = std::chrono::seconds(100)};
+constexpr Patience kQuestPatience{.frames = 64 * 60 * 5};
 
 /// A new role of a class, which the chain takes from level 1 to its end on what the quests give and the fights bring.
 struct Hero {

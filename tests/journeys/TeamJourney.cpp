@@ -29,7 +29,7 @@ constexpr std::int32_t kWrensLevel = 5;
 constexpr std::size_t kCardsAPage = 5;
 constexpr std::string_view kAdvert = "Goblin Woods tonight";
 /// The other player's steps take real time on a busy machine, with two games running.
-constexpr Patience kOtherPlayer{.frames = 64 * 600, .realTime = std::chrono::minutes(5)};
+constexpr Patience kOtherPlayer{.frames = 64 * 600};
 
 class Team : public SocialJourney {
 protected:

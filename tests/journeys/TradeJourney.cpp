@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <initializer_list>
 
 #include "engine/ui/Label.h"
@@ -23,7 +22,7 @@ constexpr std::int32_t kHealingFlask = 1006;
 constexpr std::int32_t kSapphire = 1301;
 
 /// The other player's steps take real time on a busy machine, with two games running.
-constexpr Patience kOtherPlayer{.frames = 64 * 600, .realTime = std::chrono::minutes(5)};
+constexpr Patience kOtherPlayer{.frames = 64 * 600};
 
 class Mall : public TradeJourney {};
 
@@ -179,7 +178,7 @@ TEST_F(Stall, APlayerPricesAndOpensAStallAnotherBuysFromItThroughItsPlateAndTheM
     EnterTownAs("Brann");
     SetPurse(kBuyerSilver, kBuyerGems);
     // A few steps aside, so that the plate stands clear of the stall view once it opens.
-    WalkTo(MyPosition() + engine::Vec2{-2, 2});
+    WalkTo(OpenGroundNear(MyPosition() + engine::Vec2{-2, 2}));
     WaitForSignal("stall open", kOtherPlayer);
 
     // The plate over the seller names the stall, and a tap on it shows the goods.

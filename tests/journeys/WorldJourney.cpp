@@ -59,7 +59,7 @@ TEST_F(WorldJourney, TwoPlayersSeeEachOtherMove) {
         Signal("cora sees brann");
         WaitUntil([&] { return UnitNamed("Brann") && glm::distance(UnitNamed("Brann")->Position(), seen) > kMoved; },
                   "Brann to walk");
-        WalkTo(MyPosition() + engine::Vec2(1.5F, 0));
+        WalkTo(OpenGroundNear(MyPosition() + engine::Vec2(1.5F, 0)));
         Signal("cora walked");
         WaitForSignal("brann saw it");
     });
@@ -69,7 +69,7 @@ TEST_F(WorldJourney, TwoPlayersSeeEachOtherMove) {
     WaitUntil([] { return UnitNamed("Cora") != nullptr; }, "Cora in view");
     WaitForSignal("cora sees brann");
     const engine::Vec2 seen = UnitNamed("Cora")->Position();
-    WalkTo(MyPosition() + engine::Vec2(-1.5F, 0));
+    WalkTo(OpenGroundNear(MyPosition() + engine::Vec2(-1.5F, 0)));
     WaitForSignal("cora walked");
     WaitUntil([&] { return UnitNamed("Cora") && glm::distance(UnitNamed("Cora")->Position(), seen) > kMoved; },
               "Cora to walk");
@@ -79,7 +79,7 @@ TEST_F(WorldJourney, TwoPlayersSeeEachOtherMove) {
 
 TEST_F(WorldJourney, ALostConnectionShowsItsDialogAndTheRoleGoesOnWhereItStood) {
     EnterWorldAs("dara", "Dara", "Taoist", "Female");
-    WalkTo(MyPosition() + engine::Vec2(0, 3));
+    WalkTo(OpenGroundNear(MyPosition() + engine::Vec2(0, 3)));
     const engine::Vec2 stood = MyPosition();
     RunSeconds(1);
 

@@ -54,22 +54,32 @@ void SceneTouch::OnPointerDown(const engine::PointerEvent& event) {
         if (root->itemPopupBox) root->itemPopupBox->Hide();
         if (root->textPopupBox) root->textPopupBox->Hide();
     }
-    const engine::Camera* camera = CommandingCamera();
-    if (!camera) return;
-    const auto ground = engine::Layer::Find("Ground");
-    const auto hit = CastAt(*camera, event.position, MaskOf({"Ground", "Unit", "OtherPlayer"}));
-    if (!hit || !ground || hit->collider->GetNode().GetLayer() != *ground) return;
-    GameScene::Current()->playerActor()->OnGroundPointDown(event, hit->point);
+    if (const auto ground = GroundAt(event.position)) {
+        GameScene::Current()->playerActor()->OnGroundPointDown(event, *ground);
+    }
 }
 
 void SceneTouch::OnClick(const engine::PointerEvent& event) {
+    if (const auto touched = UnitAt(event.position)) touched->first->OnClicked(event.button, touched->second);
+}
+
+std::optional<engine::Vec2> SceneTouch::GroundAt(engine::Vec2 screenPoint) {
     const engine::Camera* camera = CommandingCamera();
-    if (!camera) return;
-    const auto hit = CastAt(*camera, event.position, MaskOf({"Unit", "OtherPlayer"}));
-    if (!hit) return;
-    if (CEntity* unit = hit->collider->GetNode().GetComponentInParents<CEntity>()) {
-        unit->OnClicked(event.button, hit->point);
-    }
+    const auto ground = engine::Layer::Find("Ground");
+    if (!camera || !ground) return std::nullopt;
+    const auto hit = CastAt(*camera, screenPoint, MaskOf({"Ground", "Unit", "OtherPlayer"}));
+    if (!hit || hit->collider->GetNode().GetLayer() != *ground) return std::nullopt;
+    return hit->point;
+}
+
+std::optional<std::pair<CEntity*, engine::Vec2>> SceneTouch::UnitAt(engine::Vec2 screenPoint) {
+    const engine::Camera* camera = CommandingCamera();
+    if (!camera) return std::nullopt;
+    const auto hit = CastAt(*camera, screenPoint, MaskOf({"Unit", "OtherPlayer"}));
+    if (!hit) return std::nullopt;
+    CEntity* unit = hit->collider->GetNode().GetComponentInParents<CEntity>();
+    if (!unit) return std::nullopt;
+    return std::pair(unit, hit->point);
 }
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #include "journeys/support/Combat.h"
 
+#include <array>
+#include <cmath>
+#include <optional>
 #include <set>
 
 #include "engine/ui/Toolkit.h"
 #include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/app/GAMECFG.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/GameItemGrid.h"
 #include "gameCore/ui/SceneTouch.h"
@@ -15,12 +19,17 @@ namespace journey {
 namespace {
 
 constexpr std::int32_t kBag = 1;
-/// Where on a unit's figure a tap lands, above its feet.
-constexpr float kBodyTap = 0.35F;
+/// Where on a unit's figure a tap may land: up from its feet, as shares of its height, the likeliest first; and
+/// across, as shares of its half width.
+constexpr std::array<float, 4> kBodyTaps{0.35F, 0.6F, 0.15F, 0.8F};
+constexpr std::array<float, 5> kAcrossTaps{0, -0.5F, 0.5F, -0.8F, 0.8F};
+/// How long a tap waits for a unit to come out from behind another before it taps where the unit stands.
+constexpr int kHiddenFrames = 3 * 64;
 /// How long the base attack is given between taps while it works on its own.
 constexpr double kBetweenAttacks = 2;
 constexpr int kMostAttacks = 40;
-constexpr float kOnTheItem = 0.2F;
+/// How far into the reach of a pickup the role walks to an item: a unit may stand on the item itself.
+constexpr float kIntoThePickupReach = 0.8F;
 /// The world's clock is moved on in steps of about a tick of the world.
 constexpr double kClockStep = 0.09;
 
@@ -82,20 +91,41 @@ bool CombatJourney::IsDead(std::int32_t unitId) {
 }
 
 void CombatJourney::TapUnit(std::int32_t unitId) {
-    const game::CEntity* unit = Unit(unitId);
-    if (!unit) throw JourneyFailure("No unit " + std::to_string(unitId) + " to tap.");
-    const auto at = [unitId] {
-        const game::CEntity* still = Unit(unitId);
-        return still ? still->GetScreenPosition({0, still->bodyHeight * kBodyTap, 0}) : engine::Vec2{};
+    if (!Unit(unitId)) throw JourneyFailure("No unit " + std::to_string(unitId) + " to tap.");
+    // A point of the unit's figure where a tap is its click: not under a panel of the interface, nor on another
+    // unit that stands in front of it.
+    const auto clearPoint = [unitId]() -> std::optional<engine::Vec2> {
+        const game::CEntity* unit = Unit(unitId);
+        if (!unit) return std::nullopt;
+        for (const float up : kBodyTaps) {
+            for (const float across : kAcrossTaps) {
+                const engine::Vec2 at = unit->GetScreenPosition({unit->bodyRadius * across, unit->bodyHeight * up, 0});
+                const engine::Node* hit = engine::Toolkit::Instance().HitAt(at);
+                const auto touched = game::SceneTouch::UnitAt(at);
+                if (hit && hit->GetComponent<game::SceneTouch>() && touched && touched->first->uid == unitId) {
+                    return at;
+                }
+            }
+        }
+        return std::nullopt;
     };
-    // As a player would, wait until the unit walks out from under the panels of the interface.
+    // As a player would, wait until the unit walks out from under the panels and from behind the others; one that
+    // stays hidden behind another is tapped where it stands, and the other takes the tap, as it would a player's.
+    std::optional<engine::Vec2> at;
+    int frames = 0;
     WaitUntil(
         [&] {
-            engine::Node* hit = engine::Toolkit::Instance().HitAt(at());
-            return hit && hit->GetComponent<game::SceneTouch>() != nullptr;
+            at = clearPoint();
+            const engine::Node* hit = engine::Toolkit::Instance().HitAt(BodyOf(unitId));
+            return at || (++frames > kHiddenFrames && hit && hit->GetComponent<game::SceneTouch>());
         },
         "the unit out from under the interface");
-    GetPlayer().TapAt(at());
+    GetPlayer().TapAt(at.value_or(BodyOf(unitId)));
+}
+
+engine::Vec2 CombatJourney::BodyOf(std::int32_t unitId) {
+    const game::CEntity* unit = Unit(unitId);
+    return unit ? unit->GetScreenPosition({0, unit->bodyHeight * kBodyTaps.front(), 0}) : engine::Vec2{};
 }
 
 void CombatJourney::KillWithBaseAttack(std::int32_t unitId) {
@@ -119,8 +149,10 @@ void CombatJourney::PickUpLoot() {
         return found;
     };
     WaitUntil([&] { return !mine().empty(); }, "loot on the ground");
+    // The tuned range is a squared distance.
+    const float reach = std::sqrt(game::GAMECFG::Instance().pickupRange) * kIntoThePickupReach;
     for (int round = 0; round < 10 && !mine().empty(); ++round) {
-        WalkTo(mine().front(), kOnTheItem);
+        WalkTo(mine().front(), reach);
         const std::size_t left = mine().size();
         int frames = 0;
         WaitUntil([&] { return mine().size() < left || ++frames > 3 / kFrame; }, "the item to be picked up");

@@ -39,6 +39,8 @@ protected:
 
     /// Taps the unit on the screen, which makes it the target.
     void TapUnit(std::int32_t unitId);
+    /// The screen point where a tap on the unit's figure is likeliest to land on it.
+    static engine::Vec2 BodyOf(std::int32_t unitId);
     /// Taps the skill button of that slot, 0 being the base attack.
     void TapSkill(int slot) { TapNode("slot" + std::to_string(slot)); }
     /// Taps the creature and then the base attack, and again while the creature lives, until it is dead.

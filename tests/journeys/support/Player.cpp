@@ -120,9 +120,8 @@ void Player::RunFrames(int count) {
 }
 
 void Player::WaitUntil(const std::function<bool()>& condition, std::string_view what, Patience patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience.realTime;
     for (int frame = 0; !condition(); ++frame) {
-        if (frame >= patience.frames || std::chrono::steady_clock::now() > deadline) {
+        if (frame >= patience.frames) {
             Fail("Waited in vain for " + std::string(what) + " (" + std::to_string(frame) + " frames).");
         }
         RunFrames();

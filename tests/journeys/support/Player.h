@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -25,11 +24,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// How long a wait may last before the journey fails: in frames of the stepped clock and in real seconds, since the
-/// servers answer in real time.
+/// How long a wait may last before the journey fails, in frames of the stepped clock. Never in real time: a loaded
+/// machine runs the game and the servers slowly alike, and each frame gives the servers a moment of their own.
 struct Patience {
     int frames = 64 * 120;
-    std::chrono::seconds realTime{60};
 };
 
 /// One thing that the player did, as a recorder hears it before it is done.

@@ -1,11 +1,18 @@
 #include "journeys/support/World.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
+#include <glm/gtc/constants.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Toolkit.h"
 #include "gameConfigs/MapFile.h"
 #include "gameConfigs/SceneTmpl.h"
@@ -20,6 +27,7 @@
 #include "gameCore/world/SVR2DCamera.h"
 #include "gameCore/world/Tilemap/GameTilemap.h"
 #include "gameCore/world/Tilemap/ITilemapNavigation.h"
+#include "sulo.CoreModule/Format.h"
 
 namespace journey {
 namespace {
@@ -38,14 +46,61 @@ constexpr double kStretchSeconds = 6;
 /// A tap that would fall on a unit comes nearer by steps of this share of the stretch, down to the shortest.
 constexpr float kTapStep = 0.1F;
 constexpr float kShortestTap = 0.15F;
-/// How long the walk waits for units that stand in its way.
+/// How long the walk waits for units that stand in its way, before it looks again.
 constexpr double kWaitForTheWay = 0.5;
-/// Where on the screen, from a unit's feet, a tap would touch the unit: across, below and above.
-constexpr float kUnitHalfWidth = 50;
-constexpr float kUnitBelow = 30;
-constexpr float kUnitAbove = 90;
+/// The taps that one walk may take.
+constexpr int kMostStretches = 40;
+/// Nearer than this to a tap short of the end, the walk waits for the way to clear rather than stepping on by a hair.
+constexpr float kNearEnoughToWait = 0.5F;
+/// How far beside a tap the hit test looks, in screen pixels: farther than a strolling unit comes in a frame or two.
+constexpr float kTapMargin = 16;
+/// The directions, besides the tap itself, in which the hit test looks that far.
+constexpr std::array<engine::Vec2, 9> kAroundATap{
+    {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7F, 0.7F}, {-0.7F, 0.7F}, {0.7F, -0.7F}, {-0.7F, -0.7F}}};
+/// The room that a place to stand keeps from the bodies of units, beyond the player's own body, in world units.
+constexpr float kRoomMargin = 0.15F;
+/// The search for a place to end a walk, or for open ground, tries rings of points this far apart, in world units.
+constexpr float kRingStep = 0.3F;
+constexpr float kFarthestOpenGround = 3;
+/// The points that one ring of a search tries.
+constexpr int kPointsInARing = 12;
+/// How long, in all, a walk or a search for open ground waits for the units to leave it a place.
+constexpr double kLongestWaitForUnits = 30;
 /// The block byte of a cell that nothing passes.
 constexpr std::uint8_t kBlocked = 1;
+constexpr float kPixels = game::GameTilemap::kPixelsPerUnit;
+
+bool IsWalkable(const game::ITilemapNavigation& grid, engine::Vec2 point) {
+    const engine::Vec2 pixels = point * kPixels;
+    const engine::IVec2 cell = grid.LocateGrid(pixels.x, pixels.y);
+    return grid.GetBlockValue(cell.x, cell.y) != kBlocked;
+}
+
+/// The points of a search around a centre, the centre first and then ring by ring outwards, out to that distance.
+std::vector<engine::Vec2> RingsAround(engine::Vec2 centre, float farthest) {
+    std::vector<engine::Vec2> points{centre};
+    const float step = std::min(kRingStep, farthest / 2);
+    for (float radius = step; step > 0 && radius <= farthest + 1e-3F; radius += step) {
+        for (int i = 0; i < kPointsInARing; ++i) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(i) / kPointsInARing;
+            points.push_back(centre + radius * engine::Vec2(std::cos(angle), std::sin(angle)));
+        }
+    }
+    return points;
+}
+
+/// What stands near a point, for a failure that units may have caused.
+std::string UnitsNear(engine::Vec2 point) {
+    std::string near;
+    for (const auto& [id, unit] : game::GameScene::Current()->Units()) {
+        if (!unit || glm::distance(unit->Position(), point) > 1.5F) continue;
+        near +=
+            sulo::Format(" Unit {0} '{1}' at ({2:F2}, {3:F2}), radius {4:F2}{5}{6};", id, unit->actorName.value_or(""),
+                         unit->Position().x, unit->Position().y, unit->bodyRadius, unit->Dead() ? ", dead" : "",
+                         unit->Collider() && unit->Collider()->IsEnabled() ? "" : ", no body");
+    }
+    return near;
+}
 
 }  // namespace
 
@@ -169,23 +224,52 @@ bool WorldJourney::IsOverTheWorld(engine::Vec2 point) {
 
 bool WorldJourney::IsClearOfUnits(engine::Vec2 point) {
     const engine::Vec2 tap = ToScreen(point);
+    return std::ranges::all_of(kAroundATap, [&](engine::Vec2 beside) {
+        return game::SceneTouch::GroundAt(tap + beside * kTapMargin).has_value();
+    });
+}
+
+bool WorldJourney::HasRoomAt(engine::Vec2 point) {
     const game::CEntity* me = Me();
-    for (const auto& [id, unit] : Scene()->Units()) {
-        // A tap passes through a fallen unit, whose body takes no taps, to the ground.
-        if (!unit || unit.Get() == me || unit->Dead()) continue;
-        const engine::Vec2 offset = tap - unit->GetScreenPosition(engine::Vec3(0));
-        if (std::abs(offset.x) < kUnitHalfWidth && offset.y > -kUnitBelow && offset.y < kUnitAbove) return false;
+    engine::Physics* physics = engine::Physics::TryInstance();
+    const auto units = engine::Layer::Find("Unit");
+    if (!me || !physics || !units) return true;
+    std::array<engine::Collider*, 16> found{};
+    for (const engine::Collider* body : physics->OverlapCircle(point, me->bodyRadius + kRoomMargin, *units, found)) {
+        if (body->IsBlocking()) return false;
     }
     return true;
 }
 
+engine::Vec2 WorldJourney::OpenGroundNear(engine::Vec2 point) {
+    const game::GameScene* scene = Scene();
+    const game::GameTilemap* map = scene ? scene->TileMap() : nullptr;
+    const game::ITilemapNavigation* grid = map ? map->Navigation() : nullptr;
+    if (!grid) throw JourneyFailure("The map has no grid.");
+    const auto isReachable = [&](engine::Vec2 to) {
+        const engine::Vec2 from = MyPosition() * kPixels;
+        std::vector<engine::IVec2> turns;
+        return grid->FindPath(grid->LocateGrid(from.x, from.y), grid->LocateGrid(to.x * kPixels, to.y * kPixels),
+                              turns);
+    };
+    std::optional<engine::Vec2> open;
+    GetPlayer().WaitUntil(
+        [&] {
+            for (const engine::Vec2 candidate : RingsAround(point, kFarthestOpenGround)) {
+                if (IsWalkable(*grid, candidate) && IsOnScreen(candidate) && HasRoomAt(candidate) &&
+                    IsClearOfUnits(candidate) && isReachable(candidate)) {
+                    open = candidate;
+                    return true;
+                }
+            }
+            return false;
+        },
+        "open ground near the point", {.frames = static_cast<int>(kLongestWaitForUnits / kFrame)});
+    return *open;
+}
+
 std::optional<engine::Vec2> WorldJourney::ClearTapNear(engine::Vec2 from, engine::Vec2 to,
                                                        const game::ITilemapNavigation& grid) {
-    const auto isWalkable = [&](engine::Vec2 point) {
-        const engine::Vec2 pixels = point * game::GameTilemap::kPixelsPerUnit;
-        const engine::IVec2 cell = grid.LocateGrid(pixels.x, pixels.y);
-        return grid.GetBlockValue(cell.x, cell.y) != kBlocked;
-    };
     for (float share = 1; share > kShortestTap; share -= kTapStep) {
         const engine::Vec2 point = glm::mix(from, to, share);
         if (IsClearOfUnits(point)) return point;
@@ -195,7 +279,18 @@ std::optional<engine::Vec2> WorldJourney::ClearTapNear(engine::Vec2 from, engine
     const engine::Vec2 across = glm::normalize(engine::Vec2(-along.y, along.x));
     for (const float aside : {0.6F, -0.6F, 1.2F, -1.2F}) {
         const engine::Vec2 point = to + across * aside;
-        if (IsOnScreen(point) && isWalkable(point) && IsClearOfUnits(point)) return point;
+        if (IsOnScreen(point) && IsWalkable(grid, point) && IsClearOfUnits(point)) return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<engine::Vec2> WorldJourney::EndTapNear(engine::Vec2 point, float within,
+                                                     const game::ITilemapNavigation& grid) {
+    // Short of `within`, so that the player who stops at the tapped point has arrived.
+    for (const engine::Vec2 candidate : RingsAround(point, within * 0.8F)) {
+        if (IsOnScreen(candidate) && IsWalkable(grid, candidate) && HasRoomAt(candidate) && IsClearOfUnits(candidate)) {
+            return candidate;
+        }
     }
     return std::nullopt;
 }
@@ -212,9 +307,9 @@ void WorldJourney::WalkTo(engine::Vec2 point, float within) {
         const auto* going = game::DataCache::Instance().GoToNewMapData();
         return !Scene() || Scene()->sceneMapId() != mapId || (going && going->dwMapID != mapId);
     };
-    constexpr float kPixels = game::GameTilemap::kPixelsPerUnit;
-    for (int stretch = 0; !hasLeft() && glm::distance(MyPosition(), point) > within; ++stretch) {
-        if (stretch > 40) throw JourneyFailure("The player did not get where the journey walked to.");
+    double waited = 0;
+    for (int stretch = 0; !hasLeft() && glm::distance(MyPosition(), point) > within;) {
+        if (stretch > kMostStretches) throw JourneyFailure("The player did not get where the journey walked to.");
         // Of the way that is left, the farthest turning point that shows on the screen is tapped.
         const engine::Vec2 from = MyPosition() * kPixels;
         std::vector<engine::IVec2> turns;
@@ -229,6 +324,7 @@ void WorldJourney::WalkTo(engine::Vec2 point, float within) {
         }
         way.back() = point;
         engine::Vec2 target = way.front();
+        bool isEndShown = true;
         for (std::size_t leg = 1; leg < way.size(); ++leg) {
             if (IsOnScreen(way[leg])) {
                 target = way[leg];
@@ -241,22 +337,39 @@ void WorldJourney::WalkTo(engine::Vec2 point, float within) {
                 shown = share;
             }
             target = glm::mix(way[leg - 1], way[leg], shown);
+            isEndShown = false;
             break;
         }
         // A tap on a unit would be for the unit, so the walk taps short of one that stands in the way, or beside it.
-        // Nothing of the way shows, as while a view covers the world: wait for it to clear.
-        const auto clear = target == way.front() ? std::nullopt : ClearTapNear(MyPosition(), target, *grid);
-        if (!clear) {
+        // The end itself is tapped only where the player can stand, so that it can be reached; while units take all
+        // of it, the walk comes nearer, or waits for them to move on. Nothing of the way shows while a view covers
+        // the world: then it waits for the view to close.
+        std::optional<engine::Vec2> tap;
+        if (isEndShown) tap = EndTapNear(point, within, *grid);
+        if (!tap && target != way.front() && glm::distance(MyPosition(), target) > kNearEnoughToWait) {
+            tap = ClearTapNear(MyPosition(), target, *grid);
+        }
+        if (!tap) {
+            if (waited > kLongestWaitForUnits) {
+                throw JourneyFailure(sulo::Format("Units or views kept the player at ({0:F2}, {1:F2}) from the way to "
+                                                  "({2:F2}, {3:F2}) for {4} s of "
+                                                  "the game: the end {5}shows, {6}has room and is {7}clear for a tap.",
+                                                  MyPosition().x, MyPosition().y, point.x, point.y,
+                                                  kLongestWaitForUnits, IsOnScreen(point) ? "" : "never ",
+                                                  HasRoomAt(point) ? "" : "no ", IsClearOfUnits(point) ? "" : "not ") +
+                                     UnitsNear(point));
+            }
             RunSeconds(kWaitForTheWay);
+            waited += kWaitForTheWay;
             continue;
         }
-        target = *clear;
-        GetPlayer().TapAt(ToScreen(target));
+        ++stretch;
+        GetPlayer().TapAt(ToScreen(*tap));
         int frames = 0;
         WaitUntil(
             [&] {
                 ++frames;
-                return hasLeft() || glm::distance(MyPosition(), target) < within || frames > kStretchSeconds / kFrame;
+                return hasLeft() || glm::distance(MyPosition(), *tap) < within || frames > kStretchSeconds / kFrame;
             },
             "a stretch of the walk");
     }

@@ -61,12 +61,23 @@ protected:
     /// Whether a tap at the point would reach the world rather than a panel of the interface.
     static bool IsOverTheWorld(engine::Vec2 point);
     static engine::Vec2 ToScreen(engine::Vec2 point);
-    /// Whether a tap there would miss every unit but the player's own.
+    /// Whether a tap there, or a finger's width beside it, would reach the ground: the game's own hit test finds no
+    /// unit in front of it, so that one that moves on by a frame or two still leaves the tap to the ground.
     static bool IsClearOfUnits(engine::Vec2 point);
+    /// Whether the player could stand there: no unit whose body blocks the way stands on it.
+    static bool HasRoomAt(engine::Vec2 point);
+    /// A point of open ground near that one, nearest first: on the screen, on a cell that the grid lets the player
+    /// reach, with room to stand and clear of units for a tap. Units stroll, so it waits, a bounded number of frames,
+    /// while they crowd every such point. For a walk whose journey needs only to get somewhere near.
+    engine::Vec2 OpenGroundNear(engine::Vec2 point);
     /// A point to tap on the way from one point to the other, as far along as it misses the units, or beside its
     /// end; nothing when units crowd all of them.
     static std::optional<engine::Vec2> ClearTapNear(engine::Vec2 from, engine::Vec2 to,
                                                     const game::ITilemapNavigation& grid);
+    /// A point to tap that ends the walk: within `within` of the point, the point itself first, where the player can
+    /// stand and a tap reaches the ground; nothing while units take every one.
+    static std::optional<engine::Vec2> EndTapNear(engine::Vec2 point, float within,
+                                                  const game::ITilemapNavigation& grid);
 };
 
 }  // namespace journey
