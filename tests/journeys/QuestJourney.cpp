@@ -81,11 +81,12 @@ protected:
             },
             "the role to do " + std::string(quest.title) + " and come to hand it in", kQuestPatience);
         RunSeconds(kReading);
+        // Counted before the tap: the servers' answer may come within the frames of the tap itself.
+        const std::int32_t rewardsBefore = quest.reward != 0 ? CountInBag(quest.reward) : 0;
         TapInView("NpcQuestDetailView", "Hand in");
         // A refusal says why in a tip, which is gone by the time the wait gives up, so the failure quotes the screen
         // of a moment after the tap, and tells where each side holds the role to be.
         const engine::Vec2 at = MyPosition();
-        const std::int32_t rewardsBefore = quest.reward != 0 ? CountInBag(quest.reward) : 0;
         const std::string where = Command("where");
         RunFrames(kTipFrames);
         const std::string whereLater = Command("where");
