@@ -53,27 +53,24 @@ std::size_t TNAStarPathFinder::Place(std::int32_t m, std::size_t skipped) const 
     const Node& node = nodes[static_cast<std::size_t>(m)];
     const float f = node.g + node.h;
     const std::size_t size = openList.Size() - (kSkips ? 1 : 0);
-    const auto placeOf = [skipped](std::size_t rank) { return rank + (kSkips && rank >= skipped ? 1 : 0); };
+    const auto nodeAt = [&](std::size_t rank) -> const Node& {
+        return nodes[static_cast<std::size_t>(openList[rank + (kSkips && rank >= skipped ? 1 : 0)])];
+    };
     // A node cheaper than the last by more than rounding could blur is cheaper than every other, and the search
     // would go right at every step; likewise one dearer than the first.
     if (size == 0) return 0;
     const float slack = std::abs(f) * kRoundingSlack + kRoundingSlack;
-    if (f < openList.CostAt(placeOf(size - 1)) - slack) return size;
-    if (f > openList.CostAt(placeOf(0)) + slack) return 0;
+    if (f < nodeAt(size - 1).g + nodeAt(size - 1).h - slack) return size;
+    if (f > nodeAt(0).g + nodeAt(0).h + slack) return 0;
     std::ptrdiff_t lo = 0;
     std::ptrdiff_t hi = static_cast<std::ptrdiff_t>(size) - 1;
     while (lo <= hi) {
         const std::ptrdiff_t mid = lo + (hi - lo) / 2;
         const auto rank = static_cast<std::size_t>(mid);
-        const std::size_t place = placeOf(rank);
-        // The copy of the cost decides wherever rounding cannot: only near it is the node itself read.
-        float difference = f - openList.CostAt(place);
-        if (std::abs(difference) <= slack) {
-            // Subtracted one by one, as the order of equal costs depends on the rounding.
-            const Node& other = nodes[static_cast<std::size_t>(openList[place])];
-            difference = f - other.g - other.h;
-            if (difference == 0) return rank;
-        }
+        const Node& other = nodeAt(rank);
+        // Subtracted one by one, as the order of equal costs depends on the rounding.
+        const float difference = f - other.g - other.h;
+        if (difference == 0) return rank;
         // Without branches: which way a probe goes cannot be foreseen.
         const bool isCheaper = difference < 0;
         lo = isCheaper ? mid + 1 : lo;
@@ -83,8 +80,7 @@ std::size_t TNAStarPathFinder::Place(std::int32_t m, std::size_t skipped) const 
 }
 
 void TNAStarPathFinder::AddToOpenList(std::int32_t m) {
-    const Node& node = nodes[static_cast<std::size_t>(m)];
-    openList.Insert(Place<false>(m, 0), m, node.g + node.h);
+    openList.Insert(Place<false>(m, 0), m);
 }
 
 std::size_t TNAStarPathFinder::LocateInOpenList(std::int32_t m) const {
@@ -97,7 +93,8 @@ std::size_t TNAStarPathFinder::LocateInOpenList(std::int32_t m) const {
     std::size_t hi = openList.Size();
     while (lo < hi) {
         const std::size_t mid = lo + (hi - lo) / 2;
-        const bool isDearer = openList.CostAt(mid) > bound + slack;
+        const Node& other = nodes[static_cast<std::size_t>(openList[mid])];
+        const bool isDearer = other.g + other.h > bound + slack;
         lo = isDearer ? mid + 1 : lo;
         hi = isDearer ? hi : mid;
     }

@@ -93,7 +93,7 @@ bool TNAStarPathFinder::CalculatePath(std::int32_t startNodeIdx, std::int32_t en
 
     openList.Clear();
     ResetNode(startNodeIdx, kNodeStateOpen);
-    openList.Insert(0, startNodeIdx, 0);
+    openList.Insert(0, startNodeIdx);
     ResetNode(endNodeIdx, kNodeStateNone);
 
     // The neighbours are relaxed in the order of the directions, Up first and counter-clockwise, which decides
@@ -135,7 +135,7 @@ void TNAStarPathFinder::TryAddChildNodeToOpenList(std::int32_t nodeIdx, std::int
         const std::size_t from = LocateInOpenList(n);
         child.parent = nodeIdx;
         child.g = g;
-        openList.Move(from, PlaceInOpenList(n, from), child.g + child.h);
+        openList.Move(from, PlaceInOpenList(n, from));
         return;
     }
     child = {.g = g,
