@@ -9,7 +9,7 @@
 #include <boost/property_map/function_property_map.hpp>
 #include <boost/property_map/property_map.hpp>
 
-#include "engine/base/Random.h"
+#include "gameCore/support/LargeMap.h"
 #include "gameCore/world/Tilemap/GameTilemap.h"
 #include "gameCore/world/Tilemap/TNStaggered.h"
 #include "support/Figure.h"
@@ -110,32 +110,9 @@ namespace {
 using engine::IVec2;
 
 constexpr int kCols = 1000;
-constexpr int kRows = 1600;
 
-/// A map of the largest size that the finder holds, with scattered rocks and long walls, each with a gap.
 std::unique_ptr<game::GameTilemap> LargeMap() {
-    auto tilemap = std::make_unique<game::GameTilemap>();
-    tilemap->colsCount = kCols;
-    tilemap->rowsCount = kRows;
-    tilemap->tileWidth = 64;
-    tilemap->tileHeight = 32;
-    tilemap->blockData.assign(static_cast<std::size_t>(kCols) * kRows, game::kGridFree);
-    const auto block = [&](int col, int row) {
-        tilemap->blockData[static_cast<std::size_t>(col + row * kCols)] = game::kGridBlocked;
-    };
-    engine::Random::Seed(11);
-    for (auto& cell : tilemap->blockData) {
-        if (engine::Random::Range(0, 9) == 0) cell = game::kGridBlocked;
-    }
-    // Walls four rows thick across most of the map.
-    for (int wall = 1; wall < 8; ++wall) {
-        const int row = wall * 200;
-        const int gap = engine::Random::Range(50, kCols - 50);
-        for (int col = 0; col < kCols; ++col) {
-            if (std::abs(col - gap) < 3) continue;
-            for (int thickness = 0; thickness < 4; ++thickness) block(col, row + thickness);
-        }
-    }
+    auto tilemap = test::LargeMapBlocks();
     tilemap->InitNavigation();
     return tilemap;
 }
@@ -237,12 +214,7 @@ void FindPathExhaustingExpansions(benchmark::State& state) {
     auto tilemap = LargeMap();
     const IVec2 start = Free(*tilemap->Navigation(), {500, 900});
     const IVec2 goal{505, 960};
-    for (int row = goal.y - 4; row <= goal.y + 4; ++row) {
-        for (int col = goal.x - 2; col <= goal.x + 2; ++col) {
-            tilemap->blockData[static_cast<std::size_t>(col + row * kCols)] = game::kGridBlocked;
-        }
-    }
-    tilemap->blockData[static_cast<std::size_t>(goal.x + goal.y * kCols)] = game::kGridFree;
+    test::WallIn(*tilemap, goal);
     const auto& nav = *tilemap->Navigation();
 
     std::vector<IVec2> wayPoints;

@@ -45,25 +45,29 @@ constexpr float kRoundingSlack = 1e-5F;
 }  // namespace
 
 std::size_t TNAStarPathFinder::PlaceInOpenList(std::int32_t m, std::size_t skipped) const {
+    return skipped < openList.Size() ? Place<true>(m, skipped) : Place<false>(m, skipped);
+}
+
+template <bool kSkips>
+std::size_t TNAStarPathFinder::Place(std::int32_t m, std::size_t skipped) const {
     const Node& node = nodes[static_cast<std::size_t>(m)];
     const float f = node.g + node.h;
-    const std::size_t size = openList.Size() - (skipped < openList.Size() ? 1 : 0);
-    const auto costAt = [&](std::size_t rank) {
-        const Node& other = nodes[static_cast<std::size_t>(openList[rank + (rank >= skipped ? 1 : 0)])];
-        return other.g + other.h;
+    const std::size_t size = openList.Size() - (kSkips ? 1 : 0);
+    const auto nodeAt = [&](std::size_t rank) -> const Node& {
+        return nodes[static_cast<std::size_t>(openList[rank + (kSkips && rank >= skipped ? 1 : 0)])];
     };
     // A node cheaper than the last by more than rounding could blur is cheaper than every other, and the search
     // would go right at every step; likewise one dearer than the first.
     if (size == 0) return 0;
     const float slack = std::abs(f) * kRoundingSlack + kRoundingSlack;
-    if (f < costAt(size - 1) - slack) return size;
-    if (f > costAt(0) + slack) return 0;
+    if (f < nodeAt(size - 1).g + nodeAt(size - 1).h - slack) return size;
+    if (f > nodeAt(0).g + nodeAt(0).h + slack) return 0;
     std::ptrdiff_t lo = 0;
     std::ptrdiff_t hi = static_cast<std::ptrdiff_t>(size) - 1;
     while (lo <= hi) {
         const std::ptrdiff_t mid = lo + (hi - lo) / 2;
         const auto rank = static_cast<std::size_t>(mid);
-        const Node& other = nodes[static_cast<std::size_t>(openList[rank + (rank >= skipped ? 1 : 0)])];
+        const Node& other = nodeAt(rank);
         // Subtracted one by one, as the order of equal costs depends on the rounding.
         const float difference = f - other.g - other.h;
         if (difference == 0) return rank;
@@ -76,7 +80,7 @@ std::size_t TNAStarPathFinder::PlaceInOpenList(std::int32_t m, std::size_t skipp
 }
 
 void TNAStarPathFinder::AddToOpenList(std::int32_t m) {
-    openList.Insert(PlaceInOpenList(m, SIZE_MAX), m);
+    openList.Insert(Place<false>(m, 0), m);
 }
 
 std::size_t TNAStarPathFinder::LocateInOpenList(std::int32_t m) const {

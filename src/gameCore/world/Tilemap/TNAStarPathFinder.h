@@ -57,13 +57,17 @@ private:
 
     static constexpr std::int32_t kNoParent = -1;
 
-    /// Relaxes one walkable neighbour.
+    /// Relaxes one walkable neighbour other than the end, reached at the cost g.
     template <class Navigation>
-    void TryAddChildNodeToOpenList(std::int32_t nodeIdx, std::int32_t n, float stepCost, const Navigation& nav,
+    void TryAddChildNodeToOpenList(std::int32_t nodeIdx, std::int32_t n, float g, const Navigation& nav,
                                    std::int32_t endNodeIdx);
     void AddToOpenList(std::int32_t m);
     /// Where the node goes in the open list, as it would be without the item at `skipped`.
     std::size_t PlaceInOpenList(std::int32_t m, std::size_t skipped) const;
+    /// The same for a list that skips nothing when not `kSkips`, the most frequent case, which then spares every
+    /// probe the shift past the skipped item.
+    template <bool kSkips>
+    std::size_t Place(std::int32_t m, std::size_t skipped) const;
     /// Where the node is in the open list, found by its cost.
     std::size_t LocateInOpenList(std::int32_t m) const;
     bool FillWayPoints(std::int32_t endNodeIdx, const ITilemapNavigation& nav, std::vector<engine::IVec2>& wayPoints);
@@ -91,7 +95,6 @@ bool TNAStarPathFinder::CalculatePath(std::int32_t startNodeIdx, std::int32_t en
     ResetNode(startNodeIdx, kNodeStateOpen);
     openList.Insert(0, startNodeIdx);
     ResetNode(endNodeIdx, kNodeStateNone);
-    const Node& end = nodes[static_cast<std::size_t>(endNodeIdx)];
 
     // The neighbours are relaxed in the order of the directions, Up first and counter-clockwise, which decides
     // between paths of equal cost.
@@ -105,26 +108,27 @@ bool TNAStarPathFinder::CalculatePath(std::int32_t startNodeIdx, std::int32_t en
         nodes[static_cast<std::size_t>(node)].state = kNodeStateClosed;
         if (i > maxFindPathTimes) return false;
         nav.GetWalkableNeighbours(node, neighbours);
+        const float g = nodes[static_cast<std::size_t>(node)].g;
         for (std::size_t d = 0; d < kDirectionCount; ++d) {
-            if (neighbours[d] < 0) continue;
-            TryAddChildNodeToOpenList(node, neighbours[d], stepCosts[d], nav, endNodeIdx);
-            if (end.state == kNodeStateFinsh) return FillWayPoints(endNodeIdx, nav, wayPoints);
+            const std::int32_t n = neighbours[d];
+            if (n < 0) continue;
+            if (n == endNodeIdx) {
+                Node& end = nodes[static_cast<std::size_t>(n)];
+                end.parent = node;
+                end.g = g + stepCosts[d];
+                end.state = kNodeStateFinsh;
+                return FillWayPoints(endNodeIdx, nav, wayPoints);
+            }
+            TryAddChildNodeToOpenList(node, n, g + stepCosts[d], nav, endNodeIdx);
         }
     }
     return false;
 }
 
 template <class Navigation>
-void TNAStarPathFinder::TryAddChildNodeToOpenList(std::int32_t nodeIdx, std::int32_t n, float stepCost,
-                                                  const Navigation& nav, std::int32_t endNodeIdx) {
-    const float g = nodes[static_cast<std::size_t>(nodeIdx)].g + stepCost;
+void TNAStarPathFinder::TryAddChildNodeToOpenList(std::int32_t nodeIdx, std::int32_t n, float g, const Navigation& nav,
+                                                  std::int32_t endNodeIdx) {
     Node& child = nodes[static_cast<std::size_t>(n)];
-    if (n == endNodeIdx) {
-        child.parent = nodeIdx;
-        child.g = g;
-        child.state = kNodeStateFinsh;
-        return;
-    }
     if (child.version == dataVersion && child.state != kNodeStateNone) {
         if (child.state != kNodeStateOpen || child.g <= g) return;
         // Taken out and put back in one move, over the items between its old and its new place.

@@ -60,6 +60,12 @@ TNStaggered::TNStaggered(const GameTilemap& tilemap) : mapdata(tilemap) {
     const auto width = static_cast<float>(tileWidth);
     const auto height = static_cast<float>(tileHeight);
     directionWeight = {height, edge, width, edge, height, edge, width, edge};
+    for (std::int32_t parity = 0; parity < 2; ++parity) {
+        for (std::size_t d = 0; d < kDirectionCount; ++d) {
+            const IVec2 offset = RangeOf(parity)[d];
+            indexSteps[static_cast<std::size_t>(parity)][d] = offset.x + offset.y * colsCount;
+        }
+    }
 }
 
 IVec2 TNStaggered::CellOf(std::int32_t gridIndex) const {
@@ -144,16 +150,27 @@ std::int32_t TNStaggered::NeighboringGridIndexInMap(std::int32_t gridIndex, CDir
 
 void TNStaggered::GetWalkableNeighbours(std::int32_t gridIndex,
                                         std::span<std::int32_t, kDirectionCount> neighbours) const {
-    std::ranges::fill(neighbours, -1);
-    if (gridIndex < 0 || gridIndex >= GridCount() || std::cmp_less(mapdata.blockData.size(), GridCount())) return;
+    if (gridIndex < 0 || gridIndex >= GridCount() || std::cmp_less(mapdata.blockData.size(), GridCount())) {
+        std::ranges::fill(neighbours, -1);
+        return;
+    }
     const std::uint8_t* blocks = mapdata.blockData.data();
     const IVec2 cell = CellOf(gridIndex);
+    // Two rows and a column in from the edges every neighbour lies in the map, a fixed step of index away: the path
+    // finder asks this for every cell that it expands, and nearly all of them lie there.
+    if (cell.x > 0 && cell.x < colsCount - 1 && cell.y > 1 && cell.y < rowsCount - 2) {
+        const auto& steps = indexSteps[static_cast<std::size_t>(cell.y & 1)];
+        for (std::size_t d = 0; d < kDirectionCount; ++d) {
+            const std::int32_t index = gridIndex + steps[d];
+            neighbours[d] = blocks[index] != kGridBlocked ? index : -1;
+        }
+        return;
+    }
     const auto& range = RangeOf(cell.y);
     for (std::size_t d = 0; d < kDirectionCount; ++d) {
         const IVec2 next = cell + range[d];
-        if (!IsInside(next.x, next.y)) continue;
         const std::int32_t index = next.x + colsCount * next.y;
-        if (blocks[index] != kGridBlocked) neighbours[d] = index;
+        neighbours[d] = IsInside(next.x, next.y) && blocks[index] != kGridBlocked ? index : -1;
     }
 }
 

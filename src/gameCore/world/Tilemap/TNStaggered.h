@@ -116,6 +116,8 @@ private:
     float th_half_reciprocal;
     float slope;
     std::array<float, kDirectionCount> directionWeight;
+    /// The index steps to the neighbours of a cell on an even and on an odd row, where they lie in the map.
+    std::array<std::array<std::int32_t, kDirectionCount>, 2> indexSteps{};
 };
 
 }  // namespace game
