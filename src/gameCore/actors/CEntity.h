@@ -176,7 +176,7 @@ public:
     /// Only what depends on the cell underfoot; for a unit that moves its own node.
     void OnPositionChanged(engine::Vec2 pos);
     void SetBaseZOrder(float zOrder);
-    /// A zero vector keeps the facing.
+    /// A zero vector, or one that is not a number, keeps the facing.
     void SetDirection(engine::Vec2 d2);
     void SetDirection(CDirection direction);
     void SetPositionDirection(engine::Vec2 pos, engine::Vec2 d2);
@@ -416,6 +416,9 @@ private:
 
     void ApplyPlace(float x, float z, float faceX, float faceY, const std::vector<std::int32_t>& atts,
                     std::int32_t state);
+    /// Whether the unit may go to a point that the server names: one that is a number and, on a map with a grid,
+    /// lies on it. A refusal is logged once in each of the unit's lives.
+    bool AcceptsPlace(engine::Vec2 pos);
     void PlaceNode(engine::Vec2 pos);
     /// A pet's collider may let units through, as the tuning says.
     bool LetsUnitsPass() const;
@@ -423,6 +426,8 @@ private:
     bool IsCanbeEnemyOfPlayer() const;
     bool IsTeammateOfPlayer() const;
     void PlayAtUnit(std::string_view audioName) const;
+
+    bool isRefusedPlaceLogged = false;
 
     DAVO_FIELDS(CEntity);
 };

@@ -139,8 +139,8 @@ void CPlayerEntity::TryPickupItem() {
     const GAMECFG& config = GAMECFG::Instance();
     if (now - prePickupItemTime < std::chrono::ceil<std::chrono::milliseconds>(Ticks(config.pickupGapTicks))) return;
 
-    // The automatic fight leaves what the player chose not to collect; a tap on the ground does not.
-    const bool filtered = IsInAutoFight();
+    // The automatic fight and quest leave what the player chose not to collect; a tap on the ground does not.
+    const bool filtered = IsInAutoFight() || IsInAutoQuest();
     const GamePickItemFilterSetting& filter = GamePickItemFilterSetting::Instance();
     for (const engine::Ref<GameLootItem>& ref : scene->lootList().Items()) {
         const GameLootItem* item = ref.Get();
