@@ -179,6 +179,17 @@ protected:
         return buff;
     }
 
+    /// A map four cells of 64 by 32 pixels wide, with the cells' block values by index, column + row × 4.
+    void OpenMap(std::int32_t rows, std::vector<std::uint8_t> blockData) {
+        auto& grid = AddRoot("grid").AddComponent<GameTilemap>();
+        grid.colsCount = 4;
+        grid.rowsCount = rows;
+        grid.tileWidth = 64;
+        grid.tileHeight = 32;
+        grid.blockData = std::move(blockData);
+        scene.InitTileMap(&grid);
+    }
+
     static std::string LabelText(const CEntity& unit) {
         return unit.HeadInfo() && unit.HeadInfo()->Text() ? unit.HeadInfo()->Text()->Text() : std::string();
     }
@@ -495,14 +506,8 @@ TEST_F(CEntityTest, ATapSelectsARoleAndTakesAMonsterOn) {
 }
 
 TEST_F(CEntityTest, SeeThroughGroundFadesAUnitOnceUntilItStepsOff) {
-    // One row of four cells of 64 by 32 pixels; the middle two are see-through.
-    auto& grid = AddRoot("grid").AddComponent<GameTilemap>();
-    grid.colsCount = 4;
-    grid.rowsCount = 2;
-    grid.tileWidth = 64;
-    grid.tileHeight = 32;
-    grid.blockData = {0, 2, 2, 0, 0, 0, 0, 0};
-    scene.InitTileMap(&grid);
+    // One row of four cells; the middle two are see-through.
+    OpenMap(2, {0, 2, 2, 0, 0, 0, 0, 0});
     CEntity& goblin = Enter(21, kGoblin);
     goblin.SetPosition({0.64F, 0});
     EXPECT_FALSE(goblin.inAlphaZone);
@@ -517,13 +522,7 @@ TEST_F(CEntityTest, SeeThroughGroundFadesAUnitOnceUntilItStepsOff) {
 }
 
 TEST_F(CEntityTest, AMoveToAPlaceOffTheMapOrThatIsNoNumberLeavesEveryUnitWhereItIsAndIsLoggedOncePerUnit) {
-    auto& grid = AddRoot("grid").AddComponent<GameTilemap>();
-    grid.colsCount = 4;
-    grid.rowsCount = 4;
-    grid.tileWidth = 64;
-    grid.tileHeight = 32;
-    grid.blockData.assign(16, 0);
-    scene.InitTileMap(&grid);
+    OpenMap(4, std::vector<std::uint8_t>(16, 0));
     const engine::Rect map = scene.SceneArea();
     ASSERT_FALSE(map.IsEmpty());
     std::vector<std::string> warnings;
