@@ -391,6 +391,10 @@ protected:
     /// After the health or its maximum changed; the local player also watches for low health.
     virtual void UpdateHpPercent();
 
+    /// Whether the unit may go to a point that the server names: one that is a number and, on a map with a grid,
+    /// lies on it. A refusal is logged once in each of the unit's lives.
+    bool AcceptsPlace(engine::Vec2 pos);
+
     /// Makes the avatar on first need: a unit's methods may run before its node shows.
     void EnsureParts();
     /// What a unit keeps of no earlier life: every field back to its first value.
@@ -416,9 +420,6 @@ private:
 
     void ApplyPlace(float x, float z, float faceX, float faceY, const std::vector<std::int32_t>& atts,
                     std::int32_t state);
-    /// Whether the unit may go to a point that the server names: one that is a number and, on a map with a grid,
-    /// lies on it. A refusal is logged once in each of the unit's lives.
-    bool AcceptsPlace(engine::Vec2 pos);
     void PlaceNode(engine::Vec2 pos);
     /// A pet's collider may let units through, as the tuning says.
     bool LetsUnitsPass() const;

@@ -68,6 +68,7 @@ std::optional<std::string> DropText(const std::vector<nolt::SDeadLootItem>& drop
 
 void CPlayerEntity::OnForceMove(const nolt::NET_SIS_special_move& data) {
     using Move = nolt::NET_SIS_special_move;
+    if (!AcceptsPlace({data.vDestPos0, data.vDestPos2})) return;
     switch (data.eType) {
         case Move::ESMT_Assault: {
             bool isRunning = false;

@@ -334,6 +334,19 @@ TEST_F(PlayerActionStatesTest, APushEndsOnWalkableGroundAndAJumpPausesForMoreTha
     }
 }
 
+TEST_F(PlayerActionStatesTest, AForcedMoveToAPlaceOffTheMapOrThatIsNoNumberLeavesThePlayerWhereItIs) {
+    auto& p = Enter(CenterOf(5, 20));
+    const Vec2 at = p.Position();
+    for (const std::int32_t type : {Move::ESMT_Assault, Move::ESMT_Repel, Move::ESMT_Teleport}) {
+        for (const Vec2 to : {Vec2(NAN, at.y), Vec2(at.x, INFINITY), Vec2(-1, at.y), CenterOf(5, kRows + 4)}) {
+            p.OnForceMove(ForceMove(type, to, kQuickDash));
+            Frames(40);
+            EXPECT_EQ(p.Position(), at) << type << " to " << to.x << ", " << to.y;
+            EXPECT_TRUE(p.IsInState(Code::idle)) << type;
+        }
+    }
+}
+
 TEST_F(PlayerActionStatesTest, NothingThePlayerAsksForDisturbsADeathOrAStallAndTheForcedMovesWaitForBoth) {
     auto& p = Enter(CenterOf(5, 20));
     SetDead(true);
