@@ -175,9 +175,18 @@ private:
         rule.Paint([gold](Vec2 point) { return gold.WithAlpha(0.28F * (1 - point.x)); });
         Add("rule", rule);
 
+        const auto framedDiamond = [](Vec2 center) {
+            return Union(Rim(Rhombus(center, 6), 1.1F), Rhombus(center, 2.4F));
+        };
         Sketch diamond({12, 12});
-        diamond.Fill(Union(Rim(Rhombus(kMiddle, 6), 1.1F), Rhombus(kMiddle, 2.4F)), light, gold);
+        diamond.Fill(framedDiamond(kMiddle), light, gold);
         Add("diamond", diamond);
+
+        // The diamond after a teammate's name, with a clear margin on its left so that it stands off the last letter.
+        constexpr int kTeamMarkGap = 4;
+        Sketch teamMark({12 + kTeamMarkGap, 12});
+        teamMark.Fill(framedDiamond({kTeamMarkGap / 2, 0}), light, gold);
+        Add("team-mark", teamMark);
 
         Sketch check({16, 16});
         check.Fill(Union(Line({-5, 0}, {-1.5F, -4}, 2.6F), Line({-1.5F, -4}, {5.5F, 4.5F}, 2.6F)), light, gold);

@@ -17,7 +17,7 @@ struct DrawnSprite {
 };
 
 /// Changes whenever the drawing below changes, so that the kit is packed again.
-inline constexpr std::string_view kKitArtVersion = "kit art 6";
+inline constexpr std::string_view kKitArtVersion = "kit art 7";
 
 /// Panels, frames, buttons, slots, bars, tab headers and small marks, in the theme's colours.
 std::vector<DrawnSprite> DrawKitArt(const Theme& theme);

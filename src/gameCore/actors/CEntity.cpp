@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -50,8 +51,9 @@ float CEntity::Ratio(std::int32_t value, std::int32_t maximum) {
 
 CEntity::CEntity() = default;
 CEntity::~CEntity() {
-    // A unit that goes with its map gives its pooled behaviours back.
+    // A unit that goes with its map gives its pooled behaviours back, and its plate, which the interface keeps.
     ClearBehaviourSequence();
+    HideStallInfo();
 }
 
 void CEntity::OnCreated() {
@@ -113,6 +115,7 @@ void CEntity::ResetState() {
     headInfoTittleStr.reset();
     buffList.clear();
     currentBehaviourLastTime = 0;
+    isRefusedPlaceLogged = false;
     Avatar().ClearBuffEffectShow();
     // A collider kept from a larger creature takes the default body again.
     OnBodySizeChanged();
@@ -210,7 +213,7 @@ void CEntity::ApplyProperty(const nolt::tagRemoteCreatureData& data) {
 
 void CEntity::ApplyPlace(float x, float z, float faceX, float faceY, const std::vector<std::int32_t>& atts,
                          std::int32_t state) {
-    SetPosition({x, z});
+    if (AcceptsPlace({x, z})) SetPosition({x, z});
     SetDirection(engine::Vec2{faceX, faceY});
     for (std::size_t i = 0; i < atts.size(); ++i) SetRemoteAttribute(static_cast<std::int32_t>(i), atts[i]);
     dwState = state;
@@ -247,6 +250,8 @@ void CEntity::OnSceneUpdate(float dt, const GameSceneFrameUpdatedData& fud) {
     if (!mBehaviourSequence) return;
     while (!mCurBev || mCurBev->OnUpdate(*this, dt)) StartNextBehaviour();
     currentBehaviourLastTime += dt;
+    // The plate belongs to the stall: a death or anything else that ends it takes the plate too.
+    if (stallInfo && mCurBev != &BehaviourStall::Instance()) HideStallInfo();
 }
 
 void CEntity::OnRemoteRemoved() {
@@ -422,6 +427,20 @@ void CEntity::SetPosition(engine::Vec2 pos) {
     OnPositionChanged(pos);
 }
 
+bool CEntity::AcceptsPlace(engine::Vec2 pos) {
+    const GameScene* scene = mScene.Get();
+    const engine::Rect* map = scene && !scene->SceneArea().IsEmpty() ? &scene->SceneArea() : nullptr;
+    const bool isOnMap =
+        !map || (pos.x >= map->x && pos.x <= map->x + map->width && pos.y >= map->y && pos.y <= map->y + map->height);
+    if (engine::IsFinite(pos) && isOnMap) return true;
+    // A spoiled stream would say so for every step; once tells the tale.
+    if (!isRefusedPlaceLogged) {
+        isRefusedPlaceLogged = true;
+        engine::Log::Warning("Unit {0} stays where it is rather than going to ({1}, {2})", uid, pos.x, pos.y);
+    }
+    return false;
+}
+
 void CEntity::PlaceNode(engine::Vec2 pos) {
     GetNode().SetLocalPosition({pos.x, pos.y, pos.y * Constants::kUnitY2ZOrder + zBaseOrder});
 }
@@ -442,7 +461,7 @@ void CEntity::SetBaseZOrder(float zOrder) {
 }
 
 void CEntity::SetDirection(engine::Vec2 d2) {
-    if (d2.x * d2.x + d2.y * d2.y < kLeastDirection) return;
+    if (!engine::IsFinite(d2) || d2.x * d2.x + d2.y * d2.y < kLeastDirection) return;
     SetDirection(CDirectionHelper::ConvertValue(d2));
 }
 

@@ -176,7 +176,7 @@ public:
     /// Only what depends on the cell underfoot; for a unit that moves its own node.
     void OnPositionChanged(engine::Vec2 pos);
     void SetBaseZOrder(float zOrder);
-    /// A zero vector keeps the facing.
+    /// A zero vector, or one that is not a number, keeps the facing.
     void SetDirection(engine::Vec2 d2);
     void SetDirection(CDirection direction);
     void SetPositionDirection(engine::Vec2 pos, engine::Vec2 d2);
@@ -391,6 +391,10 @@ protected:
     /// After the health or its maximum changed; the local player also watches for low health.
     virtual void UpdateHpPercent();
 
+    /// Whether the unit may go to a point that the server names: one that is a number and, on a map with a grid,
+    /// lies on it. A refusal is logged once in each of the unit's lives.
+    bool AcceptsPlace(engine::Vec2 pos);
+
     /// Makes the avatar on first need: a unit's methods may run before its node shows.
     void EnsureParts();
     /// What a unit keeps of no earlier life: every field back to its first value.
@@ -423,6 +427,8 @@ private:
     bool IsCanbeEnemyOfPlayer() const;
     bool IsTeammateOfPlayer() const;
     void PlayAtUnit(std::string_view audioName) const;
+
+    bool isRefusedPlaceLogged = false;
 
     DAVO_FIELDS(CEntity);
 };

@@ -49,7 +49,7 @@ void CEntity::InitBehaviour(engine::Vec2 moveTargetPoint) {
         StartBehaviour(BehaviourDeath::Instance());
     } else if (IsStalling()) {
         StartBehaviour(BehaviourStall::Instance());
-    } else if (glm::dot(v, v) >= kLeastMove) {
+    } else if (glm::dot(v, v) >= kLeastMove && AcceptsPlace(moveTargetPoint)) {
         StartBehaviourMove(moveTargetPoint);
     } else {
         StartBehaviour(BehaviourIdle::Instance());
@@ -190,6 +190,7 @@ void CEntity::PushBevStandOtherPlayerRole(engine::Vec2 p, engine::Vec2 d) {
 
 void CEntity::PushBevMove(const nolt::NET_SIS_synchronize_walk& data) {
     const engine::Vec2 p{data.dstPos0, data.dstPos2};
+    if (!AcceptsPlace(p)) return;
     const engine::Vec2 d = GetLookAtPointDirection(p);
     if (IsOtherRoleActor()) {
         PushBevMoveOtherPlayerRole(p, d, data.curTime, data.bIsWalk);
@@ -202,6 +203,7 @@ void CEntity::PushBevStand(const nolt::NET_SIS_synchronize_stand& data) {
     if (!mBehaviourSequence) return;
     const engine::Vec2 p{data.curPos0, data.curPos2};
     const engine::Vec2 d{data.faceTo0, data.faceTo1};
+    if (!AcceptsPlace(p)) return;
     if (IsOtherRoleActor()) {
         PushBevStandOtherPlayerRole(p, d);
     } else {
@@ -213,6 +215,8 @@ void CEntity::PushBevSpecialMove(const nolt::NET_SIS_special_move& data) {
     if (!mBehaviourSequence) return;
     const engine::Vec2 destination{data.vDestPos0, data.vDestPos2};
     const engine::Vec2 direction{data.vDestDir0, data.vDestDir1};
+    // An assault's cast goes with its dash.
+    if (!AcceptsPlace(destination)) return;
     const data::config::SkillTmpl* skill = data::config::SkillTmpl::Find(data.dwParam);
     auto& move = BehaviourSpecialMove::Aquire(destination, direction, data.eType, skill);
 
@@ -269,7 +273,9 @@ void CEntity::PushBevDead(const nolt::NET_SIS_role_dead& /*data*/) {
 
 void CEntity::PushBevRevive(const nolt::NET_SIS_role_revive& data) {
     if (data.dw_error_code != 0 || !mBehaviourSequence) return;
-    PushBehaviour(BehaviourRevive::Aquire({data.curPos0, data.curPos2}));
+    // A place that cannot be stood on still brings the unit back, where it lies.
+    const engine::Vec2 p{data.curPos0, data.curPos2};
+    PushBehaviour(BehaviourRevive::Aquire(AcceptsPlace(p) ? p : Position()));
 }
 
 }  // namespace game

@@ -173,7 +173,8 @@ void CEntity::OnClickedByScreenTouch() {
     }
     CPlayerEntity* player = ScenePlayer();
     if (!player) return;
-    if (IsMonster() && IsNoId(monsterHost)) {
+    // A chest, or a creature that is already dead, is only chosen.
+    if (IsMonster() && IsNoId(monsterHost) && player->IsCanbeEnemyTarget(*this)) {
         player->StartAutoAttackTarget(this);
     } else {
         player->SetCurrentTarget(this, false);

@@ -154,8 +154,8 @@ std::string CEntity::GetHeadNameText() const {
         text += "<color=#ffffff>";
     }
     text += engine::LiteralMarkup(actorName.value_or(std::string()));
-    // A teammate's mark, a little apart from the name so that it does not run into the last letter.
-    if (!IsNoId(teamId) && teamId == DataCache::Instance().playerTeamId()) text += "<space=4><sprite=0>";
+    // A teammate's mark. Its picture holds the gap that keeps it off the last letter.
+    if (!IsNoId(teamId) && teamId == DataCache::Instance().playerTeamId()) text += "<sprite=0>";
     return text;
 }
 

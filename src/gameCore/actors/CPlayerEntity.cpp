@@ -245,7 +245,12 @@ void CPlayerEntity::OnPlayerActorUpdate(float dt) {
             SetLogicState(nullptr);
         }
     }
-    if (!Dead()) DataCache::Instance().TryAutoUseHpMpItem(hpPercent, mpPercent, engine::Clock::RealTimeFloat());
+    if (!Dead()) {
+        // Without a maximum a share tells nothing, and nothing is low.
+        const float hpShare = hpMax > 0 ? hpPercent : 1;
+        const float mpShare = mpMax > 0 ? mpPercent : 1;
+        DataCache::Instance().TryAutoUseHpMpItem(hpShare, mpShare, engine::Clock::RealTimeFloat());
+    }
 }
 
 bool CPlayerEntity::IsControlMoving() const {
@@ -269,7 +274,7 @@ void CPlayerEntity::UpdateHpPercent() {
     const float before = hpPercent;
     hpPercent = Ratio(hp, hpMax);
     if (!isHadInited || Dead()) return;
-    TryAutoUseOnHpFall(before, hpPercent);
+    if (hpMax > 0) TryAutoUseOnHpFall(before, hpPercent);
     if (hpPercent > 0 && hpPercent < kLowHpShare) {
         GameAudioManager::Instance().StartLowHpAudio();
     } else if (GameAudioManager::HadInstance()) {

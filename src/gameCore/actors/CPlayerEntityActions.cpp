@@ -68,6 +68,7 @@ std::optional<std::string> DropText(const std::vector<nolt::SDeadLootItem>& drop
 
 void CPlayerEntity::OnForceMove(const nolt::NET_SIS_special_move& data) {
     using Move = nolt::NET_SIS_special_move;
+    if (!AcceptsPlace({data.vDestPos0, data.vDestPos2})) return;
     switch (data.eType) {
         case Move::ESMT_Assault: {
             bool isRunning = false;
@@ -139,8 +140,8 @@ void CPlayerEntity::TryPickupItem() {
     const GAMECFG& config = GAMECFG::Instance();
     if (now - prePickupItemTime < std::chrono::ceil<std::chrono::milliseconds>(Ticks(config.pickupGapTicks))) return;
 
-    // The automatic fight leaves what the player chose not to collect; a tap on the ground does not.
-    const bool filtered = IsInAutoFight();
+    // The automatic fight and quest leave what the player chose not to collect; a tap on the ground does not.
+    const bool filtered = IsInAutoFight() || IsInAutoQuest();
     const GamePickItemFilterSetting& filter = GamePickItemFilterSetting::Instance();
     for (const engine::Ref<GameLootItem>& ref : scene->lootList().Items()) {
         const GameLootItem* item = ref.Get();

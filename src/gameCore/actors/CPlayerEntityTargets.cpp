@@ -85,15 +85,15 @@ bool CPlayerEntity::IsCanbeEnemyTarget(const CEntity& ga) const {
 }
 
 bool CPlayerEntity::IsMyTeammates(std::int32_t unitId) const {
-    // The roles in view that carry the player's team id are its team.
-    if (IsNoId(teamId) || IsNoId(unitId)) return false;
-    const CEntity* unit = FindSceneUnit(unitId);
-    return unit && unit != this && unit->IsRoleActor() && unit->teamId == teamId;
+    // The team list knows members who are out of view too, such as the owner of a pet that came near.
+    if (IsNoId(unitId) || unitId == uid) return false;
+    return DataCache::Instance().FindTeamMemberIndex(unitId) >= 0;
 }
 
 bool CPlayerEntity::IsCurrentTargetIsEnemy() const {
     const CEntity* target = currentTarget();
-    return target && target->IsMonster() && target->monsterHost == 0;
+    // A chest or an NPC that the player chose stays chosen, but is nothing to fight.
+    return target && target->IsMonster() && target->monsterHost == 0 && IsCanbeEnemyTarget(*target);
 }
 
 // Automatic choice.
@@ -194,7 +194,8 @@ void CPlayerEntity::TryAdjustSkillTarget(const data::config::SkillTmpl& skill) {
     const float range = GAMECFG::Instance().autoLockTargetArea;
     CEntity* target = currentTarget();
     if (target && skill.targetRule == kHostileRule) {
-        if (target == this) {
+        // Neither the player itself nor a unit that it may not attack takes a blow: the nearest enemy does.
+        if (target == this || (!target->Dead() && !IsCanbeEnemyTarget(*target))) {
             SetCurrentTarget(nullptr, false);
             target = nullptr;
         } else if (mIsAutoSelectCurrentTarget && !IsInArea(target, range)) {

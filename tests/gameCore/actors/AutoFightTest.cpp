@@ -3,6 +3,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "gameConfigs/MonsterTmpl.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/AutoLogicFixture.h"
 #include "gameCore/actors/logic/AutoFight.h"
@@ -238,6 +239,30 @@ TEST_F(AutoFightTest, ATargetThatDiesOrVanishesEndsTheAttackAndTheNextMonsterIsF
     RunFrames();
     ASSERT_TRUE(RunUntil([&] { return Work() == nullptr; }, 1));
     EXPECT_TRUE(p.IsInAutoFight());
+}
+
+TEST_F(AutoFightTest, AChestOrAnNpcThatThePlayerChoseIsNeverStruckAndTheNearestMonsterIsFoughtInstead) {
+    config.enableAutoFightPath = 0;
+    auto& p = Enter(CenterOf(10, 20));
+    auto& wolf = AddCreature(20, kWolf, p.Position() + Vec2(4, 0));
+    for (CEntity* chosen :
+         {&AddCreature(21, kChest, p.Position() + Vec2(1, 0)), &AddCreature(22, kSmith, p.Position() + Vec2(-1, 0))}) {
+        p.SetCurrentTarget(chosen, false);
+        p.StartAutoFight();
+        EXPECT_NE(Work(), &Fight().fightAttack());
+        ASSERT_TRUE(RunUntil([&] { return p.currentTarget() == &wolf; }, 1)) << chosen->uid;
+        EXPECT_EQ(Work(), &Fight().fightAttack());
+        p.StopLogicState();
+        // The next choice may take the wolf again.
+        Run(AutoFightAttack::kSameSelectTimeInterval);
+    }
+    // Nor does the attack keep on a unit that is no enemy by the time it strikes.
+    p.StartAutoFight();
+    ASSERT_TRUE(RunUntil([&] { return p.currentTarget() == &wolf; }, 1));
+    wolf.monsterTmpl = data::config::MonsterTmpl::Find(kChest);
+    Step();
+    EXPECT_NE(Work(), &Fight().fightAttack());
+    EXPECT_FALSE(p.preCastSkillTime.contains(kSlash));
 }
 
 TEST_F(AutoFightTest, AMonsterThatCannotBeReachedOrHarmedIsGivenUp) {

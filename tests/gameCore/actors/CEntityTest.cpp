@@ -1,3 +1,10 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/Rect.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "engine/support/WorldTest.h"
@@ -9,6 +16,7 @@
 #include "gameCore/actors/CEntity.h"
 #include "gameCore/actors/CEntityPool.h"
 #include "gameCore/actors/CPlayerEntity.h"
+#include "gameCore/actors/behaviours/BehaviourIdle.h"
 #include "gameCore/app/Constants.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
@@ -21,8 +29,10 @@
 #include "gameCore/world/HeadTextPool.h"
 #include "gameCore/world/Tilemap/GameTilemap.h"
 #include "gameProtocal/combat/Casts.h"
+#include "gameProtocal/combat/Death.h"
 #include "gameProtocal/role/InitState.h"
 #include "gameProtocal/title/Titles.h"
+#include "gameProtocal/world/Movement.h"
 #include "gameProtocal/world/RemoteChanges.h"
 #include "gameProtocal/world/RemoteUnits.h"
 
@@ -38,12 +48,14 @@ using testing::Pair;
 
 constexpr std::int32_t kGoblin = 2001;
 constexpr std::int32_t kElder = 3001;
+constexpr std::int32_t kChest = 4001;
 
 constexpr std::int32_t kPlayerId = 5000;
 
 constexpr std::string_view kMonsters = R"({"data": [
     {"id": 2001, "name": "Goblin", "type": 1, "type2": 1, "modelId": 5001, "isNameShow": 1, "nameColour": 41215},
-    {"id": 3001, "name": "Elder Rowan", "type": 3, "type2": 1, "modelId": 6001, "isNameShow": 1, "npcAudio": [7]}
+    {"id": 3001, "name": "Elder Rowan", "type": 3, "type2": 1, "modelId": 6001, "isNameShow": 1, "npcAudio": [7]},
+    {"id": 4001, "name": "Chest", "type": 2, "type2": 1, "modelId": 7001}
 ]})";
 constexpr std::string_view kTitles = R"({"data": [
     {"id": 1, "name": "Hero", "posShow": 3, "priorityShow": 1},
@@ -165,6 +177,17 @@ protected:
         buff.dwBuffTypeID = tmplId;
         buff.nPersistTimeLeft = secondsLeft;
         return buff;
+    }
+
+    /// A map four cells of 64 by 32 pixels wide, with the cells' block values by index, column + row × 4.
+    void OpenMap(std::int32_t rows, std::vector<std::uint8_t> blockData) {
+        auto& grid = AddRoot("grid").AddComponent<GameTilemap>();
+        grid.colsCount = 4;
+        grid.rowsCount = rows;
+        grid.tileWidth = 64;
+        grid.tileHeight = 32;
+        grid.blockData = std::move(blockData);
+        scene.InitTileMap(&grid);
     }
 
     static std::string LabelText(const CEntity& unit) {
@@ -296,8 +319,7 @@ TEST_F(CEntityTest, ARoleNameLineCarriesItsServerGuildSpouseColourAndTeamMark) {
     data.dwTeamID = 9;
     CEntity& unit = AddRole(data);
     EXPECT_EQ(unit.GetHeadNameText(),
-              "<color=#00FFFF>Ravens<color=#00F000>(会长)\n<color=#ffffff>Bran的丈夫\n<color=#ffffff>Ayla<space=4><"
-              "sprite=0>");
+              "<color=#00FFFF>Ravens<color=#00F000>(会长)\n<color=#ffffff>Bran的丈夫\n<color=#ffffff>Ayla<sprite=0>");
 
     // A change of rank and of team shows at the next frame.
     nolt::NET_SIS_remote_role_guild_info_change rank;
@@ -433,6 +455,8 @@ TEST_F(CEntityTest, BarsAndMapMarksFollowWhetherThePlayerMayAttack) {
     auto teammate = Role(11);
     teammate.dwTeamID = 9;
     CEntity& friendRole = Enter(teammate);
+    const std::int32_t team[] = {kPlayerId, 11};
+    DataCache::Instance().SetTeamMembers(team);
     CEntity& stranger = Enter(Role(12));
 
     struct Case {
@@ -470,19 +494,20 @@ TEST_F(CEntityTest, ATapSelectsARoleAndTakesAMonsterOn) {
     EXPECT_FALSE(player.isAutoSelectCurrentTarget());
     goblin.OnClicked(engine::MouseButton::Left, goblin.Position());
     EXPECT_EQ(player.currentTarget(), &goblin);
+    // Taken on: chosen as the attack's own target.
+    EXPECT_TRUE(player.isAutoSelectCurrentTarget());
     player.OnClicked(engine::MouseButton::Left, player.Position());
     EXPECT_EQ(player.currentTarget(), &goblin);
+    // A chest is only chosen.
+    CEntity& chest = Enter(24, kChest);
+    chest.OnClicked(engine::MouseButton::Left, chest.Position());
+    EXPECT_EQ(player.currentTarget(), &chest);
+    EXPECT_FALSE(player.isAutoSelectCurrentTarget());
 }
 
 TEST_F(CEntityTest, SeeThroughGroundFadesAUnitOnceUntilItStepsOff) {
-    // One row of four cells of 64 by 32 pixels; the middle two are see-through.
-    auto& grid = AddRoot("grid").AddComponent<GameTilemap>();
-    grid.colsCount = 4;
-    grid.rowsCount = 2;
-    grid.tileWidth = 64;
-    grid.tileHeight = 32;
-    grid.blockData = {0, 2, 2, 0, 0, 0, 0, 0};
-    scene.InitTileMap(&grid);
+    // One row of four cells; the middle two are see-through.
+    OpenMap(2, {0, 2, 2, 0, 0, 0, 0, 0});
     CEntity& goblin = Enter(21, kGoblin);
     goblin.SetPosition({0.64F, 0});
     EXPECT_FALSE(goblin.inAlphaZone);
@@ -494,6 +519,73 @@ TEST_F(CEntityTest, SeeThroughGroundFadesAUnitOnceUntilItStepsOff) {
     goblin.SetPosition({2.56F, 0});
     EXPECT_FALSE(goblin.inAlphaZone);
     EXPECT_EQ(goblin.Avatar().ShowEffectFlag(), 0);
+}
+
+TEST_F(CEntityTest, AMoveToAPlaceOffTheMapOrThatIsNoNumberLeavesEveryUnitWhereItIsAndIsLoggedOncePerUnit) {
+    OpenMap(4, std::vector<std::uint8_t>(16, 0));
+    const engine::Rect map = scene.SceneArea();
+    ASSERT_FALSE(map.IsEmpty());
+    std::vector<std::string> warnings;
+    engine::Log::Sink errors;
+    errors = engine::Log::SetSink([&](engine::Log::Level level, std::string_view line) {
+        if (level == engine::Log::Level::Warning) warnings.emplace_back(line);
+        errors(level, line);
+    });
+
+    using Move = std::function<void(CEntity&, engine::Vec2)>;
+    using Special = nolt::NET_SIS_special_move;
+    const auto forced = [](std::int32_t type) {
+        return [type](CEntity& unit, engine::Vec2 p) {
+            unit.PushBevSpecialMove(Special{.eType = type, .vDestPos0 = p.x, .vDestPos2 = p.y, .vDestDir0 = 1});
+        };
+    };
+    const std::vector<std::pair<const char*, Move>> moves = {
+        {"walk",
+         [](CEntity& unit, engine::Vec2 p) {
+             unit.PushBevMove(nolt::NET_SIS_synchronize_walk{.dstPos0 = p.x, .dstPos2 = p.y, .curTime = 0.5F});
+         }},
+        {"stand",
+         [](CEntity& unit, engine::Vec2 p) {
+             unit.PushBevStand(nolt::NET_SIS_synchronize_stand{.curPos0 = p.x, .curPos2 = p.y, .faceTo0 = 1});
+         }},
+        {"repel", forced(Special::ESMT_Repel)},
+        {"teleport", forced(Special::ESMT_Teleport)},
+    };
+    const std::vector<engine::Vec2> nowhere = {{NAN, map.Center().y},
+                                               {map.Center().x, INFINITY},
+                                               {map.x - 0.5F, map.Center().y},
+                                               {map.Center().x, map.Max().y + 0.5F}};
+    CEntity& goblin = Enter(21, kGoblin);
+    CEntity& role = Enter(Role(11));
+    for (CEntity* unit : {&goblin, &role}) {
+        unit->SetPosition(map.Center());
+        for (const auto& [what, move] : moves) {
+            for (const engine::Vec2 p : nowhere) {
+                move(*unit, p);
+                for (int frames = 0; frames < 40; ++frames) unit->OnSceneUpdate(1.0F / 32, frame);
+                EXPECT_EQ(unit->Position(), map.Center()) << what << " to " << p.x << ", " << p.y;
+                EXPECT_EQ(unit->CurrentBehaviour(), &BehaviourIdle::Instance()) << what;
+            }
+        }
+    }
+    // A record sent again keeps the unit in place, and a revival brings it back where it lay.
+    nolt::NET_SIS_get_remote_creature_state again;
+    again.CreatureData.dwID = 21;
+    again.CreatureData.dw_data_id = kGoblin;
+    again.CreatureData.fPos0 = NAN;
+    scene.AddUnit(again);
+    goblin.PushBevDead(nolt::NET_SIS_role_dead{});
+    goblin.PushBevRevive(nolt::NET_SIS_role_revive{.curPos0 = NAN});
+    goblin.dwState = 0;
+    goblin.OnSceneUpdate(0.1F, frame);
+    EXPECT_EQ(goblin.Position(), map.Center());
+    EXPECT_EQ(warnings.size(), 2U);
+
+    // The map's far corner is on it.
+    goblin.PushBevMove(nolt::NET_SIS_synchronize_walk{.dstPos0 = map.Max().x, .dstPos2 = map.Max().y, .curTime = 0.5F});
+    for (int frames = 0; frames < 40; ++frames) goblin.OnSceneUpdate(1.0F / 32, frame);
+    EXPECT_EQ(goblin.Position(), map.Max());
+    engine::Log::SetSink(errors);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(CPlayerEntityCastTest, TheAimIsFilledByTheSkillsKindOfTarget) {
     auto& p = EnterWithMana();
     const Vec2 own = p.Position();
     const Vec2 facing = p.GetDirectionV2();
-    auto& wolf = AddCreature(20, kWolf, From({3, 4}));
+    auto& wolf = AddCreature(20, kWolf, From({4, 3}));
     auto& smith = AddCreature(21, kSmith, From({0, 2}));
 
     struct Case {
@@ -181,7 +181,7 @@ TEST_F(CPlayerEntityCastTest, TheAimIsFilledByTheSkillsKindOfTarget) {
          &wolf,
          false,
          Err::None,
-         {.targetUnitId = 20, .targetPoint = given.targetPoint, .targetDirection = {3, 4}}},
+         {.targetUnitId = 20, .targetPoint = given.targetPoint, .targetDirection = {4, 3}}},
         {kSlash, &smith, false, Err::TargetCannotBeAttacked, given},
         // A friendly skill with an enemy selected goes to the player.
         {kHeal, &wolf, false, Err::None, {.targetUnitId = kRoleId, .targetPoint = own, .targetDirection = facing}},

@@ -88,6 +88,23 @@ TEST_F(CPlayerEntityTargetsTest, WhoMayBeAttackedFollowsThePkModeTheOwnerAndTheK
     DataCache::Instance().UpdatePlayerLeagueGuildId(0);
 }
 
+TEST_F(CPlayerEntityTargetsTest, TheTeamListSaysWhoseIsAPetInTheTeamModeThoughItsOwnerIsOutOfView) {
+    auto& p = Enter(CenterOf(10, 20));
+    p.teamId = 7;
+    p.pkMode = Constants::ERolePK_Team;
+    const std::int32_t team[] = {kRoleId, 8};
+    DataCache::Instance().SetTeamMembers(team);
+    auto& matesPet = AddCreature(20, kCub, From({1, 0}), 8);
+    auto& strangersPet = AddCreature(21, kCub, From({1, 0}), 9);
+    EXPECT_FALSE(p.IsCanbeEnemyTarget(matesPet));
+    EXPECT_TRUE(p.IsCanbeEnemyTarget(strangersPet));
+    EXPECT_FALSE(p.IsMyTeammates(kRoleId));
+
+    const std::int32_t alone[] = {kRoleId};
+    DataCache::Instance().SetTeamMembers(alone);
+    EXPECT_TRUE(p.IsCanbeEnemyTarget(matesPet));
+}
+
 TEST_F(CPlayerEntityTargetsTest, TheNextTargetButtonWalksOutwardAndComesBackOnlyAfterTheInterval) {
     auto& p = Enter(CenterOf(10, 20));
     AddCreature(20, kWolf, From({3, 0}));
@@ -183,6 +200,22 @@ TEST_F(CPlayerEntityTargetsTest, ASkillButtonReplacesAWanderedOffOrDeadTargetBut
 
     // The panel never shows the player itself.
     EXPECT_EQ(ui.panelShown, (std::vector<std::int32_t>{0, 20, 0, 21, 20, 21, 0, 0, 21, 0, 0, 0}));
+}
+
+TEST_F(CPlayerEntityTargetsTest, AHostileSkillPassesOverAChosenChestOrNpcToTheNearestEnemy) {
+    auto& p = Enter(CenterOf(10, 20));
+    AddCreature(20, kWolf, From({3, 0}));
+    const SkillTmpl hostile = Skill(Constants::kSkillSelectTargetTypeNormal, 0, 2);
+    for (CEntity* chosen : {&AddCreature(21, kChest, From({1, 0})), &AddCreature(22, kSmith, From({1, 0}))}) {
+        p.SetCurrentTarget(chosen, false);
+        EXPECT_FALSE(p.IsCurrentTargetIsEnemy()) << chosen->uid;
+        p.TryAdjustSkillTarget(hostile);
+        EXPECT_EQ(p.currentTarget()->uid, 20) << chosen->uid;
+        // A friendly skill keeps it.
+        p.SetCurrentTarget(chosen, false);
+        p.TryAdjustSkillTarget(Skill(Constants::kSkillSelectTargetTypeNormal, 1, 2));
+        EXPECT_EQ(p.currentTarget(), chosen);
+    }
 }
 
 TEST_F(CPlayerEntityTargetsTest, ReachIsMeasuredBetweenTheBodiesEdges) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
 #include "gameConfigs/ItemTmpl.h"
+#include "gameConfigs/QuestTmpl.h"
 #include "gameConfigs/SkillTmpl.h"
 #include "gameCore/actors/PlayerFixture.h"
 #include "gameCore/actors/states/PlayerCast.h"
@@ -332,6 +334,19 @@ TEST_F(PlayerActionStatesTest, APushEndsOnWalkableGroundAndAJumpPausesForMoreTha
     }
 }
 
+TEST_F(PlayerActionStatesTest, AForcedMoveToAPlaceOffTheMapOrThatIsNoNumberLeavesThePlayerWhereItIs) {
+    auto& p = Enter(CenterOf(5, 20));
+    const Vec2 at = p.Position();
+    for (const std::int32_t type : {Move::ESMT_Assault, Move::ESMT_Repel, Move::ESMT_Teleport}) {
+        for (const Vec2 to : {Vec2(NAN, at.y), Vec2(at.x, INFINITY), Vec2(-1, at.y), CenterOf(5, kRows + 4)}) {
+            p.OnForceMove(ForceMove(type, to, kQuickDash));
+            Frames(40);
+            EXPECT_EQ(p.Position(), at) << type << " to " << to.x << ", " << to.y;
+            EXPECT_TRUE(p.IsInState(Code::idle)) << type;
+        }
+    }
+}
+
 TEST_F(PlayerActionStatesTest, NothingThePlayerAsksForDisturbsADeathOrAStallAndTheForcedMovesWaitForBoth) {
     auto& p = Enter(CenterOf(5, 20));
     SetDead(true);
@@ -614,19 +629,26 @@ TEST_F(PlayerPickupTest, AnotherRolesItemSaysHowLongItMustWaitOnceASecondAndIsTa
     EXPECT_THAT(Requested(), testing::ElementsAre(4, 3));
 }
 
-TEST_F(PlayerPickupTest, TheAutomaticFightLeavesWhatThePickupFilterMarks) {
+TEST_F(PlayerPickupTest, TheAutomaticFightAndQuestLeaveWhatThePickupFilterMarks) {
     auto& filter = GamePickItemFilterSetting::Instance().filterSetting;
     const auto saved = filter;
     filter[77] = 1;
-    Drop(1, {0.2F, 0});
-    player->StartAutoFight();
-    engine::Clock::Instance().SetUtcNow(MidMarch());
-    player->TryPickupItem();
-    player->StopLogicState();
-    engine::Clock::Instance().SetUtcNow(MidMarch() + std::chrono::seconds(2));
-    player->TryPickupItem();
+    const data::config::QuestTmpl quest;
+    const std::function<void()> logics[] = {[&] { player->StartAutoFight(); }, [&] { player->StartAutoQuest(quest); }};
+    auto now = MidMarch();
+    for (const auto& start : logics) {
+        Drop(1, {0.2F, 0});
+        start();
+        engine::Clock::Instance().SetUtcNow(now += std::chrono::seconds(2));
+        player->TryPickupItem();
+        player->StopLogicState();
+        // By hand it is taken.
+        engine::Clock::Instance().SetUtcNow(now += std::chrono::seconds(2));
+        player->TryPickupItem();
+        Gone(1);
+    }
     filter = saved;
-    EXPECT_THAT(Requested(), testing::ElementsAre(1));
+    EXPECT_THAT(Requested(), testing::ElementsAre(1, 1));
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ class PlayerAutoUseTest : public test::PlayerFixture {
 protected:
     PlayerAutoUseTest() {
         ItemTmpl::AddConfigsByJson(R"({"data": [{"id": 10}, {"id": 20}]})");
-        // Row 1 is the health potion, row 6 the one of the second health threshold.
-        AutoUseItem::AddConfigsByJson(R"({"data": [{"id": 1, "items": [10]}, {"id": 6, "items": [20]}]})");
+        // Row 1 is the health potion, row 2 the mana potion, row 6 the one of the second health threshold.
+        AutoUseItem::AddConfigsByJson(
+            R"({"data": [{"id": 1, "items": [10]}, {"id": 2, "items": [10]}, {"id": 6, "items": [20]}]})");
         PlayerSetting& setting = PlayerSetting::Instance();
         setting.autoUseHpItem = 0;
         setting.autoUseHp2Item = 0;
@@ -60,7 +61,8 @@ protected:
         return used;
     }
 
-    void SetHp(std::int32_t hp) const { player->SetPlayerRemoteAttribute(Constants::ERA_HP, hp); }
+    void SetHp(std::int32_t hp) const { Set(Constants::ERA_HP, hp); }
+    void Set(std::int32_t att, std::int32_t value) const { player->SetPlayerRemoteAttribute(att, value); }
 
     const PlayerSetting savedSetting = PlayerSetting::Instance();
 };
@@ -91,6 +93,41 @@ TEST_F(PlayerAutoUseTest, EachFrameOfALivingPlayerTriesThePotionRules) {
     player->dwState = Constants::ES_Dead;
     Frames();
     EXPECT_TRUE(Used().empty());
+}
+
+TEST_F(PlayerAutoUseTest, NoThresholdFiresWhileItsMaximumIsNothing) {
+    struct Case {
+        const char* what;
+        std::uint8_t PlayerSetting::*threshold;
+        std::int32_t maximum;
+        std::int32_t full;
+        /// What brings the share below the threshold once the maximum is back.
+        std::int32_t att;
+        std::int32_t low;
+        std::int64_t potion;
+    };
+    const Case cases[] = {
+        {"health", &PlayerSetting::autoUseHpItem, Constants::ERA_MaxHP, 200, Constants::ERA_HP, 80, 1},
+        {"health falling", &PlayerSetting::autoUseTpItem, Constants::ERA_MaxHP, 200, Constants::ERA_HP, 80, 2},
+        {"mana", &PlayerSetting::autoUseMpItem, Constants::ERA_MaxMP, 80, Constants::ERA_MP, 20, 1},
+    };
+    PlayerSetting::Instance().autoUseTpItem = 0;
+    for (const Case& c : cases) {
+        SetHp(150);
+        PlayerSetting::Instance().*c.threshold = 50;
+        Set(c.maximum, 0);
+        Set(c.att, c.low);
+        Frames(3);
+        EXPECT_TRUE(Used().empty()) << c.what;
+        // The same share with a maximum is low.
+        Set(c.maximum, c.full);
+        Set(c.att, c.full);
+        Set(c.att, c.low);
+        Frames();
+        EXPECT_EQ(Used(), std::vector<std::int64_t>{c.potion}) << c.what;
+        PlayerSetting::Instance().*c.threshold = 0;
+        Frames(64);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include <functional>
 #include <set>
 #include <string>
 
 #include "engine/assets/Template.h"
 #include "engine/input/InputEvent.h"
+#include "engine/scene/Node.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Label.h"
 #include "gameCore/app/HotFix.h"
@@ -12,8 +14,10 @@
 #include "gameCore/ui/SceneStallInfo.h"
 #include "gameCore/ui/SceneStallInfoPanel.h"
 #include "gameCore/views/trade/StallView.h"
+#include "gameProtocal/combat/Death.h"
 #include "gameProtocal/role/Attributes.h"
 #include "gameProtocal/stall/StallTitles.h"
+#include "gameProtocal/world/RemoteUnits.h"
 #include "sulo.CoreModule/CodingHelper.h"
 
 namespace game {
@@ -128,6 +132,28 @@ TEST_F(StallPlatesTest, APlateFollowsItsUnitAndOnceFreedStaysPutAndIgnoresTaps) 
     EXPECT_EQ(plate.GetRectNode().AnchoredPosition(), left);
     plate.OnClick(engine::PointerEvent{});
     EXPECT_FALSE(GameUI::Instance()->IsViewOpened(StallView::kViewName));
+}
+
+TEST_F(StallPlatesTest, ThePlateGoesHoweverTheStallEnds) {
+    struct Case {
+        const char* what;
+        std::function<void(std::int32_t id)> end;
+    };
+    const Case cases[] = {
+        {"the stall closes", [](std::int32_t id) { Receive(nolt::NET_SIS_set_role_state{.dw_role_id = id}); }},
+        {"the role dies", [](std::int32_t id) { Receive(nolt::NET_SIS_role_dead{.dw_role_id = id}); }},
+        {"the role leaves the view", [](std::int32_t id) { Receive(nolt::NET_SIS_remove_remote{.dw_role_id = {id}}); }},
+        {"the role's object goes", [](std::int32_t id) { Scene().GetUnit(id)->GetNode().Destroy(); }},
+    };
+    std::int32_t id = 6001;
+    for (const Case& c : cases) {
+        SceneStallInfo* plate = PlateOf(StallKeeper(++id, {6, 5}));
+        ASSERT_NE(plate, nullptr) << c.what;
+        c.end(id);
+        RunFrames(2);
+        EXPECT_TRUE(plate->IsFree()) << c.what;
+        EXPECT_FALSE(plate->GetNode().IsShown()) << c.what;
+    }
 }
 
 TEST_F(StallPlatesTest, ATapOpensTheStallOfThePlatesRoleTheOwnOneWithThePlayersId) {

@@ -47,7 +47,8 @@ CPlayerEntity::LogicStateUpdateFlag AutoFightAttack::OnUpdate(bool isLockState) 
     using Result = CPlayerEntity::GoToRangeError;
     if (isLockState) return Flag::none;
     const CEntity* target = host.currentTarget();
-    if (!target || target->Dead()) return Flag::finished;
+    // A dead target ends the work, and so does one that may not be attacked, such as a chest.
+    if (!target || !host.IsCanbeEnemyTarget(*target)) return Flag::finished;
     if (!WatchHarm()) {
         GiveUpTarget(*target);
         return Flag::finished;
