@@ -174,7 +174,7 @@ TEST_F(Team, TwoPlayersFoundATeamInviteApplyAdvertiseHandOverKickLeaveAndPageThr
               "Cora marked as a teammate on the minimap");
     EXPECT_NE(UnitNamed("Cora")->GetHeadNameText().find("<sprite=0>"), std::string::npos);
     // A step aside, so that her label stands clear of his own.
-    WalkTo(MyPosition() + engine::Vec2(1.5F, 0));
+    WalkTo(OpenGroundNear(MyPosition() + engine::Vec2(1.5F, 0)));
     LetThePlaceSettle();
     Screenshot("teammate");
     GetPlayer().TapNodeWithin("smallMap", "window");
