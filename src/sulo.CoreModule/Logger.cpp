@@ -36,7 +36,7 @@ void SetHandler(Level level, Handler handler) {
 
 void Deliver(Level level, std::string_view text) {
     // Texts from peers end up in lines, and one of them must not be able to start a line of its own.
-    const std::string line = EscapeControlCharacters(text);
+    const std::string line = EscapeInvisibleCharacters(text);
     const std::lock_guard lock(Installed().mutex);
     if (const auto handler = Installed().byLevel[static_cast<std::size_t>(level)]) (*handler)(line);
 }

@@ -134,15 +134,16 @@ bool IsControlCharacter(char32_t c) {
 }
 
 bool IsFormatCharacter(char32_t c) {
+    if (c < kFormatRanges.front().first) return false;
     return std::ranges::any_of(kFormatRanges, [c](const auto& range) { return c >= range.first && c <= range.second; });
 }
 
-std::string EscapeControlCharacters(std::string_view utf8) {
+std::string EscapeInvisibleCharacters(std::string_view utf8) {
     std::string escaped;
     escaped.reserve(utf8.size());
     for (std::size_t position = 0; position < utf8.size();) {
         const char32_t c = NextCodePoint(utf8, position);
-        if (!IsControlCharacter(c)) {
+        if (!IsControlCharacter(c) && !IsFormatCharacter(c)) {
             AppendUtf8(escaped, c);
         } else if (c == '\n') {
             escaped += "\\n";
@@ -151,8 +152,8 @@ std::string EscapeControlCharacters(std::string_view utf8) {
         } else if (c == '\t') {
             escaped += "\\t";
         } else {
-            const int digits = c <= 0xFF ? 2 : 4;
-            escaped += digits == 2 ? "\\x" : "\\u";
+            const int digits = c <= 0xFF ? 2 : c <= 0xFFFF ? 4 : 8;
+            escaped += digits == 2 ? "\\x" : digits == 4 ? "\\u" : "\\U";
             for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) escaped += kHexDigits[c >> shift & 0xF];
         }
     }

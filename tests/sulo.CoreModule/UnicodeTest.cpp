@@ -20,7 +20,7 @@ TEST(Unicode, MalformedInputBecomesReplacementCharacters) {
     EXPECT_EQ(ToUtf8(std::u16string{u'a', 0xD83D}), "a\uFFFD") << "half a pair";
 }
 
-TEST(Unicode, ControlCharactersAreEscapedOntoOneLine) {
+TEST(Unicode, InvisibleCharactersAreEscapedOntoOneLine) {
     const struct {
         std::string_view text;
         std::string_view escaped;
@@ -29,10 +29,11 @@ TEST(Unicode, ControlCharactersAreEscapedOntoOneLine) {
         {"a\r\nerror: forged", "a\\r\\nerror: forged"},
         {"\t\x1B[2J\x7F", "\\t\\x1B[2J\\x7F"},
         {"\u0085next\u2028line\u2029", "\\x85next\\u2028line\\u2029"},
-        {"勇者 \u202Eevil \\n", "勇者 \u202Eevil \\\\n"},
+        {"勇者 \u202Eevil\u200B \\n", "勇者 \\u202Eevil\\u200B \\n"},
+        {"tag\U000E0041", "tag\\U000E0041"},
         {std::string_view("nul\0end", 7), "nul\\x00end"},
     };
-    for (const auto& c : cases) EXPECT_EQ(EscapeControlCharacters(c.text), c.escaped) << c.escaped;
+    for (const auto& c : cases) EXPECT_EQ(EscapeInvisibleCharacters(c.text), c.escaped) << c.escaped;
 }
 
 TEST(Unicode, FormatCharactersAreToldFromVisibleOnes) {

@@ -32,7 +32,7 @@ void Log::Write(Level level, std::string_view format, std::initializer_list<sulo
     // Replies, names and errors from servers end up in lines, and one of them must not be able to start a line of its
     // own.
     const std::string line =
-        sulo::EscapeControlCharacters(std::empty(args) ? format : std::string_view(sulo::FormatList(format, args)));
+        sulo::EscapeInvisibleCharacters(std::empty(args) ? format : std::string_view(sulo::FormatList(format, args)));
     const std::lock_guard lock(TheOutput().mutex);
     if (TheOutput().sink) TheOutput().sink(level, line);
 }

@@ -182,9 +182,9 @@ TEST_F(SDKCallBackTest, AChannelLoginWithoutAccountOrServerFails) {
 TEST_F(SDKCallBackTest, AChannelLoginGoesNowhereThatOthersCouldRead) {
     AppConfig::Instance().LoginAddr = "http://davo-accounts.invalid/account";
     host.SetCurrentActivity(std::make_shared<StandInHostActivity>(StandInHostActivity::Settings{.user = "ayla"}));
-    SDKForAndroid sdk;
+    SDKImpl::InitInstance(std::make_unique<SDKForAndroid>());
     SampleLoginScene& scene = OpenLoginScene();
-    sdk.DoLogin();
+    SDKImpl::Instance()->DoLogin();
     RunFrames();
     EXPECT_THAT(scene.heard, ElementsAre(testing::AllOf(StartsWith("failed Nothing was sent"),
                                                         testing::HasSubstr("http://davo-accounts.invalid/channel"))));
