@@ -29,8 +29,8 @@ Log::Sink Log::SetSink(Sink sink) {
 }
 
 void Log::Write(Level level, std::string_view format, std::initializer_list<sulo::FormatArg> args) {
-    // Replies, names and errors from servers end up in lines, and one of them must not be able to start a line of its
-    // own.
+    // Replies, names and errors from servers end up in lines, and none of them may start a line of its own or reorder
+    // what one shows.
     const std::string line =
         sulo::EscapeInvisibleCharacters(std::empty(args) ? format : std::string_view(sulo::FormatList(format, args)));
     const std::lock_guard lock(TheOutput().mutex);
