@@ -37,7 +37,8 @@ bool IsAccountName(std::string_view name) {
     const std::u32string characters = sulo::ToUtf32(name);
     if (characters.empty() || characters.size() > AccountService::kMaxNameLength) return false;
     return std::ranges::none_of(characters, [](char32_t c) {
-        return c <= U' ' || c == U'\x7F' || c == U'\u3000' || c == sulo::kReplacementCharacter;
+        return c == U' ' || c == U'\u3000' || sulo::IsControlCharacter(c) || sulo::IsFormatCharacter(c) ||
+               c == sulo::kReplacementCharacter;
     });
 }
 

@@ -48,9 +48,10 @@ constexpr std::uint8_t kStartLevel = 1;
 // Characters that split the client's name lists or open its rich text.
 constexpr std::u32string_view kRefusedCharacters = U"#<>:/\\\"'`,;";
 
+/// Invisible characters are refused too, since a name that holds one can pass for another role's.
 bool IsRefusedCharacter(char32_t c) {
-    return c < U' ' || c == U'\x7F' || c == U' ' || c == U'\u3000' || c == sulo::kReplacementCharacter ||
-           kRefusedCharacters.find(c) != std::u32string_view::npos;
+    return sulo::IsControlCharacter(c) || sulo::IsFormatCharacter(c) || c == U' ' || c == U'\u3000' ||
+           c == sulo::kReplacementCharacter || kRefusedCharacters.find(c) != std::u32string_view::npos;
 }
 
 /// Acts on a message that only a chosen role may send: `handle(std::type_identity<T>{}, act)` is false for a packet
@@ -168,7 +169,7 @@ bool GameSession::OnWorldPacket(const sulo::Packet& packet, Replies& replies) {
 void GameSession::Command(std::string_view command, Replies& replies) {
     const auto roleId = mRoleId.value_or(0);
     const auto role = mRoleId ? mStore.FindRole(roleId) : std::nullopt;
-    if (!role || !IsGameMaster(role->name)) {
+    if (!role || !IsGameMaster(*role)) {
         sulo::Logger::Warn("game server: refused a game master's command from role {0}", roleId);
         return;
     }
@@ -234,11 +235,8 @@ bool GameSession::OnProgressPacket(const sulo::Packet& packet, Replies& replies)
            });
 }
 
-bool GameSession::IsGameMaster(std::string_view roleName) const {
-    return std::ranges::any_of(mGameMasters, [roleName](const std::string& name) {
-        const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
-        return std::ranges::equal(name, roleName, {}, lower, lower);
-    });
+bool GameSession::IsGameMaster(const Role& role) const {
+    return std::ranges::any_of(mGameMasters, [&role](const GameMasterRole& master) { return master.Is(role); });
 }
 
 void GameSession::Join(const sulo::Packet& packet, Replies& replies) {
@@ -415,7 +413,7 @@ bool GameSession::OnTalkPacket(const sulo::Packet& packet, Replies& replies) {
                   [&](const auto& m) {
                       const std::string text = sulo::CodingHelper::DecodeUnicode(m.szMsg);
                       const auto role = mStore.FindRole(roleId);
-                      const bool isGameMaster = role && IsGameMaster(role->name);
+                      const bool isGameMaster = role && IsGameMaster(*role);
                       // A game master may also type its commands as a line of chat.
                       if (isGameMaster && text.starts_with(kCommandPrefix)) {
                           return Command(std::string_view(text).substr(kCommandPrefix.size()), replies);

@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gameProtocal/login/JoinGame.h"
 #include "gameProtocal/login/RoleList.h"
 #include "sandbox/CrossServer.h"
 #include "sandbox/FrameServer.h"
+#include "sandbox/GameMasterRole.h"
 #include "sandbox/LoginBook.h"
 #include "sandbox/Store.h"
 #include "sandbox/World.h"
@@ -38,8 +39,8 @@ public:
     /// Whether a role may carry the name: 1 to 10 UTF-16 units, and nothing that breaks a list or a rich text.
     static bool IsRoleNameAllowed(std::string_view name);
 
-    /// `gameMasters` are the names of the roles whose commands are carried out, letter case aside.
-    GameSession(Store& store, LoginBook& book, World& world, const std::set<std::string>& gameMasters,
+    /// `gameMasters` are the roles whose commands are carried out.
+    GameSession(Store& store, LoginBook& book, World& world, const std::vector<GameMasterRole>& gameMasters,
                 CrossServer& cross, CrossServer::Realm realm)
         : mStore(store), mBook(book), mWorld(world), mGameMasters(gameMasters), mCross(cross), mRealm(realm) {}
 
@@ -97,12 +98,12 @@ private:
     /// Carries out a game master's command for the chosen role and answers it on the chat's system channel; a
     /// role without the right is refused.
     void Command(std::string_view command, Replies& replies);
-    bool IsGameMaster(std::string_view roleName) const;
+    bool IsGameMaster(const Role& role) const;
 
     Store& mStore;
     LoginBook& mBook;
     World& mWorld;
-    const std::set<std::string>& mGameMasters;
+    const std::vector<GameMasterRole>& mGameMasters;
     CrossServer& mCross;
     const CrossServer::Realm mRealm;
     std::shared_ptr<Link> mLink;

@@ -67,6 +67,12 @@ std::array<std::uint8_t, PasswordVault::kKeySize> ReadKeyFile(const std::filesys
     return key;
 }
 
+/// The text that a seal is bound to. A password's is the owner's name alone, as the first stores sealed them; every
+/// other kind comes after the name and a byte that no name holds.
+std::string BoundData(std::string_view owner, std::string_view kind) {
+    return kind.empty() ? std::string(owner) : std::string(owner) + '\0' + std::string(kind);
+}
+
 }  // namespace
 
 PasswordVault PasswordVault::Open(const std::filesystem::path& keyFile, bool mayCreate) {
@@ -86,13 +92,14 @@ PasswordVault::~PasswordVault() {
     OPENSSL_cleanse(mKey.data(), mKey.size());
 }
 
-sulo::Bytes PasswordVault::Seal(std::string_view password, std::string_view accountName) const {
-    sulo::Bytes sealed(kNonceSize + password.size() + kTagSize);
+sulo::Bytes PasswordVault::Seal(std::string_view secret, std::string_view owner, std::string_view kind) const {
+    sulo::Bytes sealed(kNonceSize + secret.size() + kTagSize);
     if (RAND_bytes(sealed.data(), Length(kNonceSize)) != 1) throw std::runtime_error("no random bytes for a nonce");
 
     const CipherContext context = NewContext();
-    const auto name = sulo::AsBytes(accountName);
-    const auto plain = sulo::AsBytes(password);
+    const std::string bound = BoundData(owner, kind);
+    const auto name = sulo::AsBytes(bound);
+    const auto plain = sulo::AsBytes(secret);
     std::uint8_t* const cipherText = sealed.data() + kNonceSize;
     int written = 0;
     int ignored = 0;
@@ -101,20 +108,22 @@ sulo::Bytes PasswordVault::Seal(std::string_view password, std::string_view acco
         EVP_EncryptUpdate(context.get(), cipherText, &written, plain.data(), Length(plain.size())) != 1 ||
         EVP_EncryptFinal_ex(context.get(), cipherText + written, &ignored) != 1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, Length(kTagSize), cipherText + plain.size()) != 1) {
-        throw std::runtime_error("sealing a password failed");
+        throw std::runtime_error("sealing a secret failed");
     }
     return sealed;
 }
 
-std::optional<std::string> PasswordVault::Unseal(sulo::ByteView sealed, std::string_view accountName) const {
+std::optional<std::string> PasswordVault::Unseal(sulo::ByteView sealed, std::string_view owner,
+                                                 std::string_view kind) const {
     if (sealed.size() < kNonceSize + kTagSize) return std::nullopt;
     const auto cipherText = sealed.subspan(kNonceSize, sealed.size() - kNonceSize - kTagSize);
     sulo::Bytes tag(sealed.end() - kTagSize, sealed.end());
 
     const CipherContext context = NewContext();
-    const auto name = sulo::AsBytes(accountName);
-    std::string password(cipherText.size(), '\0');
-    auto* const plain = reinterpret_cast<std::uint8_t*>(password.data());
+    const std::string bound = BoundData(owner, kind);
+    const auto name = sulo::AsBytes(bound);
+    std::string secret(cipherText.size(), '\0');
+    auto* const plain = reinterpret_cast<std::uint8_t*>(secret.data());
     int written = 0;
     int ignored = 0;
     if (EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, mKey.data(), sealed.data()) != 1 ||
@@ -122,10 +131,10 @@ std::optional<std::string> PasswordVault::Unseal(sulo::ByteView sealed, std::str
         EVP_DecryptUpdate(context.get(), plain, &written, cipherText.data(), Length(cipherText.size())) != 1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, Length(kTagSize), tag.data()) != 1 ||
         EVP_DecryptFinal_ex(context.get(), plain + written, &ignored) != 1) {
-        OPENSSL_cleanse(password.data(), password.size());
+        OPENSSL_cleanse(secret.data(), secret.size());
         return std::nullopt;
     }
-    return password;
+    return secret;
 }
 
 }  // namespace sandbox

@@ -46,6 +46,7 @@ Sandbox::Sandbox(SandboxOptions options) : mOptions(std::move(options)) {
     // Without its key, a store's passwords cannot be read: a new key would only turn every sign-in away.
     mVault = std::make_unique<PasswordVault>(
         PasswordVault::Open(mOptions.dataDir / "sandbox.key", !mStore->HasPasswordAccounts()));
+    mStore->SealWith(*mVault);
     mBook = std::make_unique<LoginBook>(mOptions.ticketLifetime, mOptions.verifyCodeLifetime);
     if (!mOptions.stepsFile.empty() || mOptions.cutAt) {
         mSteps = std::make_unique<ClientSteps>(mOptions.stepsFile, mOptions.cutAt);

@@ -7,6 +7,9 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "sandbox/GameMasterRole.h"
 
 namespace sandbox {
 
@@ -25,8 +28,8 @@ struct SandboxOptions {
     std::filesystem::path filesDir;
     /// The tables and maps, as a person edits them: the same that the packer packs for the game.
     std::filesystem::path contentDir;
-    /// The roles whose game master's commands are carried out, by name.
-    std::set<std::string> gameMasters;
+    /// The roles whose game master's commands are carried out.
+    std::vector<GameMasterRole> gameMasters;
     /// Opens PUT /control, where a test gives a game master's command for any role in the world.
     bool control = false;
     /// How many simulated players stroll in the town.

@@ -1,12 +1,15 @@
 #include "sandbox/Store.h"
 
+#include <charconv>
 #include <chrono>
 #include <limits>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "sandbox/PasswordVault.h"
 #include "sandbox/SandboxOptions.h"
 
 namespace sandbox {
@@ -18,8 +21,8 @@ CREATE TABLE IF NOT EXISTS accounts(
     name TEXT NOT NULL,
     channel INTEGER NOT NULL,
     password BLOB,
-    phone TEXT NOT NULL,
-    identity TEXT NOT NULL,
+    phone BLOB NOT NULL,
+    identity BLOB NOT NULL,
     created INTEGER NOT NULL,
     UNIQUE(name, channel));
 CREATE TABLE IF NOT EXISTS roles(
@@ -118,7 +121,7 @@ CREATE TABLE IF NOT EXISTS role_yuanbao(
 constexpr std::string_view kMarketSchema = R"(
 CREATE TABLE IF NOT EXISTS account_phones(
     account INTEGER PRIMARY KEY REFERENCES accounts(id),
-    phone INTEGER NOT NULL);
+    phone BLOB NOT NULL);
 CREATE TABLE IF NOT EXISTS mall_limits(
     role INTEGER NOT NULL REFERENCES roles(id),
     offer INTEGER NOT NULL,
@@ -127,6 +130,10 @@ CREATE TABLE IF NOT EXISTS mall_limits(
 )";
 
 constexpr mode_t kOwnerOnly = 0600;
+// What each sealed number is, bound into its seal, so that none can be passed off as another.
+constexpr std::string_view kPhoneKind = "phone";
+constexpr std::string_view kIdentityKind = "identity";
+constexpr std::string_view kBoundPhoneKind = "bound phone";
 constexpr std::string_view kRoleColumns = "id, account, server, name, class, sex, level, created, map, x, y, exp";
 
 std::int64_t Now() {
@@ -191,6 +198,7 @@ public:
         const auto* text = sqlite3_column_text(mStatement, column);
         return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(mStatement, column)) : "";
     }
+    bool IsBlob(int column) const { return sqlite3_column_type(mStatement, column) == SQLITE_BLOB; }
     sulo::Bytes Blob(int column) const {
         const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(mStatement, column));
         return blob ? sulo::Bytes(blob, blob + sqlite3_column_bytes(mStatement, column)) : sulo::Bytes{};
@@ -269,6 +277,60 @@ void Store::Upgrade() {
     if (!hasExp) Execute("ALTER TABLE roles ADD COLUMN exp INTEGER NOT NULL DEFAULT 0");
 }
 
+void Store::SealWith(const PasswordVault& vault) {
+    bool hadClearNumbers = false;
+    {
+        const std::lock_guard lock(mMutex);
+        mVault = &vault;
+        Execute("BEGIN");
+        try {
+            hadClearNumbers = SealClearNumbers();
+            Execute("COMMIT");
+        } catch (...) {
+            RollBack();
+            throw;
+        }
+    }
+    // The numbers in clear would stay in the file's free pages otherwise.
+    if (hadClearNumbers) Execute("VACUUM");
+}
+
+bool Store::SealClearNumbers() {
+    bool hadAny = false;
+    for (const auto& [column, kind] : {std::pair{"phone", kPhoneKind}, std::pair{"identity", kIdentityKind}}) {
+        std::vector<std::tuple<std::int64_t, std::string, std::string>> clear;
+        Statement query(mDb.get(), std::string("SELECT id, name, ") + column + " FROM accounts WHERE typeof(" + column +
+                                       ") = 'text' AND " + column + " <> ''");
+        while (query.Step()) clear.emplace_back(query.Int(0), query.Text(1), query.Text(2));
+        for (const auto& [id, name, number] : clear) {
+            Statement update(mDb.get(), std::string("UPDATE accounts SET ") + column + " = ?1 WHERE id = ?2");
+            BindSealed(update, number, name, kind);
+            update.Bind(id).StepChange();
+        }
+        hadAny = hadAny || !clear.empty();
+    }
+
+    std::vector<std::pair<std::int64_t, std::int64_t>> bound;
+    Statement query(mDb.get(), "SELECT account, phone FROM account_phones WHERE typeof(phone) = 'integer'");
+    while (query.Step()) bound.emplace_back(query.Int(0), query.Int(1));
+    for (const auto& [account, phone] : bound) {
+        Statement update(mDb.get(), "UPDATE account_phones SET phone = ?1 WHERE account = ?2");
+        BindSealed(update, std::to_string(phone), std::to_string(account), kBoundPhoneKind);
+        update.Bind(account).StepChange();
+    }
+    return hadAny || !bound.empty();
+}
+
+void Store::BindSealed(Statement& statement, std::string_view number, std::string_view owner,
+                       std::string_view kind) const {
+    if (number.empty()) {
+        statement.Bind(std::string_view(""));
+        return;
+    }
+    if (!mVault) throw std::logic_error("The store has no key to seal a number with");
+    statement.Bind(sulo::ByteView(mVault->Seal(number, owner, kind)));
+}
+
 bool Store::HasPasswordAccounts() {
     const std::lock_guard lock(mMutex);
     Statement query(mDb.get(), "SELECT 1 FROM accounts WHERE password IS NOT NULL LIMIT 1");
@@ -295,7 +357,9 @@ std::optional<std::int32_t> Store::AddAccount(const Account& account, std::strin
     } else {
         insert.Bind(sulo::ByteView(account.sealedPassword));
     }
-    insert.Bind(phone).Bind(identity).Bind(Now());
+    BindSealed(insert, phone, account.name, kPhoneKind);
+    BindSealed(insert, identity, account.name, kIdentityKind);
+    insert.Bind(Now());
     if (!insert.StepChange()) return std::nullopt;
     return static_cast<std::int32_t>(sqlite3_last_insert_rowid(mDb.get()));
 }
@@ -672,7 +736,14 @@ std::optional<std::int64_t> Store::BoundPhone(std::int32_t accountId) {
     Statement query(mDb.get(), "SELECT phone FROM account_phones WHERE account = ?1");
     query.Bind(accountId);
     if (!query.Step()) return std::nullopt;
-    return query.Int(0);
+    if (!query.IsBlob(0)) return query.Int(0);
+    const auto number =
+        mVault ? mVault->Unseal(query.Blob(0), std::to_string(accountId), kBoundPhoneKind) : std::nullopt;
+    std::int64_t phone = 0;
+    if (!number || std::from_chars(number->data(), number->data() + number->size(), phone).ec != std::errc()) {
+        throw std::runtime_error("The phone bound to account " + std::to_string(accountId) + " cannot be unsealed");
+    }
+    return phone;
 }
 
 void Store::SetBoundPhone(std::int32_t accountId, std::optional<std::int64_t> phone) {
@@ -685,7 +756,9 @@ void Store::SetBoundPhone(std::int32_t accountId, std::optional<std::int64_t> ph
     Statement upsert(mDb.get(),
                      "INSERT INTO account_phones(account, phone) VALUES(?1, ?2) "
                      "ON CONFLICT(account) DO UPDATE SET phone = ?2");
-    upsert.Bind(accountId).Bind(*phone).StepChange();
+    upsert.Bind(accountId);
+    BindSealed(upsert, std::to_string(*phone), std::to_string(accountId), kBoundPhoneKind);
+    upsert.StepChange();
 }
 
 std::map<std::int32_t, std::int32_t> Store::MallLimits(std::int32_t roleId) {

@@ -18,6 +18,8 @@ struct sqlite3;
 
 namespace sandbox {
 
+class PasswordVault;
+
 /// One account. Accounts of a channel login have no password, and their names live apart from the others'.
 struct Account {
     std::int32_t id = 0;
@@ -140,9 +142,14 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
+    /// From now on the phone and identity numbers that accounts give, and the phones bound to them, are sealed with the
+    /// vault, which must outlive the store; those that an older store kept in clear are sealed at once. Until then the
+    /// store takes no such number but an empty one.
+    void SealWith(const PasswordVault& vault);
+
     bool HasPasswordAccounts();
     std::optional<Account> FindAccount(std::string_view name, std::int32_t channel);
-    /// Nothing when the name is taken.
+    /// Nothing when the name is taken. The phone and identity numbers are sealed; empty ones stay empty.
     std::optional<std::int32_t> AddAccount(const Account& account, std::string_view phone, std::string_view identity);
 
     /// Oldest first.
@@ -229,8 +236,13 @@ private:
     void RollBack() noexcept;
     /// Adds the columns that later versions of the store have and an older file lacks.
     void Upgrade();
+    /// Seals what an older store keeps in clear; whether there was any.
+    bool SealClearNumbers();
+    /// The number sealed for its owner as that kind of number, or empty text when it is empty.
+    void BindSealed(Statement& statement, std::string_view number, std::string_view owner, std::string_view kind) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDb;
+    const PasswordVault* mVault = nullptr;
     std::mutex mMutex;
 };
 

@@ -59,7 +59,15 @@ int main(int argc, char** argv) {
     app.add_option("--files", options.filesDir, "Download tree served under /files/")->capture_default_str();
     app.add_option("--content", options.contentDir, "Folder of the tables and maps that the game is packed from")
         ->capture_default_str();
-    app.add_option("--gm", gameMasters, "Roles whose game master's commands are carried out")->delimiter(',');
+    app.add_option(
+           "--gm", gameMasters,
+           "Roles whose game master's commands are carried out, each as SERVER:NAME (Ashford:Ayla) or by its id")
+        ->delimiter(',')
+        ->check([](const std::string& text) {
+            return sandbox::GameMasterRole::Parse(text) ? std::string()
+                                                        : "a game master is SERVER:NAME, of a server that the "
+                                                          "sandbox offers, or a role's id";
+        });
     app.add_flag("--control", options.control, "Open PUT /control, where tests give any role a game master's command");
     app.add_flag("--stepped-clock", options.steppedClock,
                  "Move the world's clock only by the steps that PUT /control gives (needs --control)");
@@ -98,7 +106,7 @@ int main(int argc, char** argv) {
                    "End the connection at the first step of this name, as --steps writes it, instead of answering");
     CLI11_PARSE(app, argc, argv);
     options.offerUpdate = offerUpdate;
-    options.gameMasters.insert(gameMasters.begin(), gameMasters.end());
+    for (const auto& master : gameMasters) options.gameMasters.push_back(*sandbox::GameMasterRole::Parse(master));
     for (const auto& part : down) options.down.insert(parts.at(part));
 
     // Blocked before any thread starts, so that only the wait below takes them.

@@ -64,6 +64,11 @@ lzma_options_lzma ReadHeader(ByteReader& container) {
 
 }  // namespace
 
+std::size_t UnpackedSize(ByteView container) {
+    ByteReader reader(container);
+    return ReadHeader(reader).ext_size_low;
+}
+
 Bytes Decompress(ByteView data) {
     const auto output = MemoryStreamCache::Get();
     Decompress(data, *output);

@@ -20,6 +20,9 @@ enum class LZMADictionarySize : std::uint32_t {
 
 using ProgressHandler = std::function<void(std::size_t bytesRead, std::size_t bytesUnpacked)>;
 
+/// What the container's header says that it unpacks to, read without unpacking it: the stream ends there.
+std::size_t UnpackedSize(ByteView container);
+
 Bytes Decompress(ByteView data);
 /// Appends to `output`, or leaves it as it was. This and the next two return the unpacked size.
 std::size_t Decompress(ByteView input, Bytes& output, const ProgressHandler& progressChanged = {});

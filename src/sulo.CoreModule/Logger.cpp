@@ -6,6 +6,7 @@
 
 #include "sulo.CoreModule/NeverDestroyed.h"
 #include "sulo.CoreModule/TypeUtil.h"
+#include "sulo.CoreModule/Unicode.h"
 #include "sulo.CoreModule/Utils.h"
 
 namespace sulo::Logger {
@@ -34,8 +35,10 @@ void SetHandler(Level level, Handler handler) {
 }
 
 void Deliver(Level level, std::string_view text) {
+    // Texts from peers end up in lines, and one of them must not be able to start a line of its own.
+    const std::string line = EscapeInvisibleCharacters(text);
     const std::lock_guard lock(Installed().mutex);
-    if (const auto handler = Installed().byLevel[static_cast<std::size_t>(level)]) (*handler)(text);
+    if (const auto handler = Installed().byLevel[static_cast<std::size_t>(level)]) (*handler)(line);
 }
 
 void WriteException(Level level, const std::exception& e) {

@@ -1,6 +1,9 @@
 #include "sulo.CoreModule/Unicode.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 
 namespace sulo {
 namespace {
@@ -18,6 +21,19 @@ bool IsHighSurrogate(char32_t unit) {
 bool IsLowSurrogate(char32_t unit) {
     return unit >= kFirstLowSurrogate && unit <= kLastSurrogate;
 }
+
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+constexpr char32_t kLineSeparator = 0x2028;
+constexpr char32_t kParagraphSeparator = 0x2029;
+
+/// The format characters, in ranges by first and last.
+constexpr std::array<std::pair<char32_t, char32_t>, 21> kFormatRanges{{
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+}};
 
 }  // namespace
 
@@ -111,6 +127,37 @@ std::size_t Utf16Length(std::string_view utf8) {
 bool IsSpace(char32_t c) {
     return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+bool IsControlCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == kLineSeparator || c == kParagraphSeparator;
+}
+
+bool IsFormatCharacter(char32_t c) {
+    if (c < kFormatRanges.front().first) return false;
+    return std::ranges::any_of(kFormatRanges, [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+std::string EscapeInvisibleCharacters(std::string_view utf8) {
+    std::string escaped;
+    escaped.reserve(utf8.size());
+    for (std::size_t position = 0; position < utf8.size();) {
+        const char32_t c = NextCodePoint(utf8, position);
+        if (!IsControlCharacter(c) && !IsFormatCharacter(c)) {
+            AppendUtf8(escaped, c);
+        } else if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else if (c == '\t') {
+            escaped += "\\t";
+        } else {
+            const int digits = c <= 0xFF ? 2 : c <= 0xFFFF ? 4 : 8;
+            escaped += digits == 2 ? "\\x" : digits == 4 ? "\\u" : "\\U";
+            for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) escaped += kHexDigits[c >> shift & 0xF];
+        }
+    }
+    return escaped;
 }
 
 bool IsWordCharacter(char32_t c) {

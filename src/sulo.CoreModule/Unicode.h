@@ -24,6 +24,15 @@ bool IsSpace(char32_t c);
 /// ASCII a character counts as a letter unless it is white space or lies in a block of punctuation and symbols.
 bool IsWordCharacter(char32_t c);
 
+/// A control character (C0, DEL, C1) or a line or paragraph separator: each can break a line or steer a terminal.
+bool IsControlCharacter(char32_t c);
+/// An invisible character that changes how the text around it shows, such as a direction override or a zero-width
+/// joiner.
+bool IsFormatCharacter(char32_t c);
+/// The text with each control and format character written as an escape ("\\n", "\\x1B", "\\u202E"), so that it
+/// stays on one line and shows in the order that it was written. What is malformed becomes U+FFFD.
+std::string EscapeInvisibleCharacters(std::string_view utf8);
+
 /// The length that the game's limits on names and chat lines count.
 std::size_t Utf16Length(std::string_view utf8);
 

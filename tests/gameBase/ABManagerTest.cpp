@@ -202,7 +202,7 @@ TEST_F(ABManagerTest, AMissingDependencyIsAwaitedForTwentySecondsAndThenSkipped)
 
     Seconds(1.5);
     EXPECT_THAT(Heard(), ElementsAre("font:font"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("load ab[shared/font] depends not complete! ignore it!\nshared/glyphs\n"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("load ab[shared/font] depends not complete! ignore it!\\nshared/glyphs\\n"));
 }
 
 // An unload step comes in the first frame after the wait has run out.

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "SandboxFixture.h"
 #include "sandbox/AccountService.h"
+#include "sandbox/PasswordVault.h"
+#include "sandbox/Store.h"
 #include "sulo.CoreModule/Files.h"
 
 namespace test {
@@ -95,6 +98,8 @@ TEST_F(AccountServerTest, RegistrationRefusesBadForms) {
         {AccountBodies::Form("", "pw"), "An account name has 1 to 32 characters, without spaces."},
         {AccountBodies::Form("two words", "pw"), "An account name has 1 to 32 characters, without spaces."},
         {AccountBodies::Form(std::string(33, 'a'), "pw"), "An account name has 1 to 32 characters, without spaces."},
+        {AccountBodies::Form("\u202Eayla", "pw"), "An account name has 1 to 32 characters, without spaces."},
+        {AccountBodies::Form("ay\u0085la", "pw"), "An account name has 1 to 32 characters, without spaces."},
         {AccountBodies::Form("bert", ""), "A password has 1 to 64 characters."},
         {AccountBodies::Form("bert", std::string(65, 'p')), "A password has 1 to 64 characters."},
         {R"({"username": 7, "password": "pw"})", "The registration form could not be read."},
@@ -144,6 +149,45 @@ TEST_F(AccountServerTest, PasswordsAreKeptSealedUnderAPrivateKeyInAPrivateStore)
     const std::string bytes(std::istreambuf_iterator<char>(store), {});
     EXPECT_THAT(bytes, HasSubstr("ayla"));
     EXPECT_THAT(bytes, Not(HasSubstr("correct-horse-battery")));
+}
+
+TEST_F(AccountServerTest, PhoneAndIdentityNumbersAreSealedAlsoWhereAnOlderStoreKeptThemInClear) {
+    constexpr std::string_view kPhone = "13900139000";
+    constexpr std::string_view kIdentity = "110101199003074578";
+    constexpr std::int64_t kBoundPhone = 13'700'137'000;
+    const auto form =
+        nlohmann::json{{"username", "ayla"}, {"password", "hunter2"}, {"phone", kPhone}, {"identity", kIdentity}};
+    ASSERT_EQ(Account(AccountBodies::Register(form.dump(), kTimeFactor))["error"], "");
+    Register("bert", "hunter2");
+    Stop();
+    const auto data = mFolder.Path() / "data";
+    const auto fileText = [&] {
+        std::ifstream store(data / "sandbox.db", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(store), {});
+    };
+    EXPECT_THAT(fileText(), testing::AllOf(HasSubstr("ayla"), Not(HasSubstr(kPhone)), Not(HasSubstr(kIdentity))));
+
+    // As a store kept them before they were sealed.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "sandbox.db").c_str(), &db), SQLITE_OK);
+    const std::string older = "UPDATE accounts SET phone = '" + std::string(kPhone) + "', identity = '" +
+                              std::string(kIdentity) + "' WHERE name = 'bert';" +
+                              "INSERT INTO account_phones(account, phone) SELECT id, " + std::to_string(kBoundPhone) +
+                              " FROM accounts WHERE name = 'bert';";
+    EXPECT_EQ(sqlite3_exec(db, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_THAT(fileText(), HasSubstr(kIdentity));
+
+    Start();
+    EXPECT_EQ(Login("bert", "hunter2")["error"], "");
+    Stop();
+    EXPECT_THAT(fileText(), testing::AllOf(Not(HasSubstr(kPhone)), Not(HasSubstr(kIdentity))));
+    const auto vault = sandbox::PasswordVault::Open(data / "sandbox.key", false);
+    sandbox::Store store(data / "sandbox.db");
+    store.SealWith(vault);
+    const auto bert = store.FindAccount("bert", 0);
+    ASSERT_TRUE(bert);
+    EXPECT_EQ(store.BoundPhone(bert->id), kBoundPhone);
 }
 
 TEST_F(AccountServerTest, AStoreWithoutItsKeyDoesNotStart) {

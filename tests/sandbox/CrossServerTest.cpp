@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         sandbox::Messages::RegisterAll();
         sandbox::SandboxOptions options;
-        options.gameMasters = {"Ayla"};
+        options.gameMasters = {{.serverId = ServerId("Ashford"), .name = "Ayla"}};
         Start(std::move(options));
     }
 

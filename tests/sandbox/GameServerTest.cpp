@@ -114,14 +114,17 @@ TEST_F(GameServerTest, CreatedRolesWearTheirClassAndAreListed) {
 TEST_F(GameServerTest, CreationIsRefusedWithItsReason) {
     const auto game = Enter("ayla");
     ASSERT_EQ(Create(*game, "Ayla").dw_error_code, 0);
+    // The last are invisible characters that would let a name pass for "Ayla" or another's.
     const struct {
         std::string name;
         std::int32_t classType;
         std::uint8_t sex;
         std::int32_t code;
     } cases[] = {
-        {"ayla", 1, 1, 3},    {"", 1, 1, 4},     {"Abcdefghijk", 1, 1, 4}, {"Ay la", 1, 1, 4}, {"Ay#la", 1, 1, 4},
-        {"<color>", 1, 1, 4}, {"Bert", 0, 1, 6}, {"Bert", 5, 1, 6},        {"Bert", 1, 2, 6},
+        {"ayla", 1, 1, 3},       {"", 1, 1, 4},           {"Abcdefghijk", 1, 1, 4}, {"Ay la", 1, 1, 4},
+        {"Ay#la", 1, 1, 4},      {"<color>", 1, 1, 4},    {"Bert", 0, 1, 6},        {"Bert", 5, 1, 6},
+        {"Bert", 1, 2, 6},       {"\u202Eayla", 1, 1, 4}, {"Ay\u200Bla", 1, 1, 4},  {"Ayla\u2066", 1, 1, 4},
+        {"\uFEFFAyla", 1, 1, 4}, {"Ay\u0085la", 1, 1, 4}, {"Ayla\u2028", 1, 1, 4},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(Create(*game, test.name, test.classType, test.sex).dw_error_code, test.code) << test.name;

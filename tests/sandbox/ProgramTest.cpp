@@ -133,7 +133,9 @@ TEST(SandboxProgram, RefusesWrongOptions) {
     for (const auto& wrong : std::vector<std::vector<std::string>>{
              {"--data-dir", (folder / "data").string()},
              {"--port", "0", "--data-dir", (folder / "data").string(), "--down", "account,mall"},
-             {"--port", "0", "--data-dir", (folder / "data").string(), "--offer-update", "next"}}) {
+             {"--port", "0", "--data-dir", (folder / "data").string(), "--offer-update", "next"},
+             // A name alone would make a game master of that name's role on every server.
+             {"--port", "0", "--data-dir", (folder / "data").string(), "--gm", "Ashford:Ayla,Bryn"}}) {
         Program program(folder, wrong);
         EXPECT_NE(program.Wait(), 0) << wrong.back();
     }

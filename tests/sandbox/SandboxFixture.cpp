@@ -196,12 +196,13 @@ SandboxTest::Proof SandboxTest::Prove(const nolt::NET_C2L_proof_sdk_ticketid& pr
     return answer;
 }
 
-std::unique_ptr<Channel> SandboxTest::Enter(std::string_view name) {
-    return Join(name, Register(name, "hunter2").value("token", ""), kTimeFactor);
+std::unique_ptr<Channel> SandboxTest::Enter(std::string_view name, std::string_view server) {
+    return Join(name, Register(name, "hunter2").value("token", ""), kTimeFactor, server);
 }
 
-std::unique_ptr<Channel> SandboxTest::Join(std::string_view name, const std::string& token, std::int64_t code) {
-    const auto proof = Prove(ProofMessage(token, std::string(name), std::to_string(code), ServerId("Ashford")));
+std::unique_ptr<Channel> SandboxTest::Join(std::string_view name, const std::string& token, std::int64_t code,
+                                           std::string_view server) {
+    const auto proof = Prove(ProofMessage(token, std::string(name), std::to_string(code), ServerId(server)));
     EXPECT_EQ(proof.result.dw_error_code, 0);
     auto game = std::make_unique<Channel>(Ports().game);
     nolt::NET_SIC_join_game join{};

@@ -120,11 +120,12 @@ protected:
     static nolt::NET_C2L_proof_sdk_ticketid ProofMessage(const std::string& token, const std::string& userId,
                                                          std::string_view code, std::int32_t serverId);
     Proof Prove(const nolt::NET_C2L_proof_sdk_ticketid& proof) const;
-    /// Proves the account's ticket for Ashford and joins the game server with the verify code. `code` is the time
+    /// Proves the account's ticket for the server and joins the game server with the verify code. `code` is the time
     /// factor of the ticket's request.
-    std::unique_ptr<Channel> Join(std::string_view name, const std::string& token, std::int64_t code);
-    /// Registers the account, proves it for Ashford and joins the game server with the verify code.
-    std::unique_ptr<Channel> Enter(std::string_view name);
+    std::unique_ptr<Channel> Join(std::string_view name, const std::string& token, std::int64_t code,
+                                  std::string_view server = "Ashford");
+    /// Registers the account, proves it for the server and joins the game server with the verify code.
+    std::unique_ptr<Channel> Enter(std::string_view name, std::string_view server = "Ashford");
 
     TempFolder mFolder;
     std::unique_ptr<sandbox::Sandbox> mSandbox;

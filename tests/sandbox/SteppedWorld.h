@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "sandbox/Messages.h"
+#include "sandbox/PasswordVault.h"
 #include "sandbox/World.h"
 #include "support/MessageBytes.h"
 #include "support/TempFolder.h"
@@ -78,6 +79,7 @@ protected:
         : mStore(mFolder / "sandbox.db"),
           mWorld(mStore, sandbox::WorldMap::LoadAll(DAVO_CONTENT_DIR), OptionsOf(strollers, tune)) {
         sandbox::Messages::RegisterAll();
+        mStore.SealWith(mVault);
     }
     /// A world of those options, on the test's clock.
     explicit SteppedWorld(sandbox::World::Options options)
@@ -86,6 +88,7 @@ protected:
               return std::move(options);
           }()) {
         sandbox::Messages::RegisterAll();
+        mStore.SealWith(mVault);
     }
 
     sandbox::World::Options OptionsOf(std::size_t strollers, const Tuning& tune) {
@@ -123,6 +126,7 @@ protected:
     }
 
     TempFolder mFolder;
+    const sandbox::PasswordVault mVault = sandbox::PasswordVault::Open(mFolder / "sandbox.key", true);
     sandbox::Store mStore;
     sandbox::World::Clock::time_point mNow{std::chrono::hours(1)};
     sandbox::World mWorld;

@@ -543,7 +543,7 @@ TEST_F(WorldTest, AGateTakesTheRoleToTheEntranceOfTheNextMapAndTheMonstersThere)
 }
 
 TEST_F(WorldTest, GameMastersGoAnywhereAndOthersCommandNothing) {
-    Start({.gameMasters = {"ayla"}, .control = true, .strollers = 0});
+    Start({.gameMasters = {{.serverId = ServerId("Ashford"), .name = "ayla"}}, .control = true, .strollers = 0});
     const auto [ayla, bryn] = TwoInTown();
 
     const auto command = [](const Entered& who, std::string_view text) {
@@ -573,6 +573,34 @@ TEST_F(WorldTest, GameMastersGoAnywhereAndOthersCommandNothing) {
     EXPECT_THAT(Control("Ayla", "goto 1 -5 -5"), testing::HasSubstr("no place to stand"));
     EXPECT_THAT(Control("Ayla", "goto 99"), testing::HasSubstr("no map"));
     EXPECT_THAT(Control("Nobody", "where"), testing::StartsWith("status 404"));
+}
+
+TEST_F(WorldTest, AGameMastersRightsAreNoOtherRolesOfTheSameName) {
+    Start({.gameMasters = {*sandbox::GameMasterRole::Parse("Ashford:gmrole")}, .control = true, .strollers = 0});
+    const auto command = [](Channel& game, std::string_view text) {
+        NET_SIC_gm_command gm{};
+        sulo::CodingHelper::EncodeUnicode(text, gm.szCommand);
+        game.Send(gm);
+    };
+
+    // Another account takes the name on Thornwall, where it is free.
+    const auto thornwall = Enter("mallory", "Thornwall");
+    NET_SIC_create_role creation{};
+    sulo::CodingHelper::EncodeUnicode("GMRole", creation.szRoleName);
+    creation.eClassType = 1;
+    const std::int32_t impostor = thornwall->Ask<NET_SIS_create_role>(creation).bySimRoleInfo.at(0).dw_role_id;
+    EXPECT_EQ(thornwall->Ask<NET_SIS_select_role>(NET_SIC_select_role{impostor, 0}).dw_error_code, 0);
+    thornwall->Next<NET_SIS_goto_new_map>();
+    thornwall->Send(NET_C2S_load_complete{});
+    thornwall->Within(kSettle);
+    command(*thornwall, "silver 123456");
+    EXPECT_THAT(Of<NET_S2C_HearSayChannel3D>(thornwall->Within(kSettle)), testing::IsEmpty());
+
+    const auto master = EnterWorld("gmrole");
+    Load(master);
+    command(*master.game, "where");
+    EXPECT_THAT(sulo::CodingHelper::DecodeUnicode(master.game->NextOf<NET_S2C_HearSayChannel3D>().cBuffer),
+                testing::StartsWith("Ashford"));
 }
 
 TEST_F(WorldTest, AGameMastersBlowIsSeenByEveryoneAndNeverKills) {
@@ -681,7 +709,7 @@ TEST_F(WorldTest, TitlesSkillLevelsAndAnotherRolesEquipmentAreAnsweredOverTheGam
 }
 
 TEST_F(WorldTest, ChatQuestsPosthousesAndRepairsAreAnsweredOverTheGameConnection) {
-    Start({.gameMasters = {"ayla"}, .control = true, .strollers = 0});
+    Start({.gameMasters = {{.serverId = ServerId("Ashford"), .name = "ayla"}}, .control = true, .strollers = 0});
     const auto [ayla, bryn] = TwoInTown();
     const auto say = [](const Entered& who, std::string_view text) {
         NET_SIC_role_char line{};

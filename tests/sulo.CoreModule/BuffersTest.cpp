@@ -76,7 +76,9 @@ TEST(ByteBuffer, WarnsWhenLargeAndRefusesWhenHuge) {
     buffer.WriteSpace(65534);
     EXPECT_THAT(log.TakeWarnings(), IsEmpty());
     buffer.WriteByte(0);
-    EXPECT_THAT(log.TakeWarnings(), ElementsAre(StartsWith("ByteBuffer EnsureCapacity = 65535,stackTrace: \r\n  at")));
+    // The log writes the stack's line breaks as escapes, on the warning's one line.
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre(StartsWith("ByteBuffer EnsureCapacity = 65535,stackTrace: \\r\\n  at")));
 
     EXPECT_THAT([&] { buffer.WriteSpace(1048575 - 65535); }, Raises(ErrorKind::OutOfMemory));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("ByteBuffer EnsureCapacity = 1048575,")));

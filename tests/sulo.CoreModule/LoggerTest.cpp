@@ -35,6 +35,12 @@ TEST(Logger, FormatsOnlyWhenThereAreArguments) {
     EXPECT_THAT(log.TakeTraces(), ElementsAre("{{{0}}}", "{}"));
 }
 
+TEST(Logger, APeersTextCannotStartALineOfItsOwn) {
+    test::LogCapture log;
+    Logger::Warn("game server: role 7 commands: {0}", "where\n[error] forged");
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("game server: role 7 commands: where\\n[error] forged"));
+}
+
 TEST(Logger, AnExceptionGivesItsDescriptionThenAStackToItsOwnLevel) {
     test::LogCapture log;
     Logger::Error(std::runtime_error("{0} broke"));

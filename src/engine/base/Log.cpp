@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include "sulo.CoreModule/Unicode.h"
+
 namespace engine {
 namespace {
 
@@ -27,7 +29,10 @@ Log::Sink Log::SetSink(Sink sink) {
 }
 
 void Log::Write(Level level, std::string_view format, std::initializer_list<sulo::FormatArg> args) {
-    const std::string line = std::empty(args) ? std::string(format) : sulo::FormatList(format, args);
+    // Replies, names and errors from servers end up in lines, and none of them may start a line of its own or reorder
+    // what one shows.
+    const std::string line =
+        sulo::EscapeInvisibleCharacters(std::empty(args) ? format : std::string_view(sulo::FormatList(format, args)));
     const std::lock_guard lock(TheOutput().mutex);
     if (TheOutput().sink) TheOutput().sink(level, line);
 }

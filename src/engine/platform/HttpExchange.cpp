@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <sys/socket.h>
+
 namespace engine {
 namespace {
 
 constexpr long kMostRedirects = 8;
 constexpr double kLongestTimeout = 86400;
+constexpr std::string_view kUnsafeRedirect = "The server redirected to an address that is not secure";
 
 /// The user's own list, and this machine.
 std::string HostsWithoutProxy() {
@@ -36,6 +39,11 @@ HttpExchange::HttpExchange(std::shared_ptr<HttpTransfer> transfer, Url url, std:
     Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
+    // What a redirect may not reach is refused before anything connects to it: from HTTPS by the protocol, from
+    // loopback by the socket's opening.
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, mUrl.IsHttps() ? "https" : "http,https");
+    Set(CURLOPT_OPENSOCKETFUNCTION, OnOpenSocket);
+    Set(CURLOPT_OPENSOCKETDATA, this);
     if (!authorities.empty()) Set(CURLOPT_CAINFO, authorities.c_str());
     if (options.timeout > 0) {
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(std::min(options.timeout, kLongestTimeout) * 1000)));
@@ -64,6 +72,13 @@ void HttpExchange::FailIfStalled() {
 }
 
 void HttpExchange::Finish(CURLcode code) {
+    // The first address is always of a protocol that may be taken, so only a redirect can be of one that may not.
+    long redirects = 0;
+    if (code == CURLE_UNSUPPORTED_PROTOCOL &&
+        curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_COUNT, &redirects) == CURLE_OK && redirects > 0) {
+        mTransfer->Fail(std::string(kUnsafeRedirect));
+        return;
+    }
     if (code != CURLE_OK) {
         mTransfer->Fail(mErrorText.front() ? mErrorText.data() : curl_easy_strerror(code));
         return;
@@ -95,15 +110,26 @@ void HttpExchange::SetUpUpload() {
     AddHeader("Expect:");
 }
 
+curl_socket_t HttpExchange::OnOpenSocket(void* exchange, curlsocktype /*purpose*/, curl_sockaddr* address) {
+    auto& self = *static_cast<HttpExchange*>(exchange);
+    if (!self.NextSafeUrl()) return CURL_SOCKET_BAD;
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+std::optional<Url> HttpExchange::NextSafeUrl() {
+    const char* text = nullptr;
+    curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &text);
+    auto next = Url::Parse(text ? text : "");
+    if (next && IsSafeRedirect(mUrl, *next)) return next;
+    mTransfer->Fail(std::string(kUnsafeRedirect));
+    return std::nullopt;
+}
+
 int HttpExchange::OnHop(void* exchange, char* /*peer*/, char* /*local*/, int /*peerPort*/, int /*localPort*/) {
     auto& self = *static_cast<HttpExchange*>(exchange);
-    const char* text = nullptr;
-    curl_easy_getinfo(self.Handle(), CURLINFO_EFFECTIVE_URL, &text);
-    const auto next = Url::Parse(text ? text : "");
-    if (!next || !IsSafeRedirect(self.mUrl, *next)) {
-        self.mTransfer->Fail("The server redirected to an address that is not secure");
-        return CURL_PREREQFUNC_ABORT;
-    }
+    // A connection that an earlier hop left open is taken again without a new socket.
+    const auto next = self.NextSafeUrl();
+    if (!next) return CURL_PREREQFUNC_ABORT;
     self.mUrl = *next;
     self.mLastSignOfLife = SteadyClock::now();
     return CURL_PREREQFUNC_OK;

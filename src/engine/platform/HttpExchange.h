@@ -35,6 +35,10 @@ private:
     void AddHeader(const std::string& line);
     void SetUpUpload();
 
+    /// The address that the request is bound for, when it may follow the last one asked; otherwise the request fails.
+    std::optional<Url> NextSafeUrl();
+
+    static curl_socket_t OnOpenSocket(void* exchange, curlsocktype purpose, curl_sockaddr* address);
     static int OnHop(void* exchange, char* peer, char* local, int peerPort, int localPort);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* exchange);
     static std::size_t OnReceive(char* data, std::size_t size, std::size_t count, void* exchange);

@@ -5,10 +5,15 @@
 #include "gameCore/app/ConfigsLoader.h"
 #include "gameCore/app/LoginDataCache.h"
 #include "sulo.CoreModule/Error.h"
+#include "sulo.CoreModule/Format.h"
 
 namespace game {
 
 namespace {
+
+constexpr std::string_view kUnguardedAddress =
+    "Nothing was sent: the account server's address {0} is neither HTTPS nor on this machine, and plain HTTP is not "
+    "allowed.";
 
 std::optional<std::string_view> ConfigChecksum() {
     const auto& checksum = ConfigsLoader::Instance().configBinMD5;
@@ -45,8 +50,13 @@ AccountExchange::Result AccountExchange::Poll() {
 }
 
 void AccountExchange::Send(sulo::Bytes body) {
-    mRequest.emplace(
-        engine::Http::Instance().Put(AppConfig::Instance().LoginAddr, std::move(body), {.timeout = kTimeoutSeconds}));
+    const AppConfig& config = AppConfig::Instance();
+    // The body holds the password's digest, or the password itself with the phone and identity numbers.
+    if (!config.IsGuardedAddress(config.LoginAddr)) {
+        Refuse(sulo::Format(kUnguardedAddress, config.LoginAddr));
+        return;
+    }
+    mRequest.emplace(engine::Http::Instance().Put(config.LoginAddr, std::move(body), {.timeout = kTimeoutSeconds}));
 }
 
 void AccountExchange::Refuse(std::string why) {

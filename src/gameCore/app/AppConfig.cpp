@@ -154,7 +154,7 @@ void AppConfig::OverwriteFromFile(const std::filesystem::path& file) {
     engine::Log::Info("OverwriteAppConfig [{0}]", file.string());
 }
 
-bool AppConfig::MayDeliverCode(std::string_view address) const {
+bool AppConfig::IsGuardedAddress(std::string_view address) const {
     const std::size_t schemeEnd = address.find("://");
     if (schemeEnd == address.npos) return false;
     const std::string scheme = Lower(address.substr(0, schemeEnd));

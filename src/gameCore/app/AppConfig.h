@@ -29,10 +29,11 @@ struct AppConfig {
     /// raises a file-system Error.
     static void OverwriteFromFile(const std::filesystem::path& file);
 
-    /// Whether code fetched from the address (the configuration archive with its script module, a program update) may
-    /// be run: over HTTPS, whose certificate the HTTP client verifies; over plain HTTP to loopback (127.0.0.0/8,
-    /// localhost, [::1]); or over plain HTTP anywhere with `AllowPlainHttp`.
-    bool MayDeliverCode(std::string_view address) const;
+    /// Whether nobody on the way can read or change what travels to and from the address: over HTTPS, whose
+    /// certificate the HTTP client verifies; over plain HTTP to loopback (127.0.0.0/8, localhost, [::1]); or, taken on
+    /// trust, over plain HTTP anywhere with `AllowPlainHttp`. Code is fetched (the configuration archive with its
+    /// script module, a program update) and account requests are sent only where this holds.
+    bool IsGuardedAddress(std::string_view address) const;
 
     bool operator==(const AppConfig&) const = default;
 
@@ -50,7 +51,8 @@ struct AppConfig {
     std::string ConfigsPath = "../configs/export/json";
     /// Desktop builds: the folder of the script module's files.
     std::string HotFixPath = "../DAVOHotFix/bin/Debug";
-    /// Lets code come over plain HTTP from hosts other than loopback, where nothing guards it on the way.
+    /// Lets code and account requests go over plain HTTP to hosts other than loopback, where nothing guards them on the
+    /// way.
     bool AllowPlainHttp = false;
 };
 

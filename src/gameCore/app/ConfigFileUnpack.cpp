@@ -15,10 +15,18 @@ namespace {
 constexpr std::size_t kHeaderEndSize = 2;
 constexpr std::size_t kNameLengthSize = 2;
 constexpr std::size_t kDataLengthSize = 4;
+/// Far more than the configuration or a program's files need, and little enough that a hostile archive cannot unpack
+/// into gigabytes of memory and disk.
+constexpr std::size_t kMostEntryBytes = std::size_t{256} << 20;
+constexpr std::size_t kMostArchiveBytes = std::size_t{512} << 20;
 
 [[noreturn]] void Fail(std::string_view message, std::size_t offset) {
     throw sulo::Error(sulo::ErrorKind::Data,
                       sulo::Format("The configuration archive is damaged: {0} at byte {1}", message, offset));
+}
+
+[[noreturn]] void TooLarge(std::string_view message) {
+    throw sulo::Error(sulo::ErrorKind::Data, sulo::Format("The archive is refused: {0}", message));
 }
 
 }  // namespace
@@ -64,6 +72,22 @@ void ConfigFileUnpack::ReadHeader() {
         }
     }
     if (dataOffset != binData.size()) Fail("there are bytes after the last entry", dataOffset);
+    CheckUnpackedSizes();
+}
+
+void ConfigFileUnpack::CheckUnpackedSizes() const {
+    std::size_t total = 0;
+    for (const auto& [name, range] : filesData) {
+        const std::size_t size =
+            sulo::LZMAHelper::UnpackedSize(sulo::ByteView(binData).subspan(range.start, range.length));
+        if (size > kMostEntryBytes) {
+            TooLarge(sulo::Format("its entry {0} unpacks to {1} bytes, of at most {2}", name, size, kMostEntryBytes));
+        }
+        total += size;
+    }
+    if (total > kMostArchiveBytes) {
+        TooLarge(sulo::Format("it unpacks to {0} bytes in all, of at most {1}", total, kMostArchiveBytes));
+    }
 }
 
 bool ConfigFileUnpack::TryUnpack(std::string_view fileName, sulo::Bytes& output) const {

@@ -16,8 +16,9 @@ namespace game {
 /// the header ends (2 bytes), for each entry its name's length (2), the name and its data's length (4), and then the
 /// data of each entry in the same order, packed on its own as an LZMA container. All numbers are little-endian.
 ///
-/// The archive comes from the network and may be damaged: every length and range is checked when the header is read,
-/// and a fault raises a data Error. Entries are unpacked anew each time that one is asked for.
+/// The archive comes from the network and may be damaged or hostile: every length and range, and the size that each
+/// entry unpacks to, is checked when the header is read, and a fault raises a data Error. Entries are unpacked anew
+/// each time that one is asked for.
 class ConfigFileUnpack {
 public:
     /// Reads the whole file; raises a file-system Error when it cannot.
@@ -38,6 +39,8 @@ private:
     };
 
     void ReadHeader();
+    /// Refuses, before anything is unpacked, an entry or an archive that would unpack to more than the game needs.
+    void CheckUnpackedSizes() const;
     /// Unpacks into `output`, which it empties first.
     bool TryUnpack(std::string_view fileName, sulo::Bytes& output) const;
 

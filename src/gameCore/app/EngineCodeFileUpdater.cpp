@@ -58,7 +58,7 @@ void EngineCodeFileUpdater::Init(const std::string& engineCodeVersion) {
     engineCodeFileSaveDirectory = path->parent_path();
     downloadEngineCodeFileUrl = AppConfig::Instance().UpdateConfigURL + engineCodeVersion + "/" +
                                 remoteEngineCodeFileName + std::string(kArchiveExtension);
-    if (!AppConfig::Instance().MayDeliverCode(downloadEngineCodeFileUrl)) {
+    if (!AppConfig::Instance().IsGuardedAddress(downloadEngineCodeFileUrl)) {
         Fail("The program update is refused: " + downloadEngineCodeFileUrl +
              " is neither HTTPS nor on this machine, and plain HTTP is not allowed");
         return;

@@ -2,9 +2,12 @@
 #include <thread>
 
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/platform/Http.h"
 #include "engine/platform/Url.h"
@@ -127,6 +130,35 @@ private:
     std::string mRoot;
     std::atomic<bool> mIsHolding = true;
     std::thread mThread;
+};
+
+/// A port on loopback that takes connections and never answers: it tells whether anything connected to it.
+class Listener {
+public:
+    Listener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        listen(mSocket, 4);
+        socklen_t length = sizeof address;
+        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &length);
+        mRoot = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+    ~Listener() { close(mSocket); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    const std::string& Root() const { return mRoot; }
+    bool WasReached() const {
+        const int taken = accept4(mSocket, nullptr, nullptr, SOCK_NONBLOCK);
+        if (taken >= 0) close(taken);
+        return taken >= 0;
+    }
+
+private:
+    int mSocket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    std::string mRoot;
 };
 
 class HttpTest : public test::WorldTest {
@@ -300,6 +332,25 @@ TEST_F(HttpTest, LoopbackBypassesTheProxyAndCannotRedirectToPlainHttpElsewhere) 
     EXPECT_EQ(Fetch("http://game.invalid/letters/3").Text(), Letters(3));
     EXPECT_EQ(proxy.served, 1);
     unsetenv("http_proxy");
+}
+
+TEST_F(HttpTest, ARefusedRedirectConnectsNowhere) {
+    const Certificate certificate;
+    const Site secure(certificate);
+    certificate.Save(folder / "trusted.pem");
+    http.emplace(folder / "trusted.pem");
+    const Listener target;
+    const Listener proxy;
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    setenv("http_proxy", proxy.Root().c_str(), 1);
+
+    // From HTTPS to plain HTTP, even on this machine; and from loopback to plain HTTP elsewhere, here by the proxy.
+    ExpectNetworkError(Fetch(secure / ("go?to=" + target.Root() + "/x")), "not secure");
+    ExpectNetworkError(Fetch(site / "go?to=http://game.invalid/x"), "not secure");
+    unsetenv("http_proxy");
+    EXPECT_FALSE(target.WasReached());
+    EXPECT_FALSE(proxy.WasReached());
 }
 
 TEST(Url, OnlyHttpsAndLoopbackAreBeyondOthersReach) {

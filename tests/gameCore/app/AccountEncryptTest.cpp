@@ -180,5 +180,34 @@ TEST_F(AccountExchangeTest, AFormThatCannotBeSentFailsAtOnce) {
     EXPECT_TRUE(received.empty());
 }
 
+TEST_F(AccountExchangeTest, NoAccountRequestGoesWhereOthersCouldReadIt) {
+    const std::string local = AppConfig::Instance().LoginAddr;
+    for (const std::string address : {"http://davo-accounts.invalid/account", "ftp://127.0.0.1/account", ""}) {
+        SCOPED_TRACE(address);
+        AppConfig::Instance().LoginAddr = address;
+        for (const bool isLogin : {true, false}) {
+            AccountExchange exchange = isLogin
+                                           ? AccountExchange::StartLogin("ann", "secret")
+                                           : AccountExchange::StartRegister({"ann", "secret", "13800000000", "110"});
+            EXPECT_TRUE(exchange.IsDone());
+            EXPECT_EQ(exchange.Poll(), AccountExchange::Result::Failed);
+            EXPECT_THAT(exchange.ErrorText(), HasSubstr("neither HTTPS nor on this machine"));
+        }
+    }
+
+    // Taken on trust only when the configuration allows plain HTTP.
+    AppConfig::Instance().AllowPlainHttp = true;
+    AppConfig::Instance().LoginAddr = "http://localhost.invalid/account";
+    AccountExchange trusted = AccountExchange::StartLogin("ann", "secret");
+    AppConfig::Instance().AllowPlainHttp = false;
+    EXPECT_EQ(Finish(trusted), AccountExchange::Result::Failed);
+    EXPECT_THAT(trusted.ErrorText(), testing::Not(HasSubstr("neither HTTPS")));
+
+    reply = R"({"error": "", "token": "t-1"})";
+    AppConfig::Instance().LoginAddr = local;
+    AccountExchange onLoopback = AccountExchange::StartLogin("ann", "secret");
+    EXPECT_EQ(Finish(onLoopback), AccountExchange::Result::Succeeded);
+}
+
 }  // namespace
 }  // namespace game

@@ -141,8 +141,8 @@ TEST_F(AppConfigTest, TheStarterFilesNameTheSandboxOnLoopback) {
         const AppConfig& config = AppConfig::Instance();
         EXPECT_EQ(config.LoginAddr, "http://127.0.0.1:7510/account") << name;
         EXPECT_FALSE(config.AllowPlainHttp) << name;
-        EXPECT_TRUE(config.MayDeliverCode(config.UpdateConfigURL)) << name;
-        EXPECT_TRUE(config.MayDeliverCode(config.UpdateABURL)) << name;
+        EXPECT_TRUE(config.IsGuardedAddress(config.UpdateConfigURL)) << name;
+        EXPECT_TRUE(config.IsGuardedAddress(config.UpdateABURL)) << name;
     }
 }
 
@@ -186,8 +186,8 @@ TEST(AppConfig, CodeComesOverHttpsOrFromLoopbackUnlessPlainHttpIsAllowed) {
     AppConfig lax;
     lax.AllowPlainHttp = true;
     for (const Case& c : cases) {
-        EXPECT_EQ(strict.MayDeliverCode(c.address), c.strict) << c.address;
-        EXPECT_EQ(lax.MayDeliverCode(c.address), c.allowingPlainHttp) << c.address;
+        EXPECT_EQ(strict.IsGuardedAddress(c.address), c.strict) << c.address;
+        EXPECT_EQ(lax.IsGuardedAddress(c.address), c.allowingPlainHttp) << c.address;
     }
 }
 

@@ -91,6 +91,25 @@ TEST(ConfigFileUnpack, RefusesAHeaderThatDoesNotFitTheFile) {
     }
 }
 
+TEST(ConfigFileUnpack, AnArchiveThatWouldUnpackIntoTooMuchIsRefusedAtOnce) {
+    constexpr std::uint32_t kMiB = 1U << 20;
+    const ConfigFileUnpack fits(test::ArchiveClaiming({{"a", 256 * kMiB}, {"b", 256 * kMiB}}));
+    EXPECT_THAT(fits.GetFileList(), ElementsAre("a", "b"));
+
+    EXPECT_THAT(
+        [&] {
+            ConfigFileUnpack(test::ArchiveClaiming({{"a", 256 * kMiB + 1}}));
+        },
+        Raises(ErrorKind::Data, "entry a unpacks to 268435457 bytes, of at most 268435456"));
+    EXPECT_THAT(
+        [&] {
+            ConfigFileUnpack(test::ArchiveClaiming({{"a", 256 * kMiB}, {"b", 256 * kMiB}, {"c", 1}}));
+        },
+        Raises(ErrorKind::Data, "536870913 bytes in all"));
+    // A later entry of a name hides the earlier one, which is never unpacked.
+    EXPECT_NO_THROW(ConfigFileUnpack(test::ArchiveClaiming({{"a", 256 * kMiB}, {"a", 256 * kMiB}, {"b", 256 * kMiB}})));
+}
+
 TEST(ConfigFileUnpack, ADamagedEntryFailsWhenItIsRead) {
     sulo::Bytes archive = ArchiveBytes({{"a", "some text to pack"}, {"b", "fine"}});
     // The first entry's data starts after the 2 + 7 + 7 bytes of the header; its unpacked size follows 5 bytes in.

@@ -150,6 +150,24 @@ TEST_F(ProgramUpdateTest, EntriesThatLeaveTheFolderAreRefused) {
     EXPECT_EQ(served, 0);
 }
 
+TEST_F(ProgramUpdateTest, AnUpdateThatUnpacksIntoTooMuchIsRefusedBeforeAnythingIsWritten) {
+    constexpr std::uint32_t kMiB = 1U << 20;
+    const std::vector<std::pair<std::string, std::uint32_t>> bombs[] = {
+        {{"first.txt", 1}, {"davo", 1536 * kMiB}},
+        {{"first.txt", 1}, {"a", 200 * kMiB}, {"b", 200 * kMiB}, {"c", 200 * kMiB}},
+    };
+    for (const auto& entries : bombs) {
+        EngineCodeFileUpdater& updater = EngineCodeFileUpdater::StartNew("1.0.2");
+        updater.SaveEngineCode(test::ArchiveClaiming(entries));
+        EXPECT_FALSE(updater.IsFinished());
+        EXPECT_THAT(updater.Error().value_or(""),
+                    testing::AllOf(HasSubstr("cannot be unpacked"), HasSubstr("of at most")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("refused")));
+        EXPECT_TRUE(fs::is_empty(updater.EngineCodeFileSaveDirectory()));
+        updater.GetNode().Destroy();
+    }
+}
+
 TEST_F(ProgramUpdateTest, FailuresAreMessages) {
     // Nothing published: the server answers 404.
     EngineCodeFileUpdater& missing = Download("1.0.3");

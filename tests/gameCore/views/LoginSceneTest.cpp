@@ -136,6 +136,11 @@ TEST_F(LoginSceneTest, AChannelLoginThatDoesNotReadIsAFailureWithoutASuccessTip)
     EXPECT_EQ(account->verificationCode, 0);
     scene->OnSDKLogout("gone");
     EXPECT_TRUE(LoginDataCache::Instance().HadNoLoginedData());
+
+    // The host's reason shows under the failure.
+    scene->OnSDKLoginFailed("Nothing was sent");
+    RunFrames();
+    EXPECT_EQ(BoxText(), "登录失败!\nNothing was sent");
 }
 
 TEST_F(LoginSceneTest, TheRememberedPasswordIsSealedAndComesBackIntoTheLoginPanel) {

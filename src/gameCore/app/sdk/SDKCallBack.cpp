@@ -63,8 +63,8 @@ void SDKCallBack::OnSDKLoginSuccess(std::string loginInfo) {
     if (sLoginScene) sLoginScene->OnSDKLoginSuccess(loginInfo);
 }
 
-void SDKCallBack::OnSDKLoginFailed(std::string /*error*/) {
-    if (sLoginScene) sLoginScene->OnSDKLoginFailed();
+void SDKCallBack::OnSDKLoginFailed(std::string error) {
+    if (sLoginScene) sLoginScene->OnSDKLoginFailed(error);
 }
 
 void SDKCallBack::OnSDKLogout(std::string error) {

@@ -21,7 +21,8 @@ public:
     public:
         /// `loginInfo` is "userid:USER,token:TOKEN"; ParseLoginInfo reads it.
         virtual void OnSDKLoginSuccess(const std::string& loginInfo) = 0;
-        virtual void OnSDKLoginFailed() = 0;
+        /// `error` is the host's reason, when it gives one.
+        virtual void OnSDKLoginFailed(const std::string& error) = 0;
         virtual void OnSDKLogout(const std::string& error) = 0;
 
     protected:

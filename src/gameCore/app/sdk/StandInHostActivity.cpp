@@ -119,6 +119,12 @@ void StandInHostActivity::DoLogin() {
         Answer("OnSDKLoginFailed", "The channel's server is unknown");
         return;
     }
+    // Its reply is the account's token.
+    if (!AppConfig::Instance().IsGuardedAddress(*address)) {
+        Answer("OnSDKLoginFailed", "Nothing was sent: the channel's server " + *address +
+                                       " is neither HTTPS nor on this machine, and plain HTTP is not allowed.");
+        return;
+    }
     mLogin = engine::StartRoutine(this, ChannelLogin(*address, *mSettings.user));
 }
 

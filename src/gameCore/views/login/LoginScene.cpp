@@ -351,8 +351,8 @@ void LoginScene::OnSDKLoginSuccess(const std::string& loginInfo) {
     LoginDataCache::Instance().SetLoginedData(std::move(account));
 }
 
-void LoginScene::OnSDKLoginFailed() {
-    MessageBox::Show(std::string(kSdkLoginFailed));
+void LoginScene::OnSDKLoginFailed(const std::string& error) {
+    MessageBox::Show(error.empty() ? std::string(kSdkLoginFailed) : std::string(kSdkLoginFailed) + "\n" + error);
 }
 
 void LoginScene::OnSDKLogout(const std::string& /*error*/) {

@@ -90,7 +90,7 @@ public:
     bool Dispatch(const sulo::Packet& p) override;
 
     void OnSDKLoginSuccess(const std::string& loginInfo) override;
-    void OnSDKLoginFailed() override;
+    void OnSDKLoginFailed(const std::string& error) override;
     void OnSDKLogout(const std::string& error) override;
 
     engine::Ref<engine::Node> mMainPanel;

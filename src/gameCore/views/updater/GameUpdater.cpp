@@ -337,7 +337,7 @@ void GameUpdater::StartDownloadConfigBin() {
 
     const std::string url = *folder + std::string(kConfigBinFile);
     // The archive carries the script module, which is code.
-    if (!AppConfig::Instance().MayDeliverCode(url)) {
+    if (!AppConfig::Instance().IsGuardedAddress(url)) {
         ShowExitGame(StringConfig::GetFormatValue("Update_31", url));
         return;
     }

@@ -18,7 +18,7 @@ namespace game::SDK {
 class SampleLoginScene : public engine::Component, public SDKCallBack::ILoginScene {
 public:
     void OnSDKLoginSuccess(const std::string& loginInfo) override { heard.push_back("success " + loginInfo); }
-    void OnSDKLoginFailed() override { heard.emplace_back("failed"); }
+    void OnSDKLoginFailed(const std::string& error) override { heard.push_back("failed " + error); }
     void OnSDKLogout(const std::string& error) override { heard.push_back("logout " + error); }
 
     std::vector<std::string> heard;
@@ -110,7 +110,7 @@ TEST_F(SDKCallBackTest, TheHostsLoginMessagesReachTheLoginSceneWhileItIsLoaded) 
     host.SendMessage("SDKCallBack", "OnSDKLogout", "expired");
     host.SendMessage("SDKCallBack", "OnPaySuccess", "order 1");
     RunFrames();
-    EXPECT_THAT(scene.heard, ElementsAre("success userid:a,token:b", "failed", "logout expired"));
+    EXPECT_THAT(scene.heard, ElementsAre("success userid:a,token:b", "failed cancelled", "logout expired"));
 
     scene.GetNode().Destroy();
     RunFrames();
@@ -169,14 +169,25 @@ TEST_F(SDKCallBackTest, AChannelLoginWithoutAccountOrServerFails) {
     SampleLoginScene& scene = OpenLoginScene();
     sdk.DoLogin();
     RunFrames();
-    EXPECT_THAT(scene.heard, ElementsAre("failed"));
+    EXPECT_THAT(scene.heard, ElementsAre("failed The channel has no account on this device"));
 
     // The account is there now, but the server answers with an error.
     host.SetCurrentActivity(std::make_shared<StandInHostActivity>(StandInHostActivity::Settings{.user = "ayla"}));
     SDKForAndroid second;
     second.DoLogin();
     RunUntil([&] { return scene.heard.size() == 2; });
-    EXPECT_THAT(scene.heard, ElementsAre("failed", "failed"));
+    EXPECT_THAT(scene.heard.back(), testing::HasSubstr("500"));
+}
+
+TEST_F(SDKCallBackTest, AChannelLoginGoesNowhereThatOthersCouldRead) {
+    AppConfig::Instance().LoginAddr = "http://davo-accounts.invalid/account";
+    host.SetCurrentActivity(std::make_shared<StandInHostActivity>(StandInHostActivity::Settings{.user = "ayla"}));
+    SDKImpl::InitInstance(std::make_unique<SDKForAndroid>());
+    SampleLoginScene& scene = OpenLoginScene();
+    SDKImpl::Instance()->DoLogin();
+    RunFrames();
+    EXPECT_THAT(scene.heard, ElementsAre(testing::AllOf(StartsWith("failed Nothing was sent"),
+                                                        testing::HasSubstr("http://davo-accounts.invalid/channel"))));
 }
 
 TEST_F(SDKCallBackTest, UnreadableHostSettingsAreTheDefaults) {
