@@ -333,7 +333,9 @@ TEST_F(DataCacheItemsTest, AReorderThatNamesAnEmptySlotLeavesItsPlaceEmpty) {
     EXPECT_EQ(SerialAt(kBag, 1), 0);
     EXPECT_EQ(SerialAt(kBag, 2), 1);
     EXPECT_EQ(SerialAt(kBag, 3), 3);
-    EXPECT_EQ((*cache().GetItemsContainer(kBag))[2]->item()->n16Index, 2);
+    const auto* moved = (*cache().GetItemsContainer(kBag))[2]->item();
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->n16Index, 2);
     EXPECT_EQ(cache().GetCurrentItemsContainerSpace(kBag), 7);
 }
 

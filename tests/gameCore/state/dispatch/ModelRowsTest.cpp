@@ -56,12 +56,16 @@ protected:
 
     static DataCache& cache() { return DataCache::Instance(); }
 
-    /// The client sent nothing before a marker of the test's own.
+    /// The client sent nothing before a marker of the test's own; whatever it sent is read away with the marker.
     bool NothingSent() const {
         constexpr std::int32_t kMarker = -77;
+        constexpr int kMostReads = 8;
         NetManager::Send(nolt::NET_SIC_item_reorder{.dwNPCID = kMarker});
-        const auto next = Read<nolt::NET_SIC_item_reorder>();
-        return next && next->dwNPCID == kMarker;
+        for (int read = 0; read < kMostReads; ++read) {
+            const auto next = Read<nolt::NET_SIC_item_reorder>();
+            if (next && next->dwNPCID == kMarker) return read == 0;
+        }
+        return false;
     }
 
     std::shared_ptr<test::ModelUI> ui = std::make_shared<test::ModelUI>();
