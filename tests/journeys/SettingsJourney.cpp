@@ -118,13 +118,13 @@ TEST_F(Settings, SoundDisplayCameraFightSkillBarAndPickupTakeEffectAndAreKeptAcr
         game::SettingView& window = *SettingsWindow();
         Chosen chosen;
 
-        // The sound: each slider's number is what the game plays at.
+        // The sound: the effects play at the slider's number; the music's number is kept with the role.
         const float music = SetSlider(window.musicVolumeSetting, 0.2F);
         const float sound = SetSlider(window.audioVolumeSetting, 0.8F);
         chosen.music = static_cast<int>(music);
         chosen.sound = static_cast<int>(sound);
         EXPECT_NE(chosen.music, 60) << "the music slider did not move off its default";
-        EXPECT_EQ(game::GameAudioManager::Instance().MusicVolume(), chosen.music);
+        EXPECT_EQ(PlayerSetting::Instance().musicEffectVolume, chosen.music);
         EXPECT_EQ(game::GameAudioManager::Instance().AudioEffectVolume(), chosen.sound);
 
         // The display: the camera draws back, and the other players go from view.
@@ -223,8 +223,11 @@ TEST_F(Settings, SoundDisplayCameraFightSkillBarAndPickupTakeEffectAndAreKeptAcr
     EXPECT_FALSE(kept.isOpenClickMove);
     EXPECT_FALSE(kept.isOpenAutoAttack);
     WaitUntil(
-        [] { return game::GameAudioManager::Instance().MusicVolume() == PlayerSetting::Instance().musicEffectVolume; },
-        "the music at its kept volume");
+        [] {
+            return game::GameAudioManager::Instance().AudioEffectVolume() ==
+                   PlayerSetting::Instance().audioEffectVolume;
+        },
+        "the sounds at their kept volume");
     WaitUntil([] { return !OthersShown(); }, "the other players hidden again");
     WaitUntil([&] { return BarSkill(1) == chosen.firstBarSkill; }, "the kept order of the skill bar");
     EXPECT_EQ(game::DataCache::Instance().GetOpenAutoFightSkills().contains(kWarCry), chosen.warCry);

@@ -402,7 +402,9 @@ public:
     std::int32_t GetCurrentItemsContainerSpace(std::int32_t containerType) const;
     std::int32_t GetMaxItemsContainerSpace(std::int32_t containerType) const;
 
-    /// The first slots keep their items; a shrink drops what lay beyond. A negative size changes nothing.
+    /// The first slots keep their items. A shrink below slots that hold items keeps those slots, with a warning,
+    /// until the server moves or removes their items; then the container takes the size. A negative size changes
+    /// nothing.
     void ChangeItemContainerCapacity(std::int32_t conType, std::int32_t containerSize);
     void ChangeItemNum(const nolt::NET_SIS_item_add& data);
     void AddNewItem(const nolt::tagItem& item);
@@ -416,8 +418,9 @@ public:
 
     /// The slots of the container's items in ascending template order: the order that the client asks for.
     std::vector<std::int16_t> GetSortedItemsContainer(std::int32_t containerType) const;
-    /// Puts the item of slot reorderIndex[k] into slot k and empties the rest. False, and nothing changed, when an
-    /// entry names an empty slot, a slot outside the container or a slot named before.
+    /// Puts the item of slot reorderIndex[k] into slot k and empties the rest; an entry that names an empty slot
+    /// leaves its slot empty. False, and nothing changed, when an entry names a slot outside the container or a slot
+    /// named before.
     bool ReorderItemsContainer(std::int32_t containerType, std::span<const std::int16_t> reorderIndex);
 
     // Lookups; those by serial search from the highest slot down and never find an empty slot.
@@ -433,7 +436,10 @@ public:
     std::shared_ptr<GameItemGrid> FindItemByTmplId(std::int32_t conType, std::int32_t tmplId) const;
     /// The highest bag slot whose item a skill of that consume type spends.
     std::shared_ptr<GameItemGrid> FindSkillConsumeItemInBag(std::int32_t skillConsumeType) const;
-    void ClearItemsData() { itemContainers.reset(); }
+    void ClearItemsData() {
+        itemContainers.reset();
+        pendingItemContainerSizes.clear();
+    }
 
     // Buffs on the own role, in the order they came. The list is null before the attribute block.
 
@@ -811,6 +817,10 @@ private:
     std::optional<MovedTmplIds> MoveItems(const ItemMove& first, const ItemMove& second, bool isSplit);
     /// Marks a slot for one notice after a move.
     void MarkRefreshGrid(std::int32_t conType, std::int32_t index);
+    /// Adds empty slots or drops the last ones, and tells the listeners when the size changed.
+    void ResizeItemContainer(std::int32_t conType, std::size_t size);
+    /// Brings containers that kept items beyond their size down towards it, as far as their items now allow.
+    void ShrinkPendingItemContainers();
     /// Offers a new bag item for use at once when it deserves it.
     void TryRemindUseItem(const std::shared_ptr<GameItemGrid>& grid) const;
 
@@ -888,6 +898,8 @@ private:
     std::optional<std::vector<ItemContainer>> itemContainers;
     /// The slots that a move touched, in the order of their first touch.
     std::vector<std::pair<std::int32_t, std::int32_t>> refreshGridsTemp;
+    /// The sizes that the server gave containers while items stood beyond them, by container type.
+    std::unordered_map<std::int32_t, std::size_t> pendingItemContainerSizes;
 
     // Buffs
     engine::ListenerList<BuffListener> roleBuffListeners;

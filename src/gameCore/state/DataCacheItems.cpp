@@ -72,6 +72,13 @@ bool IsIndexIn(const DataCache::ItemContainer& container, std::int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < container.size();
 }
 
+/// One past the highest slot that holds an item; 0 when none does.
+std::size_t OccupiedEnd(const DataCache::ItemContainer& container) {
+    const auto fromTheTop = std::views::reverse(container);
+    const auto filled = std::ranges::find_if(fromTheTop, [](const auto& grid) { return !grid->IsEmpty(); });
+    return static_cast<std::size_t>(std::ranges::distance(filled, fromTheTop.end()));
+}
+
 DataCache::ItemContainer MakeContainer(std::int32_t size) {
     DataCache::ItemContainer container;
     container.reserve(static_cast<std::size_t>(std::max(size, 0)));
@@ -136,6 +143,7 @@ void DataCache::InitAllItemContainers(const nolt::NET_SIS_get_role_init_state_it
         containers.push_back(MakeContainer(size));
     }
     itemContainers = std::move(containers);
+    pendingItemContainerSizes.clear();
 }
 
 const DataCache::ItemContainer* DataCache::GetItemsContainer(std::int32_t containerType) const {
@@ -173,15 +181,39 @@ void DataCache::ChangeItemContainerCapacity(std::int32_t conType, std::int32_t c
     ItemContainer* container = FindContainer(conType);
     if (!container || containerSize < 0) return;
     const auto size = static_cast<std::size_t>(containerSize);
-    if (container->size() == size) return;
-    ItemContainer resized;
-    resized.reserve(size);
-    for (std::size_t index = 0; index < size; ++index) {
-        resized.push_back(index < container->size() ? std::move((*container)[index])
-                                                    : std::make_shared<GameItemGrid>(static_cast<std::int32_t>(index)));
+    pendingItemContainerSizes.erase(conType);
+    const std::size_t occupied = OccupiedEnd(*container);
+    if (occupied > size) {
+        Log::Warning("The container {0} shrinks to {1} slots while items stand up to slot {2}: they stay until they go",
+                     conType, size, occupied - 1);
+        pendingItemContainerSizes.insert_or_assign(conType, size);
     }
-    *container = std::move(resized);
+    ResizeItemContainer(conType, std::max(size, occupied));
+}
+
+void DataCache::ResizeItemContainer(std::int32_t conType, std::size_t size) {
+    ItemContainer* container = FindContainer(conType);
+    if (!container || container->size() == size) return;
+    if (size < container->size()) {
+        container->resize(size);
+    } else {
+        for (std::size_t index = container->size(); index < size; ++index) {
+            container->push_back(std::make_shared<GameItemGrid>(static_cast<std::int32_t>(index)));
+        }
+    }
     OnItemContainerUpdated(conType);
+}
+
+void DataCache::ShrinkPendingItemContainers() {
+    if (pendingItemContainerSizes.empty()) return;
+    // A listener may change the sizes again.
+    const auto pending = pendingItemContainerSizes;
+    for (const auto& [conType, size] : pending) {
+        const ItemContainer* container = GetItemsContainer(conType);
+        const std::size_t occupied = container ? OccupiedEnd(*container) : 0;
+        if (occupied <= size) pendingItemContainerSizes.erase(conType);
+        ResizeItemContainer(conType, std::max(size, occupied));
+    }
 }
 
 void DataCache::ChangeItemNum(const nolt::NET_SIS_item_add& data) {
@@ -306,6 +338,7 @@ std::optional<DataCache::MovedTmplIds> DataCache::MoveItems(const ItemMove& firs
         putIn(*newStack, second);
     }
     for (const auto& [conType, index] : refreshGridsTemp) OnItemChanged(conType, index);
+    ShrinkPendingItemContainers();
     return tmplIds;
 }
 
@@ -358,6 +391,7 @@ void DataCache::RemoveItem(const nolt::NET_SIS_item_remove& data) {
     }
     OnItemChanged(data.eConType, data.n16Index);
     ScriptItemNumChanged(data.eConType, data.n64_serial, tmplId, data.n16Num);
+    ShrinkPendingItemContainers();
 }
 
 std::vector<std::int16_t> DataCache::GetSortedItemsContainer(std::int32_t containerType) const {
@@ -381,7 +415,7 @@ bool DataCache::ReorderItemsContainer(std::int32_t containerType, std::span<cons
     for (const std::int16_t index : reorderIndex) {
         if (!IsIndexIn(*container, index)) return false;
         const auto slot = static_cast<std::size_t>(index);
-        if (isNamed[slot] || (*container)[slot]->IsEmpty()) return false;
+        if (isNamed[slot]) return false;
         isNamed[slot] = true;
     }
     std::vector<GameItemGrid::Content> taken;
@@ -390,7 +424,8 @@ bool DataCache::ReorderItemsContainer(std::int32_t containerType, std::span<cons
         taken.push_back((*container)[static_cast<std::size_t>(index)]->Take());
     for (std::size_t slot = 0; slot < container->size(); ++slot) {
         GameItemGrid& grid = *(*container)[slot];
-        if (slot >= taken.size()) {
+        // Beyond the order, and where the order names a slot that was empty, the slot stays empty.
+        if (slot >= taken.size() || !taken[slot].item) {
             grid.Clear();
             continue;
         }
@@ -398,6 +433,7 @@ bool DataCache::ReorderItemsContainer(std::int32_t containerType, std::span<cons
         grid.Init(taken[slot]);
     }
     OnItemContainerUpdated(containerType);
+    ShrinkPendingItemContainers();
     return true;
 }
 

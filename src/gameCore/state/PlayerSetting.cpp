@@ -87,6 +87,11 @@ void Store(PlayerSetting::Variables& variables, std::int32_t key, std::int32_t v
     }
 }
 
+/// A recycle type is on the list once, or one removal would leave it switched on.
+void AddOnce(std::vector<std::int32_t>& recycleTypes, std::int32_t recycleType) {
+    if (std::ranges::find(recycleTypes, recycleType) == recycleTypes.end()) recycleTypes.push_back(recycleType);
+}
+
 [[noreturn]] void WrongValue(std::string_view field, const nlohmann::json& value) {
     throw sulo::Error(sulo::ErrorKind::Data,
                       sulo::Format("The default setting {0} cannot be {1}", field, value.dump()));
@@ -116,7 +121,7 @@ void ReadJson(std::string_view field, const nlohmann::json& value, T& target) {
     } else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) {
         if (!value.is_array()) WrongValue(field, value);
         target.clear();
-        for (const auto& element : value) target.push_back(IntegerFrom<std::int32_t>(field, element));
+        for (const auto& element : value) AddOnce(target, IntegerFrom<std::int32_t>(field, element));
     } else {
         // The variables are an object of decimal keys.
         if (!value.is_object()) WrongValue(field, value);
@@ -199,7 +204,7 @@ void PlayerSetting::ChangeAutoUseTpItem(std::uint8_t value) {
 }
 
 void PlayerSetting::ChangeMusicEffectVolume(std::uint8_t value) {
-    if (ChangeValue(currDataVersion, musicEffectVolume, value)) ApplySound();
+    ChangeValue(currDataVersion, musicEffectVolume, value);
 }
 
 void PlayerSetting::ChangeAudioEffectVolume(std::uint8_t value) {
@@ -271,9 +276,7 @@ void PlayerSetting::ApplyShadows() const {
 void PlayerSetting::ApplySound() const {
     if (this != &Instance()) return;
     if (!GameAudioManager::HadInstance()) return;
-    GameAudioManager& sound = GameAudioManager::Instance();
-    sound.SetAudioEffectVolume(audioEffectVolume);
-    sound.SetMusicVolume(musicEffectVolume);
+    GameAudioManager::Instance().SetAudioEffectVolume(audioEffectVolume);
 }
 
 void PlayerSetting::ApplyToWorld() const {
@@ -429,7 +432,7 @@ bool PlayerSetting::Decode(sulo::ByteView data) {
                 // The stored list replaces the defaults: a type that the player removed must not come back.
                 const std::size_t count = ReadCount(reader, sizeof(std::int32_t));
                 field.clear();
-                for (std::size_t i = 0; i < count; ++i) field.push_back(reader.ReadInt32());
+                for (std::size_t i = 0; i < count; ++i) AddOnce(field, reader.ReadInt32());
             } else {
                 const std::size_t count = ReadCount(reader, 2 * sizeof(std::int32_t));
                 for (std::size_t i = 0; i < count; ++i) {

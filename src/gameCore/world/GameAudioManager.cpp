@@ -73,40 +73,6 @@ void GameAudioManager::SetAudioEffectVolume(std::uint8_t volume) {
     audioEffectVolume = std::min(volume, kFullVolume);
 }
 
-void GameAudioManager::SetMusicVolume(std::uint8_t volume) {
-    musicVolume = std::min(volume, kFullVolume);
-    if (musicAudioSource) musicAudioSource->SetVolume(static_cast<float>(musicVolume) / kFullVolume);
-}
-
-void GameAudioManager::PlayMusic(std::string_view name) {
-    if (name == musicName && musicAudioSource && musicAudioSource->GetNode().IsShown()) return;
-    StopMusic();
-    musicName = name;
-    if (name.empty()) return;
-    if (!musicAudioSource) {
-        musicAudioSource = &GetNode().AddChild("musicAudioSource").AddComponent<engine::LoopingSound>();
-        musicAudioSource->GetNode().SetShown(false);
-    }
-    const std::string clip = std::string(kMusicClipPrefix) + std::string(name);
-    musicAudioSource->SetVolume(static_cast<float>(musicVolume) / kFullVolume);
-    if (auto cached = GetAudioClip(clip)) {
-        musicAudioSource->SetSound(std::move(cached));
-    } else {
-        // A clip that arrives after the map changed again is not this map's.
-        LoadClip(clip, [this, wanted = std::string(name)](const std::shared_ptr<engine::Sound>& sound) {
-            if (musicAudioSource && musicName == wanted) musicAudioSource->SetSound(sound);
-        });
-    }
-    musicAudioSource->GetNode().SetShown(true);
-}
-
-void GameAudioManager::StopMusic() {
-    musicName.clear();
-    if (!musicAudioSource) return;
-    musicAudioSource->GetNode().SetShown(false);
-    musicAudioSource->SetSound(nullptr);
-}
-
 void GameAudioManager::OnCreated() {
     if (sInstance && sInstance.Get() != this) {
         engine::Log::Error("{0} is Singleton!", "GameAudioManager");
@@ -116,7 +82,6 @@ void GameAudioManager::OnCreated() {
     sInstance = this;
     const PlayerSetting& setting = PlayerSetting::Instance();
     audioEffectVolume = std::min(setting.audioEffectVolume, kFullVolume);
-    musicVolume = std::min(setting.musicEffectVolume, kFullVolume);
 }
 
 void GameAudioManager::OnDestroyed() {

@@ -19,14 +19,11 @@ namespace game {
 /// The game's one sound service: one-shots of the interface, one-shots at points of the world, and the player's two
 /// loops, footsteps and the low-health warning. Every clip comes from its own bundle, "audio/" and the clip's name in
 /// lower case, and stays cached by its name for good. The effect volume scales every sound; below one percent nothing
-/// starts. A map's background loop plays at the music volume, which scales nothing else. Both volumes start as the
-/// player's settings have them. It lives on the persistent node "GameAudioManager".
+/// starts. It starts as the player's settings have it. It lives on the persistent node "GameAudioManager".
 class GameAudioManager : public engine::Component {
 public:
     static constexpr std::string_view kMoveClip = "scene_move";
     static constexpr std::string_view kLowHpClip = "scene_lowhp";
-    /// A map's background loop is the clip of this prefix and the map's music name.
-    static constexpr std::string_view kMusicClipPrefix = "bgm_";
     /// The effect volume in percent until the player's settings say otherwise.
     static constexpr std::uint8_t kDefaultAudioEffectVolume = 60;
     static constexpr float kLeastAudibleVolume = 0.01F;
@@ -50,20 +47,10 @@ public:
     void StartLowHpAudio() { StartLoop(lowHpAudioSource, "lowHpAudioSource", kLowHpClip); }
     void StopLowHpAudio() { StopLoop(lowHpAudioSource); }
 
-    /// The map's background loop, by the map's music name; an empty name or another map's stops the one playing.
-    void PlayMusic(std::string_view musicName);
-    void StopMusic();
-    /// Null before the first music.
-    engine::LoopingSound* MusicAudioSource() const { return musicAudioSource.Get(); }
-    const std::string& MusicName() const { return musicName; }
-
     static constexpr std::uint8_t kFullVolume = 100;
 
     /// The player's effect volume in percent; more than full counts as full.
     void SetAudioEffectVolume(std::uint8_t volume);
-    /// The same for the music; the map's loop takes it at once.
-    void SetMusicVolume(std::uint8_t volume);
-    std::uint8_t MusicVolume() const { return musicVolume; }
     std::uint8_t AudioEffectVolume() const { return audioEffectVolume; }
     /// From 0 to 1.
     float EffectVolume() const { return static_cast<float>(audioEffectVolume) / kFullVolume; }
@@ -91,10 +78,7 @@ private:
     std::map<std::string, engine::Vec3, std::less<>> gameAudioPosCache;
     engine::Ref<engine::LoopingSound> moveAudioSource;
     engine::Ref<engine::LoopingSound> lowHpAudioSource;
-    engine::Ref<engine::LoopingSound> musicAudioSource;
-    std::string musicName;
     std::uint8_t audioEffectVolume = kDefaultAudioEffectVolume;
-    std::uint8_t musicVolume = kDefaultAudioEffectVolume;
 
     DAVO_FIELDS(GameAudioManager);
 };

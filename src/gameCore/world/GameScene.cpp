@@ -12,7 +12,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "gameBase/ABManager.h"
 #include "gameBase/CTools.h"
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameConfigs/SceneTmpl.h"
@@ -94,8 +93,6 @@ void GameScene::Arrive(engine::Scene* scene, const nolt::NET_SIS_goto_new_map& d
     mGameSceneName = scene->Name();
     mCrossSceneType = data.byCrossType;
     TakeCamera(scene);
-    // Sounds come from bundles; without them there is nothing to play.
-    if (gamebase::ABManager::HadInstance()) GameAudioManager::Instance().PlayMusic(st ? st->BGM : std::string());
     mSceneMapId = data.dwMapID;
     mSceneTmpl = st;
     InitTileMap(gamebase::Util::CTools::FindInSceneRootObjects<GameTilemap>(*scene));
@@ -284,7 +281,7 @@ bool GameScene::TryAddPlayerActor() {
     if (!map || !att || unitsDic.contains(att->dwRoleId)) return false;
     auto& player = GetNode().AddChild("player").AddComponent<CPlayerEntity>();
     player.InitPlayerRole(*this, *att, *map);
-    unitsDic.insert_or_assign(player.uid, engine::Ref<CEntity>(&player));
+    PutUnit(player);
     mPlayerActor = &player;
     SetCameraLookAt(&player.GetNode());
     return true;
@@ -303,7 +300,7 @@ void GameScene::AddUnit(const nolt::NET_SIS_get_remote_creature_state& data) {
     }
     CEntity& unit = SpawnActor();
     unit.InitMonster(*this, creature, *tmpl);
-    unitsDic.insert_or_assign(unit.uid, engine::Ref<CEntity>(&unit));
+    PutUnit(unit);
     CPlayerEntity* player = playerActor();
     if (player && unit.monsterHost == player->uid) {
         player->petList.emplace_back(&unit);
@@ -320,7 +317,16 @@ void GameScene::AddUnit(const nolt::NET_SIS_get_remote_role_state& data) {
     }
     CEntity& unit = SpawnActor();
     unit.InitRole(*this, role);
-    unitsDic.insert_or_assign(unit.uid, engine::Ref<CEntity>(&unit));
+    PutUnit(unit);
+}
+
+void GameScene::PutUnit(CEntity& unit) {
+    const engine::Ref<CEntity> ref(&unit);
+    // An id whose object went without leaving the view comes again as a new arrival.
+    if (!unitsDic.insert_or_assign(unit.uid, ref).second) {
+        std::erase_if(unitOrder, [&unit](const auto& entry) { return entry.first == unit.uid; });
+    }
+    unitOrder.emplace_back(unit.uid, ref);
 }
 
 void GameScene::RemoveUnit(std::int32_t uid) {
@@ -328,6 +334,7 @@ void GameScene::RemoveUnit(std::int32_t uid) {
     if (found == unitsDic.end()) return;
     const engine::Ref<CEntity> unit = found->second;
     unitsDic.erase(found);
+    std::erase_if(unitOrder, [uid](const auto& entry) { return entry.first == uid; });
     if (!unit || unit.Get() == static_cast<CEntity*>(playerActor())) return;
     if (CPlayerEntity* player = playerActor()) {
         if (player->currentTarget() == unit.Get()) player->SetCurrentTarget(nullptr, false);
@@ -341,7 +348,7 @@ void GameScene::OnPlayActorTransport(const nolt::NET_SIS_goto_new_map& data) {
 }
 
 void GameScene::GetTeamInvitationRoleData(std::vector<TeamInvitationRoleData>& list) const {
-    for (const auto& [id, unit] : unitsDic) {
+    for (const auto& [id, unit] : unitOrder) {
         if (!unit || !unit->IsOtherRoleActor()) continue;
         list.push_back({id, unit->level, unit->prof});
     }
@@ -562,8 +569,9 @@ void GameScene::UpdateFrame(float dt) {
         if (ProjectorShadow* idle = ProjectorShadow::Existing()) idle->Clear();
     }
 
-    for (const auto& [id, ref] : unitsDic) {
-        CEntity* unit = ref.Get();
+    // By index, so that a unit that comes into view during the walk cannot pull the list from under it.
+    for (std::size_t index = 0; index < unitOrder.size(); ++index) {
+        CEntity* unit = unitOrder[index].second.Get();
         if (!unit) continue;
         unit->OnSceneUpdate(dt, frameUpdatedData);
         const bool isHidden = hideOtherPlayer && unit->IsOtherRoleActor();

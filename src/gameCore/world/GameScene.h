@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -67,6 +69,8 @@ public:
     static constexpr float kWaypointReach = 2;
     static constexpr std::string_view kWaypointLayer = "waypoint";
 
+    using UnitList = std::vector<std::pair<std::int32_t, engine::Ref<CEntity>>>;
+
     /// Sent on every arrival.
     static const nolt::NET_C2S_load_complete load_complete_obj;
 
@@ -118,9 +122,9 @@ public:
     /// A jump within this map.
     void OnPlayActorTransport(const nolt::NET_SIS_goto_new_map& data);
     void GetTeamInvitationRoleData(std::vector<TeamInvitationRoleData>& list) const;
-    /// Every unit in view, the player's own included, by id.
-    const std::map<std::int32_t, engine::Ref<CEntity>>& Units() const { return unitsDic; }
-    std::size_t UnitCount() const { return unitsDic.size(); }
+    /// Every unit in view, the player's own included, with its id, in the order in which they came into view.
+    const UnitList& Units() const { return unitOrder; }
+    std::size_t UnitCount() const { return unitOrder.size(); }
 
     /// The local player's unit; null before it is made.
     CPlayerEntity* playerActor() const;
@@ -207,6 +211,7 @@ private:
     void TakeCamera(engine::Scene* scene);
     /// The camera's layers with or without other players, as the settings say.
     void ApplyHideOtherPlayer();
+    void PutUnit(CEntity& unit);
     static void DrawShadow(CEntity& unit, std::uint8_t shadowSetting, ProjectorShadow* projector,
                            SimpleShadowDrawer* blobs);
     void InvokeHotFixHook(float dt);
@@ -218,7 +223,10 @@ private:
     engine::Ref<SVR2DCamera> mCamera;
     engine::Ref<engine::MeshRenderer> mTerrain;
     bool mIsTerrainInstanced = false;
-    std::map<std::int32_t, engine::Ref<CEntity>> unitsDic;
+    /// The units by id for lookups, and the same units in the order of their coming for every walk: the frame's
+    /// order decides who gets bars and shadows when the drawers are full, and the minimap and lists show it.
+    std::unordered_map<std::int32_t, engine::Ref<CEntity>> unitsDic;
+    UnitList unitOrder;
     std::vector<std::shared_ptr<GameMapConnect>> connectList;
     GameSceneFrameUpdatedData frameUpdatedData;
     std::map<std::int32_t, std::int32_t> npcActorIdDic;

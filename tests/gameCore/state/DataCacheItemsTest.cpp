@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/state/ModelFixture.h"
@@ -39,6 +40,29 @@ nolt::tagEquip Equip(std::int64_t serial, std::int32_t conType, std::int16_t ind
     equip.equipSpec.byMaxNewness = maxNewness;
     return equip;
 }
+
+/// The warnings logged while it lives; every other line goes on as before.
+class WarningLog {
+public:
+    WarningLog() {
+        previous = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
+            if (level == engine::Log::Level::Warning) {
+                lines.emplace_back(line);
+            } else if (previous) {
+                previous(level, line);
+            }
+        });
+    }
+    ~WarningLog() { engine::Log::SetSink(previous); }
+    WarningLog(const WarningLog&) = delete;
+    WarningLog& operator=(const WarningLog&) = delete;
+
+    std::vector<std::string> Take() { return std::exchange(lines, {}); }
+
+private:
+    engine::Log::Sink previous;
+    std::vector<std::string> lines;
+};
 
 class DataCacheItemsTest : public test::ModelTest {
 protected:
@@ -119,9 +143,41 @@ TEST_F(DataCacheItemsTest, ACapacityChangeKeepsTheFirstSlotsAndAFailedOrNegative
     EXPECT_EQ(grown.back()->gridIndex(), 11);
     EXPECT_EQ(cache().GetCurrentItemsContainerSpace(kBag), 10);
 
-    cache().ChangeItemContainerCapacity(kBag, 5);
-    EXPECT_EQ(cache().FindItem(kBag, 2), nullptr);
-    EXPECT_EQ(cache().GetItemsContainerSpaceInfo(kBag), engine::IVec2(4, 5));
+    cache().ChangeItemContainerCapacity(kBag, 10);
+    EXPECT_THAT(diary.Take(), ElementsAre("container 1")) << "an empty end goes at once";
+    EXPECT_EQ(cache().GetItemsContainerSpaceInfo(kBag), engine::IVec2(8, 10));
+    EXPECT_EQ(cache().FindItemIndex(kBag, 2), 9);
+}
+
+TEST_F(DataCacheItemsTest, AShrinkKeepsTheItemsBeyondItUntilTheServerTakesThemAway) {
+    LoadBlock({Item(1, 10, kBag, 0), Item(2, 10, kBag, 6), Item(3, 10, kBag, 8)});
+    WarningLog warnings;
+
+    cache().ChangeItemContainerCapacity(kBag, 3);
+    EXPECT_THAT(warnings.Take(), ElementsAre(testing::HasSubstr("The container 1 shrinks to 3 slots")));
+    EXPECT_THAT(diary.Take(), ElementsAre("container 1"));
+    EXPECT_EQ(cache().GetMaxItemsContainerSpace(kBag), 9) << "the empty slot at the end goes";
+    EXPECT_EQ(cache().FindItemIndex(kBag, 2), 6);
+    EXPECT_EQ(cache().FindItemIndex(kBag, 3), 8);
+
+    // As the server moves and removes them, the bag comes down to its size.
+    cache().ChangeItemPosition(
+        nolt::NET_SIS_item_position_change{.eConType = kBag, .n64Serial1 = 3, .n16PosDst1 = 1, .n16Num1 = 1});
+    EXPECT_THAT(diary.Take(), ElementsAre("item 1/8", "item 1/1", "container 1"));
+    EXPECT_EQ(cache().GetMaxItemsContainerSpace(kBag), 7);
+    cache().RemoveItem({.eConType = kBag, .n64_serial = 2, .n16Index = 6, .n16Num = 0});
+    EXPECT_THAT(diary.Take(), ElementsAre("item 1/6", "container 1"));
+    EXPECT_EQ(cache().GetItemsContainerSpaceInfo(kBag), engine::IVec2(1, 3));
+    EXPECT_EQ(cache().FindItemIndex(kBag, 3), 1);
+
+    // A later size of the server's replaces one that waits.
+    LoadBlock({Item(1, 10, kBag, 0), Item(2, 10, kBag, 6)});
+    cache().ChangeItemContainerCapacity(kBag, 3);
+    cache().ChangeItemContainerCapacity(kBag, 12);
+    warnings.Take();
+    cache().RemoveItem({.eConType = kBag, .n64_serial = 2, .n16Index = 6, .n16Num = 0});
+    EXPECT_EQ(cache().GetMaxItemsContainerSpace(kBag), 12);
+    EXPECT_THAT(warnings.Take(), IsEmpty());
 }
 
 TEST_F(DataCacheItemsTest, ACountChangeLogsOnlyAGainThatIsNotFromUnpacking) {
@@ -269,9 +325,23 @@ TEST_F(DataCacheItemsTest, SortingAsksForAscendingTemplatesAndAppliesTheServersO
     EXPECT_EQ(cache().GetCurrentItemsContainerSpace(kBag), 7);
 }
 
-TEST_F(DataCacheItemsTest, AReorderThatNamesASlotTwiceAnEmptyOneOrOneOutsideIsRefused) {
+TEST_F(DataCacheItemsTest, AReorderThatNamesAnEmptySlotLeavesItsPlaceEmpty) {
+    LoadBlock({Item(1, 30, kBag, 0), Item(2, 10, kBag, 1), Item(3, 20, kBag, 3)});
+    EXPECT_TRUE(cache().ReorderItemsContainer(kBag, std::vector<std::int16_t>{1, 2, 0, 3}));
+    EXPECT_THAT(diary.Take(), ElementsAre("container 1"));
+    EXPECT_EQ(SerialAt(kBag, 0), 2);
+    EXPECT_EQ(SerialAt(kBag, 1), 0);
+    EXPECT_EQ(SerialAt(kBag, 2), 1);
+    EXPECT_EQ(SerialAt(kBag, 3), 3);
+    const auto* moved = (*cache().GetItemsContainer(kBag))[2]->item();
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->n16Index, 2);
+    EXPECT_EQ(cache().GetCurrentItemsContainerSpace(kBag), 7);
+}
+
+TEST_F(DataCacheItemsTest, AReorderThatNamesASlotTwiceOrOneOutsideIsRefused) {
     LoadBlock({Item(1, 30, kBag, 0), Item(2, 10, kBag, 1)});
-    const std::vector<std::vector<std::int16_t>> refused{{1, 1}, {1, 0, 5}, {1, 10}, {-1, 0}};
+    const std::vector<std::vector<std::int16_t>> refused{{1, 1}, {5, 0, 5}, {1, 10}, {-1, 0}};
     for (const auto& order : refused) {
         EXPECT_FALSE(cache().ReorderItemsContainer(kBag, order)) << testing::PrintToString(order);
     }

@@ -120,6 +120,20 @@ TEST_F(PlayerSettingTest, DecodingTakesTheStoredRecycleListInPlaceOfTheDefaults)
     EXPECT_EQ(role.saveDataVersion, 0);
 }
 
+TEST_F(PlayerSettingTest, ARecycleTypeStoredTwiceIsReadOnceSoThatOneRemovalSwitchesItOff) {
+    PlayerSetting stored;
+    stored.enabledRecycleTypes = {4, 4, 6, 4};
+    PlayerSetting role;
+    ASSERT_TRUE(role.Decode(stored.Encode()));
+    EXPECT_THAT(role.enabledRecycleTypes, ElementsAre(4, 6));
+    role.RemoveRecycleType(4);
+    EXPECT_FALSE(role.ExistRecycleType(4));
+
+    PlayerSetting& defaults = PlayerSetting::DefaultPlayerSetting();
+    defaults.LoadConfig(R"({"enabledRecycleTypes": [7, 7]})");
+    EXPECT_THAT(defaults.enabledRecycleTypes, ElementsAre(7));
+}
+
 TEST_F(PlayerSettingTest, UnfitSkillsLeaveTheDecodedBarAndMakeItPending) {
     AddSkillShows();
     PlayerSetting stored;

@@ -1,9 +1,11 @@
+#include "engine/audio/LoopingSound.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "gameBase/ABManager.h"
 #include "gameConfigs/MonsterTmpl.h"
 #include "gameConfigs/SceneTmpl.h"
 #include "gameCore/actors/CEntity.h"
@@ -233,6 +235,43 @@ TEST_F(GameSceneTest, UnitsComeAndGoByTheirIds) {
     EXPECT_EQ(scene.GetUnit(2), nullptr);
     EXPECT_EQ(scene.FindNpcByNpcTmplId(kSmith), nullptr) << "its entry stays but finds no unit";
     EXPECT_EQ(scene.UnitCount(), 2U);
+}
+
+TEST_F(GameSceneTest, UnitsKeepTheOrderInWhichTheyCameIntoView) {
+    ui->hasSmallMap = true;
+    GameScene& scene = Arrive();
+    scene.AddUnit(Creature(9, kWolf));
+    scene.AddUnit(Role(4));
+    scene.AddUnit(Creature(2, kWolf));
+    scene.AddUnit(Role(7));
+    scene.RemoveUnit(9);
+    scene.AddUnit(Creature(9, kWolf));
+    scene.AddUnit(Creature(2, kWolf, {3, 3}));
+    DropFigureErrors();
+
+    std::vector<std::int32_t> ids;
+    for (const auto& [id, unit] : scene.Units()) ids.push_back(id);
+    EXPECT_THAT(ids, ElementsAre(4, 2, 7, 9));
+    // The frame walks them so, and with it the minimap, the bars and the shadows.
+    RunFrames();
+    EXPECT_THAT(ui->drawnUnits, ElementsAre(4, 2, 7, 9));
+    std::vector<TeamInvitationRoleData> nearby;
+    scene.GetTeamInvitationRoleData(nearby);
+    ASSERT_EQ(nearby.size(), 2U);
+    EXPECT_EQ(nearby[0].roleId, 4);
+    EXPECT_EQ(nearby[1].roleId, 7);
+}
+
+TEST_F(GameSceneTest, AnArrivalStartsNoLoopOfItsOwn) {
+    SceneTmpl::ClearConfigs();
+    SceneTmpl::AddConfigsByJson(R"({"data": [{"id": 3, "sceneAsset": "town", "BGM": "town"}]})");
+    gamebase::ABManager::Instance();
+    Arrive();
+    RunFrames();
+    if (!GameAudioManager::HadInstance()) return;
+    for (const auto& child : GameAudioManager::Instance().GetNode().Children()) {
+        EXPECT_FALSE(child->IsShown() && child->GetComponent<engine::LoopingSound>()) << child->Name();
+    }
 }
 
 TEST_F(GameSceneTest, ThePlayerComesWithTheLaterOfItsTwoRecords) {
@@ -472,9 +511,7 @@ TEST_F(GameSceneTest, ThePlayersSettingsTakeEffectInTheRunningMapAtOnce) {
 
     GameAudioManager& sound = GameAudioManager::Instance();
     setting.ChangeAudioEffectVolume(20);
-    setting.ChangeMusicEffectVolume(70);
     EXPECT_EQ(sound.AudioEffectVolume(), 20);
-    EXPECT_EQ(sound.MusicVolume(), 70);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/scene/RectNode.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectComponent.h"
+#include "engine/ui/ScrollView.h"
 #include "gameBase/UIKit/StateImage.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/DataPool.h"
@@ -22,6 +23,10 @@ namespace {
 using engine::Node;
 
 constexpr std::string_view kTeamNotice = "teamNotice";
+/// How far one push moves a list, in screen pixels, how many frames it rests after, and how often the player pushes.
+constexpr float kListPush = 136;
+constexpr int kListRest = 12;
+constexpr int kMostListPushes = 12;
 
 std::string LabelText(Node& node) {
     const auto* label = node.GetComponent<engine::Label>();
@@ -50,6 +55,18 @@ bool IsShown(Node* node) {
     return node && node->IsShownInTree();
 }
 
+/// The first shown list of the window that has rows below those in sight, or null.
+const engine::ScrollView* ListWithMoreBelow(Node& window) {
+    const engine::ScrollView* list = nullptr;
+    window.FindInSubtree(engine::Hidden::Skip, [&](Node& node) {
+        const auto* scroll = node.GetComponent<engine::ScrollView>();
+        if (!scroll || !scroll->ScrollsVertically() || scroll->NormalizedPosition().y <= 0) return false;
+        list = scroll;
+        return true;
+    });
+    return list;
+}
+
 }  // namespace
 
 Node* SocialJourney::ShownBox(std::string_view boxName) {
@@ -69,24 +86,39 @@ void SocialJourney::TapInBox(std::string_view boxName, std::string_view text) {
 
 void SocialJourney::TapInRow(std::string_view within, std::string_view row, std::string_view control) {
     Node* target = nullptr;
-    WaitUntil(
-        [&] {
-            target = nullptr;
-            Node* window = OpenWindow(within);
-            if (!window) return false;
-            window->FindInSubtree(engine::Hidden::Skip, [&](Node& node) {
-                if (LabelText(node) != row) return false;
-                for (Node* parent = node.Parent(); parent && parent != window; parent = parent->Parent()) {
-                    if (Node* found = GetPlayer().ReachableControlWithin(*parent, control)) {
-                        target = found;
-                        return true;
-                    }
+    const auto findTarget = [&] {
+        target = nullptr;
+        Node* window = OpenWindow(within);
+        if (!window) return false;
+        window->FindInSubtree(engine::Hidden::Skip, [&](Node& node) {
+            if (LabelText(node) != row) return false;
+            for (Node* parent = node.Parent(); parent && parent != window; parent = parent->Parent()) {
+                if (Node* found = GetPlayer().ReachableControlWithin(*parent, control)) {
+                    target = found;
+                    return true;
                 }
-                return false;
-            });
-            return target != nullptr;
-        },
-        "a reachable \"" + std::string(control) + "\" beside \"" + std::string(row) + "\" in " + std::string(within));
+            }
+            return false;
+        });
+        return target != nullptr;
+    };
+    const auto foundSoon = [&] {
+        for (int frame = 0; frame < kListRest; ++frame) {
+            if (findTarget()) return true;
+            RunFrames(1);
+        }
+        return findTarget();
+    };
+    // Lists show their rows in the order in which they came, so a late one may lie below those in sight: the player
+    // pushes the list up until it comes.
+    for (int push = 0; push < kMostListPushes && !foundSoon(); ++push) {
+        Node* window = OpenWindow(within);
+        const engine::ScrollView* list = window ? ListWithMoreBelow(*window) : nullptr;
+        if (!list || !list->Viewport()) break;
+        GetPlayer().DragFrom(AreaOnScreen(*list->Viewport()).Center(), {0, kListPush}, kListRest);
+    }
+    WaitUntil(findTarget, "a reachable \"" + std::string(control) + "\" beside \"" + std::string(row) + "\" in " +
+                              std::string(within));
     GetPlayer().TapAt(AreaOnScreen(*target).Center());
 }
 

@@ -58,8 +58,9 @@ void AddItemRows(DispatchTable& table) {
     table.Take<NET_SIS_get_role_init_state_item>([](sulo::Pooled<NET_SIS_get_role_init_state_item>& msg) {
         DataCache::Instance().InitPlayerRoleItemsData(std::move(*msg));
     });
-    // The error code is not looked at: the size is the server's in any case.
+    // A refused extension carries no size worth taking.
     table.Take<NET_SIS_bag_extend>([](const auto& msg) {
+        if (msg->dw_error_code != 0) return;
         if (msg->n32_type == kExtendBag)
             DataCache::Instance().ChangeItemContainerCapacity(Constants::EICT_Bag, msg->n16BagNum);
         if (msg->n32_type == kExtendWarehouse) {
@@ -88,6 +89,8 @@ void AddItemRows(DispatchTable& table) {
     table.Take<NET_SIS_item_remove>([](const auto& msg) { DataCache::Instance().RemoveItem(*msg); });
     // Sorting: the server has stacked the container and the client answers with its order.
     table.Take<NET_SIS_stack_item>([](const auto& msg) {
+        // Without the container the client has no order to give, and an empty one would read as an empty bag.
+        if (!DataCache::Instance().GetItemsContainer(msg->eConType)) return;
         NET_SIC_item_reorder request;
         request.eConType = msg->eConType;
         request.n16Index = DataCache::Instance().GetSortedItemsContainer(msg->eConType);

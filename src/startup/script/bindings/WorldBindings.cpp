@@ -82,9 +82,7 @@ void BindAudio() {
     Bind<GameAudioManager>("GameAudioManager", Holding::Object)
         .Base<engine::Component>()
         .Static("Instance", []() -> GameAudioManager& { return GameAudioManager::Instance(); })
-        .Method("PlayUIAudio", &GameAudioManager::PlayUIAudio)
-        .Method("PlayMusic", &GameAudioManager::PlayMusic)
-        .Method("StopMusic", &GameAudioManager::StopMusic);
+        .Method("PlayUIAudio", &GameAudioManager::PlayUIAudio);
 }
 
 }  // namespace

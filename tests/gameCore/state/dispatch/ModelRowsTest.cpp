@@ -3,6 +3,7 @@
 #include "gameConfigs/BuffTmpl.h"
 #include "gameConfigs/ItemTmpl.h"
 #include "gameConfigs/SkillTmpl.h"
+#include "gameCore/app/NetManager.h"
 #include "gameCore/app/StringConfig.h"
 #include "gameCore/state/DataCache.h"
 #include "gameCore/state/GameSceneManager.h"
@@ -55,6 +56,18 @@ protected:
 
     static DataCache& cache() { return DataCache::Instance(); }
 
+    /// The client sent nothing before a marker of the test's own; whatever it sent is read away with the marker.
+    bool NothingSent() const {
+        constexpr std::int32_t kMarker = -77;
+        constexpr int kMostReads = 8;
+        NetManager::Send(nolt::NET_SIC_item_reorder{.dwNPCID = kMarker});
+        for (int read = 0; read < kMostReads; ++read) {
+            const auto next = Read<nolt::NET_SIC_item_reorder>();
+            if (next && next->dwNPCID == kMarker) return read == 0;
+        }
+        return false;
+    }
+
     std::shared_ptr<test::ModelUI> ui = std::make_shared<test::ModelUI>();
 };
 
@@ -84,6 +97,22 @@ TEST_F(ModelRowsTest, SortingAnswersTheServersStackWithTheClientsOrderAndApplies
     EXPECT_EQ(cache().FindItemIndex(kBag, 2), 0);
     EXPECT_TRUE(Receive(nolt::NET_SIS_bag_extend{.n32_type = 0, .n16BagNum = 9}));
     EXPECT_EQ(cache().GetMaxItemsContainerSpace(kBag), 9);
+}
+
+TEST_F(ModelRowsTest, ARefusedExtensionAndASortWithoutItsContainerChangeAndSendNothing) {
+    EXPECT_TRUE(Receive(nolt::NET_SIS_stack_item{.eConType = kBag}));
+    EXPECT_TRUE(NothingSent()) << "before the bag's contents the client has no order to give";
+    nolt::NET_SIS_get_role_init_state_item block{.n16SzBag = 10, .n16SzRoleWare = 5};
+    block.byData = {{.n64_serial = 1, .dw_data_id = 10, .eConType = kBag, .n16Index = 9}};
+    EXPECT_TRUE(Receive(block));
+    EXPECT_TRUE(Receive(nolt::NET_SIS_stack_item{.eConType = 9}));
+    EXPECT_TRUE(NothingSent()) << "nor for a container that it does not have";
+
+    EXPECT_TRUE(Receive(nolt::NET_SIS_bag_extend{.dw_error_code = 5, .n32_type = 0, .n16BagNum = 3}));
+    EXPECT_TRUE(Receive(nolt::NET_SIS_bag_extend{.dw_error_code = 5, .n32_type = 1, .n16BagNum = 30}));
+    EXPECT_EQ(cache().GetMaxItemsContainerSpace(kBag), 10);
+    EXPECT_EQ(cache().GetMaxItemsContainerSpace(4), 5);
+    EXPECT_EQ(cache().FindItemIndex(kBag, 1), 9);
 }
 
 TEST_F(ModelRowsTest, TheLuckLineReadsItsBytesAsSigned) {
