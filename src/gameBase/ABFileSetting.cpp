@@ -1,7 +1,6 @@
 #include "gameBase/ABFileSetting.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "sulo.CoreModule/Error.h"
@@ -10,7 +9,8 @@
 namespace gamebase {
 namespace {
 
-constexpr std::size_t kFileNameLength = 32;
+/// The separators of both systems, and the end of a system's text.
+constexpr std::string_view kNotInAFileName("/\\\0", 3);
 constexpr int kMostLengthBytes = 5;
 constexpr unsigned kLengthBits = 7;
 constexpr std::uint8_t kMoreBytes = 0x80;
@@ -136,8 +136,8 @@ std::int32_t ABFileSetting::TryGetFileSize(std::string_view fileName) const {
 }
 
 bool ABFileSetting::IsFileName(std::string_view name) {
-    return name.size() == kFileNameLength &&
-           std::ranges::all_of(name, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    // The names become paths in the save folder, so none may lead out of it; any other name is the server's to pick.
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(kNotInAFileName) == name.npos;
 }
 
 sulo::Bytes ABFileSetting::MakeVersionData(std::string_view manifestChecksum,

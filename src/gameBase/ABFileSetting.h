@@ -19,7 +19,7 @@ public:
     /// Adds the names of "ABNONESSENTIAL.txt", one a line.
     void LoadNonessentialConfig(std::string_view content);
     /// Unpacks and reads the version data. False when it is damaged, names a file twice, or holds a name or checksum
-    /// that is not 32 hexadecimal digits, since those become local file names. What came before the fault stays.
+    /// that is not a plain file name, since those become local file names. What came before the fault stays.
     bool LoadVersionData(sulo::ByteView verData);
 
     /// 0 for a file that the version data does not list.
@@ -31,7 +31,7 @@ public:
     const std::string& ManifestFileMD5() const { return mManifestFileMD5; }
     void SetManifestFileMD5(std::string checksum) { mManifestFileMD5 = std::move(checksum); }
 
-    /// Whether a name from the server may name a file here: 32 hexadecimal digits.
+    /// Whether a name from the server may name a file in the save folder: a plain name, no path.
     static bool IsFileName(std::string_view name);
 
     /// The version data that the packer serves: LZMA-packed, each text after its length in 7-bit groups.

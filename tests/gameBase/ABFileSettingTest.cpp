@@ -34,6 +34,12 @@ TEST_F(ABFileSettingTest, VersionDataGivesTheChecksumAndEverySize) {
     setting.Clear();
     ASSERT_TRUE(setting.LoadVersionData(ABFileSetting::MakeVersionData(kChecksum, {})));
     EXPECT_TRUE(setting.fileSizeDic.empty());
+
+    // Any plain file name will do, for the checksum too.
+    setting.Clear();
+    ASSERT_TRUE(setting.LoadVersionData(Pack({0x02, 'a', 'b', 0x01, 'f', 0x2C, 0x01, 0x00, 0x00})));
+    EXPECT_EQ(setting.ManifestFileMD5(), "ab");
+    EXPECT_THAT(setting.fileSizeDic, ElementsAre(Pair("f", 300)));
 }
 
 TEST_F(ABFileSettingTest, DamagedVersionDataFailsAndKeepsWhatCameBefore) {
@@ -47,8 +53,13 @@ TEST_F(ABFileSettingTest, DamagedVersionDataFailsAndKeepsWhatCameBefore) {
     sulo::Bytes cutInSize(unpacked.begin(), unpacked.end() - 1);
     sulo::Bytes repeated = unpacked;
     repeated.insert(repeated.end(), unpacked.begin() + 33, unpacked.end());
-    sulo::Bytes pathName = unpacked;
-    pathName[34] = '/';
+    const auto named = [&](std::string_view name) {
+        sulo::Bytes bytes(unpacked.begin(), unpacked.begin() + 33);
+        bytes.push_back(static_cast<std::uint8_t>(name.size()));
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        bytes.insert(bytes.end(), {7, 0, 0, 0});
+        return Pack(bytes);
+    };
     sulo::Bytes negative = unpacked;
     negative.back() = 0x80;
     sulo::Bytes longLength = unpacked;
@@ -58,10 +69,20 @@ TEST_F(ABFileSettingTest, DamagedVersionDataFailsAndKeepsWhatCameBefore) {
     sulo::Bytes bomb = good;
     bomb[8] = 0x7F;
     const Case cases[] = {
-        {"not LZMA", sulo::Bytes{1, 2, 3}},          {"an unpacked size of gigabytes", bomb},
-        {"cut inside a size", Pack(cutInSize)},      {"a file twice", Pack(repeated)},
-        {"a name that is a path", Pack(pathName)},   {"a negative size", Pack(negative)},
-        {"a length of six bytes", Pack(longLength)}, {"a length past the end", Pack(lengthPastTheEnd)},
+        {"not LZMA", sulo::Bytes{1, 2, 3}},
+        {"an unpacked size of gigabytes", bomb},
+        {"cut inside a size", Pack(cutInSize)},
+        {"a file twice", Pack(repeated)},
+        {"a negative size", Pack(negative)},
+        {"a length of six bytes", Pack(longLength)},
+        {"a length past the end", Pack(lengthPastTheEnd)},
+        {"a name that is a path", named("ab/cd")},
+        {"a name with a backslash", named("..\\cd")},
+        {"the folder's own name", named(".")},
+        {"its parent's name", named("..")},
+        {"an empty name", named("")},
+        {"a name that ends early", named(std::string_view("ab\0c", 4))},
+        {"a checksum that is a path", Pack({0x05, '.', '.', '/', 'a', 'b'})},
     };
     for (const auto& [what, bytes] : cases) {
         setting.Clear();

@@ -75,13 +75,10 @@ void IconImage::RefreshImage() {
             Show(mDefaultSprite);
         } else {
             std::shared_ptr<engine::Sprite> sprite;
-            switch (IconManager::Instance().TryFindIcon(iconType, iconId, sprite)) {
+            switch (IconManager::Instance().RequestIcon(iconType, iconId, sprite)) {
                 case FindResult::success: Show(std::move(sprite)); break;
                 case FindResult::notExistedIconId: Show(nullptr); break;
-                case FindResult::notLoadedIconSet:
-                    IconManager::Instance().LoadIconSet(iconType);
-                    ScheduleCheck(kFirstCheck);
-                    break;
+                case FindResult::notLoadedIconSet: ScheduleCheck(kFirstCheck); break;
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "gameBase/UIKit/IconManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/assets/AssetRequest.h"
@@ -48,12 +49,24 @@ void IconManager::OnCreated() {
 }
 
 void IconManager::LoadIconSet(std::string_view iconType) {
-    if (iconCache.contains(iconType) || !ABManager::HadInstance()) return;
-    // Stored at once, so that the set is asked for only once.
+    if (!ABManager::HadInstance()) return;
+    if (iconCache.contains(iconType)) {
+        // A set whose bundle failed is tried again: its file may have come since.
+        const auto failed = mFailedSets.find(iconType);
+        if (failed == mFailedSets.end()) return;
+        mFailedSets.erase(failed);
+    }
+    // Stored at once, so that the set is asked for only once while it loads.
     auto map = std::make_shared<IconMap>();
-    iconCache.emplace(std::string(iconType), map);
+    iconCache.insert_or_assign(std::string(iconType), map);
     ABManager::Instance().Load(sulo::Format("global/icons/{0}", iconType), std::nullopt, ABLoadType::AllSprite,
                                Bind(this, &IconManager::OnIconSetLoaded), map);
+}
+
+IconManager::IconFindResult IconManager::RequestIcon(std::string_view iconType, std::int32_t iconId,
+                                                     std::shared_ptr<engine::Sprite>& sprite) {
+    LoadIconSet(iconType);
+    return TryFindIcon(iconType, iconId, sprite);
 }
 
 void IconManager::OnIconSetLoaded(const engine::AssetRequest* request, const std::any& map) {
@@ -62,6 +75,8 @@ void IconManager::OnIconSetLoaded(const engine::AssetRequest* request, const std
     if (!request) {
         // A set whose bundle failed counts as loaded, so that its icons show nothing instead of waiting forever.
         (**icons)[0] = nullptr;
+        const auto failed = std::ranges::find_if(iconCache, [&](const auto& set) { return set.second == *icons; });
+        if (failed != iconCache.end()) mFailedSets.insert(failed->first);
         return;
     }
     for (const auto& asset : request->Assets()) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -30,11 +31,14 @@ public:
     static IconManager& Instance();
     static bool HadInstance();
 
-    /// Starts loading the set once; nothing while the bundle manager does not exist yet.
+    /// Starts loading the set, unless it has loaded or is loading; a set whose bundle failed loads again. Nothing
+    /// while the bundle manager does not exist yet.
     void LoadIconSet(std::string_view iconType);
-    /// A set is loaded once its map holds something.
+    /// A set is loaded once its map holds something; every icon of a set whose bundle failed is missing.
     IconFindResult TryFindIcon(std::string_view iconType, std::int32_t iconId,
                                std::shared_ptr<engine::Sprite>& sprite) const;
+    /// A new request for an icon: TryFindIcon, once LoadIconSet has had its chance.
+    IconFindResult RequestIcon(std::string_view iconType, std::int32_t iconId, std::shared_ptr<engine::Sprite>& sprite);
     /// Never starts a load.
     std::shared_ptr<engine::Sprite> GetIcon(std::string_view iconType, std::int32_t iconId) const;
 
@@ -46,6 +50,8 @@ private:
 
     /// One entry for every set whose load has started; its map fills when the bundle has loaded.
     std::map<std::string, std::shared_ptr<IconMap>, std::less<>> iconCache;
+    /// Sets whose bundle failed to load the last time.
+    std::set<std::string, std::less<>> mFailedSets;
 
     DAVO_FIELDS(IconManager);
 };

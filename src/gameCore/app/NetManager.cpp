@@ -130,6 +130,13 @@ void NetManager::ClearGameChannel() {
     channel->client->Dispose();
 }
 
+void NetManager::BreakOnUnreadableReply() {
+    NetManager* manager = Instance();
+    if (!manager) return;
+    manager->ClearGameChannel();
+    manager->DispatchNetDisconnect(ErrorCode::RecivedError);
+}
+
 void NetManager::RunInMainThread(std::unique_ptr<ICallInMainThreadTask> act) {
     if (!act) return;
     const std::lock_guard lock(mTasksMutex);

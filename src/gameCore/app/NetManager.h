@@ -77,6 +77,9 @@ public:
     void ConnectGameChannel(std::string_view host, ConnectCallback callback);
     /// Disconnects and forgets the channel; no listener is told.
     void ClearGameChannel();
+    /// For a reply that does not decode, after which its step cannot go on: the channel closes, and the listeners
+    /// hear of it at once, as of a receive error.
+    static void BreakOnUnreadableReply();
 
     void AddNetEventListener(NetEventListener& nel) { mListeners.Add(&nel); }
     void RemoveNetEventListener(const NetEventListener& nel) { mListeners.Remove(&nel); }

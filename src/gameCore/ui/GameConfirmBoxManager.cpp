@@ -71,15 +71,9 @@ void GameConfirmBoxManager::OpenConfirmBox(std::string_view confirmBoxName, Befo
 void GameConfirmBoxManager::OnConfirmBoxAssetBundleLoaded(const engine::AssetRequest* request, const std::any& param) {
     const auto made = request ? request->Get<engine::Template>() : nullptr;
     if (!made || GetConfirmBox(made->Name())) return;
-    engine::Node& node = made->Instantiate();
-    GameConfirmBox* box = node.GetComponent<GameConfirmBox>();
-    if (!box) {
-        engine::Log::Error("The box template {0} has no GameConfirmBox", made->Name());
-        node.Destroy();
-        return;
-    }
-    node.SetName(std::string(made->Name()));
-    node.SetParent(&GetNode(), engine::Keep::Local);
+    GameConfirmBox* box = GameViewManager::InstantiateHolding<GameConfirmBox>(*made);
+    if (!box) return engine::Log::Error("The box template {0} has no GameConfirmBox", made->Name());
+    box->GetNode().SetParent(&GetNode(), engine::Keep::Local);
     RefreshBoxList();
     const auto* beforeOpen = std::any_cast<BeforeOpen>(&param);
     if (beforeOpen && *beforeOpen && !(*beforeOpen)(*box)) return;

@@ -102,8 +102,14 @@ void GameSceneLoader::CheckBundle(LoadingView::ProgressInfo& progressInfo) {
         return;
     }
     progressInfo.tipsInfo = StringConfig::GetValue("Update_24");
-    if (auto* downloader = gamebase::ABBackgroundUpdater::Instance())
+    auto* downloader = gamebase::ABBackgroundUpdater::Instance();
+    if (!downloader) return;
+    // A download that failed before is tried again by each entry, or the map could not be entered before a restart.
+    if (downloader->IsDownloadFailed(mSceneABName)) {
+        downloader->RetryDownload(mSceneABName);
+    } else {
         downloader->StartDownloadImmediately(mSceneABName);
+    }
 }
 
 bool GameSceneLoader::AwaitDownload(LoadingView::ProgressInfo& progressInfo) {

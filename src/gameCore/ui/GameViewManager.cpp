@@ -88,16 +88,10 @@ void GameViewManager::OnViewAssetBundleLoaded(const engine::AssetRequest* reques
     const auto made = request ? request->Get<engine::Template>() : nullptr;
     if (!made || !viewRoot) return;
     if (FindView(made->Name())) return;
-    engine::Node& node = made->Instantiate();
-    GameView* view = node.GetComponent<GameView>();
-    if (!view) {
-        engine::Log::Error("The view template {0} has no GameView", made->Name());
-        node.Destroy();
-        return;
-    }
+    GameView* view = InstantiateHolding<GameView>(*made);
+    if (!view) return engine::Log::Error("The view template {0} has no GameView", made->Name());
     AddToViewCache(made->Name(), *view);
-    node.SetName(std::string(made->Name()));
-    node.SetParent(viewRoot.Get(), engine::Keep::Local);
+    view->GetNode().SetParent(viewRoot.Get(), engine::Keep::Local);
     const auto* text = std::any_cast<std::optional<std::string>>(&param);
     view->OpenAfterABLoaded(text ? *text : std::nullopt);
 }

@@ -2,12 +2,15 @@
 
 #include <any>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/assets/Template.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 class AssetRequest;
@@ -59,6 +62,15 @@ public:
     static bool IsValidName(std::string_view name);
     /// The bundle of a view's or a box's template: "ui/" and the name in lower case.
     static std::string BundleOf(std::string_view name);
+    /// An instance of a view's or a box's template, a root of the current scene named after the template, when its root
+    /// carries a T. Else null, and nothing of the template has come to life: it might be a whole interface root.
+    template <class T>
+    static T* InstantiateHolding(const engine::Template& made) {
+        std::unique_ptr<engine::Node> built = made.Build();
+        if (!built->GetComponent<T>()) return nullptr;
+        built->SetName(std::string(made.Name()));
+        return engine::World::Instance().CurrentScene().Adopt(std::move(built)).template GetComponent<T>();
+    }
 
 private:
     /// Keyed by the name exactly as it was asked for; a view may be there under several.

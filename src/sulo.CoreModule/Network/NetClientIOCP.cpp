@@ -78,9 +78,10 @@ void NetClientIOCP::Update(int deltaTimeMs) {
     const Lock lock(*this);
     if (!Connected()) return;
 
-    // The clock stands still between updates, so bytes that came since the last one came at its time.
-    const std::uint64_t bytes = mConnection->TotalBytesReceived();
-    if (std::exchange(mClock.bytesAtLastRcv, bytes) != bytes) mClock.lastRcvTime = mClock.curTime;
+    // Only a whole frame shows the peer alive: a stream that has lost its step goes on sending bytes but no packet.
+    // The clock stands still between updates, so frames that came since the last one came at its time.
+    const std::uint64_t frames = mConnection->FramesCut();
+    if (std::exchange(mClock.framesAtLastRcv, frames) != frames) mClock.lastRcvTime = mClock.curTime;
     mClock.curTime += deltaTimeMs;
 
     DispatchReceived(lock);

@@ -31,7 +31,7 @@ private:
         std::int64_t curTime = 0;
         std::int64_t lastRcvTime = 0;
         std::int64_t lastSndPingTime = 0;
-        std::uint64_t bytesAtLastRcv = 0;
+        std::uint64_t framesAtLastRcv = 0;
     };
 
     void OnConnected() override;

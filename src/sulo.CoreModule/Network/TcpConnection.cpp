@@ -91,11 +91,9 @@ public:
     }
 
     /// Bytes that have come in count once the packets among them wait in the queue, so that a caller who sees the count
-    /// grow finds those packets in its next take.
-    std::uint64_t TotalBytesReceived() const {
-        const std::lock_guard lock(mRcvQueMutex);
-        return mPacketRcver.TotalBytes();
-    }
+    /// grow finds those packets in its next take. Neither count waits for the socket thread.
+    std::uint64_t TotalBytesReceived() const { return mReceivedBytes.load(std::memory_order_acquire); }
+    std::uint64_t FramesCut() const { return mFramesCut.load(std::memory_order_acquire); }
 
 private:
     template <class Call>
@@ -127,7 +125,10 @@ private:
         try {
             const std::lock_guard lock(mRcvQueMutex);
             mPacketRcver.PushData(ByteView(mReceiveArea).first(count));
-            while (mPacketRcver.Build(mRcvQue)) continue;
+            std::uint64_t frames = 0;
+            while (mPacketRcver.Build(mRcvQue)) ++frames;
+            mFramesCut.fetch_add(frames, std::memory_order_release);
+            mReceivedBytes.store(mPacketRcver.TotalBytes(), std::memory_order_release);
         } catch (const std::exception& e) {
             return Fail(e, &Listener::OnReceiveFailed);
         }
@@ -170,8 +171,10 @@ private:
 
     Bytes mReceiveArea;
     PacketRcver mPacketRcver;
-    mutable std::mutex mRcvQueMutex;
+    std::mutex mRcvQueMutex;
     PacketQueue mRcvQue;
+    std::atomic<std::uint64_t> mReceivedBytes = 0;
+    std::atomic<std::uint64_t> mFramesCut = 0;
 
     PacketSnder mPacketSnder{true};
     Bytes mSendArea;
@@ -199,6 +202,10 @@ TcpConnection::~TcpConnection() {
 
 std::uint64_t TcpConnection::TotalBytesReceived() const {
     return mWorker->TotalBytesReceived();
+}
+
+std::uint64_t TcpConnection::FramesCut() const {
+    return mWorker->FramesCut();
 }
 
 void TcpConnection::Send(const PacketPtr& packet) {

@@ -41,6 +41,8 @@ public:
 
     const IPEndPoint& Remote() const { return mRemote; }
     std::uint64_t TotalBytesReceived() const;
+    /// Whole frames cut so far: a stream that goes on sending without completing one is not alive.
+    std::uint64_t FramesCut() const;
 
     void Send(const PacketPtr& packet);
     /// Takes nothing, rather than wait, while the socket thread is cutting packets.

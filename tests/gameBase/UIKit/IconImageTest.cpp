@@ -148,6 +148,26 @@ TEST_F(IconImageTest, AMissingSetShowsNothingAndANamelessOneKeepsWaiting) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("load global/icons/nosuch failed!"));
 }
 
+TEST_F(IconImageTest, ASetWhoseFileCameLateLoadsAtTheNextRequest) {
+    Define("global/icons/late", {}, {Sheet(), SpriteNamed("5")});
+    // Listed, but not yet downloaded.
+    SaveManifest({"global/icons/item", "global/icons/blank", "global/icons/late"});
+    ABManager::Instance().TryInitLoader();
+    Slot first = AddSlot("first");
+    first.icon.SetIcon("late", 5);
+    Seconds(1.1);
+    EXPECT_EQ(Shown(first.image), "nothing");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::StartsWith("Cannot open"), "Load [global/icons/late] failed!"));
+
+    Save({"global/icons/late"});
+    Slot later = AddSlot("later");
+    later.icon.SetIcon("late", 5);
+    Seconds(1.1);
+    EXPECT_EQ(Shown(later.image), "5");
+    EXPECT_NE(IconManager::Instance().GetIcon("late", 5), nullptr);
+}
+
 TEST_F(IconImageTest, MarksAndGlowFollowTheIcon) {
     Slot slot = AddSlot("slot");
     auto& cornerNode = slot.icon.GetNode().AddChild<engine::RectNode>("corner");

@@ -85,7 +85,7 @@ TEST_F(GameConfirmBoxManagerTest, AMissingBoxIsLoadedOnceAndOnlyTheFirstRequests
     EXPECT_TRUE(ManagerShows());
 }
 
-TEST_F(GameConfirmBoxManagerTest, ATemplateWithoutABoxIsLoggedAndDestroyedAndABadNameLoadsNothing) {
+TEST_F(GameConfirmBoxManagerTest, ATemplateWithoutABoxIsLoggedAndNeverMadeAndABadNameLoadsNothing) {
     root.OpenConfirmBox("PlainView", Prepare("never"));
     root.OpenConfirmBox("../loadedbox");
     Frames(4);

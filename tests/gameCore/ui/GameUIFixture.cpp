@@ -8,6 +8,7 @@ namespace game::test {
 
 DAVO_COMPONENT(RecordingView, GameView);
 DAVO_COMPONENT(RecordingBox, GameConfirmBox);
+DAVO_COMPONENT(MakingNote, engine::Component);
 
 namespace {
 
@@ -102,6 +103,10 @@ std::vector<std::string>& Journal() {
     return journal;
 }
 
+void MakingNote::OnCreated() {
+    Journal().push_back(GetNode().Name() + " made");
+}
+
 bool RecordingView::OnBeforeOpen(const std::optional<std::string>& param) {
     Journal().push_back(GetNode().Name() + " before " + (param ? "'" + *param + "'" : "null"));
     return !refuses;
@@ -131,7 +136,9 @@ GameUIFixture::GameUIFixture() : root(MakeRoot()) {
     Define(
         "ui/loadedbox", {},
         {{engine::AssetKind::Template, "LoadedBox", R"({"rect": {}, "components": [{"component": "RecordingBox"}]})"}});
-    Define("ui/plainview", {}, {TemplateNamed("PlainView")});
+    Define(
+        "ui/plainview", {},
+        {{engine::AssetKind::Template, "PlainView", R"({"rect": {}, "components": [{"component": "MakingNote"}]})"}});
     Ship({"ui/loadedview", "ui/loadedbox", "ui/plainview"});
     SaveManifest({"ui/loadedview", "ui/loadedbox", "ui/plainview"});
     gamebase::ABManager::Instance().TryInitLoader();

@@ -39,11 +39,19 @@ public:
     DAVO_FIELDS(RecordingBox);
 };
 
+/// A part that writes its making into the journal: "PlainView made".
+class MakingNote : public engine::Component {
+public:
+    void OnCreated() override;
+
+    DAVO_FIELDS(MakingNote);
+};
+
 /// The in-game root over real bundle files, on a 1280 × 720 screen with a player's hands. Its HUD holds the hidden
 /// "fieldsOnly", for maps of the kinds 0 and 2, and the shown "nowhere", without a list. Below its views lie A, B
 /// and C (depth sizes 100, 50 and 10), hidden, with a plain node between B and C; below its boxes X and Y, hidden,
 /// both closing on a tap outside. The bundle "ui/loadedview" holds the view "LoadedView", and "ui/loadedbox" the box
-/// "LoadedBox"; "ui/plainview" holds a template without a view.
+/// "LoadedBox"; "ui/plainview" holds a template without a view or a box, with a MakingNote.
 class GameUIFixture : public gamebase::BundleShelf {
 protected:
     GameUIFixture();

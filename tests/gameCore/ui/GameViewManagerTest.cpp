@@ -136,10 +136,11 @@ TEST_F(GameViewManagerTest, AMissingViewIsLoadedOnceAndALaterRequestBeforeItCame
     EXPECT_EQ(DepthOf("C"), 5);
 }
 
-TEST_F(GameViewManagerTest, ATemplateWithoutAViewIsLoggedAndDestroyedAndABadNameLoadsNothing) {
+TEST_F(GameViewManagerTest, ATemplateWithoutAViewIsLoggedAndNeverMadeAndABadNameLoadsNothing) {
     root.OpenView("PlainView");
     Frames(4);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("PlainView has no GameView")));
+    EXPECT_THAT(Journal(), IsEmpty());
     Frames();
     for (const auto& made : world.CurrentScene().Roots()) EXPECT_NE(made->Name(), "PlainView");
 

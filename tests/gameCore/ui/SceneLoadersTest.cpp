@@ -1,9 +1,13 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/base/Clock.h"
+#include "engine/platform/Http.h"
 #include "engine/scene/World.h"
+#include "gameBase/ABBackgroundUpdater.h"
+#include "gameBase/ABConfigPath.h"
 #include "gameBase/ABManager.h"
 #include "gameCore/app/StringConfig.h"
+#include "gameCore/support/LoopbackSite.h"
 #include "gameCore/ui/AssetBundleSceneLoader.h"
 #include "gameCore/ui/BuildInSceneLoader.h"
 #include "gameCore/ui/DefaultLoadingView.h"
@@ -165,6 +169,39 @@ TEST_F(SceneLoadersTest, AMapMakesTheRootsThatAreMissingAndCallsBackBeforeTheTas
     GameSceneRoots::Install(nullptr);
     RunTask(std::make_shared<GameSceneLoader>("town", Finished(), std::string("bare")));
     EXPECT_THAT(finished, ElementsAre("town first map", "town again", "town bare"));
+}
+
+TEST_F(SceneLoadersTest, AMapWhoseDownloadFailedIsDownloadedAgainOnTheNextEntry) {
+    AddRoot("old");
+    engine::Http http;
+    ::test::LoopbackSite site;
+    std::atomic<int> requests = 0;
+    const sulo::Bytes far = BytesOf("scenes/far");
+    site.server.Get("/" + HashOf("scenes/far"), [&](const httplib::Request&, httplib::Response& response) {
+        if (requests++ == 0) {
+            response.status = 404;
+        } else {
+            response.set_content(std::string(far.begin(), far.end()), "application/octet-stream");
+        }
+    });
+    ASSERT_TRUE(gamebase::ABBackgroundUpdater::TryInitInstance(site.Start(), *gamebase::ABConfigPath::SaveDir()));
+    const auto runToEnd = [&](const std::shared_ptr<GameSceneLoader>& loader) {
+        EXPECT_TRUE(view.StartLoadingTask(loader));
+        RunUntil([&] {
+            library.FinishRequests();
+            return !view.HasTask();
+        });
+    };
+
+    runToEnd(std::make_shared<GameSceneLoader>("far", Finished(), std::string("first")));
+    EXPECT_EQ(BoxShown(), "The map far has not been downloaded.");
+    shell.GetMessageBoxView()->ClearAll();
+
+    runToEnd(std::make_shared<GameSceneLoader>("far", Finished(), std::string("again")));
+    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(BoxShown(), "");
+    EXPECT_THAT(finished, ElementsAre("far again"));
+    EXPECT_EQ(world.CurrentScene().Name(), "far");
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ void LoginSceneFixture::AcceptGate() {
     RunUntil([] { return !LoginDataCache::Instance().GetEnterServName().empty(); });
 }
 
-void LoginSceneFixture::EnterGame() {
+void LoginSceneFixture::OpenGameChannel() {
     scene->OnEnterGameClicked();
     ASSERT_TRUE(scene->IsGateBusy());
     AcceptGate();
@@ -172,6 +172,11 @@ void LoginSceneFixture::EnterGame() {
     ASSERT_TRUE(join);
     EXPECT_EQ(join->dw_account_id, 77);
     EXPECT_EQ(join->dwVerifyCode, 99);
+}
+
+void LoginSceneFixture::EnterGame() {
+    OpenGameChannel();
+    if (HasFatalFailure()) return;
     DeliverToGame(nolt::NET_SIS_join_game{});
     ASSERT_TRUE(roleView->GetNode().IsShownInTree());
     ASSERT_TRUE(Read<nolt::NET_SIC_enum_role>(gameServer));

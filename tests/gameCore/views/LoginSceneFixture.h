@@ -36,6 +36,8 @@ protected:
     static void SignIn();
     /// Takes the gate's connection, and runs frames until the proof is on its way.
     void AcceptGate();
+    /// From the enter button to the game server's join request, with the login server agreeing.
+    void OpenGameChannel();
     /// From the enter button to the role screen's request for the roles, with both servers agreeing.
     void EnterGame();
 

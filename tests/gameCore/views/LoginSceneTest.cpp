@@ -9,6 +9,7 @@
 #include "gameCore/app/sdk/SDKForDefault.h"
 #include "gameCore/app/sdk/SDKImpl.h"
 #include "gameCore/state/GameStart.h"
+#include "gameCore/ui/MessageBox.h"
 #include "gameCore/views/LoginSceneFixture.h"
 #include "gameCore/views/login/AccountView.h"
 #include "gameCore/views/login/CreatRoleView.h"
@@ -35,6 +36,22 @@ tagSimRole Role(std::int32_t id, std::string_view name, std::int32_t prof = 1) {
     role.byLevel = 7;
     sulo::CodingHelper::EncodeUnicode(name, role.szRoleName);
     return role;
+}
+
+/// The message in a frame of its own, as a server would send it with the last byte of its body lost.
+template <sulo::DataObject T>
+void DeliverCutShort(const ::test::LoopbackPeer& peer, const T& message) {
+    sulo::ByteBuffer encoded;
+    sulo::Packet::Creat(message, false)->Encode(encoded);
+    const auto whole = encoded.GetAllReadBuff();
+    sulo::ByteBuffer frame;
+    const auto size = static_cast<std::int32_t>(whole.size() - 1);
+    frame.WriteInt32(size);
+    frame.WriteInt32(size);
+    frame.WriteInt32(sulo::kTypeCode<T>);
+    frame.WriteInt32(size);
+    frame.Write(whole.subspan(2 * sizeof(std::int32_t), whole.size() - 2 * sizeof(std::int32_t) - 1));
+    peer.Write(frame.GetAllReadBuff());
 }
 
 /// A host whose channel login the scene must use.
@@ -247,6 +264,65 @@ TEST_F(LoginSceneTest, TheLoginServerProvesTheTicketAndNamesTheGameServer) {
     EnterGame();
     EXPECT_FALSE(scene->IsGateBusy());
     EXPECT_FALSE(scene->mMainPanel->IsShown());
+}
+
+TEST_F(LoginSceneTest, AReplyThatDoesNotReadEndsItsStepAndClosesItsConnection) {
+    auto& earlier = AddRoot("dispatcher").AddComponent<EarlierListener>();
+    StartScene();
+    SignIn();
+
+    // The login server's answers: the gate closes with the tip of a refused ticket.
+    for (const bool isTicketCut : {true, false}) {
+        SCOPED_TRACE(isTicketCut);
+        scene->OnEnterGameClicked();
+        AcceptGate();
+        ASSERT_TRUE(Read<nolt::NET_C2L_proof_sdk_ticketid>(gate));
+        if (isTicketCut) {
+            DeliverCutShort(gate, nolt::NET_C2L_proof_sdk_ticketid_result{});
+        } else {
+            Deliver(gate, nolt::NET_C2L_proof_sdk_ticketid_result{});
+            DeliverCutShort(gate, nolt::NET_L2C_proof_result{});
+        }
+        RunUntil([&] { return !scene->IsGateBusy(); });
+        EXPECT_EQ(TipText(), "text of E_Client_1");
+        EXPECT_FALSE(IsWaiting());
+        EXPECT_EQ(NetManager::GameChannel(), nullptr);
+        Find("tip").SetShown(false);
+    }
+
+    // The game server's: the channel closes, and the listeners hear of a broken channel.
+    OpenGameChannel();
+    DeliverCutShort(gameServer, nolt::NET_SIS_join_game{});
+    RunUntil([&] { return NetManager::GameChannel() == nullptr; });
+    EXPECT_TRUE(earlier.told);
+    EXPECT_FALSE(roleView->GetNode().IsShown());
+
+    const std::function<void()> cuts[] = {
+        [&] {
+            nolt::NET_SIS_enum_role reply{};
+            reply.bySimpleInfo = {Role(1, "Ayla")};
+            DeliverCutShort(gameServer, reply);
+        },
+        [&] {
+            ListRoles({});
+            createPage->nameInput->SetText("Mira");
+            createPage->OnStartGameClicked();
+            ASSERT_TRUE(Read<nolt::NET_SIC_create_role>(gameServer));
+            DeliverCutShort(gameServer, nolt::NET_SIS_create_role{0, {Role(12, "Mira")}});
+        },
+    };
+    for (const auto& cut : cuts) {
+        // As the box's button would, back to a fresh login scene.
+        MessageBox::CloseAll();
+        StartScene();
+        SignIn();
+        RunSeconds(NetManager::kConnectGuardSeconds);
+        EnterGame();
+        cut();
+        RunUntil([&] { return NetManager::GameChannel() == nullptr; });
+        RunFrames();
+        EXPECT_EQ(BoxText(), "The game server went away: RecivedError");
+    }
 }
 
 TEST_F(LoginSceneTest, TheRoleListFillsTheSlotsAndAnEmptySlotLeadsToTheCreation) {

@@ -1,8 +1,10 @@
 #include <atomic>
+#include <chrono>
 #include <future>
 
 #include <gmock/gmock.h>
 
+#include "sulo.CoreModule/Logger.h"
 #include "sulo.CoreModule/Network/INetEventHandler.h"
 #include "sulo.CoreModule/Network/NetClientIOCP.h"
 #include "sulo.CoreModule/Network/TestMessages.h"
@@ -282,7 +284,7 @@ TEST_F(NetClientTest, NothingIsCalledOnceTheLinkOrTheClientIsGone) {
     EXPECT_THAT(log.TakeErrors(), testing::Each("OnNetError:RecivedError"));
 }
 
-TEST_F(NetClientTest, PingsOnItsClockAndTimesOutAfterTheLastBytes) {
+TEST_F(NetClientTest, PingsOnItsClockAndTimesOutAfterTheLastWholeFrame) {
     int pings = 0;
     client->pingCreator = [&] { return Packet::Creat(Question{++pings}, true); };
     Connect();
@@ -293,12 +295,49 @@ TEST_F(NetClientTest, PingsOnItsClockAndTimesOutAfterTheLastBytes) {
     client->Update(kPingTimeSpan);
     EXPECT_EQ(pings, 1);
 
-    Deliver(Hex("08"));
+    Deliver(Answers(1, 1));
     client->Update(kHeartbeatTimeout);
     EXPECT_TRUE(client->Connected());
+    // A frame that promises more than comes: bytes go on arriving, but no packet does.
+    Deliver(Hex("64000000 64000000  B2000000"));
     client->Update(1);
-    client->Update(kHeartbeatTimeout);
     ExpectOneDisconnect(ErrorCode::HeartbeatTimeout);
+    EXPECT_THAT(dispatched, ElementsAre(1));
+}
+
+TEST_F(NetClientTest, UpdateAndTheByteCountNeverWaitForTheSocketThreadsCutting) {
+    std::promise<void> cutting;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    // The warning for a large body comes while the socket thread is cutting, and holds it there.
+    Logger::SetWarnHandler([&cutting, released](std::string_view line) {
+        if (!line.starts_with("Packet Decode Warning!")) return;
+        cutting.set_value();
+        released.wait();
+    });
+    Connect();
+    constexpr std::int32_t kBodySize = 0xFFFF;
+    ByteBuffer frame;
+    frame.WriteInt32(kBodySize + 8);
+    frame.WriteInt32(kBodySize + 8);
+    frame.WriteInt32(0xB2);
+    frame.WriteInt32(kBodySize + 8);
+    frame.Write(Bytes(kBodySize));
+    peer.Write(frame.GetAllReadBuff());
+    cutting.get_future().wait();
+
+    auto update = std::async(std::launch::async, [&] {
+        client->Update(0);
+        return client->TotalRecivedBytes();
+    });
+    // Generous: a wait for the lock would last until the release.
+    const bool isReturned = update.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    release.set_value();
+    EXPECT_TRUE(isReturned);
+    EXPECT_LT(update.get(), frame.Length()) << "the frame's last bytes count once it is cut";
+    EXPECT_THAT(dispatched, IsEmpty());
+    UpdateUntilDispatched(1);
+    Logger::SetWarnHandler(nullptr);
 }
 
 TEST_F(NetClientTest, APeerThatClosesIsNoticedOnlyBySendingToIt) {

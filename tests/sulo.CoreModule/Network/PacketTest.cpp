@@ -114,7 +114,7 @@ TEST(Packet, GivesBackTheRoomOfALargeBodyWhenItGoesBackToThePool) {
     EXPECT_EQ(reused->msgData.GetAllReadBuff().size(), large.size());
 }
 
-TEST(RefCounter, AReleaseTooManyIsLogged) {
+TEST(RefCounter, AReleaseTooManyIsLoggedAndLeavesTheCountAtZero) {
     struct Counted : RefCounter {
         void OnReleased() override { ++releases; }
         int releases = 0;
@@ -122,8 +122,18 @@ TEST(RefCounter, AReleaseTooManyIsLogged) {
     test::LogCapture log;
     counted.Release();
     counted.Release();
+    counted.Release();
     EXPECT_EQ(counted.releases, 1);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("RefCounter error! RefCount < 0"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("RefCounter error! RefCount < 0", "RefCounter error! RefCount < 0"));
+
+    // Two new holders: only the second one's release is the last.
+    counted.Retain();
+    counted.Retain();
+    counted.Release();
+    EXPECT_EQ(counted.releases, 1);
+    counted.Release();
+    EXPECT_EQ(counted.releases, 2);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 TEST(PacketSnder, FramesOnePacketAtATimeInOrder) {

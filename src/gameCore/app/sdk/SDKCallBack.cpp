@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "sulo.CoreModule/Unicode.h"
 
 namespace game::SDK {
 
@@ -16,9 +17,12 @@ namespace {
 constexpr std::string_view kUserKey = "userid:";
 constexpr std::string_view kTokenKey = ",token:";
 
+/// Letters of any script, digits and underscores, as the console reads a word.
 bool IsWord(std::string_view text) {
-    return !text.empty() &&
-           std::ranges::all_of(text, [](unsigned char c) { return c < 0x80 && (std::isalnum(c) || c == '_'); });
+    for (std::size_t position = 0; position < text.size();) {
+        if (!sulo::IsWordCharacter(sulo::NextCodePoint(text, position))) return false;
+    }
+    return !text.empty();
 }
 
 bool StartsWithKey(std::string_view text, std::string_view key) {

@@ -79,7 +79,7 @@ void ItemTmplImage::RefreshImage() {
     bool blank = false;
     if (itemTmpl) {
         blank = !HasIntroduction(*itemTmpl);
-        LookUpIcon(kFirstCheck);
+        LookUpIcon(true);
     } else {
         gamebase::ShowSprite(*mImage, mDefaultSprite);
     }
@@ -87,19 +87,21 @@ void ItemTmplImage::RefreshImage() {
 }
 
 void ItemTmplImage::delaySetImage() {
-    if (itemTmpl && mImage) LookUpIcon(kNextCheck);
+    if (itemTmpl && mImage) LookUpIcon(false);
 }
 
-void ItemTmplImage::LookUpIcon(double retryAfter) {
+void ItemTmplImage::LookUpIcon(bool isNewRequest) {
     std::shared_ptr<engine::Sprite> sprite;
     auto& icons = gamebase::IconManager::Instance();
-    switch (icons.TryFindIcon(kIconSet, itemTmpl->icon, sprite)) {
+    const auto found = isNewRequest ? icons.RequestIcon(kIconSet, itemTmpl->icon, sprite)
+                                    : icons.TryFindIcon(kIconSet, itemTmpl->icon, sprite);
+    switch (found) {
         case FindResult::success: gamebase::ShowSprite(*mImage, std::move(sprite)); break;
         case FindResult::notExistedIconId: gamebase::ShowSprite(*mImage, nullptr); break;
         case FindResult::notLoadedIconSet:
             // The image keeps what it shows until the set has come.
             icons.LoadIconSet(kIconSet);
-            ScheduleCheck(retryAfter);
+            ScheduleCheck(isNewRequest ? kFirstCheck : kNextCheck);
             break;
     }
 }

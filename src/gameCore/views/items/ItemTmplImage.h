@@ -64,8 +64,9 @@ private:
     void RefreshImage();
     void RefreshGlowShow();
     void delaySetImage();
-    /// Shows the template's icon, or looks again after that long while the set is loading.
-    void LookUpIcon(double retryAfter);
+    /// Shows the template's icon, or looks again later while the set is loading. A new request tries the set again
+    /// when its bundle failed; the checks after it only wait for the set.
+    void LookUpIcon(bool isNewRequest);
     void ScheduleCheck(double seconds);
 
     const data::config::ItemTmpl* itemTmpl = nullptr;

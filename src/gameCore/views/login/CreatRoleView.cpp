@@ -87,7 +87,8 @@ void CreatRoleView::OnStartGameClicked() {
 }
 
 void CreatRoleView::OnCreateRole(const nolt::NET_SIS_create_role* reply) {
-    if (!reply) return;
+    // Whether the role was made is unknown, and another try might make a second one.
+    if (!reply) return NetManager::BreakOnUnreadableReply();
     if (reply->dw_error_code != 0) {
         MessageBox::Show(StringConfig::GetFormatValueById("E_SelectRole", reply->dw_error_code));
         return;

@@ -46,7 +46,8 @@ void LoginRoleView::AskForRoleList(bool picksPage, std::optional<std::int32_t> s
 
 void LoginRoleView::OnRoleList(const nolt::NET_SIS_enum_role* rl, bool picksPage,
                                std::optional<std::int32_t> selectRoleId) {
-    if (!rl) return;
+    // Empty slots would tell the player that the roles are gone.
+    if (!rl) return NetManager::BreakOnUnreadableReply();
     if (rl->dw_error_code != 0) {
         Tip::ShowError("E_SelectRole", rl->dw_error_code);
         return;

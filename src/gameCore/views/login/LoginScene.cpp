@@ -241,33 +241,36 @@ void LoginScene::OnGateChannelConnected(sulo::ConnectResult cr) {
 }
 
 bool LoginScene::Dispatch(const sulo::Packet& p) {
+    // An answer that cannot be read is no answer that the login server could mean: it fails as a refused ticket.
     if (p.msgDataTypeCode == NET_CODE_C2L_proof_sdk_ticketid_result) {
         nolt::NET_C2L_proof_sdk_ticketid_result result{};
-        if (!p.TryGet(result)) return true;
-        if (result.dwErrorID == 0) {
+        if (p.TryGet(result) && result.dwErrorID == 0) {
             LoginDataCache::Instance().SetSDKProofResult(result);
-            return true;
+        } else {
+            FailGate(StringConfig::GetValue("E_Client_1"));
         }
-        ShowTip(StringConfig::GetValue("E_Client_1"));
-        CloseGateChannel();
-        Waitting::End(kWaitConnectGameChannel);
         return true;
     }
     if (p.msgDataTypeCode == NET_CODE_L2C_proof_result) {
         nolt::NET_L2C_proof_result result{};
-        if (!p.TryGet(result)) return true;
-        if (result.dw_error_code == 0) {
+        if (!p.TryGet(result)) {
+            FailGate(StringConfig::GetValue("E_Client_1"));
+        } else if (result.dw_error_code == 0) {
             LoginDataCache::Instance().SetProofResult(result);
             CloseGateChannel();
             ConnectGameChannel(sulo::CodingHelper::DecodeUTF8(result.szIP));
-            return true;
+        } else {
+            FailGate(StringConfig::GetValue("E_Login", result.dw_error_code));
         }
-        ShowTip(StringConfig::GetValue("E_Login", result.dw_error_code));
-        CloseGateChannel();
-        Waitting::End(kWaitConnectGameChannel);
         return true;
     }
     return false;
+}
+
+void LoginScene::FailGate(const std::optional<std::string>& tip) {
+    ShowTip(tip);
+    CloseGateChannel();
+    Waitting::End(kWaitConnectGameChannel);
 }
 
 bool LoginScene::OnNetDisconnect(sulo::NetClient::ErrorCode /*ec*/) {
@@ -326,7 +329,7 @@ void LoginScene::RequestJoinGameGameChannel() {
 }
 
 void LoginScene::OnJoinGame(const nolt::NET_SIS_join_game* reply) {
-    if (!reply) return;
+    if (!reply) return NetManager::BreakOnUnreadableReply();
     if (reply->dw_error_code != 0) {
         ShowTip(StringConfig::GetValue("E_SelectRole", reply->dw_error_code));
         return;

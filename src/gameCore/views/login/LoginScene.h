@@ -127,6 +127,8 @@ private:
     void OnGateChannelConnected(sulo::ConnectResult cr);
     void OnGameChannelConnected(sulo::ConnectResult cr);
     void OnJoinGame(const nolt::NET_SIS_join_game* reply);
+    /// The gate's step has failed: the tip, and the gate closes.
+    void FailGate(const std::optional<std::string>& tip);
     void CloseGateChannel();
     static void ShowTip(const std::optional<std::string>& text);
 

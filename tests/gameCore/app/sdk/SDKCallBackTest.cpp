@@ -53,7 +53,11 @@ TEST(SDKCallBackParseTest, ALoginInfoIsAUserAndATokenOfWordCharacters) {
         {"userid:ayla,token:abc,token:def", false, "", ""},
         {" userid:ayla,token:abc", false, "", ""},
         {"userid:ayla,token:abc\n", false, "", ""},
-        {"userid:\xC3\xA9,token:abc", false, "", ""},
+        {"USERID:été,TOKEN:b", true, "été", "b"},
+        {"userid:安娜,token:ж_1", true, "安娜", "ж_1"},
+        {"userid:ann—b,token:abc", false, "", ""},
+        {"userid:ann\u00A0b,token:abc", false, "", ""},
+        {"userid:\xC3,token:abc", false, "", ""},
     };
     for (const Case& c : cases) {
         std::string userId = "stale";
