@@ -270,9 +270,10 @@ engine::Vec2 WorldJourney::OpenGroundNear(engine::Vec2 point) {
 
 std::optional<engine::Vec2> WorldJourney::ClearTapNear(engine::Vec2 from, engine::Vec2 to,
                                                        const game::ITilemapNavigation& grid) {
+    // A point between two that show may still lie under a panel of the interface, which would take the tap.
     for (float share = 1; share > kShortestTap; share -= kTapStep) {
         const engine::Vec2 point = glm::mix(from, to, share);
-        if (IsClearOfUnits(point)) return point;
+        if (IsOnScreen(point) && IsClearOfUnits(point)) return point;
     }
     const engine::Vec2 along = to - from;
     if (glm::length(along) <= 0) return std::nullopt;
