@@ -38,7 +38,7 @@ endfunction()
 # davo_tests(NAME FOLDER library...): the program NAME-tests, whose tests carry the label NAME. Its folder's support/
 # is left to a library of its own, which other tests may share. NAME_TEST_ENVIRONMENT, when set, is the tests'
 # environment; NAME_TEST_PROCESSORS, when set, the processors that each of them keeps busy, which ctest counts against
-# its --parallel.
+# its --parallel; NAME_TEST_TIMEOUT, when set, the seconds that each may take in place of the presets' bound.
 function(davo_tests name folder)
     add_executable(${name}-tests)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -52,6 +52,9 @@ function(davo_tests name folder)
     endif()
     if(DEFINED ${name}_TEST_PROCESSORS)
         list(APPEND properties PROCESSORS ${${name}_TEST_PROCESSORS})
+    endif()
+    if(DEFINED ${name}_TEST_TIMEOUT)
+        list(APPEND properties TIMEOUT ${${name}_TEST_TIMEOUT})
     endif()
     gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES ${properties})
