@@ -69,7 +69,9 @@ void ABBackgroundUpdater::StartDownloadImmediately(std::string_view ab_name) {
 int ABBackgroundUpdater::GetDownloadingProgress(std::string_view ab_name) const {
     constexpr int kWhole = 100;
     if (const auto running = mDownloadingRequests.find(ab_name); running != mDownloadingRequests.end()) {
-        return static_cast<int>(running->second.Request().Progress() * kWhole);
+        // All its bytes may have come while the file is not yet in its place: only the end of the download's routine
+        // makes it whole, so that a waiting map finds the file or the failure.
+        return std::min(kWhole - 1, static_cast<int>(running->second.Request().Progress() * kWhole));
     }
     return std::ranges::find(mWaitDownloadList, ab_name) != mWaitDownloadList.end() ? 0 : kWhole;
 }
