@@ -16,8 +16,8 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kSignBit = 0x8000'0000;
-/// A full sort compares each item about log2(n) times, which is more than this for any crowd worth keeping an order
-/// for.
+/// Beyond this many moves a sighting, on average, an insertion sort costs more than a full one, which compares each
+/// item about log2(n) times.
 constexpr std::size_t kMovesPerSighting = 8;
 
 std::vector<Camera*> sActive;
@@ -158,7 +158,7 @@ void Camera::FindSightings() {
         const float depth = glm::dot(renderer.GetNode().WorldPosition(), forward);
         const Sighting sighting{Pack(LowFirst(renderer.mSortingLayer.Rank()), LowFirst(renderer.mOrderInLayer)),
                                 Pack(FarFirst(depth), renderer.mSerial), &renderer};
-        // A chosen one that is also in the layers comes twice to the same place, the same both times.
+        // A chosen one that is also in the layers is sighted twice alike, and so takes its place once.
         const std::optional<std::uint32_t> place = renderer.mDrawnRanks.Of(mDrawnStamp);
         if (place && *place < mKept.size()) {
             mKept[*place] = sighting;
