@@ -184,6 +184,9 @@ void Camera::SortSightings() {
     std::sort(mNewcomers.begin(), mNewcomers.end());
     mSightings.resize(mKept.size() + mNewcomers.size());
     std::merge(mKept.begin(), mKept.end(), mNewcomers.begin(), mNewcomers.end(), mSightings.begin());
+    // Those drawn now are the next frame's kept ones, so that the second frame of a crowd needs no more memory than
+    // the first.
+    mKept.reserve(mSightings.size());
 }
 
 void Camera::OnEnabled() {
