@@ -153,13 +153,13 @@ protected:
     struct Item {
         Ref<SpriteRenderer> renderer;
         int mark = 0;
-        /// Counts the enablings of all items, as the renderers' own serials do.
+        /// When it last became active, counted over all items as the renderers' serials count: -1 while it is not.
         int enabling = 0;
         bool isChosen = false;
     };
 
     void Add() {
-        const int mark = ++marks;
+        const int mark = ++lastMark;
         auto& node = AddRoot("item");
         node.SetLayer(Pick(2) ? Layer::kDefault : Layer::kTransparentFX);
         auto& renderer = node.AddComponent<SpriteRenderer>();
@@ -249,7 +249,7 @@ protected:
 
     Camera& second = AddPixelCamera();
     std::vector<Item> items;
-    int marks = 0;
+    int lastMark = 0;
     int enablings = 0;
     std::mt19937 random{5};
 };
