@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <span>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,8 +16,13 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kSignBit = 0x8000'0000;
+/// Beyond this many moves a sighting, on average, an insertion sort costs more than a full one, which compares each
+/// item about log2(n) times.
+constexpr std::size_t kMovesPerSighting = 8;
 
 std::vector<Camera*> sActive;
+/// Counts up with every frame of every camera.
+std::uint32_t sLastDrawnStamp = 0;
 
 std::uint32_t LowFirst(int number) {
     return static_cast<std::uint32_t>(number) ^ kSignBit;
@@ -31,6 +37,25 @@ std::uint32_t FarFirst(float depth) {
 
 std::uint64_t Pack(std::uint64_t high, std::uint32_t low) {
     return high << 32 | low;
+}
+
+/// Sorts items that are nearly in order by insertion; false, with the items in some order, as soon as they would
+/// move more than `budget` places in all, so that a shuffled range costs no more than the budget.
+template <class T>
+bool SortNearlySorted(std::span<T> items, std::size_t budget) {
+    for (std::size_t next = 1; next < items.size(); ++next) {
+        if (!(items[next] < items[next - 1])) continue;
+        const T item = items[next];
+        std::size_t place = next;
+        do {
+            items[place] = items[place - 1];
+            --place;
+        } while (place > 0 && item < items[place - 1]);
+        items[place] = item;
+        if (next - place > budget) return false;
+        budget -= next - place;
+    }
+    return true;
 }
 
 }  // namespace
@@ -105,16 +130,16 @@ std::optional<Rect> Camera::VisibleArea() const {
 
 void Camera::Collect(DrawList& list) {
     FindSightings();
-    std::ranges::sort(mSightings, [](const Sighting& a, const Sighting& b) {
-        return a.layerAndOrder != b.layerAndOrder ? a.layerAndOrder < b.layerAndOrder
-                                                  : a.depthAndSerial < b.depthAndSerial;
-    });
+    SortSightings();
 
     list.Clear(mReplacementMaterial.get());
-    const Renderer* previous = nullptr;
+    const std::uint32_t lastStamp = std::exchange(mDrawnStamp, ++sLastDrawnStamp);
+    mDrawnCount = 0;
+    Renderer* previous = nullptr;
     for (const Sighting& sighting : mSightings) {
         // One that was chosen may have been sighted twice.
         if (std::exchange(previous, sighting.renderer) == sighting.renderer) continue;
+        previous->mDrawnRanks.Set(lastStamp, {mDrawnStamp, mDrawnCount++});
         try {
             sighting.renderer->Draw(list, *this);
         } catch (const std::exception& error) {
@@ -131,17 +156,37 @@ void Camera::FindSightings() {
         if (view && bounds && !view->Overlaps(*bounds)) return;
         // Not measured from the camera: its distance would round away the small offsets between a figure's layers.
         const float depth = glm::dot(renderer.GetNode().WorldPosition(), forward);
-        mSightings.push_back({Pack(LowFirst(renderer.mSortingLayer.Rank()), LowFirst(renderer.mOrderInLayer)),
-                              Pack(FarFirst(depth), renderer.mSerial), &renderer});
+        const Sighting sighting{Pack(LowFirst(renderer.mSortingLayer.Rank()), LowFirst(renderer.mOrderInLayer)),
+                                Pack(FarFirst(depth), renderer.mSerial), &renderer};
+        // A chosen one that is also in the layers is sighted twice alike, and so takes its place once.
+        const std::optional<std::uint32_t> place = renderer.mDrawnRanks.Of(mDrawnStamp);
+        if (place && *place < mKept.size()) {
+            mKept[*place] = sighting;
+        } else {
+            mNewcomers.push_back(sighting);
+        }
     };
 
-    mSightings.clear();
+    // Those that it drew last time go to their places then, so that they are nearly in order.
+    mKept.assign(mDrawnCount, Sighting{});
+    mNewcomers.clear();
     for (Renderer* renderer : Renderer::AllActive()) {
         if (mLayers.Contains(renderer->GetNode().GetLayer())) lookAt(*renderer);
     }
     for (const Ref<Renderer>& renderer : mChosen) {
         if (renderer && renderer->IsActive()) lookAt(*renderer);
     }
+}
+
+void Camera::SortSightings() {
+    std::erase_if(mKept, [](const Sighting& sighting) { return !sighting.renderer; });
+    if (!SortNearlySorted(std::span(mKept), mKept.size() * kMovesPerSighting)) std::sort(mKept.begin(), mKept.end());
+    std::sort(mNewcomers.begin(), mNewcomers.end());
+    mSightings.resize(mKept.size() + mNewcomers.size());
+    std::merge(mKept.begin(), mKept.end(), mNewcomers.begin(), mNewcomers.end(), mSightings.begin());
+    // Those drawn now are the next frame's kept ones, so that the second frame of a crowd needs no more memory than
+    // the first.
+    mKept.reserve(mSightings.size());
 }
 
 void Camera::OnEnabled() {

@@ -71,10 +71,18 @@ private:
         std::uint64_t layerAndOrder = 0;
         std::uint64_t depthAndSerial = 0;
         Renderer* renderer = nullptr;
+
+        bool operator<(const Sighting& other) const {
+            return layerAndOrder != other.layerAndOrder ? layerAndOrder < other.layerAndOrder
+                                                        : depthAndSerial < other.depthAndSerial;
+        }
     };
 
     Vec2 HalfExtent() const { return {Size() * Aspect(), Size()}; }
+    /// Also sets apart those that it drew in its last frame from the newcomers.
     void FindSightings();
+    /// The drawing order changes little from frame to frame, so it starts from the last one.
+    void SortSightings();
 
     float mSize = 5;
     LayerMask mLayers = LayerMask::All();
@@ -87,6 +95,12 @@ private:
     std::shared_ptr<RenderTarget> mTarget;
     std::vector<Ref<Renderer>> mChosen;
     std::vector<Sighting> mSightings;
+    /// By their places in its last frame's order, with gaps for those that it no longer sees.
+    std::vector<Sighting> mKept;
+    std::vector<Sighting> mNewcomers;
+    /// Stamps the renderers that it drew in its last frame, and how many.
+    std::uint32_t mDrawnStamp = 0;
+    std::uint32_t mDrawnCount = 0;
 
     DAVO_FIELDS(Camera, mSize, mLayers, mOrder, mClears, mClearColor, mReplacementMaterial, mEffect);
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/Component.h"
@@ -59,6 +62,29 @@ private:
 
     /// Counts up with every enabling of any renderer.
     std::uint32_t mSerial = 0;
+    /// Its places in the drawing orders of the last two cameras that drew it, each under the stamp of that camera's
+    /// frame, so that a camera can start from its last order while another one draws the same renderers.
+    struct DrawnRanks {
+        struct Rank {
+            std::uint32_t stamp = 0;
+            std::uint32_t place = 0;
+        };
+
+        std::optional<std::uint32_t> Of(std::uint32_t stamp) const {
+            if (ranks[0].stamp == stamp) return ranks[0].place;
+            if (ranks[1].stamp == stamp) return ranks[1].place;
+            return std::nullopt;
+        }
+        /// Takes the camera's own slot of its frame `lastStamp`, or else the one written longer ago.
+        void Set(std::uint32_t lastStamp, Rank rank) {
+            const bool isFirst =
+                ranks[0].stamp == lastStamp || (ranks[1].stamp != lastStamp && ranks[0].stamp < ranks[1].stamp);
+            ranks[isFirst ? 0 : 1] = rank;
+        }
+
+        std::array<Rank, 2> ranks;
+    };
+    DrawnRanks mDrawnRanks;
     std::size_t mActiveIndex = 0;
     std::shared_ptr<Material> mOwnMaterial;
 

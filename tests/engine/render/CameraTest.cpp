@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/support/ScreenTest.h"
@@ -6,6 +8,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -140,6 +143,138 @@ TEST_F(Cameras, RefilledMeshIsMeasuredAgainAndABrokenOneSpoilsNothingElse) {
     bars.EditMesh().AddTriangle(0, 1, 4);
     EXPECT_THAT(CollectMarks(), ElementsAre(2));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bars: A mesh has a triangle that lacks a vertex")));
+}
+
+/// Renderers that move, come and go between frames, under two cameras that start each frame from their last order.
+class KeptOrders : public Cameras {
+protected:
+    static constexpr float kAway = 5000;
+
+    struct Item {
+        Ref<SpriteRenderer> renderer;
+        int mark = 0;
+        /// When it last became active, counted over all items as the renderers' serials count: -1 while it is not.
+        int enabling = 0;
+        bool isChosen = false;
+    };
+
+    void Add() {
+        const int mark = ++lastMark;
+        auto& node = AddRoot("item");
+        node.SetLayer(Pick(2) ? Layer::kDefault : Layer::kTransparentFX);
+        auto& renderer = node.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(sprite);
+        renderer.SetColor({static_cast<float>(mark % 256) / 255, static_cast<float>(mark / 256) / 255, 0});
+        renderer.SetOrderInLayer(Pick(2));
+        if (Pick(4) == 0) renderer.SetSortingLayer(SortingLayer::Define("labels", 1));
+        node.SetLocalPosition(Vec3(Pick(800) - 400, Pick(500) - 250, Pick(11) - 5));
+        items.push_back({Lasting(&renderer), mark, ++enablings});
+        if (Pick(8) == 0) Choose(items.back());
+    }
+
+    void Choose(Item& item) {
+        second.Choose(*item.renderer);
+        item.isChosen = true;
+    }
+
+    /// What a full sort of what each camera sees gives.
+    std::vector<int> Expected(const Camera& camera) const {
+        std::vector<const Item*> seen;
+        for (const Item& item : items) {
+            if (!item.renderer->IsActive() || item.renderer->GetNode().LocalPosition().x == kAway) continue;
+            const bool isChosen = &camera == &second && item.isChosen;
+            if (camera.Layers().Contains(item.renderer->GetNode().GetLayer()) || isChosen) seen.push_back(&item);
+        }
+        const auto key = [](const Item* item) {
+            const SpriteRenderer& renderer = *item->renderer;
+            return std::tuple(renderer.GetSortingLayer().Rank(), renderer.OrderInLayer(),
+                              -renderer.GetNode().LocalPosition().z, item->enabling);
+        };
+        std::ranges::sort(seen, {}, key);
+        std::vector<int> marks;
+        for (const Item* item : seen) marks.push_back(item->mark);
+        return marks;
+    }
+
+    std::vector<int> Collected(Camera& camera) {
+        camera.Collect(list);
+        std::vector<int> marks;
+        for (std::size_t i = 0; i < list.Indices().size(); i += 6) {
+            const Color32 color = list.Vertices()[list.Indices()[i]].color;
+            marks.push_back(color.r + color.g * 256);
+        }
+        return marks;
+    }
+
+    /// Changes of one frame, most of them small; most of what leaves the view comes back soon.
+    void Stir(Item& item) {
+        SpriteRenderer& renderer = *item.renderer;
+        Node& node = renderer.GetNode();
+        Vec3 position = node.LocalPosition();
+        if (!renderer.IsEnabled() || !node.IsShown() || position.x == kAway) {
+            if (Pick(4) == 0) {
+                renderer.SetEnabled(true);
+                node.SetShown(true);
+                position.x = static_cast<float>(Pick(800) - 400);
+            }
+        } else {
+            switch (Pick(50)) {
+                case 0: node.Destroy(); return;
+                case 1: renderer.SetEnabled(false); break;
+                case 2:
+                    // Back to a pool, and maybe out again at once, which a chosen one does not survive.
+                    node.SetShown(false);
+                    node.ExpireSubtreeRefs();
+                    item.isChosen = false;
+                    item.enabling = -1;
+                    node.SetShown(Pick(2) == 0);
+                    break;
+                case 3: node.SetShown(false); break;
+                case 4: position.x = kAway; break;
+                case 5: renderer.SetOrderInLayer(1 - renderer.OrderInLayer()); break;
+                case 6: position.z = static_cast<float>(Pick(11) - 5); break;
+                case 7:
+                    if (!item.isChosen) Choose(item);
+                    break;
+                default:
+                    if (Pick(3) == 0) position.z += Pick(2) ? 1.0F : -1.0F;
+            }
+        }
+        node.SetLocalPosition(position);
+        if (!renderer.IsActive()) item.enabling = -1;
+        if (item.enabling < 0 && renderer.IsActive()) item.enabling = ++enablings;
+    }
+
+    int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
+
+    Camera& second = AddPixelCamera();
+    std::vector<Item> items;
+    int lastMark = 0;
+    int enablings = 0;
+    std::mt19937 random{5};
+};
+
+TEST_F(KeptOrders, AreThoseOfAFullSortWhileRenderersMoveComeAndGo) {
+    second.SetLayers(Layer::kDefault);
+    for (int i = 0; i < 300; ++i) Add();
+    for (int frame = 0; frame < 200; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame % 50 == 25) {
+            // Everything turns round at once, far beyond what an insertion sort should take on.
+            for (Item& item : items) {
+                Node& node = item.renderer->GetNode();
+                node.SetLocalPosition(node.LocalPosition() * Vec3(1, 1, -1));
+            }
+        } else {
+            for (Item& item : items) Stir(item);
+            for (int i = Pick(6); i > 0; --i) Add();
+        }
+        RunFrames();
+        std::erase_if(items, [](const Item& item) { return !item.renderer; });
+
+        ASSERT_THAT(Collected(camera), ElementsAreArray(Expected(camera)));
+        ASSERT_THAT(Collected(second), ElementsAreArray(Expected(second)));
+    }
 }
 
 TEST_F(Cameras, ScreenAndWorldPointsAgree) {
