@@ -236,7 +236,8 @@ bool WorldJourney::HasRoomAt(engine::Vec2 point) {
     if (!me || !physics || !units) return true;
     std::array<engine::Collider*, 16> found{};
     for (const engine::Collider* body : physics->OverlapCircle(point, me->bodyRadius + kRoomMargin, *units, found)) {
-        if (body->IsBlocking()) return false;
+        // The player's own body leaves when the player goes there.
+        if (body->IsBlocking() && body != me->Collider()) return false;
     }
     return true;
 }

@@ -64,7 +64,7 @@ protected:
     /// Whether a tap there, or a finger's width beside it, would reach the ground: the game's own hit test finds no
     /// unit in front of it, so that one that moves on by a frame or two still leaves the tap to the ground.
     static bool IsClearOfUnits(engine::Vec2 point);
-    /// Whether the player could stand there: no unit whose body blocks the way stands on it.
+    /// Whether the player could stand there: no other unit whose body blocks the way stands on it.
     static bool HasRoomAt(engine::Vec2 point);
     /// A point of open ground near that one, nearest first: on the screen, on a cell that the grid lets the player
     /// reach, with room to stand and clear of units for a tap. Units stroll, so it waits, a bounded number of frames,
