@@ -46,8 +46,8 @@ protected:
     /// A direct child was added, removed, reordered, shown or hidden.
     virtual void OnChildrenChanged() {}
     /// Its node's world placement has gone stale. Not called again until somebody has read the new one. Unlike the
-    /// other hooks it must only take note, and neither read nor change any node.
-    virtual void OnMoved() {}
+    /// other hooks it must only take note, and neither read nor change any node. An override must not call this one.
+    virtual void OnMoved() { mHearsMoves = false; }
 
 private:
     friend class Node;
@@ -78,6 +78,8 @@ private:
     bool mIsEnabled = true;
     bool mIsActive = false;
     bool mIsDoomed = false;
+    /// Cleared by the first call of a class that takes no note of moves, so that its node can stop telling it.
+    bool mHearsMoves = true;
     Listing mUpdate;
     Listing mLateUpdate;
 };

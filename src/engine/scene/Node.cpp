@@ -92,6 +92,7 @@ void Node::SetSiblingIndex(std::size_t index) {
 Component& Node::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *mComponents.emplace_back(std::move(component));
     added.mNode = this;
+    mComponentsHearMoves = true;
     added.Refresh();
     return added;
 }

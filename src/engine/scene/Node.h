@@ -213,6 +213,9 @@ private:
     Quat mRotation = kNoRotation;
     Vec3 mScale{1};
     mutable bool mIsWorldStale = true;
+    /// Some component may still take note of moves: a move then reaches them all. Most never do, and a crowd moves
+    /// every frame.
+    bool mComponentsHearMoves = true;
     Layer mLayer;
     bool mIsRect = false;
     bool mIsShown = true;

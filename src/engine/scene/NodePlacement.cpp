@@ -54,8 +54,13 @@ void Node::MarkMoved() {
     // Below a stale node all are stale.
     if (mIsWorldStale) return;
     mIsWorldStale = true;
-    for (const auto& component : mComponents) {
-        if (component->IsActive()) component->OnMoved();
+    if (mComponentsHearMoves) {
+        bool hears = false;
+        for (const auto& component : mComponents) {
+            if (component->IsActive()) component->OnMoved();
+            hears = hears || component->mHearsMoves;
+        }
+        mComponentsHearMoves = hears;
     }
     for (const auto& child : mChildren) child->MarkMoved();
 }

@@ -29,12 +29,16 @@ void HeadText::Show(std::optional<std::string_view> content, engine::Color c, in
         GetNode().SetShown(false);
     }
     if (!mTittle) return;
-    mTittle->SetText(tittleStr.value_or(std::string_view()));
+    const std::string_view tittle = tittleStr.value_or(std::string_view());
+    mTittle->SetText(tittle);
+    // Most units have no title. Its line, hidden then, is not bounded, sorted and visited by the camera every frame
+    // only to draw nothing.
+    if (&mTittle->GetNode() != &GetNode()) mTittle->GetNode().SetShown(!tittle.empty());
     // The name may take more than one line, with the guild's over the name; the title stands over them all.
     if (mText) {
         const engine::Vec3 name = mText->GetNode().LocalPosition();
-        engine::Node& tittle = mTittle->GetNode();
-        tittle.SetLocalPosition({tittle.LocalPosition().x, name.y + mText->PreferredHeight(), name.z});
+        engine::Node& line = mTittle->GetNode();
+        line.SetLocalPosition({line.LocalPosition().x, name.y + mText->PreferredHeight(), name.z});
     }
 }
 

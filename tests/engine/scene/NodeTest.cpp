@@ -56,6 +56,29 @@ TEST_F(Nodes, KeepTheirLocalOrTheirWorldPlacementUnderANewParent) {
     EXPECT_THAT(tip.WorldPosition(), IsNear(Vec3(0, 4.5F, 0)));
 }
 
+struct Mover : Component {
+    int moves = 0;
+    void OnMoved() override { ++moves; }
+};
+
+TEST_F(Nodes, TellTheComponentsThatTakeNoteOfMovesThoughNoneBeforeDid) {
+    Node& root = AddRoot("root");
+    root.AddComponent<Shape>();
+    Node& child = root.AddChild("child");
+    child.AddComponent<Shape>();
+    // A placement that nobody has read since it went stale is not marked again.
+    EXPECT_THAT(child.WorldPosition(), IsNear(Vec3(0)));
+    root.SetLocalPosition({1, 0, 0});
+    EXPECT_THAT(child.WorldPosition(), IsNear(Vec3(1, 0, 0)));
+
+    const Mover& late = child.AddComponent<Mover>();
+    root.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(late.moves, 1);
+    EXPECT_THAT(child.WorldPosition(), IsNear(Vec3(2, 0, 0)));
+    root.SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(late.moves, 2);
+}
+
 TEST_F(Nodes, RefuseToMoveUnderThemselves) {
     Node& root = AddRoot("root");
     root.SetParent(&root.AddChild("child"));

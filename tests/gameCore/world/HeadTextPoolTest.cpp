@@ -31,12 +31,13 @@ TEST_F(HeadTextPoolTest, LabelsAreReusedAndOnlyMadeWhenAllAreInUse) {
     EXPECT_EQ(HeadTextPool::Instance(), &pool);
 }
 
-TEST_F(HeadTextPoolTest, HidingKeepsTheTextAndAMissingTitleShowsEmpty) {
+TEST_F(HeadTextPoolTest, HidingKeepsTheTextAndAMissingTitleIsEmptyAndHidden) {
     HeadText& label = *pool.Aquire();
     label.Show("Ayla", engine::Color{1, 0, 0, 1}, 13, "Guard");
     EXPECT_EQ(label.Text()->Text(), "Ayla");
     EXPECT_EQ(label.Text()->Style().fontSize, 13);
     EXPECT_EQ(label.Tittle()->Text(), "Guard");
+    EXPECT_TRUE(label.Tittle()->IsActive());
 
     label.Show(std::nullopt);
     EXPECT_FALSE(label.GetNode().IsShown());
@@ -48,6 +49,11 @@ TEST_F(HeadTextPoolTest, HidingKeepsTheTextAndAMissingTitleShowsEmpty) {
     EXPECT_EQ(label.Text()->GetColor(), engine::kWhite);
     EXPECT_EQ(label.Text()->Style().fontSize, HeadText::kUnitFontSize);
     EXPECT_EQ(label.Tittle()->Text(), "");
+    // No camera looks at an empty line.
+    EXPECT_FALSE(label.Tittle()->IsActive());
+
+    label.Show("x", "Guard");
+    EXPECT_TRUE(label.Tittle()->IsActive());
 }
 
 TEST_F(HeadTextPoolTest, TheTitleStandsOverEveryLineOfTheName) {
