@@ -39,6 +39,23 @@ std::uint64_t Pack(std::uint64_t high, std::uint32_t low) {
     return high << 32 | low;
 }
 
+/// A crowd's renderers and their nodes outgrow the caches, and the camera's two walks over them would wait on each in
+/// turn. So each walk asks for what it reads of a renderer a few steps ahead; the walk over all renderers, short a
+/// step, also asks for their nodes, which only a renderer already fetched can name, half as far ahead. Over the
+/// renderers in drawing order, whose steps are long, asking for the nodes as well did not pay.
+constexpr std::size_t kRenderersAhead = 8;
+constexpr std::size_t kNodesAhead = kRenderersAhead / 2;
+constexpr std::size_t kDrawnAhead = 6;
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kRendererLines = 2;
+/// The world matrix, the flags and the layer.
+constexpr std::size_t kNodeLines = 3;
+
+void Prefetch(const void* object, std::size_t lines) {
+    const auto* bytes = static_cast<const char*>(object);
+    for (std::size_t line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * kCacheLine);
+}
+
 /// Sorts items that are nearly in order by insertion; false, with the items in some order, as soon as they would
 /// move more than `budget` places in all, so that a shuffled range costs no more than the budget.
 template <class T>
@@ -136,7 +153,9 @@ void Camera::Collect(DrawList& list) {
     const std::uint32_t lastStamp = std::exchange(mDrawnStamp, ++sLastDrawnStamp);
     mDrawnCount = 0;
     Renderer* previous = nullptr;
-    for (const Sighting& sighting : mSightings) {
+    for (std::size_t at = 0; at < mSightings.size(); ++at) {
+        if (at + kDrawnAhead < mSightings.size()) Prefetch(mSightings[at + kDrawnAhead].renderer, kRendererLines);
+        const Sighting& sighting = mSightings[at];
         // One that was chosen may have been sighted twice.
         if (std::exchange(previous, sighting.renderer) == sighting.renderer) continue;
         previous->mDrawnRanks.Set(lastStamp, {mDrawnStamp, mDrawnCount++});
@@ -170,8 +189,11 @@ void Camera::FindSightings() {
     // Those that it drew last time go to their places then, so that they are nearly in order.
     mKept.assign(mDrawnCount, Sighting{});
     mNewcomers.clear();
-    for (Renderer* renderer : Renderer::AllActive()) {
-        if (mLayers.Contains(renderer->GetNode().GetLayer())) lookAt(*renderer);
+    const std::span<Renderer* const> all = Renderer::AllActive();
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        if (at + kRenderersAhead < all.size()) Prefetch(all[at + kRenderersAhead], kRendererLines);
+        if (at + kNodesAhead < all.size()) Prefetch(&all[at + kNodesAhead]->GetNode(), kNodeLines);
+        if (mLayers.Contains(all[at]->GetNode().GetLayer())) lookAt(*all[at]);
     }
     for (const Ref<Renderer>& renderer : mChosen) {
         if (renderer && renderer->IsActive()) lookAt(*renderer);
