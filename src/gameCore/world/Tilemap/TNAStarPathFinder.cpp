@@ -22,13 +22,12 @@ void TNAStarPathFinder::UpgradeDataVersion() {
     ++dataVersion;
     if (dataVersion <= kMaxDataVersion) return;
     // Cleared nodes carry 0, which no search after this one uses.
-    for (Node& node : nodes) node.version = 0;
+    for (Node& node : nodes) node.stamp = 0;
     dataVersion = 1;
 }
 
 void TNAStarPathFinder::ResetNode(std::int32_t idx, std::uint8_t state) {
-    nodes[static_cast<std::size_t>(idx)] = {
-        .g = 0, .h = 0, .parent = kNoParent, .version = dataVersion, .state = state};
+    nodes[static_cast<std::size_t>(idx)] = {.g = 0, .h = 0, .parent = kNoParent, .stamp = Stamp(state)};
 }
 
 bool TNAStarPathFinder::CalculatePath(std::int32_t startNodeIdx, std::int32_t endNodeIdx, const ITilemapNavigation& nav,
