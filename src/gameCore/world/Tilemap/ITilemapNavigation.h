@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,6 +46,10 @@ public:
     /// By direction, the index of each neighbour that lies in the map and is not blocked, else -1.
     virtual void GetWalkableNeighbours(std::int32_t gridIndex,
                                        std::span<std::int32_t, kDirectionCount> neighbours) const = 0;
+    /// The same for the neighbours that lie in the map, blocked or not; none when the map's block bytes no longer
+    /// cover it.
+    virtual void GetNeighboursInMap(std::int32_t gridIndex,
+                                    std::span<std::int32_t, kDirectionCount> neighbours) const = 0;
     /// The number of cells, and so one more than the highest index.
     virtual std::int32_t GridCount() const = 0;
     /// Blocked for an index outside the map.
@@ -75,6 +81,9 @@ public:
     virtual float ValuationDistance(std::int32_t grid1Index, std::int32_t grid2Index) const = 0;
     /// The cost of one step in that direction.
     virtual float GetNeighboringGridGv(CDirection d) const = 0;
+    /// By direction, the offset from a cell's centre to its neighbour's, where it is the same for every cell; none
+    /// where it depends on the cell. The path finder then estimates a neighbour from the cell that it expands.
+    virtual std::optional<std::array<engine::IVec2, kDirectionCount>> NeighbourCentreSteps() const = 0;
 };
 
 }  // namespace game

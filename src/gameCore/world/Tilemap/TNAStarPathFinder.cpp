@@ -22,13 +22,12 @@ void TNAStarPathFinder::UpgradeDataVersion() {
     ++dataVersion;
     if (dataVersion <= kMaxDataVersion) return;
     // Cleared nodes carry 0, which no search after this one uses.
-    for (Node& node : nodes) node.version = 0;
+    for (Node& node : nodes) node.stamp = 0;
     dataVersion = 1;
 }
 
 void TNAStarPathFinder::ResetNode(std::int32_t idx, std::uint8_t state) {
-    nodes[static_cast<std::size_t>(idx)] = {
-        .g = 0, .h = 0, .parent = kNoParent, .version = dataVersion, .state = state};
+    nodes[static_cast<std::size_t>(idx)] = {.g = 0, .h = 0, .parent = kNoParent, .stamp = Stamp(state)};
 }
 
 bool TNAStarPathFinder::CalculatePath(std::int32_t startNodeIdx, std::int32_t endNodeIdx, const ITilemapNavigation& nav,
@@ -71,7 +70,8 @@ std::size_t TNAStarPathFinder::Place(std::int32_t m, std::size_t skipped) const 
         // Subtracted one by one, as the order of equal costs depends on the rounding.
         const float difference = f - other.g - other.h;
         if (difference == 0) return rank;
-        // Without branches: which way a probe goes cannot be foreseen.
+        // The compiler makes a branch of this, and the machine foresees it often enough that the loads of the next
+        // probes start early: a search that chose by masks, and so waited on every comparison, was slower.
         const bool isCheaper = difference < 0;
         lo = isCheaper ? mid + 1 : lo;
         hi = isCheaper ? hi : mid - 1;

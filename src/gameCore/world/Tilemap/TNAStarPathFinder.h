@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -51,16 +52,21 @@ private:
         float g = 0;
         float h = 0;
         std::int32_t parent = kNoParent;
-        std::uint16_t version = 0;
-        std::uint8_t state = kNodeStateNone;
+        /// The search's version and the node's state in it, so that one comparison tells an open or a closed node of
+        /// this search from the rest.
+        std::uint32_t stamp = 0;
     };
+
+    static constexpr std::uint32_t StampOf(std::uint16_t version, std::uint8_t state) {
+        return version | std::uint32_t{state} << 16;
+    }
+    std::uint32_t Stamp(std::uint8_t state) const { return StampOf(dataVersion, state); }
 
     static constexpr std::int32_t kNoParent = -1;
 
-    /// Relaxes one walkable neighbour other than the end, reached at the cost g.
-    template <class Navigation>
-    void TryAddChildNodeToOpenList(std::int32_t nodeIdx, std::int32_t n, float g, const Navigation& nav,
-                                   std::int32_t endNodeIdx);
+    static float Manhattan(engine::IVec2 delta) { return static_cast<float>(std::abs(delta.x) + std::abs(delta.y)); }
+    /// Gives an open node the parent through which it is reached at the lower cost g, and its new place in the list.
+    void Improve(std::int32_t m, std::int32_t parent, float g);
     void AddToOpenList(std::int32_t m);
     /// Where the node goes in the open list, as it would be without the item at `skipped`.
     std::size_t PlaceInOpenList(std::int32_t m, std::size_t skipped) const;
@@ -102,48 +108,56 @@ bool TNAStarPathFinder::CalculatePath(std::int32_t startNodeIdx, std::int32_t en
     for (std::size_t d = 0; d < kDirectionCount; ++d) {
         stepCosts[d] = nav.GetNeighboringGridGv(static_cast<CDirection>(d));
     }
+    // Where a neighbour's centre lies a fixed offset from the cell's, its estimate is the expanded cell's offset from
+    // the end plus that of its direction: the integers that the grid's estimate adds up, without turning two indexes
+    // into cells for every new node.
+    const auto centreSteps = nav.NeighbourCentreSteps();
+    const engine::IVec2 endCentre = nav.GetGridCenterPositionByGridIndex(endNodeIdx);
+    const std::uint32_t open = Stamp(kNodeStateOpen);
+    const std::uint32_t closed = Stamp(kNodeStateClosed);
     std::array<std::int32_t, kDirectionCount> neighbours{};
     for (std::int64_t i = 1; !openList.Empty(); ++i) {
         const std::int32_t node = openList.PopBack();
-        nodes[static_cast<std::size_t>(node)].state = kNodeStateClosed;
+        nodes[static_cast<std::size_t>(node)].stamp = closed;
         if (i > maxFindPathTimes) return false;
-        nav.GetWalkableNeighbours(node, neighbours);
+        nav.GetNeighboursInMap(node, neighbours);
         const float g = nodes[static_cast<std::size_t>(node)].g;
+        const engine::IVec2 fromEnd =
+            centreSteps ? nav.GetGridCenterPositionByGridIndex(node) - endCentre : engine::IVec2(0);
         for (std::size_t d = 0; d < kDirectionCount; ++d) {
             const std::int32_t n = neighbours[d];
             if (n < 0) continue;
+            // Only a walkable cell gets a record of this search (the start aside, which is closed from the first
+            // step), so the block byte is read only for a cell that has none.
+            const float childG = g + stepCosts[d];
+            Node& child = nodes[static_cast<std::size_t>(n)];
+            if (child.stamp == closed) continue;
+            if (child.stamp == open) {
+                if (child.g > childG) Improve(n, node, childG);
+                continue;
+            }
+            if (nav.GetBlockValueByGridIndex(n) == kGridBlocked) continue;
             if (n == endNodeIdx) {
-                Node& end = nodes[static_cast<std::size_t>(n)];
-                end.parent = node;
-                end.g = g + stepCosts[d];
-                end.state = kNodeStateFinsh;
+                child.parent = node;
+                child.g = childG;
+                child.stamp = Stamp(kNodeStateFinsh);
                 return FillWayPoints(endNodeIdx, nav, wayPoints);
             }
-            TryAddChildNodeToOpenList(node, n, g + stepCosts[d], nav, endNodeIdx);
+            const float h = centreSteps ? Manhattan(fromEnd + (*centreSteps)[d]) : nav.ValuationDistance(n, endNodeIdx);
+            child = {.g = childG, .h = h, .parent = node, .stamp = open};
+            AddToOpenList(n);
         }
     }
     return false;
 }
 
-template <class Navigation>
-void TNAStarPathFinder::TryAddChildNodeToOpenList(std::int32_t nodeIdx, std::int32_t n, float g, const Navigation& nav,
-                                                  std::int32_t endNodeIdx) {
-    Node& child = nodes[static_cast<std::size_t>(n)];
-    if (child.version == dataVersion && child.state != kNodeStateNone) {
-        if (child.state != kNodeStateOpen || child.g <= g) return;
-        // Taken out and put back in one move, over the items between its old and its new place.
-        const std::size_t from = LocateInOpenList(n);
-        child.parent = nodeIdx;
-        child.g = g;
-        openList.Move(from, PlaceInOpenList(n, from));
-        return;
-    }
-    child = {.g = g,
-             .h = nav.ValuationDistance(n, endNodeIdx),
-             .parent = nodeIdx,
-             .version = dataVersion,
-             .state = kNodeStateOpen};
-    AddToOpenList(n);
+inline void TNAStarPathFinder::Improve(std::int32_t m, std::int32_t parent, float g) {
+    // Taken out and put back in one move, over the items between its old and its new place.
+    const std::size_t from = LocateInOpenList(m);
+    Node& node = nodes[static_cast<std::size_t>(m)];
+    node.parent = parent;
+    node.g = g;
+    openList.Move(from, PlaceInOpenList(m, from));
 }
 
 }  // namespace game

@@ -68,21 +68,6 @@ TNStaggered::TNStaggered(const GameTilemap& tilemap) : mapdata(tilemap) {
     }
 }
 
-IVec2 TNStaggered::CellOf(std::int32_t gridIndex) const {
-    // A multiplication in place of the division, which the searches do for every cell they look at. The quotient may
-    // be one off, which the remainder shows.
-    auto row = static_cast<std::int32_t>(static_cast<double>(gridIndex) * colsReciprocal);
-    std::int32_t col = gridIndex - row * colsCount;
-    if (col < 0) {
-        --row;
-        col += colsCount;
-    } else if (col >= colsCount) {
-        ++row;
-        col -= colsCount;
-    }
-    return {col, row};
-}
-
 RectInt TNStaggered::GetMapAreaRange() const {
     return {0, 0, mapWidth, mapHeight};
 }
@@ -150,11 +135,22 @@ std::int32_t TNStaggered::NeighboringGridIndexInMap(std::int32_t gridIndex, CDir
 
 void TNStaggered::GetWalkableNeighbours(std::int32_t gridIndex,
                                         std::span<std::int32_t, kDirectionCount> neighbours) const {
+    Neighbours<true>(gridIndex, neighbours);
+}
+
+void TNStaggered::GetNeighboursInMap(std::int32_t gridIndex,
+                                     std::span<std::int32_t, kDirectionCount> neighbours) const {
+    Neighbours<false>(gridIndex, neighbours);
+}
+
+template <bool kWalkable>
+void TNStaggered::Neighbours(std::int32_t gridIndex, std::span<std::int32_t, kDirectionCount> neighbours) const {
     if (gridIndex < 0 || gridIndex >= GridCount() || std::cmp_less(mapdata.blockData.size(), GridCount())) {
         std::ranges::fill(neighbours, -1);
         return;
     }
     const std::uint8_t* blocks = mapdata.blockData.data();
+    const auto isOpen = [blocks](std::int32_t index) { return !kWalkable || blocks[index] != kGridBlocked; };
     const IVec2 cell = CellOf(gridIndex);
     // Two rows and a column in from the edges every neighbour lies in the map, a fixed step of index away: the path
     // finder asks this for every cell that it expands, and nearly all of them lie there.
@@ -162,7 +158,7 @@ void TNStaggered::GetWalkableNeighbours(std::int32_t gridIndex,
         const auto& steps = indexSteps[static_cast<std::size_t>(cell.y & 1)];
         for (std::size_t d = 0; d < kDirectionCount; ++d) {
             const std::int32_t index = gridIndex + steps[d];
-            neighbours[d] = blocks[index] != kGridBlocked ? index : -1;
+            neighbours[d] = isOpen(index) ? index : -1;
         }
         return;
     }
@@ -170,7 +166,7 @@ void TNStaggered::GetWalkableNeighbours(std::int32_t gridIndex,
     for (std::size_t d = 0; d < kDirectionCount; ++d) {
         const IVec2 next = cell + range[d];
         const std::int32_t index = next.x + colsCount * next.y;
-        neighbours[d] = IsInside(next.x, next.y) && blocks[index] != kGridBlocked ? index : -1;
+        neighbours[d] = IsInside(next.x, next.y) && isOpen(index) ? index : -1;
     }
 }
 
@@ -229,18 +225,6 @@ TilemapGrid TNStaggered::GetGrid(const TilemapGrid& g, CDirection d) const {
     const IVec2 grid = g.Cell() + RangeOf(g.row)[*index];
     const Vec2 center = g.Center() + moves[*index];
     return {grid.x, grid.y, center.x, center.y, GetBlockValue(grid.x, grid.y)};
-}
-
-IVec2 TNStaggered::GetGridCenterPositionByGridIndex(std::int32_t gridIndex) const {
-    return GetGridCenterPosition(CellOf(gridIndex));
-}
-
-IVec2 TNStaggered::GetGridCenterPosition(IVec2 grid) const {
-    // Wide, so that a cell far outside the map gives some centre rather than an overflow.
-    const std::int64_t shift = (grid.y & 1) != 0 ? static_cast<std::int64_t>(tw_half) : tileWidth;
-    const std::int64_t x = std::int64_t{grid.x} * tileWidth + shift;
-    const std::int64_t y = std::int64_t{grid.y} * tileHeight / 2;
-    return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
 }
 
 CDirection TNStaggered::GetGridAdjacentDirection(const TilemapGrid& g1, const TilemapGrid& g2) const {
@@ -398,6 +382,22 @@ bool TNStaggered::SamplePosition(IVec2 grid, IVec2& hitGrid, float distance) con
 float TNStaggered::ValuationDistance(std::int32_t grid1Index, std::int32_t grid2Index) const {
     const IVec2 delta = GetGridCenterPositionByGridIndex(grid1Index) - GetGridCenterPositionByGridIndex(grid2Index);
     return static_cast<float>(std::abs(delta.x) + std::abs(delta.y));
+}
+
+std::optional<std::array<IVec2, kDirectionCount>> TNStaggered::NeighbourCentreSteps() const {
+    if (tileWidth % 2 != 0 || tileHeight % 2 != 0) return std::nullopt;
+    const std::int32_t halfWidth = tileWidth / 2;
+    const std::int32_t halfHeight = tileHeight / 2;
+    return std::array<IVec2, kDirectionCount>{{
+        {0, tileHeight},
+        {-halfWidth, halfHeight},
+        {-tileWidth, 0},
+        {-halfWidth, -halfHeight},
+        {0, -tileHeight},
+        {halfWidth, -halfHeight},
+        {tileWidth, 0},
+        {halfWidth, halfHeight},
+    }};
 }
 
 float TNStaggered::GetNeighboringGridGv(CDirection d) const {

@@ -53,6 +53,7 @@ public:
     std::int32_t NeighboringGridIndexInMap(std::int32_t gridIndex, CDirection d) const override;
     void GetWalkableNeighbours(std::int32_t gridIndex,
                                std::span<std::int32_t, kDirectionCount> neighbours) const override;
+    void GetNeighboursInMap(std::int32_t gridIndex, std::span<std::int32_t, kDirectionCount> neighbours) const override;
     std::int32_t GridCount() const override { return colsCount * rowsCount; }
     std::uint8_t GetBlockValueByGridIndex(std::int32_t gridIndex) const override;
     std::uint8_t GetBlockValue(std::int32_t col, std::int32_t row) const override;
@@ -68,6 +69,8 @@ public:
     bool SamplePosition(engine::IVec2 grid, engine::IVec2& hitGrid, float distance) const override;
     float ValuationDistance(std::int32_t grid1Index, std::int32_t grid2Index) const override;
     float GetNeighboringGridGv(CDirection d) const override;
+    /// Only with tiles of even width and height: else a cell's centre rounds differently on odd and even rows.
+    std::optional<std::array<engine::IVec2, kDirectionCount>> NeighbourCentreSteps() const override;
 
     /// The direction from one cell to its neighbour; None when they are no neighbours.
     CDirection GetGridAdjacentDirection(const TilemapGrid& g1, const TilemapGrid& g2) const;
@@ -93,6 +96,9 @@ private:
     /// The cell under a point, from the half-tile rectangle, with its centre when asked.
     engine::IVec2 Locate(float px, float py, engine::Vec2* center) const;
     TilemapGrid MakeGrid(engine::IVec2 grid) const;
+    /// The neighbours in the map, and of those only the walkable ones when `kWalkable`.
+    template <bool kWalkable>
+    void Neighbours(std::int32_t gridIndex, std::span<std::int32_t, kDirectionCount> neighbours) const;
     /// The cell of an index; below 0 it lies on a row below the map.
     engine::IVec2 CellOf(std::int32_t gridIndex) const;
 
@@ -119,5 +125,32 @@ private:
     /// The index steps to the neighbours of a cell on an even and on an odd row, where they lie in the map.
     std::array<std::array<std::int32_t, kDirectionCount>, 2> indexSteps{};
 };
+
+inline engine::IVec2 TNStaggered::CellOf(std::int32_t gridIndex) const {
+    // A multiplication in place of the division, which the searches do for every cell they look at. The quotient may
+    // be one off, which the remainder shows.
+    auto row = static_cast<std::int32_t>(static_cast<double>(gridIndex) * colsReciprocal);
+    std::int32_t col = gridIndex - row * colsCount;
+    if (col < 0) {
+        --row;
+        col += colsCount;
+    } else if (col >= colsCount) {
+        ++row;
+        col -= colsCount;
+    }
+    return {col, row};
+}
+
+inline engine::IVec2 TNStaggered::GetGridCenterPositionByGridIndex(std::int32_t gridIndex) const {
+    return GetGridCenterPosition(CellOf(gridIndex));
+}
+
+inline engine::IVec2 TNStaggered::GetGridCenterPosition(engine::IVec2 grid) const {
+    // Wide, so that a cell far outside the map gives some centre rather than an overflow.
+    const std::int64_t shift = (grid.y & 1) != 0 ? static_cast<std::int64_t>(tw_half) : tileWidth;
+    const std::int64_t x = std::int64_t{grid.x} * tileWidth + shift;
+    const std::int64_t y = std::int64_t{grid.y} * tileHeight / 2;
+    return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+}
 
 }  // namespace game

@@ -116,6 +116,60 @@ TEST(TNStaggeredTest, NeighboursFollowTheRowParity) {
     EXPECT_EQ(grid.ValuationDistance(0, 3 + 4 * 12), 192 + 64);
 }
 
+TEST(TNStaggeredTest, NeighbourCentresLieAFixedStepAwayOnlyWithEvenTiles) {
+    struct Tile {
+        int width;
+        int height;
+        bool isFixed;
+    };
+    for (const Tile tile :
+         {Tile{64, 32, true}, Tile{96, 48, true}, Tile{70, 35, false}, Tile{64, 33, false}, Tile{65, 32, false}}) {
+        const auto tilemap = OpenTilemap(9, 9, tile.width, tile.height);
+        const auto& grid = StaggeredOf(*tilemap);
+        const auto steps = grid.NeighbourCentreSteps();
+        ASSERT_EQ(steps.has_value(), tile.isFixed) << tile.width << "x" << tile.height;
+        if (!steps) continue;
+        for (std::int32_t index = 0; index < grid.GridCount(); ++index) {
+            for (const CDirection d : kAllDirections) {
+                const std::int32_t next = grid.NeighboringGridIndexInMap(index, d);
+                if (next < 0) continue;
+                EXPECT_EQ(grid.GetGridCenterPositionByGridIndex(next) - grid.GetGridCenterPositionByGridIndex(index),
+                          (*steps)[static_cast<std::size_t>(d)])
+                    << tile.width << "x" << tile.height << " cell " << index << " direction " << static_cast<int>(d);
+            }
+        }
+    }
+}
+
+TEST(TNStaggeredTest, NeighboursInTheMapIncludeBlockedOnesAndWalkableOnesDoNot) {
+    // Large enough that some cells lie two rows and a column in from every edge.
+    const auto tilemap = TilemapOf({
+        "#..#.##.",
+        ".#...#.#",
+        "..##...#",
+        "#.#..#..",
+        "...#.##.",
+        ".#..#..#",
+        "#.#...#.",
+        "..#.#..#",
+    });
+    const auto& grid = StaggeredOf(*tilemap);
+    for (std::int32_t index = -1; index <= grid.GridCount(); ++index) {
+        std::array<std::int32_t, kDirectionCount> inMap{};
+        std::array<std::int32_t, kDirectionCount> walkable{};
+        grid.GetNeighboursInMap(index, inMap);
+        grid.GetWalkableNeighbours(index, walkable);
+        for (const CDirection d : kAllDirections) {
+            const auto at = static_cast<std::size_t>(d);
+            const std::int32_t next =
+                index < 0 || index >= grid.GridCount() ? -1 : grid.NeighboringGridIndexInMap(index, d);
+            EXPECT_EQ(inMap[at], next) << "cell " << index << " direction " << at;
+            const bool isWalkable = next >= 0 && grid.GetBlockValueByGridIndex(next) != kGridBlocked;
+            EXPECT_EQ(walkable[at], isWalkable ? next : -1) << "cell " << index << " direction " << at;
+        }
+    }
+}
+
 TEST(TNStaggeredTest, SamplingLooksOnlyAtCellsOffTheStartsColumnAndRow) {
     IVec2 hit{7};
     const auto walled = TilemapOf({"#.#.#", "#####", "..#..", "#####", "#.#.#"});
